@@ -1,0 +1,29 @@
+#include "automation/Dispatch.h"
+
+namespace automation {
+namespace {
+long liveObjects = 0;
+}
+
+const char* InvokeKindName(InvokeKind kind) {
+  switch (kind) {
+    case InvokeKind::Method: return "method";
+    case InvokeKind::Get: return "get";
+    case InvokeKind::Put: return "put";
+  }
+  return "?";
+}
+
+Dispatch::Dispatch() { ++liveObjects; }
+
+Dispatch::~Dispatch() { --liveObjects; }
+
+void Dispatch::Release() noexcept {
+  if (--references_ == 0) delete this;
+}
+
+DispId Dispatch::IdOfName(std::u16string_view) const { return -1; }
+
+long Dispatch::LiveObjects() noexcept { return liveObjects; }
+
+}  // namespace automation
