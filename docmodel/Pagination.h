@@ -1,0 +1,42 @@
+#pragma once
+// Pagination: where lines and pages break. A pure function of the laid-out content, so the
+// document store can compute it once per change and answer every page query from the result.
+
+#include <vector>
+
+#include "docmodel/Values.h"
+
+namespace docmodel {
+
+// One run of characters of equal font size inside a paragraph (the paragraph mark included as
+// the paragraph's last character).
+struct SizedRun {
+  int length = 0;
+  float fontSize = 10.5f;
+};
+
+struct LayoutParagraph {
+  std::u16string text;            // without the paragraph mark
+  std::vector<SizedRun> runs;     // cover text.size() + 1 characters (the mark last)
+  ParagraphFormatValues format;   // effective
+  float fitTextWidth = 0;         // points; 0 none
+  int start = 0;                  // offset of its first character in the main story
+};
+
+struct LayoutInput {
+  PageSetupValues page;
+  std::vector<LayoutParagraph> paragraphs;
+};
+
+struct PageLayout {
+  std::vector<PageSnapshot> pages;          // at least one page
+  std::vector<int> paragraphPage;           // page (1-based) on which paragraph i+1 starts
+  // Page (1-based) that holds character offset `offset`; offsets past the end give the last page.
+  int PageOf(int offset) const;
+  // Offset of the first character of page `number` (1-based, clamped to the existing pages).
+  int PageStart(int number) const;
+};
+
+PageLayout Paginate(const LayoutInput& input);
+
+}  // namespace docmodel
