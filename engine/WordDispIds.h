@@ -1,0 +1,124 @@
+#pragma once
+// The DISPIDs of the word processor's object model that the body engine calls, one namespace per
+// object. Members are always called by these fixed identifiers, never looked up by name.
+
+#include "automation/Dispatch.h"
+
+namespace engine::disp {
+using automation::DispId;
+
+namespace document {
+constexpr DispId Bookmarks = 0x04;
+constexpr DispId Paragraphs = 0x10;
+constexpr DispId Styles = 0x16;
+constexpr DispId UndoClear = 0xFE;
+constexpr DispId Range = 0x7D0;  // method (start, end)
+}  // namespace document
+
+namespace styles {
+constexpr DispId Item = 0x00;
+constexpr DispId Count = 0x01;
+constexpr DispId Add = 0x64;  // method (name, type)
+}  // namespace styles
+
+namespace style {
+constexpr DispId NameLocal = 0x00;
+constexpr DispId ParagraphFormat = 0x09;
+constexpr DispId Font = 0x0A;
+constexpr DispId Delete = 0x64;
+}  // namespace style
+
+namespace bookmarks {
+constexpr DispId Item = 0x00;
+constexpr DispId Count = 0x02;
+constexpr DispId Add = 0x05;  // method (name, range)
+}  // namespace bookmarks
+
+namespace bookmark {
+constexpr DispId Name = 0x00;
+constexpr DispId Range = 0x01;
+constexpr DispId Delete = 0x0B;
+}  // namespace bookmark
+
+namespace paragraphs {
+constexpr DispId Item = 0x00;
+constexpr DispId Count = 0x02;
+}  // namespace paragraphs
+
+namespace paragraph {
+constexpr DispId Range = 0x00;
+constexpr DispId Format = 0x44E;
+}  // namespace paragraph
+
+namespace range {
+constexpr DispId Text = 0x00;
+constexpr DispId Start = 0x03;
+constexpr DispId End = 0x04;
+constexpr DispId Font = 0x05;
+constexpr DispId Paragraphs = 0x3B;
+constexpr DispId InsertBefore = 0x66;
+constexpr DispId InsertAfter = 0x68;
+constexpr DispId Delete = 0x7F;  // method (unit, count)
+constexpr DispId Style = 0x97;
+constexpr DispId FitTextWidth = 0x108;
+constexpr DispId ParagraphFormat = 0x44E;
+}  // namespace range
+
+namespace font {
+constexpr DispId Bold = 0x82;
+constexpr DispId Italic = 0x83;
+constexpr DispId Hidden = 0x84;
+constexpr DispId SmallCaps = 0x85;
+constexpr DispId AllCaps = 0x86;
+constexpr DispId StrikeThrough = 0x87;
+constexpr DispId DoubleStrikeThrough = 0x88;
+constexpr DispId Subscript = 0x8A;
+constexpr DispId Underline = 0x8C;
+constexpr DispId Size = 0x8D;
+constexpr DispId Name = 0x8E;
+constexpr DispId Spacing = 0x90;
+constexpr DispId Scaling = 0x91;
+constexpr DispId Shadow = 0x92;
+constexpr DispId Outline = 0x93;
+constexpr DispId Emboss = 0x94;
+constexpr DispId Kerning = 0x95;
+constexpr DispId Engrave = 0x96;
+constexpr DispId Animation = 0x97;
+constexpr DispId NameFarEast = 0x9C;
+constexpr DispId NameAscii = 0x9D;
+constexpr DispId Color = 0x9F;
+constexpr DispId UnderlineColor = 0xA6;
+// Members only the Fallback host's font has; their meaning is that word processor's.
+constexpr DispId Fallback68 = 0x68;
+constexpr DispId Fallback69 = 0x69;
+constexpr DispId Fallback6A = 0x6A;
+constexpr DispId Fallback6F = 0x6F;
+constexpr DispId FallbackColor = 0x89;
+}  // namespace font
+
+namespace paragraphFormat {
+constexpr DispId Alignment = 0x65;
+constexpr DispId KeepTogether = 0x66;
+constexpr DispId KeepWithNext = 0x67;
+constexpr DispId PageBreakBefore = 0x68;
+constexpr DispId NoLineNumber = 0x69;
+constexpr DispId RightIndent = 0x6A;
+constexpr DispId LeftIndent = 0x6B;
+constexpr DispId FirstLineIndent = 0x6C;
+constexpr DispId LineSpacing = 0x6D;
+constexpr DispId LineSpacingRule = 0x6E;
+constexpr DispId SpaceBefore = 0x6F;
+constexpr DispId SpaceAfter = 0x70;
+constexpr DispId WidowControl = 0x72;
+constexpr DispId CharacterUnitRightIndent = 0x7E;
+constexpr DispId CharacterUnitLeftIndent = 0x7F;
+constexpr DispId CharacterUnitFirstLineIndent = 0x80;
+constexpr DispId LineUnitBefore = 0x81;
+constexpr DispId LineUnitAfter = 0x82;
+constexpr DispId SpaceBeforeAuto = 0x84;
+constexpr DispId SpaceAfterAuto = 0x85;
+constexpr DispId OutlineLevel = 0xCA;
+constexpr DispId Reset = 0x138;
+}  // namespace paragraphFormat
+
+}  // namespace engine::disp
