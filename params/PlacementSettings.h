@@ -2,6 +2,8 @@
 // The placement rules: page breaks, keep-together runs, the blank-page note and the fitting of
 // the last page. Every rule names its paragraph by segment kind and position keyword.
 
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <string>
 
@@ -49,6 +51,18 @@ struct FitSettings {
   std::u16string targetAPosition;      // 8
   std::u16string targetBKind;          // 9
   std::u16string targetBPosition;      // 10
+
+  static constexpr std::size_t kFieldCount = 11;
+  // Field k by its position.
+  std::u16string& Field(std::size_t k) { return this->*kFields[k]; }
+  const std::u16string& Field(std::size_t k) const { return this->*kFields[k]; }
+
+ private:
+  static constexpr std::array<std::u16string FitSettings::*, kFieldCount> kFields = {
+      &FitSettings::topMarginPair,   &FitSettings::bottomMarginPair,    &FitSettings::leftMarginPair,
+      &FitSettings::rightMarginPair, &FitSettings::lineSpacingSegments, &FitSettings::lineSpacingPair,
+      &FitSettings::dateBlanksKept,  &FitSettings::targetAKind,         &FitSettings::targetAPosition,
+      &FitSettings::targetBKind,     &FitSettings::targetBPosition};
 };
 
 struct PlacementSettings {

@@ -34,6 +34,9 @@ std::int32_t ReadInteger(std::u16string_view text);
 // whatever the process locale is. No number gives 0.0.
 double ReadReal(std::u16string_view text);
 
+// `value` in decimal: a minus sign when negative, no leading zeros.
+std::u16string DecimalText(std::int64_t value);
+
 // True when the first six characters of `name` equal NamePrefix exactly (case-sensitive).
 bool HasNamePrefix(std::u16string_view name);
 
