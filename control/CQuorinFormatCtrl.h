@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ class CQuorinFormatCtrl : public automation::Dispatch {
   explicit CQuorinFormatCtrl(PlatformServices services);
   ~CQuorinFormatCtrl() override;
 
-  // Dispatch entry: the seven methods by DISPID, arguments in declaration order. Failures leave
-  // as AutomationError whose description is the cause's (parameter errors included).
+  // Dispatch entry: the seven methods by DISPID, arguments in declaration order (DispatchTable.h).
+  // Refusals before a method runs: an unknown DISPID or a kind other than method raises
+  // AutomationError kMemberNotFound, a wrong count kBadParamCount, a text argument that is not
+  // text kTypeMismatch. A failure of the method itself leaves as MethodFailure (an
+  // AutomationError) whose description is the cause's (parameter errors included).
   automation::Variant Invoke(automation::DispId id, automation::InvokeKind kind,
                              std::span<const automation::Variant> args) override;
   std::u16string TypeName() const override { return u"QuorinFormat"; }
@@ -32,7 +36,9 @@ class CQuorinFormatCtrl : public automation::Dispatch {
   int ConnectSink(std::shared_ptr<EventSink> sink);  // gives a cookie
   void DisconnectSink(int cookie);
 
-  // The members themselves (also used by GetVersion's sample run).
+  // The members themselves (also used by GetVersion's sample run). They raise the cause of a
+  // failure as it is; Invoke converts it. An empty document shows "没有取得IDispatchPtr" and the
+  // method returns at once (0 from ExecWordStyle) without formatting and without the event.
   void SetWordStyle(const automation::AutomationObject& document, const std::u16string& seginfo,
                     const std::u16string& styleinfo, const std::u16string& pageinfo,
                     const std::u16string& otherinfo);
@@ -47,7 +53,16 @@ class CQuorinFormatCtrl : public automation::Dispatch {
   const ParameterState& State() const { return state_; }
 
  private:
-  struct Driver;
+  // The parsers: each replaces its part of state_ as the parameter formats say.
+  void ParseSegmentList(std::u16string_view seginfo);
+  void ParseStyleList(std::u16string_view styleinfo);
+  void ParsePageParameters(std::u16string_view pageinfo);
+  void ParsePlacementRules(std::u16string_view otherinfo);
+  // FinishWordStyleEvent to every connected sink, in the order they connected.
+  void FireFinishWordStyleEvent();
+  void ShowMessage(std::u16string_view text) const;
+
+  struct Driver;  // the steps of a formatting run (RunDriver.cpp)
   PlatformServices services_;
   ParameterState state_;
   std::vector<std::pair<int, std::shared_ptr<EventSink>>> sinks_;

@@ -11,6 +11,8 @@
 namespace control::identity {
 
 inline constexpr std::u16string_view kModuleFileName = u"QuorinFormat.ocx";
+// The module's name: caption of its message boxes and source of the exceptions its methods raise.
+inline constexpr std::u16string_view kModuleName = u"QuorinFormat";
 
 // The control; its CLSID is also the type library's coclass QuorinFormat.
 inline constexpr Guid kControlClsid = Guid::Parse(u"{5C3E7A10-6B2D-4F81-9E4A-2D7C0B8F3A61}");

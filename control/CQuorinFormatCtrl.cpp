@@ -1,0 +1,79 @@
+#include "control/CQuorinFormatCtrl.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "automation/AutomationError.h"
+#include "control/DispatchTable.h"
+#include "control/MethodFailure.h"
+#include "params/ParsePageParameters.h"
+#include "params/ParsePlacementRules.h"
+#include "params/ParseSegmentList.h"
+#include "params/ParseStyleList.h"
+#include "unicode/Utf.h"
+
+namespace control {
+
+using automation::AutomationError;
+using automation::Variant;
+
+CQuorinFormatCtrl::CQuorinFormatCtrl(PlatformServices services) : services_(services) {}
+
+CQuorinFormatCtrl::~CQuorinFormatCtrl() = default;
+
+Variant CQuorinFormatCtrl::Invoke(automation::DispId id, automation::InvokeKind kind, std::span<const Variant> args) {
+  const MethodInfo* method = FindMethod(id);
+  if (method == nullptr || kind != automation::InvokeKind::Method) {
+    throw AutomationError(automation::status::kMemberNotFound, u"",
+                          u"QuorinFormat has no " + unicode::FromUtf8(automation::InvokeKindName(kind)) +
+                              u" with DISPID " + unicode::FromUtf8(std::to_string(id)));
+  }
+  const MethodArguments arguments = CheckArguments(*method, args);
+  try {
+    return method->call(*this, arguments);
+  } catch (const std::exception&) {
+    RethrowAsMethodFailure();
+  }
+}
+
+automation::DispId CQuorinFormatCtrl::IdOfName(std::u16string_view name) const {
+  const MethodInfo* method = FindMethodByName(name);
+  return method == nullptr ? -1 : method->id;
+}
+
+int CQuorinFormatCtrl::ConnectSink(std::shared_ptr<EventSink> sink) {
+  sinks_.emplace_back(nextCookie_, std::move(sink));
+  return nextCookie_++;
+}
+
+void CQuorinFormatCtrl::DisconnectSink(int cookie) {
+  std::erase_if(sinks_, [&](const auto& entry) { return entry.first == cookie; });
+}
+
+void CQuorinFormatCtrl::FireFinishWordStyleEvent() {
+  // A copy, so that a sink may disconnect itself while it handles the event.
+  const auto sinks = sinks_;
+  for (const auto& [cookie, sink] : sinks) sink->FinishWordStyleEvent();
+}
+
+void CQuorinFormatCtrl::ShowMessage(std::u16string_view text) const {
+  if (services_.messageBox != nullptr) services_.messageBox->Show(text);
+}
+
+void CQuorinFormatCtrl::ParseSegmentList(std::u16string_view seginfo) {
+  params::ParseSegmentList(seginfo, state_.segmentTable);
+}
+
+void CQuorinFormatCtrl::ParseStyleList(std::u16string_view styleinfo) {
+  params::ParseStyleList(styleinfo, state_.styleTable);
+}
+
+void CQuorinFormatCtrl::ParsePageParameters(std::u16string_view pageinfo) {
+  params::ParsePageParameters(pageinfo, state_.pageRecord);
+}
+
+void CQuorinFormatCtrl::ParsePlacementRules(std::u16string_view otherinfo) {
+  params::ParsePlacementRules(otherinfo, state_.placementSettings);
+}
+
+}  // namespace control

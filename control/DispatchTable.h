@@ -1,0 +1,62 @@
+#pragma once
+// The methods of `_DQuorinFormat`, declared once as data: the dispatch entry, the lookup of names
+// for script callers and the Windows module's type-library checks all read this table.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "automation/AutomationObject.h"
+#include "automation/Dispatch.h"
+#include "automation/Variant.h"
+
+namespace control {
+
+class CQuorinFormatCtrl;
+
+// How a parameter is declared. The entry accepts both text forms as text; the type library
+// declares SetWordStyle's texts as LPWSTR, all other texts as BSTR.
+enum class ParameterType { Document, Bstr, Lpwstr };
+
+// What a method answers. The entry returns `result`; the type library declares `declaredResult`
+// (they differ only for SetWordStyle, whose declared 32-bit integer is never returned).
+enum class ResultType { None, Int32, Text };
+
+struct ParameterInfo {
+  std::u16string_view name;
+  ParameterType type;
+};
+
+// The arguments of one call after checking: the document (empty when the caller passed no object
+// or a null one) and the texts in declaration order.
+struct MethodArguments {
+  automation::AutomationObject document;
+  std::vector<std::u16string> texts;
+};
+
+struct MethodInfo {
+  automation::DispId id;
+  std::u16string_view name;
+  std::span<const ParameterInfo> parameters;
+  ResultType result;
+  ResultType declaredResult;
+  // Calls the member on `control`; gives the result variant.
+  automation::Variant (*call)(CQuorinFormatCtrl& control, const MethodArguments& arguments);
+};
+
+// The seven methods, DISPIDs 1 to 7. All are invoked as methods; the interface has no properties.
+std::span<const MethodInfo> DispatchMethods();
+
+// The method with this DISPID, or null.
+const MethodInfo* FindMethod(automation::DispId id);
+// The method of this name compared case-insensitively (ASCII letters), or null.
+const MethodInfo* FindMethodByName(std::u16string_view name);
+
+// Checks `args` against `method`'s parameters and converts them: wrong count raises
+// AutomationError kBadParamCount, a text parameter not convertible to text kTypeMismatch; a
+// document parameter that is not an object gives an empty document.
+MethodArguments CheckArguments(const MethodInfo& method, std::span<const automation::Variant> args);
+
+}  // namespace control

@@ -1,0 +1,22 @@
+#pragma once
+// A failure that ended one of the control's methods, as the host receives it.
+
+#include "automation/AutomationError.h"
+
+namespace control {
+
+// An AutomationError whose description is the cause's own. It differs from the refusals of the
+// dispatch entry (unknown member, wrong kind, wrong argument count, type mismatch), which are
+// plain AutomationErrors raised before any method runs: the Windows shell reports a MethodFailure
+// as an exception of the call (DISP_E_EXCEPTION with the description), a refusal as its code.
+class MethodFailure : public automation::AutomationError {
+ public:
+  using AutomationError::AutomationError;
+};
+
+// Inside a catch block: raises the exception being handled as a MethodFailure with the module's
+// name as source. An AutomationError keeps its code and description; params::InvalidArgument
+// gives E_INVALIDARG and its message; any other std::exception E_FAIL and its what().
+[[noreturn]] void RethrowAsMethodFailure();
+
+}  // namespace control

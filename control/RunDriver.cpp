@@ -1,0 +1,138 @@
+// The formatting methods: SetWordStyle (probe, Primary run or RunFallbackBinding),
+// SetWordStyleParams and ExecWordStyle, with the steps of one formatting run in their order.
+
+#include <exception>
+
+#include "automation/HostKind.h"
+#include "control/CQuorinFormatCtrl.h"
+#include "control/ClearSegmentFormatting.h"
+#include "control/ControlDispIds.h"
+#include "control/FormattingRun.h"
+#include "control/Messages.h"
+#include "control/RemoveSegmentBookmarks.h"
+#include "engine/ApplyPlacementRules.h"
+#include "engine/ApplySegmentStyles.h"
+#include "engine/PrepareSegmentParagraphs.h"
+#include "engine/PurgePrefixedItems.h"
+#include "engine/WordDispIds.h"
+#include "pagelayout/SetPageLayout.h"
+
+namespace control {
+
+using automation::AutomationObject;
+using automation::HostKind;
+using automation::Variant;
+
+struct CQuorinFormatCtrl::Driver {
+  // Holds the document's application of the Primary binding in `run` and reads its Version.
+  // False when that read fails; a failure to get the application itself is raised.
+  static bool ProbeApplication(FormattingRun& run) {
+    run.application = run.document.Get<AutomationObject>(disp::document::PrimaryApplication);
+    try {
+      run.application.Get<std::u16string>(disp::application::Version);
+    } catch (const std::exception&) {
+      return false;
+    }
+    return true;
+  }
+
+  // The whole run in the Fallback binding; gives 0.
+  static std::int32_t RunFallbackBinding(CQuorinFormatCtrl& control, const AutomationObject& document) {
+    if (document.Empty()) {
+      control.ShowMessage(message::kNoDocumentInterface);
+      return 0;
+    }
+    FormattingRun run{HostKind::Fallback, document, document.Get<AutomationObject>(disp::document::Application)};
+    Format(control, run);
+    return 0;
+  }
+
+  // The steps after the binding is chosen. Only the clearing of old formatting is guarded.
+  static void Format(CQuorinFormatCtrl& control, const FormattingRun& run) {
+    const ParameterState& state = control.state_;
+    try {
+      ClearSegmentFormatting(run, state.segmentTable);
+    } catch (const std::exception&) {
+      // The old formatting stays where clearing stopped; the run goes on with the page layout.
+    }
+    pagelayout::SetPageLayout(run.host, run.document, state.pageRecord);
+    engine::PurgePrefixedItems(run.host, run.document);
+    engine::PrepareSegmentParagraphs(run.host, run.document, state.segmentTable);
+    run.document.Call(engine::disp::document::UndoClear);
+    engine::ApplyPlacementRules(run.host, run.document, state.segmentTable, state.placementSettings);
+    engine::ApplySegmentStyles(run.host, run.document, state.styleTable);
+    if (run.host == HostKind::Primary && !state.placementSettings.fitSettings.topMarginPair.empty()) {
+      // PENDING engine/TightenLastPage.h:
+      // engine::TightenLastPage(run.host, run.document, state.segmentTable, state.placementSettings.fitSettings);
+    }
+    // PENDING engine/InsertBlankPageNote.h:
+    // engine::InsertBlankPageNote(run.host, run.document, state.segmentTable, state.placementSettings.blankPageNote);
+    RemoveSegmentBookmarks(run.document);
+    run.document.Call(disp::document::AcceptAllRevisions);
+    run.document.Call(engine::disp::document::UndoClear);
+    if (run.host == HostKind::Primary) run.application.Put(disp::application::ScreenUpdating, Variant::Bool(true));
+    control.FireFinishWordStyleEvent();
+  }
+
+  // ExecWordStyle's formatting block, always in the Primary binding.
+  static void FormatWithKeptParameters(const ParameterState& state, const AutomationObject& document) {
+    constexpr HostKind host = HostKind::Primary;
+    pagelayout::SetPageLayout(host, document, state.pageRecord);
+    engine::PurgePrefixedItems(host, document);
+    engine::PrepareSegmentParagraphs(host, document, state.segmentTable);
+    engine::ApplyPlacementRules(host, document, state.segmentTable, state.placementSettings);
+    engine::ApplySegmentStyles(host, document, state.styleTable);
+    // PENDING engine/InsertBlankPageNote.h:
+    // engine::InsertBlankPageNote(host, document, state.segmentTable, state.placementSettings.blankPageNote);
+    RemoveSegmentBookmarks(document);
+  }
+};
+
+void CQuorinFormatCtrl::SetWordStyle(const AutomationObject& document, const std::u16string& seginfo,
+                                     const std::u16string& styleinfo, const std::u16string& pageinfo,
+                                     const std::u16string& otherinfo) {
+  ParseSegmentList(seginfo);
+  ParseStyleList(styleinfo);
+  ParsePageParameters(pageinfo);
+  ParsePlacementRules(otherinfo);
+  if (document.Empty()) {
+    Driver::RunFallbackBinding(*this, document);  // shows the message and formats nothing
+    return;
+  }
+  FormattingRun run{HostKind::Primary, document, {}};
+  if (!Driver::ProbeApplication(run)) {
+    Driver::RunFallbackBinding(*this, document);
+    return;
+  }
+  Driver::Format(*this, run);
+}
+
+std::int32_t CQuorinFormatCtrl::SetWordStyleParams(const std::u16string& styleinfo, const std::u16string& pageinfo,
+                                                   const std::u16string& otherinfo) {
+  ParseStyleList(styleinfo);
+  ParsePageParameters(pageinfo);
+  ParsePlacementRules(otherinfo);
+  return 0;
+}
+
+std::int32_t CQuorinFormatCtrl::ExecWordStyle(const AutomationObject& document, const std::u16string& seginfo) {
+  std::int32_t result = 1;
+  ParseSegmentList(seginfo);
+  if (document.Empty()) {
+    ShowMessage(message::kNoDocumentInterface);
+    return 0;
+  }
+  const AutomationObject documentRef = document;
+  const auto application = documentRef.Get<AutomationObject>(disp::document::PrimaryApplication);
+  application.Put(disp::application::ScreenUpdating, Variant::Bool(false));
+  try {
+    Driver::FormatWithKeptParameters(state_, documentRef);
+  } catch (const std::exception&) {
+    result = 0;  // the changes made so far stay
+  }
+  application.Put(disp::application::ScreenUpdating, Variant::Bool(true));
+  FireFinishWordStyleEvent();
+  return result;
+}
+
+}  // namespace control

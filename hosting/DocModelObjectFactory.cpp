@@ -1,0 +1,17 @@
+#include "hosting/DocModelObjectFactory.h"
+
+#include "automation/AutomationError.h"
+#include "control/AsciiCase.h"
+#include "control/SampleRun.h"
+
+namespace hosting {
+
+automation::AutomationObject DocModelObjectFactory::Create(std::u16string_view progId) {
+  if (wordProcessor_ != nullptr && control::EqualsIgnoringAsciiCase(progId, control::sample::kApplicationProgId)) {
+    return wordProcessor_->Application();
+  }
+  throw automation::AutomationError(kClassNotRegistered, u"",
+                                    u"class not registered: " + std::u16string(progId));
+}
+
+}  // namespace hosting
