@@ -1,56 +1,184 @@
 #include <algorithm>
 
+#include "docmodel/LineBreaking.h"
 #include "docmodel/Pagination.h"
 
 namespace docmodel {
 
 namespace {
 
-constexpr float kLineFactor = 1.3f;
+// How strongly a page break between two lines is refused. A page breaks at the last gap of the
+// weakest level that the page holds.
+enum class Gap { Free, Kept, Widow };
 
-float LargestSize(const LayoutParagraph& paragraph) {
-  float largest = 0;
-  for (const SizedRun& run : paragraph.runs) largest = std::max(largest, run.fontSize);
-  return largest > 0 ? largest : 10.5f;
+struct FlowLine {
+  LineBox box;
+  int paragraph = 0;           // 0-based
+  bool first = false, last = false;
+  Gap before = Gap::Free;      // the gap between the previous line and this one
+  // Results of placement.
+  int page = 0;                // 0-based
+  double top = 0;              // from the top of the text box
+};
+
+struct ParagraphSpacing {
+  double before = 0, after = 0;
+};
+
+Gap GapInside(const ParagraphFormatValues& format, int linesBefore, int lineCount) {
+  const bool widowOrOrphan = linesBefore == 1 || lineCount - linesBefore == 1;
+  if (format.widowControl != 0 && widowOrOrphan) return Gap::Widow;
+  return format.keepTogether != 0 ? Gap::Kept : Gap::Free;
+}
+
+std::vector<FlowLine> BreakLines(const LayoutInput& input, const TextBox& box) {
+  std::vector<FlowLine> flow;
+  std::vector<LineBox> boxes;
+  for (std::size_t p = 0; p < input.paragraphs.size(); ++p) {
+    const LayoutParagraph& paragraph = input.paragraphs[p];
+    boxes.clear();
+    BreakParagraph(paragraph, static_cast<int>(p) + 1, box, boxes);
+    const int count = static_cast<int>(boxes.size());
+    for (int k = 0; k < count; ++k) {
+      FlowLine line;
+      line.box = boxes[k];
+      line.paragraph = static_cast<int>(p);
+      line.first = k == 0;
+      line.last = k == count - 1;
+      if (k > 0) {
+        line.before = GapInside(paragraph.format, k, count);
+      } else if (p > 0 && input.paragraphs[p - 1].format.keepWithNext != 0) {
+        line.before = Gap::Kept;
+      }
+      flow.push_back(line);
+    }
+  }
+  return flow;
+}
+
+// Places the lines page by page. A line that does not fit moves to a new page together with
+// everything after the last free gap on the page; without a free gap, after the last gap that
+// only a keep refuses; without that either, the page breaks right before the line.
+class PageFiller {
+ public:
+  PageFiller(const LayoutInput& input, const TextBox& box, std::vector<FlowLine>& flow)
+      : input_(input), box_(box), flow_(flow) {
+    spacing_.reserve(input.paragraphs.size());
+    for (const LayoutParagraph& paragraph : input.paragraphs) {
+      spacing_.push_back({SpaceBefore(paragraph.format, box.gridPitch), SpaceAfter(paragraph.format, box.gridPitch)});
+    }
+  }
+
+  int Run() {
+    const int count = static_cast<int>(flow_.size());
+    int i = 0;
+    while (i < count) {
+      if (i > pageFirst_ && HardBreakBefore(i)) {
+        StartPage(i);
+        continue;
+      }
+      const double before = SpaceAbove(i);
+      const double height = flow_[i].box.height;
+      if (i > pageFirst_ && used_ + before + height > box_.height + kFitTolerance) {
+        i = BreakPoint(i);
+        StartPage(i);
+        continue;
+      }
+      Place(i, before);
+      ++i;
+    }
+    return page_ + 1;
+  }
+
+ private:
+  bool HardBreakBefore(int i) const {
+    return flow_[i].first && input_.paragraphs[flow_[i].paragraph].format.pageBreakBefore != 0;
+  }
+
+  // Space before is dropped at the top of a page that a natural break started; it stays on the
+  // first page and after a page break before.
+  double SpaceAbove(int i) const {
+    if (!flow_[i].first) return 0;
+    if (i == pageFirst_ && page_ > 0 && !HardBreakBefore(i)) return 0;
+    return spacing_[flow_[i].paragraph].before;
+  }
+
+  int BreakPoint(int i) const {
+    if (flow_[i].before == Gap::Free) return i;
+    if (lastFree_ > pageFirst_) return lastFree_;
+    if (flow_[i].before == Gap::Kept) return i;
+    if (lastKept_ > pageFirst_) return lastKept_;
+    return i;
+  }
+
+  void StartPage(int first) {
+    ++page_;
+    pageFirst_ = first;
+    used_ = 0;
+    lastFree_ = lastKept_ = -1;
+  }
+
+  void Place(int i, double before) {
+    FlowLine& line = flow_[i];
+    line.page = page_;
+    line.top = used_ + before;
+    used_ = line.top + line.box.height + (line.last ? spacing_[line.paragraph].after : 0);
+    if (i > pageFirst_ && line.before == Gap::Free) lastFree_ = i;
+    if (i > pageFirst_ && line.before == Gap::Kept) lastKept_ = i;
+  }
+
+  const LayoutInput& input_;
+  const TextBox& box_;
+  std::vector<FlowLine>& flow_;
+  std::vector<ParagraphSpacing> spacing_;
+  int page_ = 0;
+  int pageFirst_ = 0;
+  double used_ = 0;
+  int lastFree_ = -1, lastKept_ = -1;
+};
+
+PageSnapshot EmptyPage(const PageSetupValues& setup, int number, int start) {
+  PageSnapshot page;
+  page.number = number;
+  page.start = start;
+  page.width = setup.pageWidth;
+  page.height = setup.pageHeight;
+  return page;
+}
+
+LineSnapshot Snapshot(const FlowLine& line, const LayoutParagraph& paragraph, const PageSetupValues& setup) {
+  LineSnapshot snapshot;
+  snapshot.paragraph = line.paragraph + 1;
+  snapshot.start = paragraph.start + line.box.start;
+  snapshot.end = paragraph.start + line.box.end;
+  snapshot.top = static_cast<float>(setup.topMargin + line.top);
+  snapshot.height = static_cast<float>(line.box.height);
+  snapshot.left = static_cast<float>(setup.leftMargin + setup.gutter + line.box.left);
+  snapshot.width = static_cast<float>(line.box.width);
+  snapshot.fontSize = line.box.fontSize;
+  const std::size_t textEnd = std::min<std::size_t>(line.box.end, paragraph.text.size());
+  snapshot.text = paragraph.text.substr(line.box.start, textEnd - line.box.start);
+  return snapshot;
 }
 
 }  // namespace
 
 PageLayout Paginate(const LayoutInput& input) {
-  const PageSetupValues& setup = input.page;
-  const float textHeight = setup.pageHeight - setup.topMargin - setup.bottomMargin;
-  const float textWidth = setup.pageWidth - setup.leftMargin - setup.rightMargin - setup.gutter;
+  const TextBox box = PageTextBox(input.page);
+  std::vector<FlowLine> flow = BreakLines(input, box);
+  const int pageCount = PageFiller(input, box, flow).Run();
+
   PageLayout layout;
-  auto newPage = [&](int start) {
-    PageSnapshot page;
-    page.number = static_cast<int>(layout.pages.size()) + 1;
-    page.start = start;
-    page.width = setup.pageWidth;
-    page.height = setup.pageHeight;
-    layout.pages.push_back(std::move(page));
-  };
-  newPage(input.paragraphs.empty() ? 0 : input.paragraphs.front().start);
-  float used = 0;
-  for (std::size_t i = 0; i < input.paragraphs.size(); ++i) {
-    const LayoutParagraph& paragraph = input.paragraphs[i];
-    const float height = LargestSize(paragraph) * kLineFactor;
-    if (used > 0 && used + height > textHeight) {
-      newPage(paragraph.start);
-      used = 0;
+  layout.pages.reserve(pageCount);
+  layout.paragraphPage.reserve(input.paragraphs.size());
+  if (flow.empty()) layout.pages.push_back(EmptyPage(input.page, 1, 0));
+  for (const FlowLine& line : flow) {
+    const LayoutParagraph& paragraph = input.paragraphs[line.paragraph];
+    if (line.page == static_cast<int>(layout.pages.size())) {
+      layout.pages.push_back(EmptyPage(input.page, line.page + 1, paragraph.start + line.box.start));
     }
-    LineSnapshot line;
-    line.paragraph = static_cast<int>(i) + 1;
-    line.start = paragraph.start;
-    line.end = paragraph.start + static_cast<int>(paragraph.text.size()) + 1;
-    line.top = setup.topMargin + used;
-    line.height = height;
-    line.left = setup.leftMargin + setup.gutter;
-    line.width = textWidth;
-    line.fontSize = LargestSize(paragraph);
-    line.text = paragraph.text;
-    layout.pages.back().lines.push_back(std::move(line));
-    layout.paragraphPage.push_back(layout.pages.back().number);
-    used += height;
+    layout.pages.back().lines.push_back(Snapshot(line, paragraph, input.page));
+    if (line.first) layout.paragraphPage.push_back(line.page + 1);
   }
   return layout;
 }

@@ -1,0 +1,160 @@
+#include "docmodel/LineBreaking.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace docmodel {
+
+namespace {
+
+// Character-unit indents win over points when non-zero; one character is the paragraph's
+// first font size.
+struct Indents {
+  double left = 0, right = 0, firstLine = 0;
+};
+
+Indents ParagraphIndents(const ParagraphFormatValues& format, double characterSize) {
+  auto pick = [&](float characters, float points) {
+    return characters != 0 ? characters * characterSize : static_cast<double>(points);
+  };
+  return {pick(format.characterUnitLeftIndent, format.leftIndent),
+          pick(format.characterUnitRightIndent, format.rightIndent),
+          pick(format.characterUnitFirstLineIndent, format.firstLineIndent)};
+}
+
+// Font size of every character, the mark last.
+std::vector<float> CharacterSizes(const LayoutParagraph& paragraph, int paragraphNumber) {
+  const std::size_t expected = paragraph.text.size() + 1;
+  std::vector<float> sizes;
+  sizes.reserve(expected);
+  for (const SizedRun& run : paragraph.runs) {
+    if (run.length < 0 || sizes.size() + run.length > expected) break;
+    sizes.insert(sizes.end(), run.length, run.fontSize);
+  }
+  std::size_t covered = 0;
+  for (const SizedRun& run : paragraph.runs) covered += run.length;
+  if (covered != expected || sizes.size() != expected) {
+    throw std::invalid_argument("pagination: the font runs of paragraph " + std::to_string(paragraphNumber) +
+                                " cover " + std::to_string(covered) + " characters, expected " +
+                                std::to_string(expected) + " (text and mark)");
+  }
+  return sizes;
+}
+
+// A line may end between text[i-1] and text[i]: anywhere next to a full-width character, after
+// a space, never inside a surrogate pair.
+bool CanBreakBefore(const std::u16string& text, std::size_t i) {
+  if (IsTrailSurrogate(text[i])) return false;
+  char16_t previous = text[i - 1];
+  if (IsTrailSurrogate(previous) && i >= 2) previous = text[i - 2];
+  return previous == u' ' || IsFullWidth(previous) || IsFullWidth(text[i]);
+}
+
+class ParagraphBreaker {
+ public:
+  ParagraphBreaker(const LayoutParagraph& paragraph, const TextBox& box, std::vector<LineBox>& lines,
+                   std::vector<float> sizes)
+      : paragraph_(paragraph), box_(box), lines_(lines), sizes_(std::move(sizes)),
+        indents_(ParagraphIndents(paragraph.format, sizes_.front())) {}
+
+  void Run() {
+    const std::u16string& text = paragraph_.text;
+    const int markIndex = static_cast<int>(text.size());
+    fitted_ = paragraph_.fitTextWidth > 0 && paragraph_.fitTextWidth <= Available(true) + kFitTolerance;
+    if (fitted_) {
+      const float largest = *std::max_element(sizes_.begin(), sizes_.end());
+      Emit(0, markIndex + 1, paragraph_.fitTextWidth, largest, true);
+      return;
+    }
+    for (int i = 0; i < markIndex; ++i) Add(i);
+    lineLargest_ = std::max(lineLargest_, sizes_[markIndex]);
+    Emit(lineStart_, markIndex + 1, inkWidth_, lineLargest_, true);
+  }
+
+ private:
+  double Available(bool firstLine) const {
+    return box_.width - indents_.left - indents_.right - (firstLine ? indents_.firstLine : 0);
+  }
+
+  void Add(int i) {
+    const char16_t c = paragraph_.text[i];
+    const double width = CharacterWidth(c, sizes_[i]);
+    if (i > lineStart_ && CanBreakBefore(paragraph_.text, i)) {
+      breakAt_ = i;
+      widthAtBreak_ = lineWidth_;
+      inkAtBreak_ = inkWidth_;
+      largestAtBreak_ = lineLargest_;
+      largestSinceBreak_ = 0;
+    }
+    // A space never pushes text to the next line: trailing spaces hang past the margin.
+    while (c != u' ' && i > lineStart_ && lineWidth_ + width > Available(lines_.size() == first_) + kFitTolerance) {
+      if (breakAt_ > lineStart_) {
+        BreakAtOpportunity();
+      } else {
+        Emit(lineStart_, i, inkWidth_, lineLargest_, false);
+        Restart(i, 0, 0);
+      }
+    }
+    lineWidth_ += width;
+    if (c != u' ') inkWidth_ = lineWidth_;
+    lineLargest_ = std::max(lineLargest_, sizes_[i]);
+    largestSinceBreak_ = std::max(largestSinceBreak_, sizes_[i]);
+  }
+
+  // The text since the last opportunity has no spaces, so all of it is ink on the next line.
+  void BreakAtOpportunity() {
+    Emit(lineStart_, breakAt_, inkAtBreak_, largestAtBreak_, false);
+    const double carried = lineWidth_ - widthAtBreak_;
+    Restart(breakAt_, carried, largestSinceBreak_);
+  }
+
+  void Restart(int start, double width, float largest) {
+    lineStart_ = start;
+    lineWidth_ = width;
+    inkWidth_ = width;
+    lineLargest_ = largest;
+    breakAt_ = -1;
+  }
+
+  void Emit(int start, int end, double width, float largest, bool last) {
+    const bool firstLine = lines_.size() == first_;
+    const double available = Available(firstLine);
+    const int alignment = paragraph_.format.alignment;
+    if (!fitted_ && (alignment == 4 || (alignment == 3 && !last))) width = std::max(width, available);
+    double offset = 0;
+    if (alignment == 1) offset = (available - width) / 2;
+    if (alignment == 2) offset = available - width;
+    LineBox line;
+    line.start = start;
+    line.end = end;
+    line.height = LineHeight(paragraph_.format, largest, box_.gridPitch);
+    line.left = indents_.left + (firstLine ? indents_.firstLine : 0) + std::max(0.0, offset);
+    line.width = width;
+    line.fontSize = largest;
+    lines_.push_back(line);
+  }
+
+  const LayoutParagraph& paragraph_;
+  const TextBox& box_;
+  std::vector<LineBox>& lines_;
+  const std::size_t first_ = lines_.size();
+  std::vector<float> sizes_;
+  Indents indents_;
+  bool fitted_ = false;
+  int lineStart_ = 0;
+  double lineWidth_ = 0, inkWidth_ = 0;
+  float lineLargest_ = 0;
+  int breakAt_ = -1;
+  double widthAtBreak_ = 0, inkAtBreak_ = 0;
+  float largestAtBreak_ = 0, largestSinceBreak_ = 0;
+};
+
+}  // namespace
+
+void BreakParagraph(const LayoutParagraph& paragraph, int number, const TextBox& box,
+                    std::vector<LineBox>& lines) {
+  ParagraphBreaker(paragraph, box, lines, CharacterSizes(paragraph, number)).Run();
+}
+
+}  // namespace docmodel

@@ -1,0 +1,46 @@
+#pragma once
+// Measures used by pagination: the page's text box, character widths and line heights.
+// Lengths are points, kept in double so that long pages add up without drift.
+
+#include "docmodel/Values.h"
+
+namespace docmodel {
+
+// Natural line height of a font size: single spacing is this factor times the size.
+inline constexpr double kLineFactor = 1.3;
+// One line unit (lineUnitBefore/After) without the document grid: a 12-point line.
+inline constexpr double kLineUnitWithoutGrid = 12 * kLineFactor;
+// Tolerance of every "does it fit" comparison, so that a page filled exactly stays filled.
+inline constexpr double kFitTolerance = 0.01;
+
+struct TextBox {
+  double width = 0;      // pageWidth - leftMargin - rightMargin - gutter
+  double height = 0;     // pageHeight - topMargin - bottomMargin
+  double gridPitch = 0;  // height / linesPage with the line grid on (layout mode 1 or 2); else 0
+};
+
+TextBox PageTextBox(const PageSetupValues& page);
+
+// True for characters one font size wide: CJK ideographs, punctuation, kana, hangul, fullwidth
+// forms, and the lead surrogate of a supplementary ideograph (planes 2 and 3).
+bool IsFullWidth(char16_t c);
+
+bool IsTrailSurrogate(char16_t c);
+
+// Advance of one UTF-16 unit: the size when full-width, half of it otherwise, 0 for a trail
+// surrogate (its lead carries the width).
+double CharacterWidth(char16_t c, double fontSize);
+
+// Single line height for the largest font size on a line: kLineFactor x size, or with the grid
+// the smallest whole number of grid pitches that holds it.
+double SingleLineHeight(double fontSize, double gridPitch);
+
+// Height of a line under the paragraph's line-spacing rule.
+double LineHeight(const ParagraphFormatValues& format, double largestFontSize, double gridPitch);
+
+// Space above and below a paragraph: line units when non-zero (grid pitch, or a 12-point line
+// without the grid), otherwise the points of spaceBefore/spaceAfter.
+double SpaceBefore(const ParagraphFormatValues& format, double gridPitch);
+double SpaceAfter(const ParagraphFormatValues& format, double gridPitch);
+
+}  // namespace docmodel
