@@ -1,0 +1,162 @@
+#include "tools/classifier/ClassifySegments.h"
+
+#include <gtest/gtest.h>
+
+#include "unicode/Utf.h"
+
+namespace tools {
+namespace {
+
+// A paragraph and what the classifier is to make of it: "Kind/variant", with "/s" for a blank
+// paragraph that the control removes.
+struct Row {
+  std::u16string_view text;
+  const char* expected;
+};
+
+std::string Label(const Segment& s) {
+  std::string label = unicode::ToUtf8(s.kind) + "/" + unicode::ToUtf8(s.variant);
+  return s.mark.empty() ? label : label + "/" + unicode::ToUtf8(s.mark);
+}
+
+void ExpectClassified(std::initializer_list<Row> rows) {
+  std::vector<std::u16string> paragraphs;
+  for (const Row& row : rows) paragraphs.emplace_back(row.text);
+  const auto segments = ClassifySegments(paragraphs);
+  ASSERT_EQ(segments.size(), rows.size());
+  std::size_t k = 0;
+  for (const Row& row : rows) {
+    EXPECT_EQ(Label(segments[k]), row.expected) << "paragraph " << k + 1 << ": " << unicode::ToUtf8(row.text);
+    ++k;
+  }
+}
+
+TEST(ClassifySegments, FirstInstanceJudgment) {
+  ExpectClassified({
+      {u"北京市朝阳区人民法院", "CourtName/1"},
+      {u"民 事 判 决 书", "WritName/1"},
+      {u"（2024）京0105民初12345号", "CaseNum/1"},
+      {u"原告：张某，男，1985年3月2日出生，汉族，住北京市朝阳区。", "ManInfo/1"},
+      {u"委托诉讼代理人：李某，北京某某律师事务所律师。", "ManInfo/0"},
+      {u"被告：北京某某科技有限公司，住所地北京市海淀区。", "ManInfo/0"},
+      {u"法定代表人：王某，总经理。", "ManInfo/0"},
+      {u"原告张某与被告北京某某科技有限公司买卖合同纠纷一案，本院于2024年1月8日立案后，依法适用简易程序进行了审理。",
+       "WritContent/1"},
+      {u"原告张某向本院提出诉讼请求：判令被告支付货款五万元。", "WritContent/0"},
+      {u"被告北京某某科技有限公司辩称，货物存在质量问题。", "WritContent/0"},
+      {u"本院认为，双方买卖合同关系合法有效。", "WritContent/0"},
+      {u"如不服本判决，可在判决书送达之日起十五日内向本院递交上诉状。", "WritContent/2"},
+      {u"审判员　赵某", "Judge/1"},
+      {u"二〇二四年三月五日", "Date/1"},
+      {u"本件与原本核对无异", "Other/1"},
+      {u"书记员　孙某", "Clerk/1"},
+  });
+}
+
+TEST(ClassifySegments, AppellateJudgmentWithAttachment) {
+  ExpectClassified({
+      {u"北京市第三中级人民法院", "CourtName/1"},
+      {u"民事判决书", "WritName/1"},
+      {u"(2024)京03民终678号", "CaseNum/1"},
+      {u"上诉人（原审被告）：某某物业管理有限公司，住所地北京市顺义区。", "ManInfo/1"},
+      {u"被上诉人（原审原告）：刘某，女，1972年出生。", "ManInfo/0"},
+      {u"原审第三人：陈某，男，1990年出生。", "ManInfo/0"},
+      {u"上诉人某某物业管理有限公司因与被上诉人刘某物业服务合同纠纷一案，不服北京市顺义区人民法院一审判决，向本院提起上诉。",
+       "WritContent/1"},
+      {u"综上，判决如下：驳回上诉，维持原判。", "WritContent/0"},
+      {u"本判决为终审判决。", "WritContent/2"},
+      {u"", "Other/0/s"},
+      {u"审　判　长　周某", "Judge/1"},
+      {u"审　判　员　吴某", "Judge/0"},
+      {u"审　判　员　郑某", "Judge/0"},
+      {u"", "Other/0/s"},
+      {u"二〇二四年九月十日", "Date/1"},
+      {u"法官助理　冯某", "Clerk/1"},
+      {u"书　记　员　何某", "Clerk/0"},
+      {u"附：本判决适用的法律条文", "Attach/1"},
+      {u"《中华人民共和国民事诉讼法》", "Attach/0"},
+      {u"第一百七十七条　第二审人民法院对上诉案件，经过审理，按照下列情形，分别处理：", "Attach/0"},
+  });
+}
+
+TEST(ClassifySegments, RulingWithCountryHeading) {
+  ExpectClassified({
+      {u"中华人民共和国", "CountryName/1"},
+      {u"最高人民法院", "CourtName/1"},
+      {u"民 事 裁 定 书", "WritName/1"},
+      {u"〔2024〕最高法民申12号", "CaseNum/1"},
+      {u"再审申请人（一审原告、二审上诉人）：某某建设集团有限公司。", "ManInfo/1"},
+      {u"被申请人（一审被告、二审被上诉人）：某某置业有限公司。", "ManInfo/0"},
+      {u"再审申请人某某建设集团有限公司因与被申请人某某置业有限公司建设工程施工合同纠纷一案，申请再审。", "WritContent/1"},
+      {u"驳回某某建设集团有限公司的再审申请。", "WritContent/2"},
+      {u"审判长　钱某", "Judge/1"},
+      {u"审判员　孔某", "Judge/0"},
+      {u"二〇二四年五月二十日", "Date/1"},
+      {u"书记员　曹某", "Clerk/1"},
+  });
+}
+
+// Each case: a short document and the label the paragraph under test must get.
+struct TrickyCase {
+  const char* name;
+  std::vector<std::u16string> paragraphs;
+  std::size_t under;
+  const char* expected;
+};
+
+TEST(ClassifySegments, TrickyLines) {
+  const std::vector<std::u16string> closing = {u"审判员　赵某", u"二〇二四年三月五日", u"书记员　孙某"};
+  auto with = [&](std::vector<std::u16string> head) {
+    head.insert(head.end(), closing.begin(), closing.end());
+    return head;
+  };
+  const TrickyCase cases[] = {
+      {"party line naming a court as party",
+       with({u"民事判决书", u"（2024）京0105民初1号", u"被告北京市朝阳区人民法院", u"本院认为，原告的请求成立。"}), 2,
+       "ManInfo/1"},
+      {"party line mentioning a court",
+       with({u"民事判决书", u"原告张某，住北京市朝阳区人民法院家属院。", u"本院认为，原告的请求成立。"}), 1, "ManInfo/1"},
+      {"body paragraph starting with a date, last before the judges",
+       with({u"民事判决书", u"本院认为，原告的请求成立。", u"二〇二四年三月五日，原告撤回起诉。"}), 2, "WritContent/2"},
+      {"a date alone inside the body",
+       with({u"民事判决书", u"协议签订于：", u"二〇二三年一月一日", u"本院认为，原告的请求成立。"}), 2, "WritContent/0"},
+      {"judge line with extra spaces",
+       {u"民事判决书", u"本院认为，原告的请求成立。", u"  审  判  长 \u3000 张 \u3000某\u3000 ", u"二〇二四年三月五日"}, 2,
+       "Judge/1"},
+      {"a signature-shaped line inside the body",
+       with({u"民事判决书", u"本院认为，原告的请求成立。", u"审判员李某", u"以上事实，有庭审笔录在案为证。"}), 2,
+       "WritContent/0"},
+      {"judge words in a sentence", with({u"民事判决书", u"审判长宣布休庭。"}), 1, "WritContent/2"},
+      {"attachment cue inside the body",
+       with({u"民事判决书", u"本院认为，原告的请求成立。", u"附件：证据目录", u"综上，判决如下。"}), 2, "WritContent/0"},
+      {"party-shaped line after the body began",
+       with({u"民事判决书", u"本院认为，原告的请求成立。", u"被告李某，男，1980年出生。"}), 2, "WritContent/2"},
+      {"body sentence opening with a party role",
+       with({u"民事判决书", u"原告张某，男。", u"原告张某与被告李某借款合同纠纷一案，本院受理。"}), 2, "WritContent/2"},
+      {"court name after the title",
+       with({u"民事判决书", u"北京市朝阳区人民法院", u"本院认为，原告的请求成立。"}), 1, "WritContent/1"},
+      {"signature lines with text after them",
+       {u"民事判决书", u"本院认为，原告的请求成立。", u"审判员　赵某", u"二〇二四年三月五日", u"以上为本院意见。"}, 2,
+       "WritContent/0"},
+  };
+  for (const auto& c : cases) {
+    const auto segments = ClassifySegments(c.paragraphs);
+    EXPECT_EQ(Label(segments.at(c.under)), c.expected) << c.name;
+  }
+}
+
+TEST(ClassifySegments, BlankParagraphsAreRemovedAndDoNotBreakRuns) {
+  const std::vector<std::u16string> paragraphs = {u"民事判决书", u"原告：张某。\u3000 ", u"  ", u"被告：李某。",
+                                                  u"\u3000\u3000本院认为，请求成立。  "};
+  const auto segments = ClassifySegments(paragraphs);
+  EXPECT_EQ(Label(segments[2]), "Other/0/s");
+  EXPECT_EQ(segments[2].targetText, u"");
+  EXPECT_EQ(Label(segments[3]), "ManInfo/0");
+  EXPECT_EQ(segments[1].currentText, u"原告：张某。\u3000 ");
+  EXPECT_EQ(segments[1].targetText, u"原告：张某。");
+  EXPECT_EQ(segments[4].targetText, u"\u3000\u3000本院认为，请求成立。");
+  EXPECT_EQ(Label(segments[4]), "WritContent/1");  // no closing block follows: not "2"
+}
+
+}  // namespace
+}  // namespace tools

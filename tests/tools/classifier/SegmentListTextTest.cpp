@@ -1,0 +1,52 @@
+#include "tools/classifier/SegmentListText.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "params/ParseSegmentList.h"
+
+namespace tools {
+namespace {
+
+TEST(SegmentListText, BuildsTheStringTheControlParses) {
+  const std::vector<Segment> segments = {
+      {u"民事判决书 ", u"WritName", u"民事判决书", u"1", u""},
+      {u"", u"Other", u"", u"0", u"s"},
+      {u"原告：张某|住;北京。", u"ManInfo", u"原告：张某|住;北京。", u"1", u""},
+  };
+  const std::u16string list = BuildSegmentList(segments);
+  EXPECT_EQ(list, u"0▼民事判决书 ▼WritName▼民事判决书▼1▼▲1▼▼Other▼▼0▼s▲2▼原告：张某|住;北京。▼ManInfo▼原告：张某|住;北京。▼1▼");
+
+  params::SegmentTable table;
+  params::ParseSegmentList(list, table);
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[0].currentText, u"民事判决书 ");
+  EXPECT_EQ(table[1].mark, u"s");
+  EXPECT_EQ(table[2].targetText, u"原告：张某|住;北京。");
+  EXPECT_EQ(table[2].bookmarkName, u"quorin1002_ManInfo_1_");
+}
+
+TEST(SegmentListText, RefusesTextsHoldingSeparators) {
+  const std::vector<Segment> segments = {{u"甲", u"Other", u"甲", u"1", u""}, {u"乙▲丙", u"Other", u"乙▲丙", u"0", u""}};
+  try {
+    BuildSegmentList(segments);
+    FAIL() << "no error";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "paragraph 2 holds \"▲\", which a segment list cannot carry");
+  }
+}
+
+TEST(SegmentListText, TableShortensLongTextsAndShowsRemovals) {
+  const std::vector<Segment> segments = {
+      {u"", u"Other", u"", u"0", u"s"},
+      {u"", u"WritContent", std::u16string(30, u'字'), u"1", u""},
+  };
+  const std::u16string table = FormatSegmentTable(segments);
+  EXPECT_NE(table.find(u"(blank: removed)"), std::u16string::npos);
+  EXPECT_NE(table.find(std::u16string(19, u'字') + u"…\n"), std::u16string::npos);
+  EXPECT_EQ(table.find(std::u16string(20, u'字')), std::u16string::npos);
+}
+
+}  // namespace
+}  // namespace tools

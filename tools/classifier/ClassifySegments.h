@@ -1,0 +1,48 @@
+#pragma once
+// Builds the segment list of a document from its paragraph texts, the way a court system does:
+// one segment per paragraph with kind, target text, variant and mark.
+//
+// Zones: a head (country, court, title, case number, in that order), the parties, the body, a
+// closing block and attachments. The closing block is the run of signature lines (judges, date,
+// seal note, clerk) directly before the attachments or the end; a line that only looks like one
+// elsewhere is body text. Whatever is ambiguous is body text ("WritContent"), never a closing kind.
+//
+// Target text: the paragraph's text without trailing blanks (ASCII and U+3000). A blank
+// paragraph gets an empty target text (the control removes it) and the mark "s", so that the
+// placement rules, which pick only unmarked records, never point at a paragraph that is gone.
+//
+// Variants, chosen for the built-in style list:
+//
+// | kind                         | variant                                | effect of the built-in list     |
+// |------------------------------|----------------------------------------|---------------------------------|
+// | every kind                   | "1" for the first paragraph of a run,  | "1" is what the placement rule  |
+// |                              | "0" for the following ones             | keyword First looks for         |
+// | CountryName, CourtName,      | "1"                                    | one line before each heading    |
+// | WritName, CaseNum            |                                        |                                 |
+// | ManInfo                      | "1" first party, "0" the others        | one line before the parties     |
+// | WritContent                  | "1" first, "0" others, "2" the last    | "2": two empty paragraphs after |
+// |                              | one when a closing block follows       | it, before the judges           |
+// | Judge, Clerk, Other          | "1" first, "0" others                  | no spacing either way           |
+// | Date                         | "1"                                    | four empty paragraphs before    |
+// |                              |                                        | (room for the seal), one after  |
+// | Attach                       | "1" first, "0" others                  | Attach|First breaks the page    |
+//
+// A run is a sequence of paragraphs of one kind; blank paragraphs do not interrupt it.
+
+#include <string>
+#include <vector>
+
+namespace tools {
+
+struct Segment {
+  std::u16string currentText;  // the paragraph as it stands
+  std::u16string kind;         // SegmentKind keyword
+  std::u16string targetText;   // empty: the paragraph is removed
+  std::u16string variant;      // "0", "1" or "2"
+  std::u16string mark;         // "" or "s" (blank paragraphs)
+};
+
+// One segment per paragraph, in order.
+std::vector<Segment> ClassifySegments(const std::vector<std::u16string>& paragraphs);
+
+}  // namespace tools

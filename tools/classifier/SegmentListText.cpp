@@ -1,0 +1,79 @@
+#include "tools/classifier/SegmentListText.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "params/TextConventions.h"
+#include "unicode/Utf.h"
+
+namespace tools {
+namespace {
+
+void CheckCarriable(std::size_t position, std::u16string_view text) {
+  for (std::u16string_view separator : {params::RecordSeparator, params::FieldSeparator})
+    if (text.find(separator) != std::u16string_view::npos)
+      throw std::invalid_argument("paragraph " + std::to_string(position + 1) + " holds \"" +
+                                  unicode::ToUtf8(separator) + "\", which a segment list cannot carry");
+}
+
+std::u16string Number(std::size_t value) {
+  std::u16string text;
+  for (char c : std::to_string(value)) text += static_cast<char16_t>(c);
+  return text;
+}
+
+// Columns a character takes in a terminal: two for East Asian wide forms, one otherwise.
+int Columns(char16_t c) {
+  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+                 (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                 (c >= 0xFFE0 && c <= 0xFFE6)
+             ? 2
+             : 1;
+}
+
+std::u16string Shortened(std::u16string_view text, int columns) {
+  std::u16string result;
+  int used = 0;
+  for (char16_t c : text) {
+    if (used + Columns(c) > columns - 1) return result + u"…";
+    result += c;
+    used += Columns(c);
+  }
+  return result;
+}
+
+std::u16string Padded(std::u16string_view text, std::size_t width, bool right = false) {
+  std::u16string fill(width > text.size() ? width - text.size() : 0, u' ');
+  return right ? fill + std::u16string(text) : std::u16string(text) + fill;
+}
+
+}  // namespace
+
+std::u16string BuildSegmentList(const std::vector<Segment>& segments) {
+  std::u16string list;
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    const Segment& s = segments[k];
+    CheckCarriable(k, s.currentText);
+    if (k > 0) list += params::RecordSeparator;
+    const std::u16string index = Number(k);
+    for (const std::u16string* field : {&index, &s.currentText, &s.kind, &s.targetText, &s.variant}) {
+      list += *field;
+      list += params::FieldSeparator;
+    }
+    list += s.mark;
+  }
+  return list;
+}
+
+std::u16string FormatSegmentTable(const std::vector<Segment>& segments) {
+  std::u16string table = u"     #  kind         variant  mark  text\n";
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    const Segment& s = segments[k];
+    table += Padded(Number(k), 6, true) + u"  " + Padded(s.kind, 13) + Padded(s.variant, 9) + Padded(s.mark, 6);
+    table += s.targetText.empty() ? u"(blank: removed)" : Shortened(s.targetText, 40);
+    table += u'\n';
+  }
+  return table;
+}
+
+}  // namespace tools

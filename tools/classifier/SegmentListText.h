@@ -1,0 +1,21 @@
+#pragma once
+// The two written forms of a segment list: the exact seginfo string a host passes to the
+// control, and a readable table for a person checking the classification.
+
+#include <string>
+#include <vector>
+
+#include "tools/classifier/ClassifySegments.h"
+
+namespace tools {
+
+// index▼current▼kind▼target▼variant▼mark, records joined by ▲, index = position from 0.
+// Throws std::invalid_argument naming the paragraph when a text holds ▲ or ▼, which the format
+// cannot carry.
+std::u16string BuildSegmentList(const std::vector<Segment>& segments);
+
+// One line per segment: position, kind, variant, mark and the target text (shortened to 40
+// columns; blank paragraphs shown as removed), columns aligned for full-width characters.
+std::u16string FormatSegmentTable(const std::vector<Segment>& segments);
+
+}  // namespace tools

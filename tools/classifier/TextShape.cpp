@@ -1,0 +1,110 @@
+#include "tools/classifier/TextShape.h"
+
+#include <algorithm>
+
+namespace tools {
+namespace {
+
+bool IsIdeograph(char16_t c) {
+  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xD800 && c <= 0xDFFF);  // a surrogate half: a rare ideograph outside the BMP
+}
+
+bool IsDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
+
+bool IsOneOf(char16_t c, std::u16string_view set) { return set.find(c) != std::u16string_view::npos; }
+
+// Reads a Chinese number from 1 to `limit` (一 … 九, 十, 十一, 二十, 二十三 …) at the front of
+// `text`, advancing it; false when none is there or it is out of range.
+bool ReadChineseNumber(std::u16string_view& text, int limit) {
+  static constexpr std::u16string_view kDigits = u"〇一二三四五六七八九";
+  auto digit = [&](std::size_t at) -> int {
+    if (at >= text.size()) return -1;
+    auto found = kDigits.find(text[at]);
+    return found == std::u16string_view::npos ? -1 : static_cast<int>(found);
+  };
+  int value = 0;
+  std::size_t used = 0;
+  if (int tens = digit(0); tens >= 2 && used + 1 < text.size() && text[1] == u'十') {
+    value = tens * 10;
+    used = 2;
+  } else if (!text.empty() && text[0] == u'十') {
+    value = 10;
+    used = 1;
+  }
+  if (int ones = digit(used); ones >= 1) {
+    value += ones;
+    ++used;
+  }
+  if (used == 0 || value < 1 || value > limit) return false;
+  text.remove_prefix(used);
+  return true;
+}
+
+bool TakePrefix(std::u16string_view& text, std::u16string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+}  // namespace
+
+bool IsBlank(char16_t c) { return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x3000; }
+
+std::u16string TrimTrailingBlanks(std::u16string_view text) {
+  auto end = text.size();
+  while (end > 0 && IsBlank(text[end - 1])) --end;
+  return std::u16string(text.substr(0, end));
+}
+
+std::u16string_view TrimBlanks(std::u16string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::u16string Compact(std::u16string_view text) {
+  std::u16string result;
+  result.reserve(text.size());
+  std::copy_if(text.begin(), text.end(), std::back_inserter(result), [](char16_t c) { return !IsBlank(c); });
+  return result;
+}
+
+bool HasPunctuation(std::u16string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char16_t c) { return IsOneOf(c, u"，。；：、！？,.;:!?"); });
+}
+
+bool IsChineseDate(std::u16string_view text) {
+  if (text.size() < 7) return false;
+  for (int i = 0; i < 4; ++i)
+    if (!IsOneOf(text[i], u"〇○零一二三四五六七八九")) return false;
+  text.remove_prefix(4);
+  return TakePrefix(text, u"年") && ReadChineseNumber(text, 12) && TakePrefix(text, u"月") &&
+         ReadChineseNumber(text, 31) && TakePrefix(text, u"日") && text.empty();
+}
+
+bool IsCaseNumber(std::u16string_view text) {
+  static constexpr std::u16string_view kOpen = u"（(〔[【［";
+  static constexpr std::u16string_view kClose = u"）)〕]】］";
+  if (text.size() < 8 || !IsOneOf(text[0], kOpen)) return false;
+  for (int i = 1; i <= 4; ++i)
+    if (!IsDigit(text[i])) return false;
+  if (!IsOneOf(text[5], kClose)) return false;
+  text.remove_prefix(6);
+  // An appended part number: "…号之一".
+  if (auto tail = text.rfind(u"号之"); tail != std::u16string_view::npos && tail + 2 < text.size()) {
+    auto number = text.substr(tail + 2);
+    if (!ReadChineseNumber(number, 99) || !number.empty()) return false;
+    text = text.substr(0, tail + 1);
+  }
+  if (text.size() < 3 || text.back() != u'号' || !IsDigit(text[text.size() - 2])) return false;
+  return std::all_of(text.begin(), text.end() - 1, [](char16_t c) { return IsIdeograph(c) || IsDigit(c); });
+}
+
+bool IsPersonName(std::u16string_view text) {
+  if (!text.empty() && IsOneOf(text.front(), u"：:")) text.remove_prefix(1);
+  if (text.empty() || text.size() > 8) return false;
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return IsIdeograph(c) || IsOneOf(c, u"·•・×*＊"); });
+}
+
+}  // namespace tools

@@ -1,0 +1,37 @@
+#pragma once
+// Small text tests the segment rules are made of. All work on UTF-16 text as the control sees it.
+
+#include <string>
+#include <string_view>
+
+namespace tools {
+
+// True for the blanks a paragraph may carry around its text: ASCII white space and U+3000.
+bool IsBlank(char16_t c);
+
+// The text without trailing blanks: what a paragraph is to hold after formatting.
+std::u16string TrimTrailingBlanks(std::u16string_view text);
+
+// The text without leading and trailing blanks.
+std::u16string_view TrimBlanks(std::u16string_view text);
+
+// The text with every blank removed: "审  判  长　张三" gives "审判长张三".
+std::u16string Compact(std::u16string_view text);
+
+// True when the text holds sentence or clause punctuation (，。；：、！？ and their ASCII forms).
+bool HasPunctuation(std::u16string_view text);
+
+// A written date in Chinese numerals: four year digits of 〇○零一…九, then 年, a month 一…十二
+// with 月 and a day 一…三十一 with 日, nothing else ("二〇二四年三月五日").
+bool IsChineseDate(std::u16string_view compact);
+
+// A case number: a bracketed four-digit year in （）, (), 〔〕, [], 【】 or ［］, then court code,
+// case type and number ending in 号, optionally followed by 之 and a Chinese numeral
+// ("（2024）京0105民初12345号").
+bool IsCaseNumber(std::u16string_view compact);
+
+// A person's name as it stands after a signature role: one to eight ideographs, with · or × for
+// transliterated and withheld names, optionally introduced by a colon.
+bool IsPersonName(std::u16string_view compact);
+
+}  // namespace tools
