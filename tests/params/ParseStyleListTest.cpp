@@ -1,0 +1,116 @@
+#include "params/ParseStyleList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "params/InvalidArgument.h"
+
+namespace params {
+namespace {
+
+// "p0|p1|...|p<n-1>": position numbers as values, so a slot shows which position it came from.
+std::u16string Numbered(char16_t prefix, int count) {
+  std::u16string text;
+  for (int k = 0; k < count; ++k) {
+    if (k > 0) text += u"|";
+    text += prefix;
+    for (char c : std::to_string(k)) text += char16_t(c);
+  }
+  return text;
+}
+
+std::u16string Record(std::u16string_view kinds, int fontValues = 23, int paragraphValues = 26,
+                      int spacingValues = 9) {
+  return std::u16string(kinds) + u"▼" + Numbered(u'f', fontValues) + u"▼" + Numbered(u'p', paragraphValues) +
+         u"▼" + Numbered(u's', spacingValues) + u"▼";
+}
+
+TEST(ParseStyleListTest, MapsListPositionsToSlots) {
+  StyleTable table;
+  ParseStyleList(Record(u"Judge"), table);
+  const StyleRecord& judge = table.Records().at(u"Judge");
+  EXPECT_EQ(judge.kind, u"Judge");
+  EXPECT_EQ(judge.fontPart[0], u"f0");
+  EXPECT_EQ(judge.fontPart[22], u"f22");
+  // Position 0 is never read: slot 0 comes from position 19, then 20..25 fill slots 19..24.
+  EXPECT_EQ(judge.paragraphPart[0], u"p19");
+  EXPECT_EQ(judge.paragraphPart[1], u"p1");
+  EXPECT_EQ(judge.paragraphPart[18], u"p18");
+  EXPECT_EQ(judge.paragraphPart[19], u"p20");
+  EXPECT_EQ(judge.paragraphPart[24], u"p25");
+  EXPECT_EQ(judge.paragraphPart[25], u"0.0");
+  EXPECT_EQ(judge.spacingPart[0], u"s0");
+  EXPECT_EQ(judge.spacingPart[8], u"s8");
+}
+
+TEST(ParseStyleListTest, FitWidthIsTheOptional27thValue) {
+  for (const auto& [values, fitWidth] : {std::pair{26, u"0.0"}, {27, u"p26"}, {28, u"p26"}}) {
+    StyleTable table;
+    ParseStyleList(Record(u"Date", 23, values), table);
+    EXPECT_EQ(table.Records().at(u"Date").paragraphPart[25], fitWidth) << values << " values";
+  }
+}
+
+TEST(ParseStyleListTest, EveryNamedKindGetsTheRecordAndTheLastRecordWins) {
+  StyleTable table;
+  const std::u16string emptyClerkButSlot22 = u"Clerk▼" + std::u16string(22, u'|') + u"X▼" +
+                                           std::u16string(25, u'|') + u"▼" + std::u16string(8, u'|');
+  ParseStyleList(Record(u"Judge|Clerk") + u"▲" + Record(u"Date") + u"▲" + emptyClerkButSlot22, table);
+  ASSERT_EQ(table.Size(), 3u);
+  EXPECT_EQ(table.Records().at(u"Judge").fontPart[22], u"f22");
+  EXPECT_EQ(table.Records().at(u"Clerk").kind, u"Clerk");
+  EXPECT_EQ(table.Records().at(u"Clerk").fontPart[22], u"X");
+  EXPECT_EQ(table.Records().at(u"Clerk").fontPart[0], u"");
+}
+
+TEST(ParseStyleListTest, ReplacesTheWholeTable) {
+  StyleTable table;
+  ParseStyleList(Record(u"Judge"), table);
+  ParseStyleList(Record(u"Date"), table);
+  EXPECT_FALSE(table.Contains(u"Judge"));
+  EXPECT_TRUE(table.Contains(u"Date"));
+}
+
+struct FailureCase {
+  const char* name;
+  std::u16string styleinfo;
+  std::vector<std::u16string> kindsKept;
+  const char* message;
+};
+
+class StyleListFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(StyleListFailureTest, KeepsKindsStoredBeforeTheFaultyRecord) {
+  StyleTable table;
+  ParseStyleList(Record(u"Old"), table);
+  try {
+    ParseStyleList(GetParam().styleinfo, table);
+    FAIL() << "no failure";
+  } catch (const InvalidArgument& e) {
+    EXPECT_STREQ(e.what(), GetParam().message);
+  }
+  std::vector<std::u16string> kinds;
+  for (const auto& [kind, record] : table.Records()) kinds.push_back(kind);
+  EXPECT_EQ(kinds, GetParam().kindsKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StyleListFailureTest,
+    testing::Values(
+        FailureCase{"Empty", u"", {}, "styleinfo: record 0 (kinds \"\"): field list has 1 field, 4 required"},
+        FailureCase{"TrailingRecordSeparator", Record(u"Judge") + u"▲", {u"Judge"},
+                    "styleinfo: record 1 (kinds \"\"): field list has 1 field, 4 required"},
+        FailureCase{"ThreeFields", Record(u"Judge") + u"▲Date▼" + Numbered(u'f', 23) + u"▼" + Numbered(u'p', 26),
+                    {u"Judge"},
+                    "styleinfo: record 1 (kinds \"Date\"): field list has 3 fields, 4 required"},
+        FailureCase{"ShortFontList", Record(u"Judge") + u"▲" + Record(u"CaseNum|Date", 22), {u"Judge"},
+                    "styleinfo: record 1 (kinds \"CaseNum|Date\"): font list has 22 values, 23 required"},
+        FailureCase{"ShortParagraphList", Record(u"Judge", 23, 25), {},
+                    "styleinfo: record 0 (kinds \"Judge\"): paragraph list has 25 values, 26 required"},
+        FailureCase{"ShortSpacingList", Record(u"Judge", 23, 26, 8), {},
+                    "styleinfo: record 0 (kinds \"Judge\"): spacing list has 8 values, 9 required"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace params
