@@ -1,0 +1,148 @@
+#include "EngineFixture.h"
+
+#include <string>
+
+#include "engine/DocumentRange.h"
+#include "engine/PrepareSegmentParagraphs.h"
+#include "engine/WordDispIds.h"
+#include "params/ParseSegmentList.h"
+
+namespace engine::test {
+
+using automation::Variant;
+
+namespace {
+
+std::u16string DefaultText(const Row& row, std::size_t position) {
+  const auto number = std::to_string(position);
+  return row.kind + u" " + std::u16string(number.begin(), number.end());
+}
+
+std::vector<std::u16string> ParagraphTexts(const std::vector<Row>& rows) {
+  std::vector<std::u16string> texts;
+  for (std::size_t i = 0; i < rows.size(); ++i) texts.push_back(rows[i].text.value_or(DefaultText(rows[i], i)));
+  return texts;
+}
+
+}  // namespace
+
+params::SegmentTable Segments(const std::vector<Row>& rows) {
+  params::SegmentTable table;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    params::SegmentRecord record;
+    const auto number = std::to_string(i);
+    record.index = std::u16string(number.begin(), number.end());
+    record.currentText = row.text.value_or(DefaultText(row, i));
+    record.kind = row.kind;
+    record.targetText = row.target.value_or(record.currentText);
+    record.variant = row.variant;
+    record.mark = row.mark;
+    record.bookmarkName = params::BookmarkNameOf(record);
+    table.emplace(static_cast<int>(i), record);
+  }
+  return table;
+}
+
+std::string BindingName(const ::testing::TestParamInfo<HostKind>& info) {
+  return automation::HostKindName(info.param);
+}
+
+docmodel::HostProfile ProfileOf(HostKind host) {
+  return host == HostKind::Primary ? docmodel::HostProfile::Word : docmodel::HostProfile::Wps;
+}
+
+EngineFixture::EngineFixture(HostKind host, std::vector<std::u16string> paragraphs)
+    : host(host), processor(ProfileOf(host)), document(processor.OpenDocument(paragraphs)) {}
+
+EngineFixture::EngineFixture(HostKind host, const std::vector<Row>& rows)
+    : host(host), processor(ProfileOf(host)), segments(Segments(rows)), document(processor.OpenDocument(ParagraphTexts(rows))) {}
+
+std::vector<std::u16string> EngineFixture::Texts() const {
+  std::vector<std::u16string> texts;
+  const auto view = View();
+  for (int n = 1; n <= view.ParagraphCount(); ++n) texts.push_back(view.Paragraph(n).text);
+  return texts;
+}
+
+std::vector<std::u16string> EngineFixture::Styles() const {
+  std::vector<std::u16string> styles;
+  const auto view = View();
+  for (int n = 1; n <= view.ParagraphCount(); ++n) styles.push_back(view.Paragraph(n).style);
+  return styles;
+}
+
+std::vector<std::u16string> EngineFixture::BookmarkNames() const {
+  std::vector<std::u16string> names;
+  for (const auto& bookmark : View().Bookmarks()) names.push_back(bookmark.name);
+  return names;
+}
+
+std::vector<int> EngineFixture::Flags(int docmodel::ParagraphFormatValues::*flag) const {
+  std::vector<int> flags;
+  const auto view = View();
+  for (int n = 1; n <= view.ParagraphCount(); ++n) flags.push_back(view.Paragraph(n).format.*flag);
+  return flags;
+}
+
+std::vector<float> EngineFixture::FontSizes() const {
+  std::vector<float> sizes;
+  const auto view = View();
+  for (int n = 1; n <= view.ParagraphCount(); ++n) sizes.push_back(view.Paragraph(n).font.size);
+  return sizes;
+}
+
+std::u16string EngineFixture::BookmarkText(std::u16string_view name) const {
+  const auto text = View().Text();
+  for (const auto& bookmark : View().Bookmarks())
+    if (bookmark.name == name) return text.substr(bookmark.start, bookmark.end - bookmark.start);
+  ADD_FAILURE() << "no bookmark of that name";
+  return {};
+}
+
+void EngineFixture::SetParagraphFlag(int number, automation::DispId id, int value) const {
+  document.Get<AutomationObject>(disp::document::Paragraphs)
+      .Call<AutomationObject>(disp::paragraphs::Item, {Variant::I4(number)})
+      .Get<AutomationObject>(disp::paragraph::Format)
+      .Put(id, Variant::I4(value));
+}
+
+void EngineFixture::AddBookmark(const std::u16string& name, int start, int end) const {
+  document.Get<AutomationObject>(disp::document::Bookmarks)
+      .Call(disp::bookmarks::Add, {Variant::Text(name), DocumentRange(host, document, start, end).AsArgument()});
+}
+
+void EngineFixture::AddStyle(const std::u16string& name) const {
+  document.Get<AutomationObject>(disp::document::Styles)
+      .Call(disp::styles::Add, {Variant::Text(name), automation::IntegerArgument(host, 1, automation::VariantType::Int)});
+}
+
+void EngineFixture::BookmarkSegments() const { PrepareSegmentParagraphs(host, document, segments); }
+
+params::StyleRecord PlainStyle(const std::u16string& kind) {
+  params::StyleRecord record;
+  record.kind = kind;
+  record.fontPart.fill(u"0");
+  record.fontPart[0] = record.fontPart[1] = record.fontPart[2] = u"仿宋_GB2312";
+  record.fontPart[3] = u"16";
+  record.fontPart[7] = record.fontPart[16] = u"-16777216";
+  record.fontPart[19] = u"100";
+  record.paragraphPart.fill(u"0");
+  record.paragraphPart[7] = u"4";
+  record.paragraphPart[8] = u"26";
+  record.paragraphPart[16] = u"10";
+  record.paragraphPart[25] = u"0.0";
+  record.spacingPart.fill(u"0");
+  record.spacingPart[2] = record.spacingPart[5] = record.spacingPart[8] = u"16";
+  return record;
+}
+
+std::vector<automation::DispId> IdsOf(const docmodel::CallJournal& journal, std::u16string_view object,
+                                      automation::InvokeKind kind) {
+  std::vector<automation::DispId> ids;
+  for (const auto& call : journal.Calls())
+    if (call.object == object && call.kind == kind) ids.push_back(call.id);
+  return ids;
+}
+
+}  // namespace engine::test
