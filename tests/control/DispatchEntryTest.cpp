@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ControlHost.h"
+#include "automation/AutomationError.h"
+#include "control/DispatchTable.h"
+#include "control/MethodFailure.h"
+#include "params/BuiltinParameters.h"
+#include "params/InvalidArgument.h"
+#include "params/ParseStyleList.h"
+
+namespace control::test {
+namespace {
+
+using automation::AutomationError;
+using automation::InvokeKind;
+using automation::Variant;
+namespace status = automation::status;
+
+const std::u16string kCtrlGuid = u"1.0.0.15c3e7a10-6b2d-4f81-9e4a-2d7c0b8f3a61";
+
+std::int32_t CodeOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const AutomationError& error) {
+    return error.Code();
+  }
+  return 0;
+}
+
+TEST(DispatchTable, DeclaresTheSevenMethods) {
+  struct Expected {
+    automation::DispId id;
+    std::u16string_view name;
+    std::vector<std::u16string_view> parameters;
+  };
+  const Expected expected[] = {
+      {1, u"GetCtrlGuid", {}},
+      {2, u"GetVersion", {}},
+      {3, u"ExecWordStyle", {u"document", u"seginfo"}},
+      {4, u"SetWordStyleParams", {u"styleinfo", u"pageinfo", u"otherinfo"}},
+      {5, u"GetGuid", {}},
+      {6, u"SetWordStyle", {u"document", u"seginfo", u"styleinfo", u"pageinfo", u"otherinfo"}},
+      {7, u"GetDocAppVersion", {}},
+  };
+  const auto methods = DispatchMethods();
+  ASSERT_EQ(methods.size(), std::size(expected));
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    EXPECT_EQ(methods[i].id, expected[i].id);
+    EXPECT_EQ(methods[i].name, expected[i].name);
+    std::vector<std::u16string_view> names;
+    for (const auto& p : methods[i].parameters) names.push_back(p.name);
+    EXPECT_EQ(names, expected[i].parameters) << methods[i].id;
+  }
+  // The one method whose declared result is never returned.
+  EXPECT_EQ(FindMethod(6)->result, ResultType::None);
+  EXPECT_EQ(FindMethod(6)->declaredResult, ResultType::Int32);
+}
+
+TEST(DispatchEntry, NamesResolveIgnoringLetterCase) {
+  ControlHost host;
+  EXPECT_EQ(host.ctrl.Get()->IdOfName(u"setwordstyle"), 6);
+  EXPECT_EQ(host.ctrl.Get()->IdOfName(u"GETDOCAPPVERSION"), 7);
+  EXPECT_EQ(host.ctrl.Get()->IdOfName(u"SetWordStyles"), -1);
+  EXPECT_EQ(host.CallByName(u"getctrlguid"), Variant::Text(kCtrlGuid));
+}
+
+TEST(DispatchEntry, GetCtrlGuidIsTheVersionFollowedByTheClassId) {
+  ControlHost host;
+  const auto first = host.ctrl.Call<Variant>(1, {});
+  EXPECT_EQ(first, Variant::Text(kCtrlGuid));
+  EXPECT_EQ(kCtrlGuid.size(), 43u);
+  EXPECT_EQ(host.ctrl.Call<Variant>(1, {}), first);
+}
+
+TEST(DispatchEntry, RefusesCallsThatDoNotMatchTheTable) {
+  ControlHost host;
+  const auto& ctrl = host.ctrl;
+  EXPECT_EQ(CodeOf([&] { ctrl.Call(8); }), status::kMemberNotFound);
+  EXPECT_EQ(CodeOf([&] { ctrl.Invoke(1, InvokeKind::Get); }), status::kMemberNotFound);
+  EXPECT_EQ(CodeOf([&] { ctrl.Put(1, Variant::I4(1)); }), status::kMemberNotFound);
+  EXPECT_EQ(CodeOf([&] { ctrl.Call(1, {Variant::I4(1)}); }), status::kBadParamCount);
+  EXPECT_EQ(CodeOf([&] { ctrl.Call(4, {Variant::Text(u""), Variant::Text(u"")}); }), status::kBadParamCount);
+  EXPECT_EQ(CodeOf([&] { ctrl.Call(6, {}); }), status::kBadParamCount);
+  // A text parameter given an object.
+  EXPECT_EQ(CodeOf([&] { ctrl.Call(4, {ctrl.AsArgument(), Variant::Text(u""), Variant::Text(u"")}); }),
+            status::kTypeMismatch);
+  EXPECT_EQ(CodeOf([&] { ctrl.Call(3, {Variant(), Variant::ByRef(ctrl.AsArgument())}); }), status::kTypeMismatch);
+}
+
+TEST(DispatchEntry, ARefusedCallIsNotAMethodFailure) {
+  ControlHost host;
+  try {
+    host.ctrl.Call(6, {});
+    FAIL();
+  } catch (const MethodFailure&) {
+    FAIL() << "count refusal reported as a failure of the method";
+  } catch (const AutomationError& error) {
+    EXPECT_EQ(error.Code(), status::kBadParamCount);
+    EXPECT_NE(error.Description().find(u"SetWordStyle"), std::u16string::npos);
+  }
+}
+
+TEST(DispatchEntry, ParameterErrorReachesTheHostWithItsOwnDescription) {
+  const std::u16string badStyles = u"CourtName▼1|2";
+  std::u16string parserMessage;
+  try {
+    params::StyleTable scratch;
+    params::ParseStyleList(badStyles, scratch);
+  } catch (const params::InvalidArgument& error) {
+    parserMessage = error.Description();
+  }
+  ASSERT_FALSE(parserMessage.empty());
+
+  ControlHost host;
+  try {
+    host.CallByName(u"SetWordStyleParams", {Variant::Text(badStyles), Variant::Text(u""), Variant::Text(u"")});
+    FAIL() << "the parse failure did not fail the call";
+  } catch (const MethodFailure& error) {
+    EXPECT_EQ(error.Description(), parserMessage);
+    EXPECT_EQ(error.Code(), status::kInvalidArgument);
+    EXPECT_EQ(error.Source(), u"QuorinFormat");
+  }
+}
+
+TEST(DispatchEntry, SetWordStyleParamsAnswersZeroAsI4AndTakesTextLikeArguments) {
+  ControlHost host;
+  // Numbers and empty variants convert to text as the platform converts them.
+  const auto result = host.ctrl.Call<Variant>(4, {Variant::ByRef(Variant::Text(params::DefaultStyleList())),
+                                                  Variant::I4(0), Variant()});
+  EXPECT_EQ(result, Variant::I4(0));
+}
+
+}  // namespace
+}  // namespace control::test
