@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "params/BuiltinParameters.h"
-#include "params/InvalidArgument.h"
+#include "ExpectInvalidArgument.h"
 
 namespace params {
 namespace {
@@ -125,12 +125,7 @@ class PageFailureTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(PageFailureTest, KeepsFieldsCopiedBeforeTheMissingValue) {
   PageRecord record = OldRecord();
-  try {
-    ParsePageParameters(GetParam().pageinfo, record);
-    FAIL() << "no failure";
-  } catch (const InvalidArgument& e) {
-    EXPECT_STREQ(e.what(), GetParam().message);
-  }
+  ExpectInvalidArgument([&] { ParsePageParameters(GetParam().pageinfo, record); }, GetParam().message);
   EXPECT_EQ(FieldsOf(record), GetParam().expected);
 }
 

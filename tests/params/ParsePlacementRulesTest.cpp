@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "params/BuiltinParameters.h"
-#include "params/InvalidArgument.h"
+#include "ExpectInvalidArgument.h"
 
 namespace params {
 namespace {
@@ -126,12 +126,7 @@ class PlacementFailureTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(PlacementFailureTest, KeepsWhatWasStoredBeforeTheMissingValue) {
   PlacementSettings settings = OldSettings();
-  try {
-    ParsePlacementRules(GetParam().otherinfo, settings);
-    FAIL() << "no failure";
-  } catch (const InvalidArgument& e) {
-    EXPECT_STREQ(e.what(), GetParam().message);
-  }
+  ExpectInvalidArgument([&] { ParsePlacementRules(GetParam().otherinfo, settings); }, GetParam().message);
   EXPECT_EQ(PageBreaks(settings), GetParam().pageBreaks);
   EXPECT_EQ(Note(settings), GetParam().note);
   EXPECT_EQ(Fit(settings), GetParam().fit);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "params/BuiltinParameters.h"
-#include "params/InvalidArgument.h"
+#include "ExpectInvalidArgument.h"
 
 namespace params {
 namespace {
@@ -78,12 +78,7 @@ class SegmentListFailureTest : public testing::TestWithParam<FailureCase> {};
 TEST_P(SegmentListFailureTest, KeepsRecordsBeforeTheShortOne) {
   SegmentTable table;
   ParseSegmentList(u"0▼old▼Other▼old▼0▼", table);
-  try {
-    ParseSegmentList(GetParam().seginfo, table);
-    FAIL() << "no failure";
-  } catch (const InvalidArgument& e) {
-    EXPECT_STREQ(e.what(), GetParam().message);
-  }
+  ExpectInvalidArgument([&] { ParseSegmentList(GetParam().seginfo, table); }, GetParam().message);
   EXPECT_EQ(table.size(), GetParam().recordsKept);
   if (!table.empty()) {
     EXPECT_EQ(table.at(0).currentText, u"a");

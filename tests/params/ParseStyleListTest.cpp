@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "params/InvalidArgument.h"
+#include "ExpectInvalidArgument.h"
 
 namespace params {
 namespace {
@@ -84,12 +84,7 @@ class StyleListFailureTest : public testing::TestWithParam<FailureCase> {};
 TEST_P(StyleListFailureTest, KeepsKindsStoredBeforeTheFaultyRecord) {
   StyleTable table;
   ParseStyleList(Record(u"Old"), table);
-  try {
-    ParseStyleList(GetParam().styleinfo, table);
-    FAIL() << "no failure";
-  } catch (const InvalidArgument& e) {
-    EXPECT_STREQ(e.what(), GetParam().message);
-  }
+  ExpectInvalidArgument([&] { ParseStyleList(GetParam().styleinfo, table); }, GetParam().message);
   std::vector<std::u16string> kinds;
   for (const auto& [kind, record] : table.Records()) kinds.push_back(kind);
   EXPECT_EQ(kinds, GetParam().kindsKept);
