@@ -57,7 +57,7 @@ std::vector<automation::Variant> ArgumentsOf(const DISPPARAMS& params, bool put)
 }
 
 // What the callee left in by-reference variants goes back to the caller's VT_BYREF|VT_VARIANT.
-void WriteBack(const DISPPARAMS& params, bool put, const std::vector<automation::Variant>& args) {
+void WriteBack(const DISPPARAMS& params, const std::vector<automation::Variant>& args) {
   std::size_t index = 0;
   for (UINT slot = params.cArgs; slot-- > params.cNamedArgs; ++index) {
     VARIANT& original = params.rgvarg[slot];
@@ -67,7 +67,6 @@ void WriteBack(const DISPPARAMS& params, bool put, const std::vector<automation:
     VariantClear(V_VARIANTREF(&original));
     *V_VARIANTREF(&original) = updated;
   }
-  (void)put;
 }
 
 automation::Variant Call(automation::Dispatch& target, DISPID id, WORD flags, std::span<const automation::Variant> args) {
@@ -96,7 +95,7 @@ HRESULT InvokeDispatch(automation::Dispatch& target, const InvokeRequest& reques
   return GuardEntry(call.excepInfo, [&] {
     const std::vector<automation::Variant> args = ArgumentsOf(*call.params, put);
     const automation::Variant result = Call(target, call.id, call.flags, args);
-    WriteBack(*call.params, put, args);
+    WriteBack(*call.params, args);
     if (call.result) ToVariant(result, call.result);
     return S_OK;
   });

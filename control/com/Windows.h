@@ -17,5 +17,3 @@
 #include <objsafe.h>
 
 #undef MessageBox
-#undef GetClassInfo
-#undef GetObject

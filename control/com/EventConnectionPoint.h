@@ -1,0 +1,28 @@
+#pragma once
+// The connection point of _DQuorinFormatEvents: Advise connects the sink's IDispatch to the
+// portable control (which fires FinishWordStyleEvent to it), Unadvise disconnects it by cookie.
+
+#include <set>
+
+#include "control/com/ComObject.h"
+
+namespace control::com {
+
+class ComControl;
+
+class EventConnectionPoint final : public ComObject<IConnectionPoint> {
+ public:
+  explicit EventConnectionPoint(ComPtr<ComControl> container) : container_(std::move(container)) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override;
+  HRESULT STDMETHODCALLTYPE GetConnectionInterface(IID* iid) override;
+  HRESULT STDMETHODCALLTYPE GetConnectionPointContainer(IConnectionPointContainer** container) override;
+  HRESULT STDMETHODCALLTYPE Advise(IUnknown* sink, DWORD* cookie) override;
+  HRESULT STDMETHODCALLTYPE Unadvise(DWORD cookie) override;
+  HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections** connections) override;
+
+ private:
+  ComPtr<ComControl> container_;
+};
+
+}  // namespace control::com

@@ -1,0 +1,27 @@
+#include "control/com/TypeLibrary.h"
+
+#include "control/Identity.h"
+#include "control/com/ComError.h"
+#include "control/com/GuidConversion.h"
+#include "control/com/ModuleLock.h"
+
+namespace control::com {
+
+ComPtr<ITypeLib> QuorinFormatTypeLib() {
+  // Not cached here: oleaut32 keeps loaded libraries itself, and a reference held in a static
+  // would be released while the process tears the runtime down.
+  ComPtr<ITypeLib> library;
+  const GUID id = ToGuid(identity::kTypeLibId);
+  HRESULT hr = LoadRegTypeLib(id, identity::kTypeLibMajorVersion, identity::kTypeLibMinorVersion, 0, library.Receive());
+  if (FAILED(hr)) hr = LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, library.Receive());
+  ThrowIfFailed(hr, u"cannot load the type library QuorinFormatLib");
+  return library;
+}
+
+ComPtr<ITypeInfo> QuorinFormatTypeInfo(REFGUID guid) {
+  ComPtr<ITypeInfo> info;
+  ThrowIfFailed(QuorinFormatTypeLib()->GetTypeInfoOfGuid(guid, info.Receive()), u"type information not found");
+  return info;
+}
+
+}  // namespace control::com

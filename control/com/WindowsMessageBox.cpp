@@ -1,0 +1,17 @@
+#include "control/com/WindowsMessageBox.h"
+
+#include <string>
+
+#include "control/com/Bstr.h"
+#include "control/com/ComError.h"
+#include "control/com/Windows.h"
+
+namespace control::com {
+
+void WindowsMessageBox::Show(std::u16string_view text) {
+  const std::u16string message(text);
+  const std::u16string caption = ModuleName();
+  MessageBoxW(nullptr, Wide(message), Wide(caption), MB_OK);
+}
+
+}  // namespace control::com
