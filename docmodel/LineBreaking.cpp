@@ -42,15 +42,6 @@ std::vector<float> CharacterSizes(const LayoutParagraph& paragraph, int paragrap
   return sizes;
 }
 
-// A line may end between text[i-1] and text[i]: anywhere next to a full-width character, after
-// a space, never inside a surrogate pair.
-bool CanBreakBefore(const std::u16string& text, std::size_t i) {
-  if (IsTrailSurrogate(text[i])) return false;
-  char16_t previous = text[i - 1];
-  if (IsTrailSurrogate(previous) && i >= 2) previous = text[i - 2];
-  return previous == u' ' || IsFullWidth(previous) || IsFullWidth(text[i]);
-}
-
 class ParagraphBreaker {
  public:
   ParagraphBreaker(const LayoutParagraph& paragraph, const TextBox& box, std::vector<LineBox>& lines,
@@ -77,10 +68,17 @@ class ParagraphBreaker {
     return box_.width - indents_.left - indents_.right - (firstLine ? indents_.firstLine : 0);
   }
 
+  // A line may end anywhere next to a full-width character and after a space, never inside a
+  // surrogate pair (the trail takes the class of its lead).
   void Add(int i) {
     const char16_t c = paragraph_.text[i];
-    const double width = CharacterWidth(c, sizes_[i]);
-    if (i > lineStart_ && CanBreakBefore(paragraph_.text, i)) {
+    const bool trail = IsTrailSurrogate(c);
+    const bool wide = trail ? previousWide_ : IsFullWidth(c);
+    const double width = trail ? 0 : CharacterWidth(wide, sizes_[i]);
+    const bool canBreak = !trail && (wide || previousWide_ || previousSpace_);
+    previousWide_ = wide;
+    previousSpace_ = c == u' ';
+    if (i > lineStart_ && canBreak) {
       breakAt_ = i;
       widthAtBreak_ = lineWidth_;
       inkAtBreak_ = inkWidth_;
@@ -142,6 +140,7 @@ class ParagraphBreaker {
   std::vector<float> sizes_;
   Indents indents_;
   bool fitted_ = false;
+  bool previousWide_ = false, previousSpace_ = false;
   int lineStart_ = 0;
   double lineWidth_ = 0, inkWidth_ = 0;
   float lineLargest_ = 0;

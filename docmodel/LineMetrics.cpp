@@ -63,6 +63,8 @@ TextBox PageTextBox(const PageSetupValues& page) {
 }
 
 bool IsFullWidth(char16_t c) {
+  if (c < 0x1100) return false;
+  if (c >= 0x4E00 && c <= 0x9FFF) return true;
   const auto* end = std::end(kFullWidth);
   const auto* range = std::upper_bound(std::begin(kFullWidth), end, c,
                                        [](char16_t value, const Range16& r) { return value < r.first; });
@@ -70,11 +72,6 @@ bool IsFullWidth(char16_t c) {
 }
 
 bool IsTrailSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-double CharacterWidth(char16_t c, double fontSize) {
-  if (IsTrailSurrogate(c)) return 0;
-  return IsFullWidth(c) ? fontSize : fontSize / 2;
-}
 
 double SingleLineHeight(double fontSize, double gridPitch) {
   const double natural = kLineFactor * fontSize;

@@ -27,9 +27,9 @@ bool IsFullWidth(char16_t c);
 
 bool IsTrailSurrogate(char16_t c);
 
-// Advance of one UTF-16 unit: the size when full-width, half of it otherwise, 0 for a trail
-// surrogate (its lead carries the width).
-double CharacterWidth(char16_t c, double fontSize);
+// Advance of one character: its font size when full-width, half of it otherwise. (A trail
+// surrogate adds nothing: its lead carries the width.)
+inline double CharacterWidth(bool fullWidth, double fontSize) { return fullWidth ? fontSize : fontSize / 2; }
 
 // Single line height for the largest font size on a line: kLineFactor x size, or with the grid
 // the smallest whole number of grid pitches that holds it.

@@ -64,7 +64,9 @@ inline std::string Shape(const docmodel::PageLayout& layout) {
     if (!shape.empty()) shape += " /";
     int paragraph = 0, count = 0;
     auto flush = [&] {
-      if (count > 0) shape += (shape.empty() ? "" : " ") + std::to_string(paragraph) + ":" + std::to_string(count);
+      if (count == 0) return;
+      if (!shape.empty()) shape += ' ';
+      shape.append(std::to_string(paragraph)).append(":").append(std::to_string(count));
     };
     for (const auto& line : page.lines) {
       if (line.paragraph != paragraph) {
