@@ -25,13 +25,49 @@ std::u16string_view Trim(std::u16string_view text) {
   return text.substr(0, end).substr(SkipWhiteSpace(text.substr(0, end), 0));
 }
 
-// Decimal exponent of the leading significant digit of `digits` (integer part then fraction,
-// "." already removed, `integerDigits` of them before the point) plus `exponent`: positive means
-// the magnitude is at least 1.
-long long Magnitude(std::string_view digits, std::size_t integerDigits, long long exponent) {
-  std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string_view::npos) return std::numeric_limits<long long>::min();
-  return static_cast<long long>(integerDigits) - static_cast<long long>(first) + exponent;
+// The extent of the longest number prefix: [sign] digits [. [digits]] or [sign] . digits, then
+// [e [sign] digits].
+struct NumberText {
+  bool negative = false;
+  std::u16string_view mantissa;  // digits with the optional point and fraction, no sign
+  std::u16string_view exponent;  // after "e", with its sign; empty when there is none
+  std::size_t integerDigits = 0;
+};
+
+NumberText ScanNumber(std::u16string_view text) {
+  NumberText number;
+  std::size_t at = SkipWhiteSpace(text, 0);
+  if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) number.negative = text[at++] == u'-';
+  const std::size_t start = at;
+  at = SkipDigits(text, at);
+  number.integerDigits = at - start;
+  if (at < text.size() && text[at] == u'.') {
+    // "5." is a number, "." alone is not.
+    const std::size_t fractionEnd = SkipDigits(text, at + 1);
+    if (number.integerDigits > 0 || fractionEnd > at + 1) at = fractionEnd;
+  }
+  number.mantissa = text.substr(start, at - start);
+  if (number.mantissa.empty() || at >= text.size() || (text[at] != u'e' && text[at] != u'E')) return number;
+  std::size_t digits = at + 1;
+  if (digits < text.size() && (text[digits] == u'+' || text[digits] == u'-')) ++digits;
+  const std::size_t end = SkipDigits(text, digits);
+  if (end > digits) number.exponent = text.substr(at + 1, end - at - 1);
+  return number;
+}
+
+// Positive when the number is at least 1 in magnitude, judged from the position of its first
+// significant digit and the exponent; decides overflow from underflow when double cannot hold it.
+bool AtLeastOne(const NumberText& number) {
+  std::size_t first = 0;
+  while (first < number.mantissa.size() && (number.mantissa[first] == u'0' || number.mantissa[first] == u'.')) ++first;
+  long long magnitude = static_cast<long long>(number.integerDigits) -
+                        static_cast<long long>(first > number.integerDigits ? first - 1 : first);
+  const bool exponentNegative = !number.exponent.empty() && number.exponent[0] == u'-';
+  long long exponent = 0;
+  for (char16_t c : number.exponent) {
+    if (IsDigit(c) && exponent < 1000000) exponent = exponent * 10 + (c - u'0');
+  }
+  return magnitude + (exponentNegative ? -exponent : exponent) > 0;
 }
 
 }  // namespace
@@ -77,62 +113,24 @@ std::int32_t ReadInteger(std::u16string_view text) {
 }
 
 double ReadReal(std::u16string_view text) {
-  // Find the longest prefix of the form [sign] digits [. digits] [e [sign] digits] by hand, then
-  // convert its ASCII copy with from_chars, which is correctly rounded and ignores the locale.
-  std::size_t at = SkipWhiteSpace(text, 0);
-  bool negative = false;
-  if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) negative = text[at++] == u'-';
-  const std::size_t integerStart = at;
-  at = SkipDigits(text, at);
-  const std::size_t integerDigits = at - integerStart;
-  std::size_t fractionDigits = 0;
-  std::size_t fractionStart = at;
-  if (at < text.size() && text[at] == u'.') {
-    fractionStart = at + 1;
-    fractionDigits = SkipDigits(text, fractionStart) - fractionStart;
+  // The prefix is found by hand and its ASCII copy converted by from_chars, which rounds
+  // correctly and never consults the locale.
+  const NumberText number = ScanNumber(text);
+  if (number.mantissa.empty()) return 0.0;
+  std::string ascii;
+  ascii.reserve(number.mantissa.size() + number.exponent.size() + 1);
+  for (char16_t c : number.mantissa) ascii.push_back(static_cast<char>(c));
+  if (!number.exponent.empty()) {
+    ascii.push_back('e');
+    for (char16_t c : number.exponent) ascii.push_back(static_cast<char>(c));
   }
-  if (integerDigits + fractionDigits == 0) return 0.0;
-  at = fractionDigits > 0 ? fractionStart + fractionDigits : integerStart + integerDigits;
-
-  std::string number;
-  number.reserve(text.size() - integerStart + 1);
-  std::string digits;  // integer and fraction digits without the point, for the range check
-  for (std::size_t i = integerStart; i < integerStart + integerDigits; ++i) number.push_back(char(text[i]));
-  if (fractionDigits > 0) {
-    number.push_back('.');
-    for (std::size_t i = fractionStart; i < fractionStart + fractionDigits; ++i) number.push_back(char(text[i]));
-  }
-  digits.reserve(integerDigits + fractionDigits);
-  for (char c : number) {
-    if (c != '.') digits.push_back(c);
-  }
-
-  long long exponent = 0;
-  if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
-    std::size_t e = at + 1;
-    bool exponentNegative = false;
-    if (e < text.size() && (text[e] == u'+' || text[e] == u'-')) exponentNegative = text[e++] == u'-';
-    const std::size_t exponentEnd = SkipDigits(text, e);
-    if (exponentEnd > e) {
-      number.push_back('e');
-      if (exponentNegative) number.push_back('-');
-      for (std::size_t i = e; i < exponentEnd; ++i) {
-        number.push_back(char(text[i]));
-        if (exponent < 100000) exponent = exponent * 10 + (text[i] - u'0');
-      }
-      if (exponentNegative) exponent = -exponent;
-    }
-  }
-
   double value = 0.0;
-  auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                      std::chars_format::general);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
+  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
     // Beyond double: overflow reads as infinity and underflow as zero, as the C library does.
-    value = Magnitude(digits, integerDigits, exponent) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    value = AtLeastOne(number) ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  return negative ? -value : value;
+  return number.negative ? -value : value;
 }
 
 std::u16string DecimalText(std::int64_t value) {

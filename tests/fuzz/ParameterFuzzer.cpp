@@ -4,6 +4,8 @@
 // leave, so partial updates run over stored values. The only
 // failure a parser may raise is the invalid-argument one; anything else escapes and is a crash.
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -36,12 +38,25 @@ void CheckSplit(std::u16string_view text, std::u16string_view separator) {
   Require(std::u16string_view(text).find(joined) != std::u16string_view::npos);
 }
 
+// On text made only of number characters the C library (in the C locale the fuzzer runs in) is an
+// oracle for both readings.
+void CheckNumbers(std::u16string_view text) {
+  const double real = params::ReadReal(text);
+  Require(!std::isnan(real));
+  const std::int32_t integer = params::ReadInteger(text);
+  if (text.find_first_not_of(u"0123456789+-.eE ") != std::u16string_view::npos) return;
+  const std::string ascii(text.begin(), text.end());
+  Require(std::strtod(ascii.c_str(), nullptr) == real);
+  if (text.find_first_of(u".eE") != std::u16string_view::npos) return;
+  const long long wide = std::strtoll(ascii.c_str(), nullptr, 10);
+  Require(std::clamp<long long>(wide, INT32_MIN, INT32_MAX) == integer);
+}
+
 void CheckConversions(std::u16string_view text) {
   for (std::u16string_view separator : {params::RecordSeparator, params::FieldSeparator, params::ValueSeparator,
                                         params::ListSeparator, params::NameJoiner})
     CheckSplit(text, separator);
-  (void)params::ReadInteger(text);
-  Require(!std::isnan(params::ReadReal(text)));
+  CheckNumbers(text);
   (void)params::HasNamePrefix(text);
 }
 

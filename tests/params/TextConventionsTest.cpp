@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadRealTest,
     testing::Values(RealCase{u"841.995021629334", 841.995021629334}, RealCase{u"1,5", 1.0},
                     RealCase{u"", 0.0}, RealCase{u"abc", 0.0}, RealCase{u".", 0.0}, RealCase{u"-.5", -0.5},
-                    RealCase{u"+3.", 3.0}, RealCase{u" \u3000 70.9pt", 70.9}, RealCase{u"1e3", 1000.0},
+                    RealCase{u"+3.", 3.0}, RealCase{u"1.e2", 100.0}, RealCase{u".e5", 0.0}, RealCase{u" \u3000 70.9pt", 70.9}, RealCase{u"1e3", 1000.0},
                     RealCase{u"2.5E-1", 0.25}, RealCase{u"4e", 4.0}, RealCase{u"4e+", 4.0},
                     RealCase{u"1.2.3", 1.2}, RealCase{u"1e999", std::numeric_limits<double>::infinity()},
                     RealCase{u"-1e999", -std::numeric_limits<double>::infinity()}, RealCase{u"1e-999", 0.0},
