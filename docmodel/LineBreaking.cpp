@@ -32,9 +32,9 @@ std::vector<float> CharacterSizes(const LayoutParagraph& paragraph, int paragrap
     if (run.length < 0 || sizes.size() + run.length > expected) break;
     sizes.insert(sizes.end(), run.length, run.fontSize);
   }
-  std::size_t covered = 0;
+  long long covered = 0;
   for (const SizedRun& run : paragraph.runs) covered += run.length;
-  if (covered != expected || sizes.size() != expected) {
+  if (covered != static_cast<long long>(expected) || sizes.size() != expected) {
     throw std::invalid_argument("pagination: the font runs of paragraph " + std::to_string(paragraphNumber) +
                                 " cover " + std::to_string(covered) + " characters, expected " +
                                 std::to_string(expected) + " (text and mark)");
