@@ -1,0 +1,47 @@
+#include "tools/quorin-format/FormatDocument.h"
+
+#include "automation/AutomationError.h"
+#include "tools/quorin-format/ControlHost.h"
+#include "tools/quorin-format/ToolError.h"
+#include "unicode/Utf.h"
+
+namespace tools {
+namespace {
+
+using automation::Variant;
+
+constexpr automation::DispId kSetWordStyle = 6;
+constexpr automation::DispId kSetWordStyleParams = 4;
+
+std::string DescriptionOf(const std::exception& error) {
+  if (auto* automationError = dynamic_cast<const automation::AutomationError*>(&error))
+    if (!automationError->Description().empty()) return unicode::ToUtf8(automationError->Description());
+  return error.what();
+}
+
+}  // namespace
+
+FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, const std::u16string& seginfo,
+                                 const RunParameters& parameters, docmodel::HostProfile host) {
+  FormattedDocument result;
+  result.wordProcessor = std::make_unique<docmodel::WordProcessor>(host);
+  ControlHost control(*result.wordProcessor);
+  try {
+    control.Control().Call(kSetWordStyleParams, {Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
+                                                 Variant::Text(parameters.otherinfo)});
+  } catch (const std::exception& error) {
+    throw BadInput(DescriptionOf(error));
+  }
+  result.document = result.wordProcessor->OpenDocument(paragraphs);
+  try {
+    control.Control().Call(kSetWordStyle, {result.document.AsArgument(), Variant::Text(seginfo),
+                                           Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
+                                           Variant::Text(parameters.otherinfo)});
+  } catch (const std::exception& error) {
+    throw RunFailed("the formatting run failed: " + DescriptionOf(error));
+  }
+  result.messages = control.Messages();
+  return result;
+}
+
+}  // namespace tools

@@ -1,0 +1,27 @@
+#pragma once
+// One formatting run: the paragraphs opened in an embedded word processor and formatted by the
+// control, called through its dispatch entry as a host calls it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "automation/AutomationObject.h"
+#include "docmodel/WordProcessor.h"
+#include "tools/quorin-format/ParameterFiles.h"
+
+namespace tools {
+
+struct FormattedDocument {
+  std::unique_ptr<docmodel::WordProcessor> wordProcessor;
+  automation::AutomationObject document;   // released before the word processor
+  std::vector<std::u16string> messages;   // message boxes the control showed
+};
+
+// SetWordStyleParams first, so that a malformed style, page or placement string is reported
+// before the document is touched (BadInput with the control's message); then SetWordStyle
+// with `seginfo` (RunFailed with the control's message when the run fails).
+FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, const std::u16string& seginfo,
+                                 const RunParameters& parameters, docmodel::HostProfile host);
+
+}  // namespace tools

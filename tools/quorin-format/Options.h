@@ -1,0 +1,38 @@
+#pragma once
+// The command line of quorin-format.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "docmodel/WordProcessor.h"
+
+namespace tools {
+
+struct Options {
+  std::string input;
+  std::optional<std::string> output;     // -o
+  std::optional<std::string> seginfo;    // parameter files; absent: built-in or classified
+  std::optional<std::string> styleinfo;
+  std::optional<std::string> pageinfo;
+  std::optional<std::string> otherinfo;
+  docmodel::HostProfile host = docmodel::HostProfile::Word;
+  bool showSegments = false;
+  bool dump = false;
+  std::optional<std::string> previewDir;
+  bool help = false;
+  bool version = false;
+
+  // True when a formatting run has something to deliver (a file, the dump or a preview).
+  bool WantsRun() const { return output || dump || previewDir || !showSegments; }
+};
+
+// Reads argv[1..]. Options take their value as the next word or after "=". Throws BadInput for an
+// unknown option, a missing value, a bad --host, or no (or more than one) INPUT; --help and
+// --version need no INPUT.
+Options ParseOptions(const std::vector<std::string>& arguments);
+
+// The text of --help: every option with an example.
+std::string HelpText();
+
+}  // namespace tools

@@ -1,0 +1,29 @@
+#include "tools/quorin-format/ParameterFiles.h"
+
+#include "params/BuiltinParameters.h"
+#include "tools/quorin-format/TextFiles.h"
+#include "unicode/Utf.h"
+
+namespace tools {
+namespace {
+
+std::u16string FileOrBuiltIn(const std::optional<std::string>& path, const std::u16string& builtIn) {
+  return path ? ReadParameterFile(*path) : builtIn;
+}
+
+}  // namespace
+
+std::u16string ReadParameterFile(const std::string& path) {
+  std::string content = ReadTextFile(path);
+  if (content.ends_with("\n")) content.pop_back();
+  if (content.ends_with("\r")) content.pop_back();
+  return unicode::FromUtf8(content);
+}
+
+RunParameters ReadRunParameters(const std::optional<std::string>& styleinfo, const std::optional<std::string>& pageinfo,
+                                const std::optional<std::string>& otherinfo) {
+  return {FileOrBuiltIn(styleinfo, params::DefaultStyleList()), FileOrBuiltIn(pageinfo, params::DefaultPageList()),
+          FileOrBuiltIn(otherinfo, params::SamplePlacementRules())};
+}
+
+}  // namespace tools

@@ -1,0 +1,139 @@
+#include "tools/quorin-format/PreviewSvg.h"
+
+#include <cstdio>
+
+#include "docmodel/LineMetrics.h"
+#include "tools/quorin-format/XmlText.h"
+#include "unicode/Utf.h"
+
+namespace tools {
+namespace {
+
+// Header and footer indices of a section: primary, first page, even pages.
+constexpr int kPrimary = 1, kFirstPage = 2, kEvenPages = 3;
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  std::string result = text;
+  while (result.back() == '0') result.pop_back();
+  if (result.back() == '.') result.pop_back();
+  return result;
+}
+
+// The x of every character of a line: natural advances, any extra width of a justified or
+// fitted line shared out between the characters, a narrower fitted line squeezed.
+std::string CharacterPositions(const docmodel::LineSnapshot& line) {
+  std::vector<double> advances;
+  double natural = 0;
+  for (char16_t c : line.text) {
+    if (docmodel::IsTrailSurrogate(c)) continue;
+    advances.push_back(docmodel::CharacterWidth(docmodel::IsFullWidth(c), line.fontSize));
+    natural += advances.back();
+  }
+  if (advances.empty()) return Number(line.left);
+  double extra = 0, scale = 1;
+  if (line.width > natural && advances.size() > 1)
+    extra = (line.width - natural) / static_cast<double>(advances.size() - 1);
+  else if (line.width > 0 && line.width < natural)
+    scale = line.width / natural;
+  std::string positions;
+  double x = line.left;
+  for (double advance : advances) {
+    positions += (positions.empty() ? "" : " ") + Number(x);
+    x += advance * scale + extra;
+  }
+  return positions;
+}
+
+const char* AnchorOf(int alignment, int page) {
+  if (alignment == 3) alignment = page % 2 == 1 ? 0 : 2;  // inside: towards the binding
+  if (alignment == 4) alignment = page % 2 == 1 ? 2 : 0;  // outside
+  return alignment == 1 ? "middle" : alignment == 2 ? "end" : "start";
+}
+
+std::string HeaderFooterSvg(const docmodel::HeaderFooterSnapshot& look, const std::u16string& text, double baseline,
+                            int page, const docmodel::PageSetupValues& setup, const char* role) {
+  if (text.empty()) return "";
+  const int alignment = look.pageNumbers.present ? look.pageNumbers.alignment : look.format.alignment;
+  const char* anchor = AnchorOf(alignment, page);
+  const double x = anchor[0] == 'm'   ? setup.pageWidth / 2
+                   : anchor[0] == 'e' ? setup.pageWidth - setup.rightMargin
+                                      : setup.leftMargin + setup.gutter;
+  return std::string("  <text class=\"") + role + "\" x=\"" + Number(x) + "\" y=\"" + Number(baseline) +
+         "\" text-anchor=\"" + anchor + "\" font-size=\"" + Number(look.font.size) + "\" font-family=\"" +
+         XmlText(FontFamilyOf(look.font.nameFarEast)) + "\">" + XmlText(text) + "</text>\n";
+}
+
+}  // namespace
+
+std::string FontFamilyOf(std::u16string_view fontName) {
+  const std::string name = unicode::ToUtf8(fontName);
+  std::string families;
+  if (name.find("仿宋") != std::string::npos)
+    families = "'仿宋_GB2312', 'FangSong_GB2312', 'FangSong', '仿宋', 'STFangsong', ";
+  else if (name.find("黑体") != std::string::npos)
+    families = "'SimHei', '黑体', 'Noto Sans CJK SC', 'Source Han Sans SC', ";
+  else if (name.find("楷体") != std::string::npos)
+    families = "'KaiTi_GB2312', 'KaiTi', '楷体', 'STKaiti', ";
+  else if (!name.empty() && name.find('\'') == std::string::npos)
+    families = "'" + name + "', ";
+  return families + "'FangSong', '仿宋', 'SimSun', '宋体', 'Noto Serif CJK SC', 'Source Han Serif SC', serif";
+}
+
+PreviewDocument::PreviewDocument(const docmodel::DocumentView& view, std::u16string noteText)
+    : view_(view), noteText_(std::move(noteText)), setup_(view.PageSetup()), looks_(view.ParagraphCount() + 1) {}
+
+const PreviewDocument::ParagraphLook& PreviewDocument::Paragraph(int number) {
+  auto& look = looks_.at(number);
+  if (!look) {
+    const docmodel::ParagraphSnapshot paragraph = view_.Paragraph(number);
+    look = ParagraphLook{FontFamilyOf(paragraph.font.nameFarEast), paragraph.font.bold != 0,
+                         !noteText_.empty() && paragraph.text == noteText_};
+  }
+  return *look;
+}
+
+int PreviewDocument::HeaderFooterIndex(int page) const {
+  if (setup_.differentFirstPageHeaderFooter != 0 && page == 1) return kFirstPage;
+  if (setup_.oddAndEvenPagesHeaderFooter != 0 && page % 2 == 0) return kEvenPages;
+  return kPrimary;
+}
+
+docmodel::HeaderFooterSnapshot PreviewDocument::HeaderOn(int page) const { return view_.Header(HeaderFooterIndex(page)); }
+docmodel::HeaderFooterSnapshot PreviewDocument::FooterOn(int page) const { return view_.Footer(HeaderFooterIndex(page)); }
+
+std::string RenderPageSvg(const docmodel::PageSnapshot& page, PreviewDocument& document) {
+  const docmodel::PageSetupValues& setup = document.Setup();
+  const std::string width = Number(page.width), height = Number(page.height);
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+                    "\" viewBox=\"0 0 " + width + " " + height + "\">\n";
+  svg += "  <style>text { white-space: pre; } .note { fill: #a0262a; } .header, .footer { fill: #444; }</style>\n";
+  svg += "  <rect class=\"page\" x=\"0\" y=\"0\" width=\"" + width + "\" height=\"" + height +
+         "\" fill=\"white\" stroke=\"#888\"/>\n";
+  svg += "  <rect class=\"margins\" x=\"" + Number(setup.leftMargin + setup.gutter) + "\" y=\"" +
+         Number(setup.topMargin) + "\" width=\"" +
+         Number(page.width - setup.leftMargin - setup.rightMargin - setup.gutter) + "\" height=\"" +
+         Number(page.height - setup.topMargin - setup.bottomMargin) +
+         "\" fill=\"none\" stroke=\"#ddd\" stroke-dasharray=\"4 4\"/>\n";
+  svg += HeaderFooterSvg(document.HeaderOn(page.number), page.headerText,
+                         setup.headerDistance + document.HeaderOn(page.number).font.size, page.number, setup, "header");
+  for (const docmodel::LineSnapshot& line : page.lines) {
+    const auto& look = document.Paragraph(line.paragraph);
+    if (look.note)
+      svg += "  <rect class=\"note-box\" x=\"" + Number(line.left - 2) + "\" y=\"" + Number(line.top) + "\" width=\"" +
+             Number(line.width + 4) + "\" height=\"" + Number(line.height) +
+             "\" fill=\"#fbeaea\" stroke=\"#a0262a\" stroke-dasharray=\"3 2\"/>\n";
+    if (line.text.empty()) continue;
+    const double baseline = line.top + line.height / 2 + line.fontSize * 0.35;
+    svg += "  <text" + std::string(look.note ? " class=\"note\"" : "") + " x=\"" + CharacterPositions(line) +
+           "\" y=\"" + Number(baseline) + "\" font-size=\"" + Number(line.fontSize) + "\" font-family=\"" +
+           XmlText(look.fontFamily) + "\"" + (look.bold ? " font-weight=\"bold\"" : "") + ">" + XmlText(line.text) +
+           "</text>\n";
+  }
+  svg += HeaderFooterSvg(document.FooterOn(page.number), page.footerText, page.height - setup.footerDistance,
+                         page.number, setup, "footer");
+  return svg + "</svg>\n";
+}
+
+}  // namespace tools

@@ -1,0 +1,53 @@
+#include "tools/quorin-format/SegmentPlan.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "params/InvalidArgument.h"
+#include "params/ParseSegmentList.h"
+#include "tools/classifier/SegmentListText.h"
+#include "tools/classifier/TextShape.h"
+#include "tools/quorin-format/ToolError.h"
+
+namespace tools {
+namespace {
+
+std::vector<Segment> SegmentsOf(const params::SegmentTable& table) {
+  std::vector<Segment> segments;
+  segments.reserve(table.size());
+  for (const auto& [position, r] : table) segments.push_back({r.currentText, r.kind, r.targetText, r.variant, r.mark});
+  return segments;
+}
+
+SegmentPlan CheckedPlan(const std::vector<std::u16string>& paragraphs, const std::u16string& seginfo) {
+  params::SegmentTable table;
+  try {
+    params::ParseSegmentList(seginfo, table);
+  } catch (const params::InvalidArgument& error) {
+    throw BadInput(error.what());
+  }
+  if (table.size() != paragraphs.size())
+    throw BadInput("seginfo: the segment list has " + std::to_string(table.size()) + " records for " +
+                   std::to_string(paragraphs.size()) + " paragraphs; it needs one record per paragraph");
+  return {seginfo, SegmentsOf(table)};
+}
+
+SegmentPlan BuiltPlan(const std::vector<std::u16string>& paragraphs) {
+  SegmentPlan plan{{}, ClassifySegments(paragraphs)};
+  try {
+    plan.seginfo = BuildSegmentList(plan.segments);
+  } catch (const std::invalid_argument& error) {
+    throw BadInput(error.what());
+  }
+  return plan;
+}
+
+}  // namespace
+
+SegmentPlan PlanSegments(const std::vector<std::u16string>& paragraphs, const std::optional<std::u16string>& given) {
+  if (std::all_of(paragraphs.begin(), paragraphs.end(), [](const auto& text) { return TrimBlanks(text).empty(); }))
+    throw BadInput("the document holds no text");
+  return given ? CheckedPlan(paragraphs, *given) : BuiltPlan(paragraphs);
+}
+
+}  // namespace tools

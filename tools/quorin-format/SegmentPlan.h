@@ -1,0 +1,23 @@
+#pragma once
+// The segment list a run uses: the one the user gives, checked against the document, or one the
+// classifier builds from the paragraph texts.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/classifier/ClassifySegments.h"
+
+namespace tools {
+
+struct SegmentPlan {
+  std::u16string seginfo;         // exactly what the control receives
+  std::vector<Segment> segments;  // the same list, record by record
+};
+
+// Throws BadInput when the document holds no text, when a given list does not parse (with the
+// parser's own message) or has another number of records than the document has paragraphs, and
+// when a paragraph holds a separator a built list cannot carry.
+SegmentPlan PlanSegments(const std::vector<std::u16string>& paragraphs, const std::optional<std::u16string>& given);
+
+}  // namespace tools

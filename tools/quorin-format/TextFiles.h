@@ -1,0 +1,15 @@
+#pragma once
+// Reading and writing whole files. A write goes to a temporary file beside the target that is then
+// renamed over it, so a reader never sees a half-written file and a failure leaves none behind.
+
+#include <string>
+
+namespace tools {
+
+// The bytes of `path`; throws BadInput "cannot read PATH: reason".
+std::string ReadTextFile(const std::string& path);
+
+// Replaces `path` with `content`; throws BadInput "cannot write PATH: reason".
+void WriteFileAtomically(const std::string& path, const std::string& content);
+
+}  // namespace tools

@@ -1,0 +1,25 @@
+#include "tools/quorin-format/VersionText.h"
+
+#include "control/Identity.h"
+#include "tools/quorin-format/ControlHost.h"
+#include "unicode/Utf.h"
+
+namespace tools {
+namespace {
+
+constexpr automation::DispId kGetCtrlGuid = 1;
+constexpr std::size_t kClassIdLength = 36;  // a GUID without braces
+
+}  // namespace
+
+// GetCtrlGuid answers the control's version immediately followed by its class identifier.
+std::string VersionText() {
+  ControlHost host;
+  const std::string answer = unicode::ToUtf8(host.Control().Call<std::u16string>(kGetCtrlGuid, {}));
+  const std::size_t split = answer.size() > kClassIdLength ? answer.size() - kClassIdLength : 0;
+  return "quorin-format " + unicode::ToUtf8(control::identity::kModuleVersion) + " (module QuorinFormat " +
+         unicode::ToUtf8(control::identity::kModuleVersion) + ")\n" + "control version " + answer.substr(0, split) +
+         ", class {" + answer.substr(split) + "}\n" + "GetCtrlGuid: " + answer + "\n";
+}
+
+}  // namespace tools

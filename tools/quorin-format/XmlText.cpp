@@ -1,0 +1,29 @@
+#include "tools/quorin-format/XmlText.h"
+
+#include "unicode/Utf.h"
+
+namespace tools {
+
+std::string XmlText(std::u16string_view text) { return XmlText(unicode::ToUtf8(text)); }
+
+std::string XmlText(std::string_view utf8) {
+  std::string result;
+  result.reserve(utf8.size());
+  for (char c : utf8) {
+    switch (c) {
+      case '&': result += "&amp;"; break;
+      case '<': result += "&lt;"; break;
+      case '>': result += "&gt;"; break;
+      case '"': result += "&quot;"; break;
+      case '\'': result += "&apos;"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+          result += "\xEF\xBF\xBD";
+        else
+          result += c;
+    }
+  }
+  return result;
+}
+
+}  // namespace tools

@@ -1,0 +1,98 @@
+// quorin-format: formats a court document with the QuorinFormat control in an embedded word
+// processor. Data goes to standard output, notes and errors (one line each) to standard error.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "params/ParsePlacementRules.h"
+#include "tools/classifier/SegmentListText.h"
+#include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/Options.h"
+#include "tools/quorin-format/ParameterFiles.h"
+#include "tools/quorin-format/Preview.h"
+#include "tools/quorin-format/SegmentPlan.h"
+#include "tools/quorin-format/ToolError.h"
+#include "tools/quorin-format/VersionText.h"
+#include "unicode/Utf.h"
+
+namespace tools {
+namespace {
+
+void Note(const std::string& text) { std::cerr << "quorin-format: " << text << '\n'; }
+
+std::u16string NoteTextOf(const std::u16string& otherinfo) {
+  params::PlacementSettings settings;
+  params::ParsePlacementRules(otherinfo, settings);
+  return settings.blankPageNote.firstKind.empty() ? u"" : settings.blankPageNote.noteText;
+}
+
+void ShowSegments(const SegmentPlan& plan) {
+  std::cout << unicode::ToUtf8(FormatSegmentTable(plan.segments)) << "\nseginfo:\n"
+            << unicode::ToUtf8(plan.seginfo) << '\n';
+}
+
+void Deliver(const Options& options, const FormattedDocument& formatted, const RunParameters& parameters) {
+  const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
+  for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
+  if (options.dump) std::cout << formatted.wordProcessor->Dump(formatted.document);
+  if (options.output) {
+    SaveDocument(*options.output, *formatted.wordProcessor, formatted.document);
+    Note("wrote " + *options.output);
+  }
+  if (options.previewDir) {
+    const int pages = WritePreview(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
+    Note("wrote the preview of " + std::to_string(pages) + " pages: " + *options.previewDir + "/index.html");
+  }
+  Note("formatted " + std::to_string(view.ParagraphCount()) + " paragraphs on " + std::to_string(view.PageCount()) +
+       " pages");
+}
+
+int Run(const Options& options) {
+  if (options.help) {
+    std::cout << HelpText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << VersionText();
+    return 0;
+  }
+  CheckSupported(options.input);
+  if (options.output) CheckSupported(*options.output);
+  const std::vector<std::u16string> paragraphs = LoadDocument(options.input);
+  const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
+  std::optional<std::u16string> given;
+  if (options.seginfo) given = ReadParameterFile(*options.seginfo);
+  const SegmentPlan plan = PlanSegments(paragraphs, given);
+  if (options.showSegments) ShowSegments(plan);
+  if (!options.WantsRun()) return 0;
+  Deliver(options, FormatDocument(paragraphs, plan.seginfo, parameters, options.host), parameters);
+  return 0;
+}
+
+// One line, whatever the message holds.
+void Fail(const std::string& message) {
+  std::string line = message;
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  std::cerr << "quorin-format: " << line << '\n';
+}
+
+}  // namespace
+}  // namespace tools
+
+int main(int argc, char** argv) {
+  try {
+    return tools::Run(tools::ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
+  } catch (const tools::BadInput& error) {
+    tools::Fail(error.what());
+    return tools::kExitBadInput;
+  } catch (const tools::RunFailed& error) {
+    tools::Fail(error.what());
+    return tools::kExitRunFailed;
+  } catch (const std::exception& error) {
+    tools::Fail(error.what());
+    return tools::kExitRunFailed;
+  }
+}
