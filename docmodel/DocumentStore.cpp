@@ -1,0 +1,285 @@
+#include "docmodel/DocumentStore.h"
+
+#include <algorithm>
+
+#include "docmodel/Properties.h"
+#include "docmodel/WordErrors.h"
+
+namespace docmodel {
+namespace {
+
+char16_t Fold(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+bool LessFolded(std::u16string_view a, std::u16string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char16_t x, char16_t y) { return Fold(x) < Fold(y); });
+}
+
+bool EqualFolded(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
+}
+
+// Letters for bookmark names: ASCII letters, Latin letters with diacritics and CJK ideographs.
+bool IsNameLetter(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0x00C0 && c <= 0x024F && c != 0xD7 && c != 0xF7) ||
+         (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
+}
+
+bool IsBookmarkName(std::u16string_view name) {
+  if (name.empty() || name.size() > 40 || !IsNameLetter(name[0])) return false;
+  return std::all_of(name.begin(), name.end(), [](char16_t c) { return IsNameLetter(c) || (c >= u'0' && c <= u'9') || c == u'_'; });
+}
+
+StyleRecord BuiltInStyle(std::u16string name, int id) {
+  StyleRecord style;
+  style.name = std::move(name);
+  style.builtIn = true;
+  style.builtInId = id;
+  return style;
+}
+
+}  // namespace
+
+DocumentStore::DocumentStore(const std::vector<std::u16string>& paragraphs, std::shared_ptr<ApplicationState> app)
+    : application(app ? std::move(app) : std::make_shared<ApplicationState>()), main_(fonts_, kNormalStyle) {
+  ParagraphProperties normal;
+  normal.style = kNormalStyle;
+  main_.Reset(paragraphs, normal);
+
+  styles_.push_back(BuiltInStyle(kNormalStyle, -1));
+  StyleRecord header = BuiltInStyle(kHeaderStyle, -32);
+  header.font.size = 9;
+  header.format.alignment = 1;
+  header.format.borders = {0, 0, 1, 0};  // the rule under a header
+  styles_.push_back(header);
+  StyleRecord footer = BuiltInStyle(kFooterStyle, -33);
+  footer.font.size = 9;
+  styles_.push_back(footer);
+  std::sort(styles_.begin(), styles_.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+
+  for (auto& h : headers_) h.story = std::make_unique<Story>(fonts_, kHeaderStyle);
+  for (auto& f : footers_) f.story = std::make_unique<Story>(fonts_, kFooterStyle);
+  selection = std::make_unique<Span>(main_, 0, 0);
+}
+
+DocumentStore::~DocumentStore() {
+  // Spans unregister from their stories, so they go before the stories do.
+  selection.reset();
+  bookmarks_.clear();
+}
+
+Story& DocumentStore::StoryOf(StoryId id) {
+  if (id.kind == StoryId::Kind::Main) return main_;
+  return *HeaderFooter(id).story;
+}
+
+const Story& DocumentStore::StoryOf(StoryId id) const { return const_cast<DocumentStore*>(this)->StoryOf(id); }
+
+HeaderFooterRecord& DocumentStore::HeaderFooter(StoryId id) {
+  if (id.index < 1 || id.index > 3 || id.kind == StoryId::Kind::Main)
+    throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
+  return (id.kind == StoryId::Kind::Header ? headers_ : footers_)[id.index - 1];
+}
+
+const HeaderFooterRecord& DocumentStore::HeaderFooter(StoryId id) const {
+  return const_cast<DocumentStore*>(this)->HeaderFooter(id);
+}
+
+StoryId DocumentStore::IdOf(const Story& story) const {
+  if (&story == &main_) return {};
+  for (int i = 0; i < 3; ++i) {
+    if (headers_[i].story.get() == &story) return {StoryId::Kind::Header, i + 1};
+    if (footers_[i].story.get() == &story) return {StoryId::Kind::Footer, i + 1};
+  }
+  return {};
+}
+
+void DocumentStore::Edited() {
+  ++undoEntries;
+  layout_.reset();
+  std::erase_if(bookmarks_, [](const auto& b) { return b->span.dropped; });
+}
+
+void DocumentStore::Changed() {
+  ++undoEntries;
+  layout_.reset();
+}
+
+void DocumentStore::Replace(StoryId id, int start, int end, std::u16string_view text) {
+  Story& story = StoryOf(id);
+  end = std::clamp(end, 0, story.Length() - 1);
+  start = std::clamp(start, 0, end);
+  story.Replace(start, end, text);
+  // The page-number frame sits in the story; emptying the whole story removes it.
+  if (id.kind != StoryId::Kind::Main && start == 0 && story.Length() == 1) HeaderFooter(id).pageNumbers.present = false;
+  Edited();
+}
+
+bool DocumentStore::Delete(StoryId id, int start, int end) {
+  Story& story = StoryOf(id);
+  const int length = story.Length();
+  end = std::clamp(end, 0, length);
+  start = std::clamp(start, 0, end);
+  if (end == length) {
+    --end;
+    if (start > 0 && start == story.ParagraphStart(story.ParagraphIndexAt(start))) --start;
+  }
+  if (start >= end) {
+    if (id.kind != StoryId::Kind::Main && start == 0 && length == 1 && HeaderFooter(id).pageNumbers.present) {
+      HeaderFooter(id).pageNumbers.present = false;
+      Changed();
+      return true;
+    }
+    return false;
+  }
+  Replace(id, start, end, u"");
+  return true;
+}
+
+ParagraphFormatValues DocumentStore::EffectiveFormat(const Story& story, int paragraph) const {
+  const auto& props = story.Paragraph(paragraph).props;
+  const StyleRecord* style = FindStyle(props.style);
+  return OverlayFormat(style ? style->format : ParagraphFormatValues{}, props.format.mask, props.format.values);
+}
+
+FontValues DocumentStore::EffectiveFont(const Story& story, int offset) const {
+  const StyleRecord* style = FindStyle(story.Paragraph(story.ParagraphIndexAt(offset)).props.style);
+  const FontOverride& direct = story.Fonts().Get(story.FontAt(offset));
+  return Overlay(FontFields(), style ? style->font : FontValues{}, direct.mask, direct.values);
+}
+
+std::pair<int, int> DocumentStore::ParagraphsOf(const Story& story, int start, int end) const {
+  const int first = story.ParagraphIndexAt(start);
+  const int last = end > start ? story.ParagraphIndexAt(end - 1) : first;
+  return {first, std::max(first, last)};
+}
+
+void DocumentStore::ApplyStyle(Story& story, int start, int end, const std::u16string& style) {
+  const auto [first, last] = ParagraphsOf(story, start, end);
+  for (int i = first; i <= last; ++i) {
+    auto& p = story.Paragraph(i);
+    p.props.style = style;
+    p.props.format = {};
+    p.runs.assign(1, FontRun{p.Length(), 0});
+  }
+  Changed();
+}
+
+void DocumentStore::ClearFormatting(Story& story, int start, int end) { ApplyStyle(story, start, end, kNormalStyle); }
+
+StyleRecord* DocumentStore::FindStyle(std::u16string_view name) {
+  for (auto& style : styles_)
+    if (EqualFolded(style.name, name)) return &style;
+  return nullptr;
+}
+
+const StyleRecord* DocumentStore::FindStyle(std::u16string_view name) const {
+  return const_cast<DocumentStore*>(this)->FindStyle(name);
+}
+
+StyleRecord* DocumentStore::FindBuiltIn(int id) {
+  for (auto& style : styles_)
+    if (style.builtIn && style.builtInId == id) return &style;
+  return nullptr;
+}
+
+StyleRecord& DocumentStore::AddStyle(const std::u16string& name, int type) {
+  if (name.empty() || FindStyle(name))
+    throw WordError(kErrorStyleExists, u"This style name already exists or is reserved for a built-in style.");
+  // A new style starts from the Normal style's values.
+  StyleRecord style = *FindBuiltIn(-1);
+  style.name = name;
+  style.type = type;
+  style.builtIn = false;
+  style.builtInId = 0;
+  auto at = std::upper_bound(styles_.begin(), styles_.end(), name, [](const auto& n, const auto& s) { return n < s.name; });
+  Changed();
+  return *styles_.insert(at, std::move(style));
+}
+
+void DocumentStore::DeleteStyle(const std::u16string& name) {
+  StyleRecord* style = FindStyle(name);
+  if (!style) throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
+  if (style->builtIn) throw WordError(kErrorCommandFailed, u"Command failed");
+  const std::u16string removed = style->name;
+  std::erase_if(styles_, [&](const auto& s) { return s.name == removed; });
+  // Its paragraphs return to Normal, in every story.
+  auto reset = [&](Story& story) {
+    for (int i = 0; i < story.ParagraphCount(); ++i)
+      if (story.Paragraph(i).props.style == removed) story.Paragraph(i).props.style = kNormalStyle;
+  };
+  reset(main_);
+  for (auto& h : headers_) reset(*h.story);
+  for (auto& f : footers_) reset(*f.story);
+  Changed();
+}
+
+const std::vector<std::unique_ptr<BookmarkRecord>>& DocumentStore::Bookmarks() {
+  std::erase_if(bookmarks_, [](const auto& b) { return b->span.dropped; });
+  return bookmarks_;
+}
+
+BookmarkRecord* DocumentStore::FindBookmark(std::u16string_view name) {
+  for (auto& b : Bookmarks())
+    if (EqualFolded(b->name, name)) return b.get();
+  return nullptr;
+}
+
+BookmarkRecord& DocumentStore::AddBookmark(const std::u16string& name, int start, int end) {
+  if (!IsBookmarkName(name)) throw WordError(kErrorBadBookmarkName, u"Bad bookmark name.");
+  start = std::clamp(start, 0, main_.Length());
+  end = std::clamp(end, start, main_.Length());
+  if (BookmarkRecord* existing = FindBookmark(name)) {
+    existing->span.start = start;
+    existing->span.end = end;
+    return *existing;
+  }
+  auto at = std::upper_bound(bookmarks_.begin(), bookmarks_.end(), name,
+                             [](const auto& n, const auto& b) { return LessFolded(n, b->name); });
+  return **bookmarks_.insert(at, std::make_unique<BookmarkRecord>(main_, name, start, end));
+}
+
+void DocumentStore::DeleteBookmark(const BookmarkRecord& bookmark) {
+  std::erase_if(bookmarks_, [&](const auto& b) { return b.get() == &bookmark; });
+}
+
+void DocumentStore::Select(StoryId id, int start, int end) {
+  Story& story = StoryOf(id);
+  start = std::clamp(start, 0, story.Length());
+  end = std::clamp(end, start, story.Length());
+  selectionStory = id;
+  selection = std::make_unique<Span>(story, start, end);
+}
+
+LayoutInput DocumentStore::BuildLayoutInput() const {
+  LayoutInput input;
+  input.page = page_;
+  input.paragraphs.reserve(static_cast<std::size_t>(main_.ParagraphCount()));
+  const StyleRecord* style = nullptr;
+  for (int i = 0; i < main_.ParagraphCount(); ++i) {
+    const auto& p = main_.Paragraph(i);
+    if (!style || style->name != p.props.style) style = FindStyle(p.props.style);
+    const float styleSize = style ? style->font.size : FontValues{}.size;
+    LayoutParagraph out;
+    out.text = p.text;
+    out.start = main_.ParagraphStart(i);
+    out.fitTextWidth = p.props.fitTextWidth;
+    out.format = OverlayFormat(style ? style->format : ParagraphFormatValues{}, p.props.format.mask, p.props.format.values);
+    constexpr std::uint32_t kSizeBit = 1u << 3;
+    for (const auto& run : p.runs) {
+      const FontOverride& direct = main_.Fonts().Get(run.font);
+      const float size = (direct.mask & kSizeBit) ? direct.values.size : styleSize;
+      if (!out.runs.empty() && out.runs.back().fontSize == size) out.runs.back().length += run.length;
+      else out.runs.push_back({run.length, size});
+    }
+    input.paragraphs.push_back(std::move(out));
+  }
+  return input;
+}
+
+const PageLayout& DocumentStore::Layout() const {
+  if (!layout_) layout_ = Paginate(BuildLayoutInput());
+  return *layout_;
+}
+
+}  // namespace docmodel

@@ -1,0 +1,137 @@
+#pragma once
+// The storage behind one document: its stories, styles, bookmarks, page setup, headers and
+// footers, selection and display state. Automation objects are cheap handles over it; every edit
+// goes through here so that bookmarks, the undo list and the cached page layout follow.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "docmodel/Pagination.h"
+#include "docmodel/Story.h"
+#include "docmodel/Values.h"
+
+namespace docmodel {
+
+inline constexpr char16_t kNormalStyle[] = u"正文";
+inline constexpr char16_t kHeaderStyle[] = u"页眉";
+inline constexpr char16_t kFooterStyle[] = u"页脚";
+
+struct StoryId {
+  enum class Kind { Main, Header, Footer };
+  Kind kind = Kind::Main;
+  int index = 1;  // header/footer: 1 primary, 2 first page, 3 even pages
+  friend bool operator==(const StoryId&, const StoryId&) = default;
+};
+
+struct StyleRecord {
+  std::u16string name;
+  int type = 1;
+  bool builtIn = false;
+  int builtInId = 0;  // Word's negative built-in style number (Normal -1)
+  FontValues font;
+  ParagraphFormatValues format;
+};
+
+struct BookmarkRecord {
+  BookmarkRecord(Story& story, std::u16string n, int start, int end) : name(std::move(n)), span(story, start, end, true) {}
+  std::u16string name;
+  Span span;
+};
+
+struct HeaderFooterRecord {
+  std::unique_ptr<Story> story;
+  PageNumberValues pageNumbers;
+};
+
+// Application-wide state that every document of one word processor shows.
+struct ApplicationState {
+  bool screenUpdating = true;
+  bool visible = false;
+};
+
+class DocumentStore {
+ public:
+  DocumentStore(const std::vector<std::u16string>& paragraphs, std::shared_ptr<ApplicationState> application = nullptr);
+  ~DocumentStore();
+  DocumentStore(const DocumentStore&) = delete;
+  DocumentStore& operator=(const DocumentStore&) = delete;
+
+  Story& Main() { return main_; }
+  const Story& Main() const { return main_; }
+  Story& StoryOf(StoryId id);
+  const Story& StoryOf(StoryId id) const;
+  HeaderFooterRecord& HeaderFooter(StoryId id);
+  const HeaderFooterRecord& HeaderFooter(StoryId id) const;
+  // The story a Story belongs to (stories are owned here).
+  StoryId IdOf(const Story& story) const;
+
+  // --- editing (every change of the document goes through these) ---
+  // Replaces [start, end) of a story; `end` past the final mark is pulled in front of it.
+  void Replace(StoryId story, int start, int end, std::u16string_view text);
+  // Deletes [start, end) keeping the final mark; a deletion of whole last paragraphs removes the
+  // mark before them instead, so the paragraphs disappear. Returns false when nothing was deleted.
+  bool Delete(StoryId story, int start, int end);
+  // Records a formatting change (undo entry, layout invalidated).
+  void Changed();
+
+  // --- paragraphs and fonts ---
+  ParagraphFormatValues EffectiveFormat(const Story& story, int paragraph) const;
+  FontValues EffectiveFont(const Story& story, int offset) const;
+  // Paragraph indexes touched by [start, end) (a collapsed range touches the paragraph it is in).
+  std::pair<int, int> ParagraphsOf(const Story& story, int start, int end) const;
+  // Applies a paragraph style: the paragraphs lose their direct paragraph and character formatting.
+  void ApplyStyle(Story& story, int start, int end, const std::u16string& style);
+  // Removes direct formatting of [start, end)'s paragraphs and gives them the Normal style.
+  void ClearFormatting(Story& story, int start, int end);
+
+  // --- styles, in the order the collection shows them (alphabetical) ---
+  std::vector<StyleRecord>& Styles() { return styles_; }
+  const std::vector<StyleRecord>& Styles() const { return styles_; }
+  StyleRecord* FindStyle(std::u16string_view name);
+  const StyleRecord* FindStyle(std::u16string_view name) const;
+  StyleRecord* FindBuiltIn(int id);
+  StyleRecord& AddStyle(const std::u16string& name, int type);  // raises the Word errors
+  void DeleteStyle(const std::u16string& name);
+
+  // --- bookmarks (main story), alphabetical ---
+  const std::vector<std::unique_ptr<BookmarkRecord>>& Bookmarks();
+  BookmarkRecord* FindBookmark(std::u16string_view name);
+  BookmarkRecord& AddBookmark(const std::u16string& name, int start, int end);  // raises 5828
+  void DeleteBookmark(const BookmarkRecord& bookmark);
+
+  // --- section 1 page setup, headers and footers ---
+  PageSetupValues& PageSetup() { return page_; }
+  const PageSetupValues& PageSetup() const { return page_; }
+  int HeaderFooterCount() const { return headerFooterCount_; }
+  void SetHeaderFooterCount(int count) { headerFooterCount_ = count; }
+
+  // --- selection, display, undo ---
+  StoryId selectionStory;
+  std::unique_ptr<Span> selection;
+  void Select(StoryId story, int start, int end);
+  int viewType = 3;
+  bool viewOption11 = true;
+  std::shared_ptr<ApplicationState> application;
+  int undoEntries = 0;
+  int revisions = 0;
+
+  // --- layout, computed once per change ---
+  const PageLayout& Layout() const;
+  LayoutInput BuildLayoutInput() const;
+
+ private:
+  void Edited();
+
+  FontTable fonts_;
+  Story main_;
+  std::vector<StyleRecord> styles_;
+  std::vector<std::unique_ptr<BookmarkRecord>> bookmarks_;
+  PageSetupValues page_;
+  HeaderFooterRecord headers_[3], footers_[3];
+  int headerFooterCount_ = 3;
+  mutable std::optional<PageLayout> layout_;
+};
+
+}  // namespace docmodel

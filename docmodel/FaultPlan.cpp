@@ -1,0 +1,25 @@
+#include "docmodel/FaultPlan.h"
+
+namespace docmodel {
+
+void FaultPlan::FailCall(std::size_t n) {
+  seen_ = 0;
+  failAt_ = n;
+}
+
+void FaultPlan::FailMember(std::u16string object, std::u16string member) { members_.emplace(std::move(object), std::move(member)); }
+
+void FaultPlan::Clear() {
+  seen_ = 0;
+  failAt_.reset();
+  members_.clear();
+}
+
+bool FaultPlan::ShouldFail(std::u16string_view object, std::u16string_view member) {
+  ++seen_;
+  if (failAt_ && seen_ == *failAt_) return true;
+  if (members_.empty()) return false;
+  return members_.count({std::u16string(object), std::u16string(member)}) > 0;
+}
+
+}  // namespace docmodel

@@ -1,0 +1,26 @@
+#pragma once
+// Reading and writing character and paragraph values of a FormatTarget (a style, or the
+// characters / paragraphs of a range). Reads over several differing values give kUndefined (texts:
+// the empty text).
+
+#include "automation/Variant.h"
+#include "docmodel/Objects.h"
+#include "docmodel/Properties.h"
+
+namespace docmodel {
+
+StyleRecord& TargetStyle(const FormatTarget& target);  // raises 5941 when the style is gone
+
+automation::Variant ReadFont(const FormatTarget& target, const FontField& field);
+void WriteFont(const FormatTarget& target, int fieldIndex, const automation::Variant& value);
+FontValues FirstFont(const FormatTarget& target);
+
+automation::Variant ReadFormat(const FormatTarget& target, const FormatField& field);
+void WriteFormat(const FormatTarget& target, int fieldIndex, const automation::Variant& value);
+ParagraphFormatValues FirstFormat(const FormatTarget& target);
+void ResetFormat(const FormatTarget& target);
+
+int ReadBorder(const FormatTarget& target, int borderIndex);
+void WriteBorder(const FormatTarget& target, int borderIndex, int lineStyle);
+
+}  // namespace docmodel

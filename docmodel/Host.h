@@ -1,0 +1,34 @@
+#pragma once
+// What all objects of one word processor share: its profile, journal, fault plan, documents and
+// application-wide state.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "docmodel/CallJournal.h"
+#include "docmodel/DocumentStore.h"
+#include "docmodel/FaultPlan.h"
+#include "docmodel/WordProcessor.h"
+
+namespace docmodel {
+
+struct Host {
+  explicit Host(HostProfile p) : profile(p) {}
+  HostProfile profile;
+  CallJournal journal;
+  FaultPlan faults;
+  std::map<std::u16string, std::vector<std::u16string>> paths;
+  std::vector<std::shared_ptr<DocumentStore>> documents;
+  std::shared_ptr<DocumentStore> active;  // the document Application.Selection belongs to
+  std::shared_ptr<ApplicationState> application = std::make_shared<ApplicationState>();
+  std::shared_ptr<DocumentStore> NewDocument(const std::vector<std::u16string>& paragraphs) {
+    auto store = std::make_shared<DocumentStore>(paragraphs, application);
+    documents.push_back(store);
+    active = store;
+    return store;
+  }
+};
+
+}  // namespace docmodel

@@ -1,0 +1,234 @@
+#include "docmodel/Story.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace docmodel {
+
+int FontTable::Intern(const FontOverride& value) {
+  if (value.mask == 0) return 0;
+  // Documents hold few distinct direct formats; look back from the newest, the likeliest match.
+  for (std::size_t i = entries_.size(); i-- > 1;)
+    if (entries_[i] == value) return static_cast<int>(i);
+  entries_.push_back(value);
+  return static_cast<int>(entries_.size() - 1);
+}
+
+Span::Span(Story& story, int s, int e, bool drop) : start(s), end(e), dropWhenCovered(drop), story_(&story) {
+  story.Register(*this);
+}
+
+Span::~Span() { story_->Unregister(*this); }
+
+Story::Story(FontTable& fonts, std::u16string style) : fonts_(&fonts) {
+  ParagraphProperties props;
+  props.style = std::move(style);
+  Reset({}, props);
+}
+
+void Story::Register(Span& span) {
+  span.slot_ = spans_.size();
+  spans_.push_back(&span);
+}
+
+void Story::Unregister(Span& span) {
+  Span* last = spans_.back();
+  spans_[span.slot_] = last;
+  last->slot_ = span.slot_;
+  spans_.pop_back();
+}
+
+void Story::Reset(const std::vector<std::u16string>& texts, const ParagraphProperties& props) {
+  paragraphs_.clear();
+  std::vector<std::u16string> lines = texts;
+  if (lines.empty()) lines.emplace_back();
+  length_ = 0;
+  for (auto& line : lines) {
+    // A text holding marks gives several paragraphs, as if typed.
+    std::size_t from = 0;
+    while (true) {
+      const auto mark = line.find(u'\r', from);
+      auto record = std::make_unique<ParagraphRecord>();
+      record->text = line.substr(from, mark == std::u16string::npos ? std::u16string::npos : mark - from);
+      record->runs.push_back({record->Length(), 0});
+      record->props = props;
+      length_ += record->Length();
+      paragraphs_.push_back(std::move(record));
+      if (mark == std::u16string::npos) break;
+      from = mark + 1;
+    }
+  }
+  starts_.assign(paragraphs_.size(), 0);
+  valid_ = 0;
+  for (Span* span : spans_) span->start = span->end = 0;
+}
+
+void Story::Invalidate(int fromIndex) const {
+  valid_ = std::min(valid_, static_cast<std::size_t>(std::max(fromIndex, 0)));
+}
+
+int Story::ParagraphStart(int index) const {
+  if (index < 0 || index >= ParagraphCount()) throw std::out_of_range("paragraph index");
+  const auto target = static_cast<std::size_t>(index);
+  if (target >= valid_) {
+    std::size_t i = valid_;
+    int offset = i == 0 ? 0 : starts_[i - 1] + paragraphs_[i - 1]->Length();
+    for (; i <= target; ++i) {
+      starts_[i] = offset;
+      offset += paragraphs_[i]->Length();
+    }
+    valid_ = target + 1;
+  }
+  return starts_[target];
+}
+
+int Story::ParagraphIndexAt(int offset) const {
+  const int last = ParagraphCount() - 1;
+  if (offset >= length_) return last;
+  if (offset <= 0) return 0;
+  // Extend the valid prefix only as far as needed: edits and queries usually move together.
+  if (valid_ == 0) ParagraphStart(0);
+  int known = static_cast<int>(valid_) - 1;
+  if (starts_[static_cast<std::size_t>(known)] + paragraphs_[static_cast<std::size_t>(known)]->Length() > offset) {
+    auto it = std::upper_bound(starts_.begin(), starts_.begin() + static_cast<long>(valid_), offset);
+    return static_cast<int>(it - starts_.begin()) - 1;
+  }
+  for (int i = known + 1; i <= last; ++i)
+    if (ParagraphStart(i) + paragraphs_[static_cast<std::size_t>(i)]->Length() > offset) return i;
+  return last;
+}
+
+char16_t Story::CharAt(int offset) const {
+  const int index = ParagraphIndexAt(offset);
+  const auto& p = Paragraph(index);
+  const int local = offset - ParagraphStart(index);
+  return local < static_cast<int>(p.text.size()) ? p.text[static_cast<std::size_t>(local)] : u'\r';
+}
+
+int Story::FontAt(int offset) const {
+  const int index = ParagraphIndexAt(offset);
+  int local = offset - ParagraphStart(index);
+  for (const auto& run : Paragraph(index).runs) {
+    if (local < run.length) return run.font;
+    local -= run.length;
+  }
+  return Paragraph(index).runs.back().font;
+}
+
+std::u16string Story::Text(int start, int end) const {
+  start = std::clamp(start, 0, length_);
+  end = std::clamp(end, start, length_);
+  std::u16string result;
+  if (start == end) return result;
+  result.reserve(static_cast<std::size_t>(end - start));
+  for (int i = ParagraphIndexAt(start); i < ParagraphCount(); ++i) {
+    const int pStart = ParagraphStart(i);
+    if (pStart >= end) break;
+    const auto& p = Paragraph(i);
+    const int from = std::max(start, pStart) - pStart;
+    const int to = std::min(end, pStart + p.Length()) - pStart;
+    const int textEnd = static_cast<int>(p.text.size());
+    if (from < textEnd) result.append(p.text, static_cast<std::size_t>(from), static_cast<std::size_t>(std::min(to, textEnd) - from));
+    if (to > textEnd) result.push_back(u'\r');
+  }
+  return result;
+}
+
+void Story::SetRunFont(ParagraphRecord& paragraph, int from, int to, int (*apply)(void*, int), void* context) {
+  std::vector<FontRun> runs;
+  int position = 0;
+  auto push = [&runs](int length, int font) {
+    if (length <= 0) return;
+    if (!runs.empty() && runs.back().font == font) runs.back().length += length;
+    else runs.push_back({length, font});
+  };
+  for (const auto& run : paragraph.runs) {
+    const int runEnd = position + run.length;
+    const int a = std::clamp(from, position, runEnd), b = std::clamp(to, position, runEnd);
+    push(a - position, run.font);
+    if (b > a) push(b - a, apply(context, run.font));
+    push(runEnd - b, run.font);
+    position = runEnd;
+  }
+  paragraph.runs = std::move(runs);
+}
+
+void Story::MoveSpans(int start, int end, int newLength) {
+  const int delta = newLength - (end - start);
+  auto move = [&](int x) {
+    if (x <= start) return x;
+    if (x >= end) return x + delta;
+    return start + newLength;
+  };
+  for (Span* span : spans_) {
+    if (span->dropWhenCovered && end > start && span->start < span->end && start <= span->start && span->end <= end)
+      span->dropped = true;
+    span->start = move(span->start);
+    span->end = move(span->end);
+  }
+}
+
+void Story::Replace(int start, int end, std::u16string_view text) {
+  if (start < 0 || start > end || end >= length_) throw std::out_of_range("story replace outside the story");
+  const int first = ParagraphIndexAt(start);
+  const int last = ParagraphIndexAt(end);
+  const int base = ParagraphStart(first);
+
+  // Flatten the touched paragraphs into characters with their font ids.
+  std::u16string chars;
+  std::vector<int> fonts;
+  for (int i = first; i <= last; ++i) {
+    const auto& p = Paragraph(i);
+    chars += p.text;
+    chars.push_back(u'\r');
+    for (const auto& run : p.runs) fonts.insert(fonts.end(), static_cast<std::size_t>(run.length), run.font);
+  }
+  const auto localStart = static_cast<std::size_t>(start - base), localEnd = static_cast<std::size_t>(end - base);
+  int newFont = 0;
+  if (start > base) newFont = fonts[localStart - 1];
+  else newFont = fonts[localEnd];
+
+  const ParagraphProperties splitProps = Paragraph(first).props;
+  const ParagraphProperties lastProps = start == base ? Paragraph(last).props : splitProps;
+
+  std::u16string newChars = chars.substr(0, localStart);
+  newChars += text;
+  newChars += chars.substr(localEnd);
+  std::vector<int> newFonts(fonts.begin(), fonts.begin() + static_cast<long>(localStart));
+  newFonts.insert(newFonts.end(), text.size(), newFont);
+  newFonts.insert(newFonts.end(), fonts.begin() + static_cast<long>(localEnd), fonts.end());
+
+  // Split again at the marks.
+  std::vector<std::unique_ptr<ParagraphRecord>> rebuilt;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < newChars.size(); ++i) {
+    if (newChars[i] != u'\r') continue;
+    auto record = std::make_unique<ParagraphRecord>();
+    record->text = newChars.substr(from, i - from);
+    for (std::size_t c = from; c <= i; ++c) {
+      if (!record->runs.empty() && record->runs.back().font == newFonts[c]) ++record->runs.back().length;
+      else record->runs.push_back({1, newFonts[c]});
+    }
+    const bool isLast = i + 1 == newChars.size();
+    record->props = isLast ? lastProps : splitProps;
+    rebuilt.push_back(std::move(record));
+    from = i + 1;
+  }
+
+  const auto at = paragraphs_.begin() + first;
+  const auto removed = static_cast<long>(last - first + 1), added = static_cast<long>(rebuilt.size());
+  const long common = std::min(removed, added);
+  for (long i = 0; i < common; ++i) at[i] = std::move(rebuilt[static_cast<std::size_t>(i)]);
+  if (added > removed) {
+    paragraphs_.insert(at + common, std::make_move_iterator(rebuilt.begin() + common), std::make_move_iterator(rebuilt.end()));
+    starts_.insert(starts_.begin() + first, static_cast<std::size_t>(added - removed), 0);
+  } else if (removed > added) {
+    paragraphs_.erase(at + common, at + removed);
+    starts_.erase(starts_.begin() + first, starts_.begin() + first + (removed - added));
+  }
+  Invalidate(first + 1);
+  length_ += static_cast<int>(text.size()) - (end - start);
+  MoveSpans(start, end, static_cast<int>(text.size()));
+}
+
+}  // namespace docmodel

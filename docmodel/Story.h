@@ -1,0 +1,149 @@
+#pragma once
+// One story of a document (the main text, or one header or footer): paragraphs that each hold
+// their text, their character runs and the paragraph properties carried by their mark. Offsets
+// count characters with every paragraph mark "\r" as one character; the story always ends with
+// a mark. Spans (ranges, bookmarks) register here and move with every edit.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "docmodel/Values.h"
+
+namespace docmodel {
+
+// Direct character formatting: the fields whose bit is set in `mask` override the style.
+struct FontOverride {
+  std::uint32_t mask = 0;
+  FontValues values;
+  friend bool operator==(const FontOverride&, const FontOverride&) = default;
+};
+
+// Direct paragraph formatting, same scheme.
+struct FormatOverride {
+  std::uint32_t mask = 0;
+  ParagraphFormatValues values;
+  friend bool operator==(const FormatOverride&, const FormatOverride&) = default;
+};
+
+// Interned font overrides of one document; id 0 is "no direct formatting".
+class FontTable {
+ public:
+  FontTable() : entries_(1) {}
+  int Intern(const FontOverride& value);
+  const FontOverride& Get(int id) const { return entries_[static_cast<std::size_t>(id)]; }
+
+ private:
+  std::vector<FontOverride> entries_;
+};
+
+struct FontRun {
+  int length = 0;
+  int font = 0;  // FontTable id
+};
+
+// The properties a paragraph mark carries.
+struct ParagraphProperties {
+  std::u16string style;
+  FormatOverride format;
+  float fitTextWidth = 0;
+};
+
+struct ParagraphRecord {
+  std::u16string text;         // without the mark
+  std::vector<FontRun> runs;   // cover text.size() + 1 characters, the mark last
+  ParagraphProperties props;
+  int Length() const { return static_cast<int>(text.size()) + 1; }
+};
+
+class Story;
+
+// A (start, end) pair registered with a story so that it moves with edits. Positions at an edit's
+// start stay; positions behind the replaced text move by the change of length; positions inside
+// it move behind the new text.
+class Span {
+ public:
+  Span(Story& story, int start, int end, bool dropWhenCovered = false);
+  ~Span();
+  Span(const Span&) = delete;
+  Span& operator=(const Span&) = delete;
+
+  int start = 0, end = 0;
+  // Bookmarks: an edit that replaces all of a non-empty span's text drops it.
+  bool dropWhenCovered = false;
+  bool dropped = false;
+  Story& story() const { return *story_; }
+
+ private:
+  friend class Story;
+  Story* story_;
+  std::size_t slot_ = 0;
+};
+
+class Story {
+ public:
+  Story(FontTable& fonts, std::u16string style);
+  Story(const Story&) = delete;
+  Story& operator=(const Story&) = delete;
+
+  int Length() const { return length_; }
+  int ParagraphCount() const { return static_cast<int>(paragraphs_.size()); }
+  // 0-based paragraph index.
+  const ParagraphRecord& Paragraph(int index) const { return *paragraphs_[static_cast<std::size_t>(index)]; }
+  ParagraphRecord& Paragraph(int index) { return *paragraphs_[static_cast<std::size_t>(index)]; }
+  int ParagraphStart(int index) const;
+  int ParagraphEnd(int index) const { return ParagraphStart(index) + Paragraph(index).Length(); }
+  // The paragraph holding `offset`; offsets at or past the end give the last paragraph.
+  int ParagraphIndexAt(int offset) const;
+
+  std::u16string Text(int start, int end) const;
+  std::u16string Text() const { return Text(0, length_); }
+  char16_t CharAt(int offset) const;
+  int FontAt(int offset) const;  // FontTable id of the character
+
+  // Replaces [start, end) by `text` (0 <= start <= end < Length(): the final mark is never
+  // replaced). Paragraph marks in `text` split paragraphs; new paragraphs take the properties of
+  // the paragraph the text goes into. When marks are deleted, the joined paragraph keeps the
+  // properties of the paragraph where the deletion starts, or of the one where it ends when the
+  // deletion starts at a paragraph start. New characters take the font of the character before
+  // them in their paragraph, else of the character after them.
+  void Replace(int start, int end, std::u16string_view text);
+
+  // Applies `change` to the font override of every character in [start, end).
+  template <class Change> void ChangeFonts(int start, int end, Change change);
+  // Replaces the whole content by these paragraphs (texts without marks), each with `props`.
+  void Reset(const std::vector<std::u16string>& paragraphs, const ParagraphProperties& props);
+
+  FontTable& Fonts() const { return *fonts_; }
+
+ private:
+  friend class Span;
+  void Register(Span& span);
+  void Unregister(Span& span);
+  void MoveSpans(int start, int end, int newLength);
+  void Invalidate(int fromIndex) const;
+  void SetRunFont(ParagraphRecord& paragraph, int from, int to, int (*)(void*, int), void* context);
+
+  FontTable* fonts_;
+  std::vector<std::unique_ptr<ParagraphRecord>> paragraphs_;
+  mutable std::vector<int> starts_;
+  mutable std::size_t valid_ = 0;  // starts_[i] is right for i < valid_
+  int length_ = 0;
+  std::vector<Span*> spans_;
+};
+
+template <class Change>
+void Story::ChangeFonts(int start, int end, Change change) {
+  if (start >= end) return;
+  auto apply = [](void* context, int id) { return (*static_cast<Change*>(context))(id); };
+  const int first = ParagraphIndexAt(start);
+  for (int i = first; i < ParagraphCount(); ++i) {
+    const int pStart = ParagraphStart(i);
+    if (pStart >= end) break;
+    SetRunFont(Paragraph(i), std::max(start, pStart) - pStart, std::min(end, pStart + Paragraph(i).Length()) - pStart,
+               apply, &change);
+  }
+}
+
+}  // namespace docmodel

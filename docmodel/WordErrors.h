@@ -1,0 +1,24 @@
+#pragma once
+// The errors docmodel raises the way Word raises them: HRESULT 0x800A0000 | Word's error number.
+
+#include <cstdint>
+#include <string>
+
+#include "automation/AutomationError.h"
+
+namespace docmodel {
+
+constexpr int kErrorBadBookmarkName = 5828;    // "Bad bookmark name."
+constexpr int kErrorStyleExists = 5173;        // "This style name already exists or is reserved ..."
+constexpr int kErrorNoSuchMember = 5941;       // "The requested member of the collection does not exist."
+constexpr int kErrorValueOutOfRange = 4608;    // "Value out of range"
+constexpr int kErrorCommandFailed = 4198;      // "Command failed"
+constexpr int kErrorFileNotFound = 5174;       // "This file could not be found."
+
+inline std::int32_t WordCode(int number) { return static_cast<std::int32_t>(0x800A0000u | static_cast<unsigned>(number)); }
+
+inline automation::AutomationError WordError(int number, std::u16string description) {
+  return automation::AutomationError(WordCode(number), u"docmodel", std::move(description));
+}
+
+}  // namespace docmodel

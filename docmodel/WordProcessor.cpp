@@ -1,0 +1,65 @@
+#include "docmodel/WordProcessor.h"
+
+#include <stdexcept>
+
+#include "docmodel/Host.h"
+#include "docmodel/Objects.h"
+#include "unicode/Utf.h"
+
+namespace docmodel {
+
+struct WordProcessor::Impl {
+  std::shared_ptr<Host> host;
+};
+
+WordProcessor::WordProcessor(HostProfile profile) : impl_(std::make_unique<Impl>()) { impl_->host = std::make_shared<Host>(profile); }
+
+WordProcessor::~WordProcessor() = default;
+
+HostProfile WordProcessor::Profile() const { return impl_->host->profile; }
+
+automation::AutomationObject WordProcessor::Application() const {
+  return automation::AutomationObject(MakeApplication(impl_->host));
+}
+
+automation::AutomationObject WordProcessor::OpenDocument(const std::vector<std::u16string>& paragraphs) {
+  return automation::AutomationObject(MakeDocument(impl_->host, impl_->host->NewDocument(paragraphs)));
+}
+
+void WordProcessor::MapPath(std::u16string path, std::vector<std::u16string> paragraphs) {
+  impl_->host->paths[std::move(path)] = std::move(paragraphs);
+}
+
+DocumentView WordProcessor::View(const automation::AutomationObject& document) const {
+  const StoreRef store = StoreOfDocument(document.Get());
+  for (const auto& held : impl_->host->documents)
+    if (store && held == store) return DocumentView(*store);
+  throw std::invalid_argument("not a document of this word processor");
+}
+
+CallJournal& WordProcessor::Journal() { return impl_->host->journal; }
+
+FaultPlan& WordProcessor::Faults() { return impl_->host->faults; }
+
+std::vector<std::u16string> ParagraphsFromText(std::string_view utf8) {
+  const std::u16string text = unicode::FromUtf8(utf8);
+  std::vector<std::u16string> paragraphs;
+  std::u16string current;
+  bool open = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      paragraphs.push_back(std::move(current));
+      current.clear();
+      open = false;
+    } else {
+      current.push_back(c);
+      open = true;
+    }
+  }
+  if (open) paragraphs.push_back(std::move(current));
+  return paragraphs;
+}
+
+}  // namespace docmodel
