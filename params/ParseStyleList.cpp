@@ -19,6 +19,34 @@ constexpr std::size_t ParagraphPosition(std::size_t slot) {
   return slot <= 18 ? slot : slot + 1;
 }
 
+// The values of one style record; `record` names it in a failure.
+StyleRecord ReadStyleValues(const std::vector<std::u16string>& fields, const std::string& record) {
+  const auto list = [&](std::size_t field) {
+    const auto where = [&] { return record + ": field list"; };
+    return SplitText(RequiredValue(fields, field, kFieldCount, where, "field"), ValueSeparator);
+  };
+  const auto named = [&record](std::string_view name) {
+    return [&record, name] { return record + ": " + std::string(name); };
+  };
+
+  StyleRecord style;
+  const std::vector<std::u16string> font = list(1);
+  for (std::size_t slot = 0; slot < kFontValues; ++slot)
+    style.fontPart[slot] = RequiredValue(font, slot, kFontValues, named("font list"));
+
+  const std::vector<std::u16string> paragraph = list(2);
+  for (std::size_t slot = 0; slot + 1 < style.paragraphPart.size(); ++slot)
+    style.paragraphPart[slot] =
+        RequiredValue(paragraph, ParagraphPosition(slot), kParagraphValues, named("paragraph list"));
+  style.paragraphPart[25] =
+      paragraph.size() > kParagraphValues ? paragraph[kParagraphValues] : std::u16string(kDefaultFitWidth);
+
+  const std::vector<std::u16string> spacing = list(3);
+  for (std::size_t slot = 0; slot < kSpacingValues; ++slot)
+    style.spacingPart[slot] = RequiredValue(spacing, slot, kSpacingValues, named("spacing list"));
+  return style;
+}
+
 }  // namespace
 
 void ParseStyleList(std::u16string_view styleinfo, StyleTable& table) {
@@ -26,31 +54,8 @@ void ParseStyleList(std::u16string_view styleinfo, StyleTable& table) {
   const std::vector<std::u16string> records = SplitText(styleinfo, RecordSeparator);
   for (std::size_t k = 0; k < records.size(); ++k) {
     const std::vector<std::u16string> fields = SplitText(records[k], FieldSeparator);
-    const std::string record = "styleinfo: record " + std::to_string(k) + " (kinds " + Quoted(fields[0]) + ")";
-    const auto list = [&](std::size_t field) {
-      const auto where = [&] { return record + ": field list"; };
-      return SplitText(RequiredValue(fields, field, kFieldCount, where, "field"), ValueSeparator);
-    };
-    const auto named = [&record](std::string_view name) {
-      return [&record, name] { return record + ": " + std::string(name); };
-    };
-
-    StyleRecord style;
-    const std::vector<std::u16string> font = list(1);
-    for (std::size_t slot = 0; slot < kFontValues; ++slot)
-      style.fontPart[slot] = RequiredValue(font, slot, kFontValues, named("font list"));
-
-    const std::vector<std::u16string> paragraph = list(2);
-    for (std::size_t slot = 0; slot + 1 < style.paragraphPart.size(); ++slot)
-      style.paragraphPart[slot] =
-          RequiredValue(paragraph, ParagraphPosition(slot), kParagraphValues, named("paragraph list"));
-    style.paragraphPart[25] = paragraph.size() > kParagraphValues ? paragraph[kParagraphValues]
-                                                                  : std::u16string(kDefaultFitWidth);
-
-    const std::vector<std::u16string> spacing = list(3);
-    for (std::size_t slot = 0; slot < kSpacingValues; ++slot)
-      style.spacingPart[slot] = RequiredValue(spacing, slot, kSpacingValues, named("spacing list"));
-
+    StyleRecord style =
+        ReadStyleValues(fields, "styleinfo: record " + std::to_string(k) + " (kinds " + Quoted(fields[0]) + ")");
     // Every kind of the record gets the same values, so they are read once.
     for (std::u16string& kind : SplitText(fields[0], ValueSeparator)) {
       style.kind = std::move(kind);
