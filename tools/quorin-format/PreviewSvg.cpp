@@ -1,5 +1,6 @@
 #include "tools/quorin-format/PreviewSvg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "docmodel/LineMetrics.h"
@@ -68,17 +69,25 @@ std::string HeaderFooterSvg(const docmodel::HeaderFooterSnapshot& look, const st
 }  // namespace
 
 std::string FontFamilyOf(std::u16string_view fontName) {
+  // Families that render a font name of the word processor, by a part of that name.
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> kKnown = {
+      {"仿宋", {"仿宋_GB2312", "FangSong_GB2312", "FangSong", "仿宋", "STFangsong"}},
+      {"宋体", {"SimSun", "宋体", "Songti SC", "STSong"}},
+      {"黑体", {"SimHei", "黑体", "Noto Sans CJK SC", "Source Han Sans SC"}},
+      {"楷体", {"KaiTi_GB2312", "KaiTi", "楷体", "STKaiti"}},
+  };
+  static const std::vector<std::string> kFallbacks = {"FangSong", "仿宋", "SimSun", "宋体", "Noto Serif CJK SC",
+                                                      "Source Han Serif SC"};
   const std::string name = unicode::ToUtf8(fontName);
-  std::string families;
-  if (name.find("仿宋") != std::string::npos)
-    families = "'仿宋_GB2312', 'FangSong_GB2312', 'FangSong', '仿宋', 'STFangsong', ";
-  else if (name.find("黑体") != std::string::npos)
-    families = "'SimHei', '黑体', 'Noto Sans CJK SC', 'Source Han Sans SC', ";
-  else if (name.find("楷体") != std::string::npos)
-    families = "'KaiTi_GB2312', 'KaiTi', '楷体', 'STKaiti', ";
-  else if (!name.empty() && name.find('\'') == std::string::npos)
-    families = "'" + name + "', ";
-  return families + "'FangSong', '仿宋', 'SimSun', '宋体', 'Noto Serif CJK SC', 'Source Han Serif SC', serif";
+  std::vector<std::string> families;
+  for (const auto& [part, list] : kKnown)
+    if (name.find(part) != std::string::npos) families = list;
+  if (families.empty() && !name.empty() && name.find_first_of("'\"") == std::string::npos) families.push_back(name);
+  for (const auto& fallback : kFallbacks)
+    if (std::find(families.begin(), families.end(), fallback) == families.end()) families.push_back(fallback);
+  std::string css;
+  for (const auto& family : families) css += "'" + family + "', ";
+  return css + "serif";
 }
 
 PreviewDocument::PreviewDocument(const docmodel::DocumentView& view, std::u16string noteText)

@@ -1,0 +1,98 @@
+// What the tool answers to bad input and to a failed run: the exit status, one line on standard
+// error that names the problem, and no output file.
+
+#include <gtest/gtest.h>
+
+#include "ToolRunner.h"
+
+namespace tools::testing {
+namespace {
+
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> arguments;  // "@name" stands for the scratch file of that name
+  int status;
+  std::string message;  // expected on standard error, after "quorin-format: "
+};
+
+class ExitStatus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch.Write("doc.txt", "民事判决书\n本院认为，原告的请求成立。\n审判员　赵某\n");
+    scratch.Write("blank.txt", "\n \n\u3000\n");
+    scratch.Write("short.seginfo", "0▼民事判决书▼WritName▼民事判决书▼1▼\n");
+    scratch.Write("five-fields.seginfo", "0▼民事判决书▼WritName▼民事判决书▼1");
+    scratch.Write("bad.styleinfo", "Judge▼仿宋|16▼0▼0▼");
+    // The rule points at a paragraph the list removes: Bookmarks.Item fails inside the run.
+    scratch.Write("two.txt", "甲\n乙\n");
+    scratch.Write("two.seginfo", "0▼甲▼Other▼甲▼1▼▲1▼乙▼Other▼▼0▼");
+    scratch.Write("last-other.otherinfo", "Other|Last▲▲");
+  }
+
+  std::vector<std::string> Resolved(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> resolved;
+    for (const auto& argument : arguments) resolved.push_back(argument.starts_with("@") ? scratch / argument.substr(1) : argument);
+    return resolved;
+  }
+
+  ScratchFolder scratch;
+};
+
+TEST_F(ExitStatus, BadInputAndFailedRuns) {
+  const FailureCase cases[] = {
+      {"missing input", {"@absent.txt", "-o", "@out.txt"}, 2, "cannot read " + scratch / "absent.txt" + ": No such file or directory"},
+      {"input is a folder", {".", "-o", "@out.txt"}, 2, "cannot read .: it is a directory"},
+      {"no input", {"-o", "@out.txt"}, 2, "no INPUT document given (see --help)"},
+      {"unknown option", {"@doc.txt", "--colour"}, 2, "unknown option --colour (see --help)"},
+      {"option without value", {"@doc.txt", "-o"}, 2, "-o needs a value (see --help)"},
+      {"unknown host", {"@doc.txt", "--host=openoffice", "-o", "@out.txt"}, 2, "--host takes word or wps, not \"openoffice\""},
+      {"Word input", {"@doc.docx", "-o", "@out.txt"}, 2,
+       scratch / "doc.docx" + ": Word documents (.docx) are not supported yet; use a text file, one paragraph a line"},
+      {"empty document", {"@blank.txt", "-o", "@out.txt"}, 2, "the document holds no text"},
+      {"missing parameter file", {"@doc.txt", "--pageinfo", "@absent.pageinfo", "-o", "@out.txt"}, 2,
+       "cannot read " + scratch / "absent.pageinfo" + ": No such file or directory"},
+      {"segment list shorter than the document", {"@doc.txt", "--seginfo", "@short.seginfo", "-o", "@out.txt"}, 2,
+       "seginfo: the segment list has 1 records for 3 paragraphs; it needs one record per paragraph"},
+      {"malformed segment list", {"@doc.txt", "--seginfo", "@five-fields.seginfo", "-o", "@out.txt"}, 2,
+       "seginfo: record 0"},
+      {"malformed style list", {"@doc.txt", "--styleinfo", "@bad.styleinfo", "-o", "@out.txt"}, 2,
+       "styleinfo: record 0"},
+      {"failed formatting run", {"@two.txt", "--seginfo", "@two.seginfo", "--otherinfo", "@last-other.otherinfo", "-o", "@out.txt"},
+       1, "the formatting run failed: "},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result = scratch.Run(Resolved(c.arguments));
+    EXPECT_EQ(result.status, c.status) << c.name << ": " << result.err;
+    EXPECT_TRUE(result.err.starts_with("quorin-format: " + c.message)) << c.name << ": " << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.name << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.name;
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out.txt")) << c.name;
+  }
+  // Nothing half-written is left beside the output either.
+  for (const auto& name : scratch.Files()) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+}
+
+TEST_F(ExitStatus, FailedRunKeepsAnEarlierOutput) {
+  scratch.Write("out.txt", "earlier result\n");
+  const ToolResult result =
+      scratch.Run(Resolved({"@two.txt", "--seginfo", "@two.seginfo", "--otherinfo", "@last-other.otherinfo", "-o", "@out.txt"}));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(ReadFile(scratch / "out.txt"), "earlier result\n");
+}
+
+TEST_F(ExitStatus, HelpAndVersion) {
+  const ToolResult help = scratch.Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"-o, --output", "--seginfo", "--styleinfo", "--pageinfo", "--otherinfo", "--host",
+                             "--show-segments", "--dump", "--preview", "--version"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+  const ToolResult version = scratch.Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_NE(version.out.find("quorin-format 1.0.4.0"), std::string::npos) << version.out;
+  EXPECT_NE(version.out.find("control version 1.0.0.1, class {5c3e7a10-6b2d-4f81-9e4a-2d7c0b8f3a61}"), std::string::npos)
+      << version.out;
+}
+
+}  // namespace
+}  // namespace tools::testing

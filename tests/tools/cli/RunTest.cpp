@@ -1,0 +1,92 @@
+// Successful runs of the tool, compared with the same run made in-process through the tool's
+// library: the output file is the document's dump, the preview has one picture per page that
+// docmodel laid out, and a shown segment list passed back gives the same document.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "ToolRunner.h"
+#include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/SegmentPlan.h"
+
+namespace tools::testing {
+namespace {
+
+struct InProcess {
+  std::string dump;
+  int pages = 0;
+};
+
+InProcess FormatInProcess(const std::string& path, docmodel::HostProfile host) {
+  const auto paragraphs = LoadDocument(path);
+  const auto formatted =
+      FormatDocument(paragraphs, PlanSegments(paragraphs, std::nullopt).seginfo, ReadRunParameters({}, {}, {}), host);
+  return {formatted.wordProcessor->Dump(formatted.document),
+          formatted.wordProcessor->View(formatted.document).PageCount()};
+}
+
+TEST(Run, OutputAndPreviewMatchDocmodel) {
+  const struct {
+    const char* host;
+    docmodel::HostProfile profile;
+  } hosts[] = {{"word", docmodel::HostProfile::Word}, {"wps", docmodel::HostProfile::Wps}};
+  for (const auto& h : hosts) {
+    ScratchFolder scratch;
+    const std::string input = Example("civil-judgment.txt");
+    const ToolResult result = scratch.Run({input, "--host", h.host, "-o", "out.txt", "--preview", "preview"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const InProcess expected = FormatInProcess(input, h.profile);
+    ASSERT_GT(expected.pages, 1) << "the sample is meant to fill several pages";
+
+    EXPECT_EQ(ReadFile(scratch / "out.txt"), expected.dump) << h.host;
+    std::vector<std::string> pictures;
+    for (const auto& name : scratch.Files("preview"))
+      if (std::regex_match(name, std::regex(R"(page-\d{3}\.svg)"))) pictures.push_back(name);
+    EXPECT_EQ(static_cast<int>(pictures.size()), expected.pages) << h.host;
+    const std::string index = ReadFile(scratch / "preview/index.html");
+    for (const auto& name : pictures) EXPECT_NE(index.find("src=\"" + name + "\""), std::string::npos) << name;
+    EXPECT_NE(result.err.find("wrote the preview of " + std::to_string(expected.pages) + " pages: preview/index.html"),
+              std::string::npos)
+        << result.err;
+  }
+}
+
+TEST(Run, PreviewRemovesPagesOfAnEarlierLongerPreview) {
+  ScratchFolder scratch;
+  std::filesystem::create_directory(scratch.Path() / "preview");
+  scratch.Write("preview/page-999.svg", "<svg/>");
+  scratch.Write("preview/notes.txt", "mine");
+  ASSERT_EQ(scratch.Run({Example("ruling.txt"), "--preview", "preview"}).status, 0);
+  const auto files = scratch.Files("preview");
+  EXPECT_EQ(std::count(files.begin(), files.end(), "page-999.svg"), 0);
+  EXPECT_EQ(std::count(files.begin(), files.end(), "notes.txt"), 1);
+}
+
+TEST(Run, PreviewEscapesMarkup) {
+  ScratchFolder scratch;
+  scratch.Write("doc.txt", "民事判决书\n本院认为，甲<乙>&丙\"丁'。\n");
+  ASSERT_EQ(scratch.Run({"doc.txt", "--preview", "preview"}).status, 0);
+  const std::string page = ReadFile(scratch / "preview/page-001.svg");
+  EXPECT_NE(page.find("甲&lt;乙&gt;&amp;丙&quot;丁&apos;。"), std::string::npos) << page;
+}
+
+TEST(Run, ShownSegmentListPassedBackGivesTheSameDocument) {
+  ScratchFolder scratch;
+  const std::string input = Example("appellate-judgment.txt");
+  const ToolResult shown = scratch.Run({input, "--show-segments"});
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.err, "") << "nothing is formatted without an output";
+  EXPECT_NE(shown.out.find("CaseNum      1"), std::string::npos) << shown.out;
+  const auto marker = shown.out.find("\nseginfo:\n");
+  ASSERT_NE(marker, std::string::npos);
+  scratch.Write("shown.seginfo", shown.out.substr(marker + 10));
+
+  ASSERT_EQ(scratch.Run({input, "-o", "automatic.txt"}).status, 0);
+  ASSERT_EQ(scratch.Run({input, "--seginfo", "shown.seginfo", "-o", "given.txt"}).status, 0);
+  EXPECT_EQ(ReadFile(scratch / "given.txt"), ReadFile(scratch / "automatic.txt"));
+}
+
+}  // namespace
+}  // namespace tools::testing

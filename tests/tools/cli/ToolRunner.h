@@ -1,0 +1,40 @@
+#pragma once
+// Runs the built quorin-format binary in a scratch folder of its own and collects what it did.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tools::testing {
+
+struct ToolResult {
+  int status = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  // Writes `content` to the file `name` in the folder and gives its path.
+  std::string Write(const std::string& name, const std::string& content) const;
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  // Names of the files in the folder (or in its subfolder `sub`), sorted.
+  std::vector<std::string> Files(const std::string& sub = "") const;
+
+  // Runs quorin-format with `arguments` (each passed as one word) from inside the folder.
+  ToolResult Run(const std::vector<std::string>& arguments) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::string& path);
+std::string Example(const std::string& name);  // path of a bundled example
+
+}  // namespace tools::testing
