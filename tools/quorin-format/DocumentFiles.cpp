@@ -29,6 +29,10 @@ std::vector<std::u16string> LoadDocument(const std::string& path) {
 void SaveDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,
                   const automation::AutomationObject& document) {
   CheckSupported(path);
+  // A fresh checkout has no output folder yet: make it, as the preview does.
+  std::error_code ignored;
+  if (const auto parent = std::filesystem::path(path).parent_path(); !parent.empty())
+    std::filesystem::create_directories(parent, ignored);
   WriteFileAtomically(path, wordProcessor.Dump(document));
 }
 

@@ -22,7 +22,8 @@ void CheckSupported(const std::string& path);
 // The paragraph texts of the document at `path`.
 std::vector<std::u16string> LoadDocument(const std::string& path);
 
-// Writes `document` to `path` (text: the docmodel dump) without leaving a half-written file.
+// Writes `document` to `path` (text: the docmodel dump), making its folder when missing, without
+// leaving a half-written file.
 void SaveDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,
                   const automation::AutomationObject& document);
 
