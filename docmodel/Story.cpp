@@ -221,10 +221,10 @@ void Story::Replace(int start, int end, std::u16string_view text) {
   for (long i = 0; i < common; ++i) at[i] = std::move(rebuilt[static_cast<std::size_t>(i)]);
   if (added > removed) {
     paragraphs_.insert(at + common, std::make_move_iterator(rebuilt.begin() + common), std::make_move_iterator(rebuilt.end()));
-    starts_.insert(starts_.begin() + first, static_cast<std::size_t>(added - removed), 0);
+    starts_.insert(starts_.begin() + first + 1, static_cast<std::size_t>(added - removed), 0);
   } else if (removed > added) {
     paragraphs_.erase(at + common, at + removed);
-    starts_.erase(starts_.begin() + first, starts_.begin() + first + (removed - added));
+    starts_.erase(starts_.begin() + first + 1, starts_.begin() + first + 1 + (removed - added));
   }
   Invalidate(first + 1);
   length_ += static_cast<int>(text.size()) - (end - start);
