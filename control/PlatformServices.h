@@ -48,7 +48,9 @@ class EventSink {
   virtual void FinishWordStyleEvent() = 0;
 };
 
-// The services one control object uses; they outlive it.
+// The services one control object uses; they outlive it. A null service is absent: without a
+// registry nothing reads as installed, without a message box messages are not shown, without an
+// object factory every creation fails.
 struct PlatformServices {
   Registry* registry = nullptr;
   MessageBox* messageBox = nullptr;
