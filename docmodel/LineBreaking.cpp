@@ -23,43 +23,63 @@ Indents ParagraphIndents(const ParagraphFormatValues& format, double characterSi
           pick(format.characterUnitFirstLineIndent, format.firstLineIndent)};
 }
 
-// Font size of every character, the mark last.
-std::vector<float> CharacterSizes(const LayoutParagraph& paragraph, int paragraphNumber) {
-  const std::size_t expected = paragraph.text.size() + 1;
-  std::vector<float> sizes;
-  sizes.reserve(expected);
-  for (const SizedRun& run : paragraph.runs) {
-    if (run.length < 0 || sizes.size() + run.length > expected) break;
-    sizes.insert(sizes.end(), run.length, run.fontSize);
-  }
+// Refuses runs that do not cover the text and the mark exactly.
+void CheckRuns(const LayoutParagraph& paragraph, int paragraphNumber) {
+  const long long expected = static_cast<long long>(paragraph.text.size()) + 1;
   long long covered = 0;
-  for (const SizedRun& run : paragraph.runs) covered += run.length;
-  if (covered != static_cast<long long>(expected) || sizes.size() != expected) {
+  bool negative = false;
+  for (const SizedRun& run : paragraph.runs) {
+    covered += run.length;
+    negative = negative || run.length < 0;
+  }
+  if (covered != expected || negative) {
     throw std::invalid_argument("pagination: the font runs of paragraph " + std::to_string(paragraphNumber) +
                                 " cover " + std::to_string(covered) + " characters, expected " +
                                 std::to_string(expected) + " (text and mark)");
   }
-  return sizes;
+}
+
+// Font sizes of the characters in order, read from the runs without expanding them.
+class SizeCursor {
+ public:
+  explicit SizeCursor(const std::vector<SizedRun>& runs) : runs_(runs), end_(runs.front().length) {}
+
+  // `i` never decreases between calls.
+  float At(int i) {
+    while (i >= end_) end_ += runs_[++run_].length;
+    return runs_[run_].fontSize;
+  }
+
+ private:
+  const std::vector<SizedRun>& runs_;
+  std::size_t run_ = 0;
+  int end_;
+};
+
+float LargestSize(const std::vector<SizedRun>& runs) {
+  float largest = 0;
+  for (const SizedRun& run : runs) {
+    if (run.length > 0) largest = std::max(largest, run.fontSize);
+  }
+  return largest;
 }
 
 class ParagraphBreaker {
  public:
-  ParagraphBreaker(const LayoutParagraph& paragraph, const TextBox& box, std::vector<LineBox>& lines,
-                   std::vector<float> sizes)
-      : paragraph_(paragraph), box_(box), lines_(lines), sizes_(std::move(sizes)),
-        indents_(ParagraphIndents(paragraph.format, sizes_.front())) {}
+  ParagraphBreaker(const LayoutParagraph& paragraph, const TextBox& box, std::vector<LineBox>& lines)
+      : paragraph_(paragraph), box_(box), lines_(lines), sizes_(paragraph.runs),
+        indents_(ParagraphIndents(paragraph.format, SizeCursor(paragraph.runs).At(0))) {}
 
   void Run() {
     const std::u16string& text = paragraph_.text;
     const int markIndex = static_cast<int>(text.size());
     fitted_ = paragraph_.fitTextWidth > 0 && paragraph_.fitTextWidth <= Available(true) + kFitTolerance;
     if (fitted_) {
-      const float largest = *std::max_element(sizes_.begin(), sizes_.end());
-      Emit(0, markIndex + 1, paragraph_.fitTextWidth, largest, true);
+      Emit(0, markIndex + 1, paragraph_.fitTextWidth, LargestSize(paragraph_.runs), true);
       return;
     }
     for (int i = 0; i < markIndex; ++i) Add(i);
-    lineLargest_ = std::max(lineLargest_, sizes_[markIndex]);
+    lineLargest_ = std::max(lineLargest_, sizes_.At(markIndex));
     Emit(lineStart_, markIndex + 1, inkWidth_, lineLargest_, true);
   }
 
@@ -72,9 +92,10 @@ class ParagraphBreaker {
   // surrogate pair (the trail takes the class of its lead).
   void Add(int i) {
     const char16_t c = paragraph_.text[i];
+    const float size = sizes_.At(i);
     const bool trail = IsTrailSurrogate(c);
     const bool wide = trail ? previousWide_ : IsFullWidth(c);
-    const double width = trail ? 0 : CharacterWidth(wide, sizes_[i]);
+    const double width = trail ? 0 : CharacterWidth(wide, size);
     const bool canBreak = !trail && (wide || previousWide_ || previousSpace_);
     previousWide_ = wide;
     previousSpace_ = c == u' ';
@@ -96,8 +117,8 @@ class ParagraphBreaker {
     }
     lineWidth_ += width;
     if (c != u' ') inkWidth_ = lineWidth_;
-    lineLargest_ = std::max(lineLargest_, sizes_[i]);
-    largestSinceBreak_ = std::max(largestSinceBreak_, sizes_[i]);
+    lineLargest_ = std::max(lineLargest_, size);
+    largestSinceBreak_ = std::max(largestSinceBreak_, size);
   }
 
   // The text since the last opportunity has no spaces, so all of it is ink on the next line.
@@ -137,7 +158,7 @@ class ParagraphBreaker {
   const TextBox& box_;
   std::vector<LineBox>& lines_;
   const std::size_t first_ = lines_.size();
-  std::vector<float> sizes_;
+  SizeCursor sizes_;
   Indents indents_;
   bool fitted_ = false;
   bool previousWide_ = false, previousSpace_ = false;
@@ -153,7 +174,8 @@ class ParagraphBreaker {
 
 void BreakParagraph(const LayoutParagraph& paragraph, int number, const TextBox& box,
                     std::vector<LineBox>& lines) {
-  ParagraphBreaker(paragraph, box, lines, CharacterSizes(paragraph, number)).Run();
+  CheckRuns(paragraph, number);
+  ParagraphBreaker(paragraph, box, lines).Run();
 }
 
 }  // namespace docmodel

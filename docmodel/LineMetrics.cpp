@@ -62,16 +62,12 @@ TextBox PageTextBox(const PageSetupValues& page) {
   return box;
 }
 
-bool IsFullWidth(char16_t c) {
-  if (c < 0x1100) return false;
-  if (c >= 0x4E00 && c <= 0x9FFF) return true;
+bool InFullWidthTable(char16_t c) {
   const auto* end = std::end(kFullWidth);
   const auto* range = std::upper_bound(std::begin(kFullWidth), end, c,
                                        [](char16_t value, const Range16& r) { return value < r.first; });
   return range != std::begin(kFullWidth) && c <= (range - 1)->last;
 }
-
-bool IsTrailSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 double SingleLineHeight(double fontSize, double gridPitch) {
   const double natural = kLineFactor * fontSize;

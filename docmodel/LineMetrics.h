@@ -24,8 +24,16 @@ TextBox PageTextBox(const PageSetupValues& page);
 // True for characters one font size wide: CJK ideographs, punctuation, kana, hangul, fullwidth
 // forms, and the lead surrogate of a supplementary ideograph (planes 2 and 3).
 bool IsFullWidth(char16_t c);
+// The table lookup behind IsFullWidth, for characters outside its fast ranges.
+bool InFullWidthTable(char16_t c);
 
-bool IsTrailSurrogate(char16_t c);
+inline bool IsFullWidth(char16_t c) {
+  if (c < 0x1100) return false;                  // Latin, Greek, Cyrillic and the like
+  if (c >= 0x4E00 && c <= 0x9FFF) return true;   // CJK unified ideographs
+  return InFullWidthTable(c);
+}
+
+inline bool IsTrailSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // Advance of one character: its font size when full-width, half of it otherwise. (A trail
 // surrogate adds nothing: its lead carries the width.)

@@ -34,6 +34,9 @@ Gap GapInside(const ParagraphFormatValues& format, int linesBefore, int lineCoun
 std::vector<FlowLine> BreakLines(const LayoutInput& input, const TextBox& box) {
   std::vector<FlowLine> flow;
   std::vector<LineBox> boxes;
+  std::size_t characters = 0;
+  for (const LayoutParagraph& paragraph : input.paragraphs) characters += paragraph.text.size();
+  flow.reserve(input.paragraphs.size() + characters / 16);  // about a line per 16 characters
   for (std::size_t p = 0; p < input.paragraphs.size(); ++p) {
     const LayoutParagraph& paragraph = input.paragraphs[p];
     boxes.clear();
@@ -172,10 +175,13 @@ PageLayout Paginate(const LayoutInput& input) {
   layout.pages.reserve(pageCount);
   layout.paragraphPage.reserve(input.paragraphs.size());
   if (flow.empty()) layout.pages.push_back(EmptyPage(input.page, 1, 0));
+  std::vector<int> linesOnPage(pageCount);
+  for (const FlowLine& line : flow) ++linesOnPage[line.page];
   for (const FlowLine& line : flow) {
     const LayoutParagraph& paragraph = input.paragraphs[line.paragraph];
     if (line.page == static_cast<int>(layout.pages.size())) {
       layout.pages.push_back(EmptyPage(input.page, line.page + 1, paragraph.start + line.box.start));
+      layout.pages.back().lines.reserve(linesOnPage[line.page]);
     }
     layout.pages.back().lines.push_back(Snapshot(line, paragraph, input.page));
     if (line.first) layout.paragraphPage.push_back(line.page + 1);
