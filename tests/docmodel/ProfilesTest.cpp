@@ -1,0 +1,79 @@
+// The two host profiles: what the document's property DISPID 1 answers, and the font members
+// that only the WPS-like host has.
+
+#include <gtest/gtest.h>
+
+#include "automation/AutomationError.h"
+#include "tests/support/DocFixture.h"
+
+namespace {
+
+using automation::AutomationError;
+using automation::AutomationObject;
+using automation::Variant;
+using docfixture::Doc;
+using docmodel::HostProfile;
+
+TEST(Profiles, WordDocumentPropertyOneIsTheApplication) {
+  Doc doc("a", HostProfile::Word);
+  const auto app = doc.document.Get<AutomationObject>(0x01);
+  EXPECT_EQ(app.Get<std::u16string>(0x18), u"11.0");
+  app.Put(0x1A, Variant::Bool(false));
+  EXPECT_FALSE(doc.View().Display().screenUpdating);
+  EXPECT_EQ(doc.document.Get<AutomationObject>(0x3E8).Get<std::u16string>(0x18), u"11.0");
+}
+
+TEST(Profiles, WpsDocumentPropertyOneLacksVersionAndScreenUpdating) {
+  Doc doc("a", HostProfile::Wps);
+  const auto property = doc.document.Get<AutomationObject>(0x01);
+  for (const auto& call : {0x18, 0x1A}) {
+    try {
+      property.Get<Variant>(call);
+      ADD_FAILURE() << call;
+    } catch (const AutomationError& error) {
+      EXPECT_EQ(error.Code(), automation::status::kMemberNotFound);
+    }
+  }
+  EXPECT_THROW(property.Put(0x1A, Variant::Bool(false)), AutomationError);
+  const auto app = doc.document.Get<AutomationObject>(0x3E8);
+  EXPECT_EQ(app.Get<std::u16string>(0x18), u"11.0");
+  app.Put(0x1A, Variant::Bool(false));
+  EXPECT_FALSE(doc.View().Display().screenUpdating);
+  EXPECT_NO_THROW(property.Get<AutomationObject>(0x05)) << "its selection still answers";
+}
+
+TEST(Profiles, WpsOnlyFontMembers) {
+  const struct {
+    automation::DispId id;
+    int docmodel::FontValues::*field;
+  } members[] = {
+      {0x89, &docmodel::FontValues::wpsColor}, {0x68, &docmodel::FontValues::wps68}, {0x69, &docmodel::FontValues::wps69},
+      {0x6F, &docmodel::FontValues::wps6F},    {0x6A, &docmodel::FontValues::wps6A},
+  };
+  for (const auto& m : members) {
+    Doc wps("a", HostProfile::Wps), word("a", HostProfile::Word);
+    const auto style = [](const Doc& d) {
+      return d.document.Get<AutomationObject>(0x16).Call<AutomationObject>(0, {Variant::I4(-1)});
+    };
+    style(wps).Get<AutomationObject>(0x0A).Put(m.id, Variant::I4(7));
+    EXPECT_EQ(wps.View().Style(u"正文")->font.*m.field, 7) << m.id;
+    EXPECT_THROW(style(word).Get<AutomationObject>(0x0A).Put(m.id, Variant::I4(7)), AutomationError) << m.id;
+  }
+}
+
+TEST(Profiles, ApplicationServices) {
+  docmodel::WordProcessor word;
+  const auto app = word.Application();
+  EXPECT_FLOAT_EQ(app.Call<float>(0x173, {Variant::Float(3.5f)}), static_cast<float>(3.5 * 72 / 2.54));
+  app.Put(0x17, Variant::Bool(true));
+  word.MapPath(u"D:\\1.doc", {u"甲", u"乙"});
+  const auto documents = app.Get<AutomationObject>(0x06);
+  const auto opened = documents.Call<AutomationObject>(0x0C, {Variant::ByRef(Variant::Text(u"D:\\1.doc"))});
+  EXPECT_EQ(word.View(opened).Text(), u"甲\r乙\r");
+  EXPECT_TRUE(word.View(opened).Display().visible);
+  EXPECT_THROW(documents.Call(0x0C, {Variant::Text(u"D:\\2.doc")}), AutomationError);
+  docmodel::WordProcessor other;
+  EXPECT_THROW(other.View(opened), std::invalid_argument);
+}
+
+}  // namespace
