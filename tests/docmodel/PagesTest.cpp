@@ -1,0 +1,86 @@
+// Page answers from the layout: page count, the page of each paragraph and GoTo by page, on small
+// documents that sit on a page boundary. Ten lines of exactly 20 points fill a page of 200 points.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/DocFixture.h"
+
+namespace {
+
+using automation::AutomationObject;
+using automation::Variant;
+using docfixture::Doc;
+
+std::string Lines(int count) {
+  std::string notation;
+  for (int i = 1; i <= count; ++i) notation += (i > 1 ? "|" : "") + std::string("第") + std::to_string(i) + "行";
+  return notation;
+}
+
+// A page whose text box holds exactly ten lines of the Normal style.
+void TenLinesAPage(const Doc& doc) {
+  doc.document.Get<AutomationObject>(0x44D).Put(0x6A, Variant::Float(72 + 72 + 200));
+  const auto normal = doc.document.Get<AutomationObject>(0x16).Call<AutomationObject>(0, {Variant::ByRef(Variant::Int(-1))});
+  const auto format = normal.Get<AutomationObject>(0x09);
+  format.Put(0x6E, Variant::I4(4));
+  format.Put(0x6D, Variant::Float(20));
+}
+
+int PageCount(const Doc& doc) {
+  const int statistic = doc.document.Call<int>(0x76, {Variant::I4(2), Variant::ByRef(Variant::I4(0))});
+  const auto pane = doc.document.Get<AutomationObject>(0x2A).Get<AutomationObject>(0x01);
+  EXPECT_EQ(statistic, pane.Get<AutomationObject>(0x13).Get<int>(0x02)) << "both page counts agree";
+  EXPECT_EQ(statistic, doc.View().PageCount());
+  return statistic;
+}
+
+TEST(Pages, AFullPageAndOneLineTooMany) {
+  for (const auto& [lines, pages] : {std::pair{10, 1}, std::pair{11, 2}, std::pair{20, 2}, std::pair{21, 3}}) {
+    Doc doc(Lines(lines));
+    TenLinesAPage(doc);
+    EXPECT_EQ(PageCount(doc), pages) << lines << " lines";
+    EXPECT_EQ(doc.View().Paragraph(lines).page, pages) << lines << " lines";
+  }
+}
+
+TEST(Pages, LayoutFollowsEveryChange) {
+  Doc doc(Lines(10));
+  TenLinesAPage(doc);
+  ASSERT_EQ(PageCount(doc), 1);
+  doc.Range(0, 0).Call(0x66, {Variant::Text(u"\r")});
+  EXPECT_EQ(PageCount(doc), 2) << "an inserted paragraph";
+  doc.ParagraphRange(1).Call(0x7F, {});
+  EXPECT_EQ(PageCount(doc), 1) << "a deleted paragraph";
+  doc.ParagraphRange(5).Get<AutomationObject>(0x44E).Put(0x68, Variant::I4(-1));
+  EXPECT_EQ(PageCount(doc), 2) << "a page break before";
+  EXPECT_EQ(doc.View().Paragraph(5).page, 2);
+  doc.document.Get<AutomationObject>(0x44D).Put(0x6A, Variant::Float(72 + 72 + 100));
+  EXPECT_EQ(PageCount(doc), 3) << "a smaller page";
+}
+
+TEST(Pages, GoToByPageSelectsThePageStart) {
+  Doc doc(Lines(25));
+  TenLinesAPage(doc);
+  const auto app = doc.document.Get<AutomationObject>(0x01);
+  const int content = doc.document.Get<AutomationObject>(0x29).Get<int>(0x04);
+  doc.Range(content - 1, content).Call(0xFFFF);
+  const auto selection = app.Get<AutomationObject>(0x05);
+  const int page2 = doc.View().Paragraph(11).start, page3 = doc.View().Paragraph(21).start;
+  const auto go = [&](int which, const char16_t* name) {
+    return selection.Call<AutomationObject>(0xAD, {Variant::ByRef(Variant::I4(1)), Variant::ByRef(Variant::I4(which)),
+                                                   Variant::ByRef(Variant::I4(1)), Variant::ByRef(Variant::Text(name))});
+  };
+  EXPECT_EQ(go(3, u"2").Get<int>(0x03), page2) << "a named page wins over previous";
+  EXPECT_EQ(go(2, u"3").Get<int>(0x03), page3);
+  EXPECT_EQ(doc.View().Selection().start, page3) << "the selection moves there, collapsed";
+  EXPECT_EQ(doc.View().Selection().end, page3);
+  EXPECT_EQ(go(3, u"").Get<int>(0x03), page2) << "previous from page 3";
+  EXPECT_EQ(go(2, u"9").Get<int>(0x03), page3) << "past the last page: the last page";
+  EXPECT_EQ(go(1, u"1").Get<int>(0x03), 0);
+  const auto fallback = selection.Call<AutomationObject>(0xAD, {Variant::I4(1), Variant::I4(3), Variant::I4(1), Variant::Text(u"2")});
+  EXPECT_EQ(fallback.Get<int>(0x03), page2) << "plain typed arguments work alike";
+}
+
+}  // namespace
