@@ -39,15 +39,15 @@ void CheckRuns(const LayoutParagraph& paragraph, int paragraphNumber) {
   }
 }
 
-// Font sizes of the characters in order, read from the runs without expanding them.
-class SizeCursor {
+// The run of each character in order, read from the runs without expanding them.
+class RunCursor {
  public:
-  explicit SizeCursor(const std::vector<SizedRun>& runs) : runs_(runs), end_(runs.front().length) {}
+  explicit RunCursor(const std::vector<SizedRun>& runs) : runs_(runs), end_(runs.front().length) {}
 
   // `i` never decreases between calls.
-  float At(int i) {
+  const SizedRun& At(int i) {
     while (i >= end_) end_ += runs_[++run_].length;
-    return runs_[run_].fontSize;
+    return runs_[run_];
   }
 
  private:
@@ -67,8 +67,8 @@ float LargestSize(const std::vector<SizedRun>& runs) {
 class ParagraphBreaker {
  public:
   ParagraphBreaker(const LayoutParagraph& paragraph, const TextBox& box, std::vector<LineBox>& lines)
-      : paragraph_(paragraph), box_(box), lines_(lines), sizes_(paragraph.runs),
-        indents_(ParagraphIndents(paragraph.format, SizeCursor(paragraph.runs).At(0))) {}
+      : paragraph_(paragraph), box_(box), lines_(lines), runs_(paragraph.runs),
+        indents_(ParagraphIndents(paragraph.format, RunCursor(paragraph.runs).At(0).fontSize)) {}
 
   void Run() {
     const std::u16string& text = paragraph_.text;
@@ -79,7 +79,7 @@ class ParagraphBreaker {
       return;
     }
     for (int i = 0; i < markIndex; ++i) Add(i);
-    lineLargest_ = std::max(lineLargest_, sizes_.At(markIndex));
+    lineLargest_ = std::max(lineLargest_, runs_.At(markIndex).fontSize);
     Emit(lineStart_, markIndex + 1, inkWidth_, lineLargest_, true);
   }
 
@@ -92,10 +92,11 @@ class ParagraphBreaker {
   // surrogate pair (the trail takes the class of its lead).
   void Add(int i) {
     const char16_t c = paragraph_.text[i];
-    const float size = sizes_.At(i);
+    const SizedRun& run = runs_.At(i);
+    const float size = run.fontSize;
     const bool trail = IsTrailSurrogate(c);
     const bool wide = trail ? previousWide_ : IsFullWidth(c);
-    const double width = trail ? 0 : CharacterWidth(wide, size);
+    const double width = trail ? 0 : CharacterWidth(wide, size, run.scaling, run.spacing);
     const bool canBreak = !trail && (wide || previousWide_ || previousSpace_);
     previousWide_ = wide;
     previousSpace_ = c == u' ';
@@ -158,7 +159,7 @@ class ParagraphBreaker {
   const TextBox& box_;
   std::vector<LineBox>& lines_;
   const std::size_t first_ = lines_.size();
-  SizeCursor sizes_;
+  RunCursor runs_;
   Indents indents_;
   bool fitted_ = false;
   bool previousWide_ = false, previousSpace_ = false;

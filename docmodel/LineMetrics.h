@@ -35,9 +35,12 @@ inline bool IsFullWidth(char16_t c) {
 
 inline bool IsTrailSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Advance of one character: its font size when full-width, half of it otherwise. (A trail
-// surrogate adds nothing: its lead carries the width.)
-inline double CharacterWidth(bool fullWidth, double fontSize) { return fullWidth ? fontSize : fontSize / 2; }
+// Advance of one character: its font size when full-width, half of it otherwise, times the
+// scaling in percent, plus the character spacing. (A trail surrogate adds nothing: its lead
+// carries the width.)
+inline double CharacterWidth(bool fullWidth, double fontSize, int scaling = 100, double spacing = 0) {
+  return (fullWidth ? fontSize : fontSize / 2) * scaling / 100.0 + spacing;
+}
 
 // Single line height for the largest font size on a line: kLineFactor x size, or with the grid
 // the smallest whole number of grid pitches that holds it.

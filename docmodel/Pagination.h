@@ -8,11 +8,13 @@
 
 namespace docmodel {
 
-// One run of characters of equal font size inside a paragraph (the paragraph mark included as
+// One run of characters of equal font size, spacing and scaling inside a paragraph (the paragraph mark included as
 // the paragraph's last character).
 struct SizedRun {
   int length = 0;
   float fontSize = 10.5f;
+  float spacing = 0;   // Font.Spacing: points added after each character (negative condenses)
+  int scaling = 100;   // Font.Scaling: width of each character in percent
 };
 
 struct LayoutParagraph {

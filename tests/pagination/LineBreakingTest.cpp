@@ -50,6 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
                   u"一二三四五六七八九\U00020000\U00020001", {"一二三四五六七八九\U00020000", "\U00020001"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LineBreaking, CharacterSpacingAndScalingChangeHowManyCharactersFit) {
+  struct Case {
+    float spacing;
+    int scaling;
+    std::size_t firstLine;
+  };
+  // Ten 10-point ideographs fill the 100-point line; spacing is added after every character.
+  for (const Case& c : {Case{0, 100, 10}, Case{1, 100, 9}, Case{-2, 100, 12}, Case{0, 50, 20}, Case{0, 200, 5},
+                        Case{2.5f, 50, 13}}) {
+    Story story;
+    auto& paragraph = story.Add(std::u16string(30, u'字'));
+    paragraph.runs = {{31, 10, c.spacing, c.scaling}};
+    const auto layout = story.Layout();
+    EXPECT_EQ(layout.pages[0].lines[0].text.size(), c.firstLine) << "spacing " << c.spacing << " scaling " << c.scaling;
+  }
+}
+
 TEST(LineBreaking, LinesTileTheParagraphWithTheMarkOnTheLast) {
   Story story;
   story.Add(u"一二");
