@@ -90,6 +90,8 @@ TEST_P(ClearByBinding, TouchesOnlyTheHeadersTheCountReports) {
     LayoutFixture fixture(GetParam());
     const std::u16string seeded[] = {u"", u"一审页眉", u"首页页眉", u"偶数页页眉"};
     for (int index = 1; index <= 3; ++index) fixture.Seed(Story::Header, index, seeded[index]);
+    const std::u16string styleBefore = fixture.View().Header(3).style;
+    ASSERT_NE(styleBefore, u"正文");
 
     ClearHeaderFooter(GetParam(), fixture.document, WithCount(fixture.Collection(Story::Header), count));
 
@@ -101,48 +103,55 @@ TEST_P(ClearByBinding, TouchesOnlyTheHeadersTheCountReports) {
         EXPECT_EQ(header.style, u"正文");
       } else {
         EXPECT_EQ(header.text, seeded[index]);
+        EXPECT_EQ(header.style, styleBefore);
       }
     }
   }
 }
 
-TEST(ClearBordersAndDeletions, FollowTheBindingsTable) {
-  // Every header holds text; the one numbered emptyIndex answers an empty text.
+// The steps per header/footer as letters: R text read, W text emptied, C selection check,
+// B borders off, D deletion, S style set.
+std::string StepLetters(const docmodel::CallJournal& journal) {
+  std::string letters;
+  for (const auto& call : journal.Calls()) {
+    if (call.object == u"Range" && call.member == u"Text") letters += call.kind == InvokeKind::Get ? 'R' : 'W';
+    if (call.object == u"Selection" && call.member == u"InRange") letters += 'C';
+    if (call.object == u"ParagraphFormat" && call.member == u"Borders") letters += 'B';
+    if (call.object == u"Range" && call.member == u"Delete") letters += 'D';
+    if (call.object == u"Range" && call.member == u"Style") letters += 'S';
+  }
+  return letters;
+}
+
+TEST(ClearSteps, FollowEachBindingsTable) {
+  // Every footer holds text; the one numbered emptyIndex answers an empty text.
   struct Row {
     HostKind host;
-    int emptyIndex;  // 0: none
-    std::size_t textReads;  // that reach docmodel
-    std::size_t borderClears, deletions;
+    int emptyIndex;     // 0: none
+    std::string steps;  // even pages, first page, primary, styles (reads that reach docmodel)
     const char* deleteArgument;
   };
   const Row rows[] = {
-      // even: borders, delete; first: delete, borders, delete; primary: delete, borders.
-      {HostKind::Primary, 0, 0, 3, 4, "VT_BYREF|VT_INT"},
-      {HostKind::Primary, 3, 0, 3, 4, "VT_BYREF|VT_INT"},
-      // even: borders and delete only with text; first: delete; primary: delete, borders if text.
-      {HostKind::Fallback, 0, 2, 2, 3, "VT_I4"},
-      {HostKind::Fallback, 3, 1, 1, 2, "VT_I4"},
-      {HostKind::Fallback, 1, 1, 1, 3, "VT_I4"},
+      {HostKind::Primary, 0, "WCBD" "WCDBD" "WCDB" "SSS", "VT_BYREF|VT_INT"},
+      {HostKind::Primary, 3, "WCBD" "WCDBD" "WCDB" "SSS", "VT_BYREF|VT_INT"},
+      // Borders off (and, for even pages, the deletion) only where there was text.
+      {HostKind::Fallback, 0, "RWCBD" "WCD" "RWCDB" "SSS", "VT_I4"},
+      {HostKind::Fallback, 3, "WC" "WCD" "RWCDB" "SSS", "VT_I4"},
+      {HostKind::Fallback, 1, "RWCBD" "WCD" "WCD" "SSS", "VT_I4"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(::testing::Message() << automation::HostKindName(row.host) << ", empty " << row.emptyIndex);
     LayoutFixture fixture(row.host);
-    const std::u16string seeded[] = {u"", u"页眉", u"首页", u"偶数页"};
-    for (int index = 1; index <= 3; ++index) fixture.Seed(Story::Header, index, seeded[index]);
-    auto headers = fixture.Collection(Story::Header);
-    if (row.emptyIndex) headers = WithEmptyText(headers, row.emptyIndex);
+    for (int index = 1; index <= 3; ++index) fixture.Seed(Story::Footer, index, u"页脚");
+    auto footers = fixture.Collection(Story::Footer);
+    if (row.emptyIndex) footers = WithEmptyText(footers, row.emptyIndex);
     fixture.Journal().Clear();
 
-    ClearHeaderFooter(row.host, fixture.document, headers);
+    ClearHeaderFooter(row.host, fixture.document, footers);
 
-    for (int index = 1; index <= 3; ++index) EXPECT_EQ(fixture.View().Header(index).text, u"") << "header " << index;
-    std::size_t textReads = 0;
-    for (const auto& call : fixture.Journal().Of(u"Range", u"Text")) textReads += call.kind == InvokeKind::Get;
-    EXPECT_EQ(textReads, row.textReads);
-    EXPECT_EQ(fixture.Journal().Of(u"ParagraphFormat", u"Borders").size(), row.borderClears);
-    const auto deletes = fixture.Journal().Of(u"Range", u"Delete");
-    ASSERT_EQ(deletes.size(), row.deletions);
-    for (const auto& call : deletes) {
+    EXPECT_EQ(StepLetters(fixture.Journal()), row.steps);
+    for (int index = 1; index <= 3; ++index) EXPECT_EQ(fixture.View().Footer(index).text, u"") << "footer " << index;
+    for (const auto& call : fixture.Journal().Of(u"Range", u"Delete")) {
       EXPECT_EQ(call.argumentTypes, (std::vector<std::string>{row.deleteArgument, row.deleteArgument}));
       EXPECT_EQ(call.arguments.at(0).Dereferenced().ToInt32(), 1);
       EXPECT_EQ(call.arguments.at(1).Dereferenced().ToInt32(), 1);
