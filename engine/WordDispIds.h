@@ -8,12 +8,51 @@ namespace engine::disp {
 using automation::DispId;
 
 namespace document {
+constexpr DispId PrimaryApplication = 0x01;  // get: the application in the Primary binding
 constexpr DispId Bookmarks = 0x04;
 constexpr DispId Paragraphs = 0x10;
 constexpr DispId Styles = 0x16;
+constexpr DispId Content = 0x29;
+constexpr DispId ActiveWindow = 0x2A;
+constexpr DispId ComputeStatistics = 0x76;  // method (statistic, include footnotes)
 constexpr DispId UndoClear = 0xFE;
+constexpr DispId Application = 0x3E8;  // get: the application in the Fallback binding
+constexpr DispId PageSetup = 0x44D;
 constexpr DispId Range = 0x7D0;  // method (start, end)
 }  // namespace document
+
+namespace application {
+constexpr DispId Selection = 0x05;
+}  // namespace application
+
+namespace window {
+constexpr DispId ActivePane = 0x01;
+constexpr DispId View = 0x0E;
+}  // namespace window
+
+namespace view {
+constexpr DispId Type = 0x00;
+constexpr DispId DisplayOption11 = 0x11;  // a Boolean display option, switched off for the page test
+}  // namespace view
+
+namespace pane {
+constexpr DispId Pages = 0x13;
+}  // namespace pane
+
+namespace pages {
+constexpr DispId Count = 0x02;
+}  // namespace pages
+
+namespace selection {
+constexpr DispId GoTo = 0xAD;  // method (what, which, count, name)
+}  // namespace selection
+
+namespace pageSetup {
+constexpr DispId TopMargin = 0x64;
+constexpr DispId BottomMargin = 0x65;
+constexpr DispId LeftMargin = 0x66;
+constexpr DispId RightMargin = 0x67;
+}  // namespace pageSetup
 
 namespace styles {
 constexpr DispId Item = 0x00;
@@ -62,6 +101,7 @@ constexpr DispId Delete = 0x7F;  // method (unit, count)
 constexpr DispId Style = 0x97;
 constexpr DispId FitTextWidth = 0x108;
 constexpr DispId ParagraphFormat = 0x44E;
+constexpr DispId Select = 0xFFFF;
 }  // namespace range
 
 namespace font {

@@ -1,0 +1,146 @@
+#include "engine/TightenLastPage.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/DefineSegmentStyle.h"
+#include "engine/DocumentRange.h"
+#include "engine/NeedsBlankPageNote.h"
+#include "engine/WordDispIds.h"
+#include "params/RequiredValue.h"
+#include "params/TextConventions.h"
+
+namespace engine {
+namespace {
+
+using automation::Variant;
+using std::int32_t;
+
+using PageTest = std::function<bool()>;
+
+constexpr std::u16string_view kDateKind = u"Date";
+constexpr int32_t kUnitCharacter = 1;
+constexpr int32_t kTopStep = 2;
+constexpr double kMarginStep = 2.0;
+
+// A "low_start" pair of the fit settings.
+struct Bounds {
+  double low = 0;
+  double start = 0;
+};
+
+Bounds ReadPair(const std::u16string& text, const char* name) {
+  const auto values = params::SplitText(text, params::NameJoiner);
+  const auto where = [&] { return std::string("otherinfo: fit settings: ") + name + " " + params::Quoted(text); };
+  return {params::ReadReal(params::RequiredValue(values, 0, 2, where)),
+          params::ReadReal(params::RequiredValue(values, 1, 2, where))};
+}
+
+// True when `part` occurs in `name` after its first character (the name prefix comes first).
+bool NameContains(const std::u16string& name, std::u16string_view part) {
+  const auto at = name.find(part);
+  return at != std::u16string::npos && at > 0;
+}
+
+int32_t CountLeadingMarks(const std::u16string& text) {
+  const auto first = text.find_first_not_of(u'\r');
+  return static_cast<int32_t>(first == std::u16string::npos ? text.size() : first);
+}
+
+// Deletes the paragraph mark that opens the bookmark's text, so that one empty paragraph before the
+// date goes while the date text and the bookmark stay. False when the text opens with no mark.
+bool DeleteLeadingMark(HostKind kind, const AutomationObject& document, const AutomationObject& bookmark) {
+  const auto start = bookmark.Get<AutomationObject>(disp::bookmark::Range).Get<int32_t>(disp::range::Start);
+  const auto first = DocumentRange(kind, document, start, start + 1);
+  if (first.Get<std::u16string>(disp::range::Text) != params::ParagraphMark) return false;
+  first.Call(disp::range::Delete,
+             {automation::IntegerArgument(kind, kUnitCharacter), automation::IntegerArgument(kind, 1)});
+  return true;
+}
+
+// Stage 1: empty paragraphs in front of every date segment, down to the number kept.
+void RemoveDateBlanks(HostKind kind, const AutomationObject& document, const params::FitSettings& settings,
+                      const PageTest& needed) {
+  const auto bookmarks = document.Get<AutomationObject>(disp::document::Bookmarks);
+  const auto kept = params::ReadInteger(settings.dateBlanksKept);
+  // The count is read again after every bookmark.
+  for (int32_t i = 1; i <= bookmarks.Get<int32_t>(disp::bookmarks::Count); ++i) {
+    document.Call(disp::document::UndoClear);
+    const auto bookmark = bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {Variant::I4(i)});
+    if (!NameContains(bookmark.Get<std::u16string>(disp::bookmark::Name), kDateKind)) continue;
+    const auto text = bookmark.Get<AutomationObject>(disp::bookmark::Range).Get<std::u16string>(disp::range::Text);
+    const auto surplus = CountLeadingMarks(text) - kept;
+    for (int32_t k = 0; k < surplus; ++k)
+      if (!DeleteLeadingMark(kind, document, bookmark) || !needed()) break;
+  }
+}
+
+// Lowers a real margin by one step, not below its bound.
+void StepMargin(const AutomationObject& pageSetup, automation::DispId id, double& margin, double low) {
+  margin -= kMarginStep;
+  if (!(margin > low)) margin = low;
+  pageSetup.Put(id, Variant::Float(static_cast<float>(margin)));
+}
+
+// Stage 2: the four margins, two points at a time; the top margin in whole points.
+void NarrowMargins(const AutomationObject& document, const params::FitSettings& settings, const PageTest& needed) {
+  const auto pageSetup = document.Get<AutomationObject>(disp::document::PageSetup);
+  const auto top = ReadPair(settings.topMarginPair, "top margin pair");
+  auto bottom = ReadPair(settings.bottomMarginPair, "bottom margin pair");
+  auto left = ReadPair(settings.leftMarginPair, "left margin pair");
+  auto right = ReadPair(settings.rightMarginPair, "right margin pair");
+
+  auto topMargin = static_cast<int32_t>(std::trunc(top.start));
+  if (!(top.low < topMargin)) return;
+  do {
+    topMargin -= kTopStep;
+    if (topMargin <= top.low) topMargin = static_cast<int32_t>(std::trunc(top.low));
+    pageSetup.Put(disp::pageSetup::TopMargin, Variant::Float(static_cast<float>(topMargin)));
+    StepMargin(pageSetup, disp::pageSetup::BottomMargin, bottom.start, bottom.low);
+    StepMargin(pageSetup, disp::pageSetup::LeftMargin, left.start, left.low);
+    StepMargin(pageSetup, disp::pageSetup::RightMargin, right.start, right.low);
+  } while (needed() && top.low < topMargin);
+}
+
+// The style of a segment bookmark "quorin<number>_<kind>_<variant>_<mark>".
+std::u16string StyleOfBookmark(const std::u16string& name) {
+  const auto parts = params::SplitText(name, params::NameJoiner);
+  const auto where = [&] { return "otherinfo: fit settings: segment bookmark " + params::Quoted(name); };
+  return SegmentStyleName(params::RequiredValue(parts, 1, 3, where, "part"),
+                          params::RequiredValue(parts, 2, 3, where, "part"));
+}
+
+// Stage 3: the line spacing of the chosen segments' styles, one point at a time. The spacing is
+// lowered before it is applied, so the last value can lie one point below the bound.
+void LowerLineSpacing(const AutomationObject& document, const params::SegmentTable& segments,
+                      const params::FitSettings& settings, const PageTest& needed) {
+  const auto styles = document.Get<AutomationObject>(disp::document::Styles);
+  const auto bounds = ReadPair(settings.lineSpacingPair, "line-spacing pair");
+  auto spacing = static_cast<int32_t>(std::trunc(bounds.start));
+  if (!(bounds.low <= spacing)) return;
+  do {
+    --spacing;
+    for (const auto& [position, record] : segments) {
+      if (!NameContains(record.bookmarkName, settings.lineSpacingSegments)) continue;
+      styles.Call<AutomationObject>(disp::styles::Item, {Variant::Text(StyleOfBookmark(record.bookmarkName))})
+          .Get<AutomationObject>(disp::style::ParagraphFormat)
+          .Put(disp::paragraphFormat::LineSpacing, Variant::Float(static_cast<float>(spacing)));
+    }
+  } while (needed() && bounds.low <= spacing);
+}
+
+}  // namespace
+
+void TightenLastPage(HostKind kind, AutomationObject document, params::SegmentTable segments,
+                     params::FitSettings settings) {
+  const PageTest needed = [&] { return NeedsBlankPageNote(kind, document, segments, settings); };
+  if (!needed()) return;
+  RemoveDateBlanks(kind, document, settings, needed);
+  if (!needed()) return;
+  NarrowMargins(document, settings, needed);
+  if (!needed()) return;
+  LowerLineSpacing(document, segments, settings, needed);
+}
+
+}  // namespace engine
