@@ -214,20 +214,8 @@ TEST_P(StyleDefinition, WritesTheFontInTheBindingsOrderAndForm) {
 }
 
 TEST(StyleDefinitionFallback, ARefusedEffectSkipsTheRestOfItsGroupOnly) {
-  // Find where the first guarded write falls, then refuse exactly that call in a fresh document.
-  std::size_t failing = 0;
-  {
-    EngineFixture dryRun(HostKind::Fallback, {u"正文"});
-    dryRun.Journal().Clear();
-    Defined(dryRun, DistinctRecord(), u"1");
-    const auto& calls = dryRun.Journal().Calls();
-    for (std::size_t i = 0; i < calls.size() && failing == 0; ++i)
-      if (calls[i].object == u"Font" && calls[i].kind == InvokeKind::Put && calls[i].id == disp::font::Fallback68)
-        failing = i + 1;
-    ASSERT_NE(failing, 0u);
-  }
   EngineFixture fixture(HostKind::Fallback, {u"正文"});
-  fixture.processor.Faults().FailCall(failing);
+  fixture.processor.Faults().FailMember(u"Font", u"#0x68");  // a host without this effect member
 
   docmodel::StyleSnapshot style;
   ASSERT_NO_THROW(style = Defined(fixture, DistinctRecord(), u"1"));
@@ -240,6 +228,21 @@ TEST(StyleDefinitionFallback, ARefusedEffectSkipsTheRestOfItsGroupOnly) {
   EXPECT_FLOAT_EQ(style.font.kerning, 1.5f) << "writes before the group stay";
   EXPECT_FLOAT_EQ(style.font.spacing, 1.0f) << "the spacing after the group is still written";
   ExpectSlots(style.format, kParagraphNumbers, HostKind::Fallback);
+}
+
+TEST(StyleDefinitionFailures, OnlyTheFallbackEffectGroupIsGuarded) {
+  struct Case {
+    HostKind host;
+    std::u16string member;
+  };
+  const Case refused[] = {{HostKind::Primary, u"Outline"}, {HostKind::Fallback, u"Size"}, {HostKind::Fallback, u"Scaling"}};
+  for (const auto& c : refused) {
+    EngineFixture fixture(c.host, {u"正文"});
+    fixture.processor.Faults().FailMember(u"Font", c.member);
+    EXPECT_THROW(DefineSegmentStyle(c.host, fixture.document, DistinctRecord(), u"quorinCourtName1", u"1"),
+                 automation::AutomationError)
+        << automation::HostKindName(c.host) << " " << std::string(c.member.begin(), c.member.end());
+  }
 }
 
 TEST_P(StyleDefinition, AnExistingStyleNameFails) {
