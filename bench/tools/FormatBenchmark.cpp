@@ -62,4 +62,12 @@ void BM_FormatGenerated(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatGenerated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The tool's own share of a run: building the segment list.
+void BM_ClassifyGenerated(benchmark::State& state) {
+  const auto paragraphs = GeneratedJudgment(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(tools::PlanSegments(paragraphs, std::nullopt));
+  state.counters["paragraphs"] = static_cast<double>(paragraphs.size());
+}
+BENCHMARK(BM_ClassifyGenerated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
