@@ -36,7 +36,16 @@ std::optional<SegmentName> ReadSegmentName(const std::u16string& name) {
   return SegmentName{parts[1], parts[2]};
 }
 
-bool IsOn(const AutomationObject& format, automation::DispId id) { return format.Get<int32_t>(id) == kOn; }
+namespace pf = disp::paragraphFormat;
+
+bool IsOn(const AutomationObject& format, automation::DispId flag) { return format.Get<int32_t>(flag) == kOn; }
+void SetFlag(const AutomationObject& format, automation::DispId flag, int32_t value) {
+  format.Put(flag, Variant::I4(value));
+}
+
+AutomationObject FormatOf(const AutomationObject& paragraph) {
+  return paragraph.Get<AutomationObject>(disp::paragraph::Format);
+}
 
 AutomationObject ParagraphOf(const AutomationObject& paragraphs, int32_t number) {
   return paragraphs.Call<AutomationObject>(disp::paragraphs::Item, {Variant::I4(number)});
@@ -64,12 +73,11 @@ struct CarriedFlags {
 
 CarriedFlags ReadFlags(const AutomationObject& rangeFormat, const AutomationObject& range) {
   CarriedFlags flags;
-  flags.rangeKeepWithNext = IsOn(rangeFormat, disp::paragraphFormat::KeepWithNext);
-  const bool rangePageBreak = IsOn(rangeFormat, disp::paragraphFormat::PageBreakBefore);
-  const auto firstFormat =
-      ParagraphOf(range.Get<AutomationObject>(disp::range::Paragraphs), 1).Get<AutomationObject>(disp::paragraph::Format);
-  flags.firstKeepWithNext = IsOn(firstFormat, disp::paragraphFormat::KeepWithNext);
-  flags.pageBreak = rangePageBreak || IsOn(firstFormat, disp::paragraphFormat::PageBreakBefore);
+  flags.rangeKeepWithNext = IsOn(rangeFormat, pf::KeepWithNext);
+  const bool rangePageBreak = IsOn(rangeFormat, pf::PageBreakBefore);
+  const auto firstFormat = FormatOf(ParagraphOf(range.Get<AutomationObject>(disp::range::Paragraphs), 1));
+  flags.firstKeepWithNext = IsOn(firstFormat, pf::KeepWithNext);
+  flags.pageBreak = rangePageBreak || IsOn(firstFormat, pf::PageBreakBefore);
   return flags;
 }
 
@@ -92,21 +100,21 @@ void RestorePageBreak(const AutomationObject& range) {
   for (int32_t k = 1; k <= paragraphs.Get<int32_t>(disp::paragraphs::Count); ++k) {
     const auto paragraph = ParagraphOf(paragraphs, k);
     if (IsEmptyParagraph(paragraph)) continue;
-    paragraph.Get<AutomationObject>(disp::paragraph::Format).Put(disp::paragraphFormat::PageBreakBefore, Variant::I4(kOn));
+    SetFlag(FormatOf(paragraph), pf::PageBreakBefore, kOn);
     return;
   }
 }
 
-void RestoreKeepWithNext(const AutomationObject& range, const AutomationObject& rangeFormat, const CarriedFlags& flags) {
+void RestoreKeepWithNext(const AutomationObject& range, const AutomationObject& rangeFormat,
+                         const CarriedFlags& flags) {
   if (flags.rangeKeepWithNext) {
-    rangeFormat.Put(disp::paragraphFormat::KeepWithNext, Variant::I4(kOn));
+    SetFlag(rangeFormat, pf::KeepWithNext, kOn);
   } else if (flags.firstKeepWithNext) {
     // Only the empty paragraphs before the segment's last paragraph keep with the next one.
     const auto paragraphs = range.Get<AutomationObject>(disp::range::Paragraphs);
     for (int32_t k = 1; k < paragraphs.Get<int32_t>(disp::paragraphs::Count); ++k) {
       const auto paragraph = ParagraphOf(paragraphs, k);
-      if (IsEmptyParagraph(paragraph))
-        paragraph.Get<AutomationObject>(disp::paragraph::Format).Put(disp::paragraphFormat::KeepWithNext, Variant::I4(kOn));
+      if (IsEmptyParagraph(paragraph)) SetFlag(FormatOf(paragraph), pf::KeepWithNext, kOn);
     }
   }
 }
@@ -131,22 +139,23 @@ void InsertBlanksBefore(HostKind kind, const AutomationObject& document, Automat
     blanks = DocumentRange(kind, document, start + shift, start + spacing.blankBefore + shift);
   }
   SetFontSize(blanks, spacing.blankFontSize);
-  if (flags.firstKeepWithNext) rangeFormat.Put(disp::paragraphFormat::KeepWithNext, Variant::I4(kOn));
+  if (flags.firstKeepWithNext) SetFlag(rangeFormat, pf::KeepWithNext, kOn);
 }
 
 void InsertBlanksAfter(HostKind kind, const AutomationObject& document, const AutomationObject& range,
                        const AutomationObject& rangeFormat, const SegmentSpacing& spacing, const CarriedFlags& flags) {
   const auto end = range.Get<int32_t>(disp::range::End);
   const auto endAgain = range.Get<int32_t>(disp::range::End);
-  range.Call(disp::range::InsertAfter, {Variant::Text(std::u16string(static_cast<std::size_t>(spacing.blankAfter), u'\r'))});
+  const std::u16string marks(static_cast<std::size_t>(spacing.blankAfter), u'\r');
+  range.Call(disp::range::InsertAfter, {Variant::Text(marks)});
   const auto blanks = DocumentRange(kind, document, end, endAgain + spacing.blankAfter);
   SetFontSize(blanks, kind == HostKind::Primary ? spacing.blankFontSize : kFallbackBlankAfterSize);
   if (flags.rangeKeepWithNext) {
-    rangeFormat.Put(disp::paragraphFormat::KeepWithNext, Variant::I4(kOn));
+    SetFlag(rangeFormat, pf::KeepWithNext, kOn);
     if (kind == HostKind::Fallback)
-      range.Get<AutomationObject>(disp::range::ParagraphFormat).Put(disp::paragraphFormat::KeepWithNext, Variant::I4(kOn));
+      SetFlag(range.Get<AutomationObject>(disp::range::ParagraphFormat), pf::KeepWithNext, kOn);
   }
-  rangeFormat.Put(disp::paragraphFormat::PageBreakBefore, Variant::I4(0));
+  SetFlag(rangeFormat, pf::PageBreakBefore, 0);
 }
 
 // Styles the segment of one bookmark, or leaves it alone when it is not one to style.

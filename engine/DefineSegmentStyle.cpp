@@ -170,9 +170,8 @@ SegmentSpacing DefineSegmentStyle(HostKind kind, AutomationObject document, para
                                   std::u16string styleName, std::u16string variant) {
   constexpr std::int32_t kParagraphStyle = 1;
   const auto styles = document.Get<AutomationObject>(disp::document::Styles);
-  const auto style = styles.Call<AutomationObject>(
-      disp::styles::Add,
-      {Variant::Text(std::move(styleName)), automation::IntegerArgument(kind, kParagraphStyle, automation::VariantType::Int)});
+  const auto type = automation::IntegerArgument(kind, kParagraphStyle, automation::VariantType::Int);
+  const auto style = styles.Call<AutomationObject>(disp::styles::Add, {Variant::Text(std::move(styleName)), type});
 
   const auto font = style.Get<AutomationObject>(disp::style::Font);
   WriteFont(kind, font, record);

@@ -119,6 +119,45 @@ void EngineFixture::AddStyle(const std::u16string& name) const {
 
 void EngineFixture::BookmarkSegments() const { PrepareSegmentParagraphs(host, document, segments); }
 
+namespace {
+
+class Spy : public automation::Dispatch {
+ public:
+  Spy(automation::DispatchRef inner, std::vector<RawCall>& calls) : inner_(std::move(inner)), calls_(calls) {}
+
+  Variant Invoke(automation::DispId id, automation::InvokeKind kind, std::span<const Variant> args) override {
+    calls_.push_back({inner_->TypeName(), id, std::vector<Variant>(args.begin(), args.end())});
+    std::vector<Variant> forwarded;
+    for (const auto& arg : args) forwarded.push_back(Unwrapped(arg));
+    return Wrapped(inner_->Invoke(id, kind, forwarded));
+  }
+  std::u16string TypeName() const override { return inner_->TypeName(); }
+
+ private:
+  // docmodel accepts only its own objects as arguments.
+  static Variant Unwrapped(const Variant& value) {
+    if (value.IsReference() && value.Target()->Type() == automation::VariantType::Object)
+      return Variant::ByRef(Unwrapped(*value.Target()));
+    if (value.Type() != automation::VariantType::Object) return value;
+    const auto object = value.ToObject();
+    if (auto* spy = dynamic_cast<Spy*>(object.Get())) return Variant::Object(spy->inner_);
+    return value;
+  }
+  Variant Wrapped(const Variant& value) const {
+    if (value.Type() != automation::VariantType::Object || value.ToObject().Empty()) return value;
+    return Variant::Object(automation::MakeDispatch<Spy>(value.ToObject(), calls_));
+  }
+
+  automation::DispatchRef inner_;
+  std::vector<RawCall>& calls_;
+};
+
+}  // namespace
+
+AutomationObject Spied(const AutomationObject& object, std::vector<RawCall>& calls) {
+  return AutomationObject(automation::MakeDispatch<Spy>(object.Ref(), calls));
+}
+
 params::StyleRecord PlainStyle(const std::u16string& kind) {
   params::StyleRecord record;
   record.kind = kind;

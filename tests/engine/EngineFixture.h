@@ -78,6 +78,18 @@ class EngineFixture {
 // changed slot by slot.
 params::StyleRecord PlainStyle(const std::u16string& kind);
 
+// One call as the engine made it, arguments untouched (shared references stay shared).
+struct RawCall {
+  std::u16string object;
+  automation::DispId id;
+  std::vector<automation::Variant> arguments;
+};
+
+// `object` wrapped so that every call through it, and through every object reached from it, is
+// logged in `calls` before it is forwarded. For the forms of calls docmodel's journal does not
+// keep, such as two arguments referring to one variant.
+AutomationObject Spied(const AutomationObject& object, std::vector<RawCall>& calls);
+
 // The journal's calls of one object type and kind, as DISPIDs in order.
 std::vector<automation::DispId> IdsOf(const docmodel::CallJournal& journal, std::u16string_view object,
                                       automation::InvokeKind kind);

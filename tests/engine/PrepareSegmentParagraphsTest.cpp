@@ -80,17 +80,22 @@ TEST_P(Preparation, PassesPositionsAndDeleteArgumentsInTheBindingsForm) {
       {.kind = u"Other", .target = u""},
       {.kind = u"Judge"},
   });
-  fixture.Journal().Clear();
+  std::vector<RawCall> calls;
 
-  PrepareSegmentParagraphs(GetParam(), fixture.document, fixture.segments);
+  PrepareSegmentParagraphs(GetParam(), Spied(fixture.document, calls), fixture.segments);
 
   const bool primary = GetParam() == HostKind::Primary;
   const std::vector<std::string> integers(2, primary ? "VT_BYREF|VT_I4" : "VT_I4");
+  const auto types = [](const RawCall& call) {
+    std::vector<std::string> names;
+    for (const auto& argument : call.arguments) names.push_back(argument.TypeName());
+    return names;
+  };
   int deletes = 0, ranges = 0;
-  for (const auto& call : fixture.Journal().Calls()) {
+  for (const auto& call : calls) {
     if (call.object == u"Range" && call.id == disp::range::Delete) {
       ++deletes;
-      EXPECT_EQ(call.argumentTypes, integers);
+      EXPECT_EQ(types(call), integers);
       // Primary hands the one referenced variant over twice.
       if (primary) {
         EXPECT_EQ(call.arguments.at(0).Target(), call.arguments.at(1).Target());
@@ -98,11 +103,12 @@ TEST_P(Preparation, PassesPositionsAndDeleteArgumentsInTheBindingsForm) {
     }
     if (call.object == u"Document" && call.id == disp::document::Range) {
       ++ranges;
-      EXPECT_EQ(call.argumentTypes, integers);
+      EXPECT_EQ(types(call), integers);
     }
   }
   EXPECT_EQ(deletes, 1);
   EXPECT_EQ(ranges, 1);
+  EXPECT_EQ(fixture.Texts(), (Texts{u"新", u"Judge 2"}));
 }
 
 TEST_P(Preparation, MoreRecordsThanParagraphsFailsBeforeAnyChange) {
