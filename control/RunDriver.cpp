@@ -12,8 +12,10 @@
 #include "control/RemoveSegmentBookmarks.h"
 #include "engine/ApplyPlacementRules.h"
 #include "engine/ApplySegmentStyles.h"
+#include "engine/InsertBlankPageNote.h"
 #include "engine/PrepareSegmentParagraphs.h"
 #include "engine/PurgePrefixedItems.h"
+#include "engine/TightenLastPage.h"
 #include "engine/WordDispIds.h"
 #include "pagelayout/SetPageLayout.h"
 
@@ -62,11 +64,9 @@ struct CQuorinFormatCtrl::Driver {
     engine::ApplyPlacementRules(run.host, run.document, state.segmentTable, state.placementSettings);
     engine::ApplySegmentStyles(run.host, run.document, state.styleTable);
     if (run.host == HostKind::Primary && !state.placementSettings.fitSettings.topMarginPair.empty()) {
-      // PENDING engine/TightenLastPage.h:
-      // engine::TightenLastPage(run.host, run.document, state.segmentTable, state.placementSettings.fitSettings);
+      engine::TightenLastPage(run.host, run.document, state.segmentTable, state.placementSettings.fitSettings);
     }
-    // PENDING engine/InsertBlankPageNote.h:
-    // engine::InsertBlankPageNote(run.host, run.document, state.segmentTable, state.placementSettings.blankPageNote);
+    engine::InsertBlankPageNote(run.host, run.document, state.segmentTable, state.placementSettings.blankPageNote);
     RemoveSegmentBookmarks(run.document);
     run.document.Call(disp::document::AcceptAllRevisions);
     run.document.Call(engine::disp::document::UndoClear);
@@ -82,8 +82,7 @@ struct CQuorinFormatCtrl::Driver {
     engine::PrepareSegmentParagraphs(host, document, state.segmentTable);
     engine::ApplyPlacementRules(host, document, state.segmentTable, state.placementSettings);
     engine::ApplySegmentStyles(host, document, state.styleTable);
-    // PENDING engine/InsertBlankPageNote.h:
-    // engine::InsertBlankPageNote(host, document, state.segmentTable, state.placementSettings.blankPageNote);
+    engine::InsertBlankPageNote(host, document, state.segmentTable, state.placementSettings.blankPageNote);
     RemoveSegmentBookmarks(document);
   }
 };

@@ -22,11 +22,13 @@ struct Segment {
 };
 
 // A paragraph that keeps its text.
-inline Segment Para(std::u16string text, std::u16string mark = u"", std::u16string kind = u"Plain") {
+inline Segment Para(std::u16string text, std::u16string mark = u"", std::u16string kind = u"Plain",
+                    std::u16string variant = u"0") {
   Segment segment;
   segment.text = std::move(text);
   segment.mark = std::move(mark);
   segment.kind = std::move(kind);
+  segment.variant = std::move(variant);
   return segment;
 }
 

@@ -16,18 +16,14 @@ namespace {
 using automation::Variant;
 
 std::vector<Segment> ShortJudgment() {
-  auto variant1 = [](Segment s) {
-    s.variant = u"1";
-    return s;
-  };
   auto retarget = [](Segment s, std::u16string target) {
     s.target = std::move(target);
     return s;
   };
   return {
-      variant1(Para(u"某某市某某区人民法院", u"", u"CourtName")),
-      variant1(Para(u"民事判决书", u"", u"WritName")),
-      variant1(Para(u"（2026）某0101民初1号", u"", u"CaseNum")),
+      Para(u"某某市某某区人民法院", u"", u"CourtName", u"1"),
+      Para(u"民事判决书", u"", u"WritName", u"1"),
+      Para(u"（2026）某0101民初1号", u"", u"CaseNum", u"1"),
       retarget(Para(u"（此段删除）", u"", u"Other"), u""),
       retarget(Para(u"原告：甲某，男，1980年生。 ", u"", u"ManInfo"), u"原告：甲某，男，1980年生。"),
       Para(u"被告：乙某，女，1985年生。", u"s", u"ManInfo"),
@@ -37,7 +33,7 @@ std::vector<Segment> ShortJudgment() {
       Para(u"审判员　丙某", u"", u"Judge"),
       Para(u"二〇二六年一月五日", u"", u"Date"),
       Para(u"书记员　丁某", u"", u"Clerk"),
-      variant1(Para(u"附：本案适用的法律条文", u"", u"Attach")),
+      Para(u"附：本案适用的法律条文", u"", u"Attach", u"1"),
   };
 }
 
