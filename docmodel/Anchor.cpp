@@ -13,9 +13,7 @@ Anchor::Anchor(std::shared_ptr<DocumentStore> store, StoryId story, int start, i
 }
 
 void Anchor::Set(int start, int end) {
-  const int length = Text().Length();
-  span_->start = std::clamp(start, 0, length);
-  span_->end = std::clamp(end, span_->start, length);
+  span_->Set(start, end);
 }
 
 

@@ -39,20 +39,18 @@ class BookmarkObject : public ModelObject {
     const int length = store_->Main().Length();
     switch (member.id) {
       case 0x00: return Variant::Text(bookmark->name);
-      case 0x01: return Variant::Object(MakeRange(SharedHost(), Anchor(store_, {}, span.start, span.end)));
-      case 0x02: return Variant::Bool(span.start == span.end);
+      case 0x01: return Variant::Object(MakeRange(SharedHost(), Anchor(store_, {}, span.Start(), span.End())));
+      case 0x02: return Variant::Bool(span.Start() == span.End());
       case 0x03:
-        if (kind != InvokeKind::Put) return Variant::I4(span.start);
-        span.start = std::clamp(args.back().ToInt32(), 0, length);
-        span.end = std::max(span.end, span.start);
+        if (kind != InvokeKind::Put) return Variant::I4(span.Start());
+        span.Set(args.back().ToInt32(), std::max(span.End(), args.back().ToInt32()));
         return {};
       case 0x04:
-        if (kind != InvokeKind::Put) return Variant::I4(span.end);
-        span.end = std::clamp(args.back().ToInt32(), 0, length);
-        span.start = std::min(span.start, span.end);
+        if (kind != InvokeKind::Put) return Variant::I4(span.End());
+        span.Set(std::min(span.Start(), std::min(args.back().ToInt32(), length)), args.back().ToInt32());
         return {};
       case 0x0A:
-        store_->Select({}, span.start, span.end);
+        store_->Select({}, span.Start(), span.End());
         host().active = store_;
         return {};
       default:
@@ -78,9 +76,9 @@ class BookmarksObject : public ModelObject {
 
  private:
   Variant Call(const Member& member, InvokeKind, Args& args) override {
-    const auto& bookmarks = store_->Bookmarks();
     switch (member.id) {
       case 0x00: {
+        const auto& bookmarks = store_->Bookmarks();
         const BookmarkRecord* found = nullptr;
         if (args[0].Type() == automation::VariantType::Text) {
           found = store_->FindBookmark(args[0].ToText());
@@ -91,14 +89,14 @@ class BookmarksObject : public ModelObject {
         if (!found) NoSuchBookmark();
         return NewObject<BookmarkObject>(SharedHost(), store_, found->name);
       }
-      case 0x02: return Variant::I4(static_cast<int>(bookmarks.size()));
+      case 0x02: return Variant::I4(static_cast<int>(store_->Bookmarks().size()));
       case 0x05: return Add(args[0].ToText(), args.size() > 1 ? args[1] : Variant());
       default: return Variant::Bool(store_->FindBookmark(args[0].ToText()) != nullptr);
     }
   }
 
   Variant Add(const std::u16string& name, const Variant& where) {
-    int start = store_->selection->start, end = store_->selection->end;
+    int start = store_->selection->Start(), end = store_->selection->End();
     if (!where.IsEmpty()) {
       const auto anchor = AnchorOf(where.ToObject().Get());
       if (!anchor || anchor->StoreRef() != store_ || anchor->StoryKey() != StoryId{})

@@ -16,7 +16,7 @@ struct CallRecord {
   automation::DispId id = 0;
   automation::InvokeKind kind = automation::InvokeKind::Method;
   std::vector<std::string> argumentTypes;  // Variant::TypeName of each argument
-  std::vector<automation::Variant> arguments;
+  std::vector<automation::Variant> arguments;  // as passed; objects recorded as empty objects
   bool failed = false;                     // the call raised (refused or injected)
 };
 

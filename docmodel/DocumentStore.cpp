@@ -19,6 +19,12 @@ bool EqualFolded(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
 }
 
+std::u16string Folded(std::u16string_view name) {
+  std::u16string key(name);
+  for (auto& c : key) c = Fold(c);
+  return key;
+}
+
 // Letters for bookmark names: ASCII letters, Latin letters with diacritics and CJK ideographs.
 bool IsNameLetter(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0x00C0 && c <= 0x024F && c != 0xD7 && c != 0xF7) ||
@@ -97,6 +103,14 @@ StoryId DocumentStore::IdOf(const Story& story) const {
 void DocumentStore::Edited() {
   ++undoEntries;
   layout_.reset();
+  PruneBookmarks();
+}
+
+void DocumentStore::PruneBookmarks() {
+  if (main_.Drops() == seenDrops_) return;
+  seenDrops_ = main_.Drops();
+  for (const auto& b : bookmarks_)
+    if (b->span.dropped) bookmarksByName_.erase(Folded(b->name));
   std::erase_if(bookmarks_, [](const auto& b) { return b->span.dropped; });
 }
 
@@ -215,14 +229,18 @@ void DocumentStore::DeleteStyle(const std::u16string& name) {
 }
 
 const std::vector<std::unique_ptr<BookmarkRecord>>& DocumentStore::Bookmarks() {
-  std::erase_if(bookmarks_, [](const auto& b) { return b->span.dropped; });
+  PruneBookmarks();
+  if (!bookmarksSorted_) {
+    std::stable_sort(bookmarks_.begin(), bookmarks_.end(), [](const auto& a, const auto& b) { return LessFolded(a->name, b->name); });
+    bookmarksSorted_ = true;
+  }
   return bookmarks_;
 }
 
 BookmarkRecord* DocumentStore::FindBookmark(std::u16string_view name) {
-  for (auto& b : Bookmarks())
-    if (EqualFolded(b->name, name)) return b.get();
-  return nullptr;
+  PruneBookmarks();
+  const auto found = bookmarksByName_.find(Folded(name));
+  return found == bookmarksByName_.end() ? nullptr : found->second;
 }
 
 BookmarkRecord& DocumentStore::AddBookmark(const std::u16string& name, int start, int end) {
@@ -230,17 +248,20 @@ BookmarkRecord& DocumentStore::AddBookmark(const std::u16string& name, int start
   start = std::clamp(start, 0, main_.Length());
   end = std::clamp(end, start, main_.Length());
   if (BookmarkRecord* existing = FindBookmark(name)) {
-    existing->span.start = start;
-    existing->span.end = end;
+    existing->span.Set(start, end);
     return *existing;
   }
-  auto at = std::upper_bound(bookmarks_.begin(), bookmarks_.end(), name,
-                             [](const auto& n, const auto& b) { return LessFolded(n, b->name); });
-  return **bookmarks_.insert(at, std::make_unique<BookmarkRecord>(main_, name, start, end));
+  if (!bookmarks_.empty() && LessFolded(name, bookmarks_.back()->name)) bookmarksSorted_ = false;
+  bookmarks_.push_back(std::make_unique<BookmarkRecord>(main_, name, start, end));
+  bookmarksByName_[Folded(name)] = bookmarks_.back().get();
+  return *bookmarks_.back();
 }
 
 void DocumentStore::DeleteBookmark(const BookmarkRecord& bookmark) {
-  std::erase_if(bookmarks_, [&](const auto& b) { return b.get() == &bookmark; });
+  bookmarksByName_.erase(Folded(bookmark.name));
+  // Walks delete from the last bookmark to the first: look from the back.
+  const auto at = std::find_if(bookmarks_.rbegin(), bookmarks_.rend(), [&](const auto& b) { return b.get() == &bookmark; });
+  if (at != bookmarks_.rend()) bookmarks_.erase(std::next(at).base());
 }
 
 void DocumentStore::Select(StoryId id, int start, int end) {
@@ -252,6 +273,11 @@ void DocumentStore::Select(StoryId id, int start, int end) {
 }
 
 LayoutInput DocumentStore::BuildLayoutInput() const {
+  static const FontValues kDefaultFont;
+  // Bits of the font fields pagination reads (their positions in FontFields()).
+  static const std::uint32_t kSizeBit = 1u << FieldIndex(FontFields(), 0x8D);
+  static const std::uint32_t kSpacingBit = 1u << FieldIndex(FontFields(), 0x90);
+  static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), 0x91);
   LayoutInput input;
   input.page = page_;
   input.paragraphs.reserve(static_cast<std::size_t>(main_.ParagraphCount()));
@@ -259,18 +285,22 @@ LayoutInput DocumentStore::BuildLayoutInput() const {
   for (int i = 0; i < main_.ParagraphCount(); ++i) {
     const auto& p = main_.Paragraph(i);
     if (!style || style->name != p.props.style) style = FindStyle(p.props.style);
-    const float styleSize = style ? style->font.size : FontValues{}.size;
+    const FontValues& styleFont = style ? style->font : kDefaultFont;
     LayoutParagraph out;
     out.text = p.text;
     out.start = main_.ParagraphStart(i);
     out.fitTextWidth = p.props.fitTextWidth;
     out.format = OverlayFormat(style ? style->format : ParagraphFormatValues{}, p.props.format.mask, p.props.format.values);
-    constexpr std::uint32_t kSizeBit = 1u << 3;
     for (const auto& run : p.runs) {
       const FontOverride& direct = main_.Fonts().Get(run.font);
-      const float size = (direct.mask & kSizeBit) ? direct.values.size : styleSize;
-      if (!out.runs.empty() && out.runs.back().fontSize == size) out.runs.back().length += run.length;
-      else out.runs.push_back({run.length, size});
+      SizedRun sized{run.length, (direct.mask & kSizeBit) ? direct.values.size : styleFont.size,
+                     (direct.mask & kSpacingBit) ? direct.values.spacing : styleFont.spacing,
+                     (direct.mask & kScalingBit) ? direct.values.scaling : styleFont.scaling};
+      if (!out.runs.empty() && out.runs.back().fontSize == sized.fontSize && out.runs.back().spacing == sized.spacing &&
+          out.runs.back().scaling == sized.scaling)
+        out.runs.back().length += run.length;
+      else
+        out.runs.push_back(sized);
     }
     input.paragraphs.push_back(std::move(out));
   }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -123,14 +124,19 @@ class DocumentStore {
 
  private:
   void Edited();
+  void PruneBookmarks();
 
   FontTable fonts_;
   Story main_;
   std::vector<StyleRecord> styles_;
+  // Bookmarks in the order they were added, sorted on demand; found by their case-folded names.
   std::vector<std::unique_ptr<BookmarkRecord>> bookmarks_;
+  bool bookmarksSorted_ = true;
+  std::unordered_map<std::u16string, BookmarkRecord*> bookmarksByName_;
   PageSetupValues page_;
   HeaderFooterRecord headers_[3], footers_[3];
   int headerFooterCount_ = 3;
+  int seenDrops_ = 0;
   mutable std::optional<PageLayout> layout_;
 };
 

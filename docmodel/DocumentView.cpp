@@ -72,7 +72,7 @@ ParagraphSnapshot DocumentView::Paragraph(int number) const {
 
 std::vector<BookmarkSnapshot> DocumentView::Bookmarks() const {
   std::vector<BookmarkSnapshot> result;
-  for (const auto& b : const_cast<DocumentStore*>(store_)->Bookmarks()) result.push_back({b->name, b->span.start, b->span.end});
+  for (const auto& b : const_cast<DocumentStore*>(store_)->Bookmarks()) result.push_back({b->name, b->span.Start(), b->span.End()});
   std::stable_sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
   return result;
 }
@@ -116,7 +116,7 @@ std::vector<PageSnapshot> DocumentView::Pages() const {
 
 SelectionSnapshot DocumentView::Selection() const {
   static const char16_t* names[] = {u"main", u"header", u"footer"};
-  return {names[static_cast<int>(store_->selectionStory.kind)], store_->selection->start, store_->selection->end};
+  return {names[static_cast<int>(store_->selectionStory.kind)], store_->selection->Start(), store_->selection->End()};
 }
 
 DisplayState DocumentView::Display() const {

@@ -14,6 +14,14 @@ std::u16string MemberName(const Member* member, automation::DispId id) {
   return unicode::FromUtf8(text);
 }
 
+// The journal keeps argument values but no objects: a kept Range would stay alive and keep moving
+// with every edit.
+automation::Variant Recorded(const automation::Variant& value) {
+  if (value.IsReference()) return automation::Variant::ByRef(Recorded(*value.Target()));
+  if (value.Type() == automation::VariantType::Object) return automation::Variant::Object({});
+  return value;
+}
+
 char16_t Fold(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 }  // namespace
@@ -54,7 +62,7 @@ automation::Variant ModelObject::Invoke(automation::DispId id, automation::Invok
     record.kind = kind;
     for (const auto& a : args) {
       record.argumentTypes.push_back(a.TypeName());
-      record.arguments.push_back(a);
+      record.arguments.push_back(Recorded(a));
     }
   }
   auto finish = [&](bool failed) {
@@ -64,23 +72,26 @@ automation::Variant ModelObject::Invoke(automation::DispId id, automation::Invok
   };
 
   try {
-    const std::string where = unicode::ToUtf8(type_) + "." + unicode::ToUtf8(memberName);
+    auto where = [&] { return unicode::ToUtf8(type_) + "." + unicode::ToUtf8(memberName); };
+    auto idText = [id] {
+      char text[16];
+      std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(id));
+      return std::string(text);
+    };
     if (host_->faults.ShouldFail(type_, memberName))
       throw automation::AutomationError(
           FaultPlan::kInjectedCode, u"docmodel",
-          unicode::FromUtf8("docmodel: injected failure of " + where + " (call " + std::to_string(host_->faults.CallsSeen()) + ")"));
-    char idText[16];
-    std::snprintf(idText, sizeof idText, "0x%X", static_cast<unsigned>(id));
-    if (!member) Refuse(automation::status::kMemberNotFound, unicode::ToUtf8(type_) + " has no member with DISPID " + idText);
+          unicode::FromUtf8("docmodel: injected failure of " + where() + " (call " + std::to_string(host_->faults.CallsSeen()) + ")"));
+    if (!member) Refuse(automation::status::kMemberNotFound, unicode::ToUtf8(type_) + " has no member with DISPID " + idText());
     const unsigned wanted = kind == automation::InvokeKind::Put ? kPut : kind == automation::InvokeKind::Get ? kGet : kMethod;
     const bool allowed = (member->kinds & wanted) || (wanted == kMethod && (member->kinds & kGet)) ||
                          (wanted == kGet && (member->kinds & kMethod));
     if (!allowed)
       Refuse(automation::status::kMemberNotFound,
-             where + " (DISPID " + idText + ") cannot be called as " + automation::InvokeKindName(kind));
+ where() + " (DISPID " + idText() + ") cannot be called as " + automation::InvokeKindName(kind));
     const int count = static_cast<int>(args.size()) - (kind == automation::InvokeKind::Put ? 1 : 0);
     if (count < member->minArgs || count > member->maxArgs)
-      Refuse(automation::status::kBadParamCount, where + " takes " + std::to_string(member->minArgs) + " to " +
+      Refuse(automation::status::kBadParamCount, where() + " takes " + std::to_string(member->minArgs) + " to " +
                                                      std::to_string(member->maxArgs) + " arguments, got " + std::to_string(count));
     Args values;
     values.reserve(args.size());

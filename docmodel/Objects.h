@@ -24,8 +24,8 @@ class Anchor {
   const std::shared_ptr<DocumentStore>& StoreRef() const { return store_; }
   StoryId StoryKey() const { return story_; }
   Story& Text() const { return store_->StoryOf(story_); }
-  int Start() const { return span_->start; }
-  int End() const { return span_->end; }
+  int Start() const { return span_->Start(); }
+  int End() const { return span_->End(); }
   void Set(int start, int end);  // clamped to the story
 
  private:

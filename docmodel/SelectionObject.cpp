@@ -35,7 +35,7 @@ class SelectionObject : public ModelObject, public AnchorSource {
  public:
   SelectionObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"Selection", kSelectionMembers), store_(std::move(store)) {}
   Anchor CurrentAnchor() const override {
-    return Anchor(store_, store_->selectionStory, store_->selection->start, store_->selection->end);
+    return Anchor(store_, store_->selectionStory, store_->selection->Start(), store_->selection->End());
   }
 
  private:
@@ -45,31 +45,31 @@ class SelectionObject : public ModelObject, public AnchorSource {
     const bool put = kind == InvokeKind::Put;
     switch (member.id) {
       case 0x00: {
-        if (!put) return Variant::Text(span.story().Text(span.start, span.end));
-        const int start = span.start;
+        if (!put) return Variant::Text(span.story().Text(span.Start(), span.End()));
+        const int start = span.Start();
         const std::u16string text = args.back().ToText();
-        store_->Replace(story, start, span.end, text);
+        store_->Replace(story, start, span.End(), text);
         store_->Select(story, start, start + static_cast<int>(text.size()));
         return {};
       }
       case 0x03:
-        if (!put) return Variant::I4(span.start);
-        store_->Select(story, args.back().ToInt32(), std::max(args.back().ToInt32(), span.end));
+        if (!put) return Variant::I4(span.Start());
+        store_->Select(story, args.back().ToInt32(), std::max(args.back().ToInt32(), span.End()));
         return {};
       case 0x04:
-        if (!put) return Variant::I4(span.end);
-        store_->Select(story, std::min(span.start, args.back().ToInt32()), args.back().ToInt32());
+        if (!put) return Variant::I4(span.End());
+        store_->Select(story, std::min(span.Start(), args.back().ToInt32()), args.back().ToInt32());
         return {};
       case 0x05: return Variant::Object(MakeFont(SharedHost(), FormatTarget{store_, {}, CurrentAnchor()}));
       case 0x7E: {
         const auto range = AnchorOf(args[0].ToObject().Get());
-        const bool inside = range && range->StoreRef() == store_ && range->StoryKey() == story && range->Start() <= span.start &&
-                            span.end <= range->End();
+        const bool inside = range && range->StoreRef() == store_ && range->StoryKey() == story && range->Start() <= span.Start() &&
+                            span.End() <= range->End();
         return Variant::Bool(inside);
       }
       case 0xAD: return GoTo(args);
       case 0x190: return Variant::Object(MakeRange(SharedHost(), CurrentAnchor()));
-      default: store_->ClearFormatting(span.story(), span.start, span.end); return {};
+      default: store_->ClearFormatting(span.story(), span.Start(), span.End()); return {};
     }
   }
 
@@ -81,7 +81,7 @@ class SelectionObject : public ModelObject, public AnchorSource {
     const int which = IntArg(args, 1, 1), count = IntArg(args, 2, 1);
     const PageLayout& layout = store_->Layout();
     const int pages = static_cast<int>(layout.pages.size());
-    const int current = store_->selectionStory == StoryId{} ? layout.PageOf(store_->selection->start) : 1;
+    const int current = store_->selectionStory == StoryId{} ? layout.PageOf(store_->selection->Start()) : 1;
     int page = HasArg(args, 3) ? PageNumberText(args[3]) : 0;
     if (page == 0) {
       switch (which) {

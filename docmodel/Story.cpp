@@ -14,11 +14,24 @@ int FontTable::Intern(const FontOverride& value) {
   return static_cast<int>(entries_.size() - 1);
 }
 
-Span::Span(Story& story, int s, int e, bool drop) : start(s), end(e), dropWhenCovered(drop), story_(&story) {
+Span::Span(Story& story, int s, int e, bool drop) : dropWhenCovered(drop), story_(&story) {
   story.Register(*this);
+  story.Attach(*this, s, e);
 }
 
-Span::~Span() { story_->Unregister(*this); }
+Span::~Span() {
+  story_->Detach(*this);
+  story_->Unregister(*this);
+}
+
+int Span::Start() const { return story_->Position(start_.paragraph, start_.local); }
+
+int Span::End() const { return story_->Position(end_.paragraph, end_.local); }
+
+void Span::Set(int start, int end) {
+  story_->Detach(*this);
+  story_->Attach(*this, start, end);
+}
 
 Story::Story(FontTable& fonts, std::u16string style) : fonts_(&fonts) {
   ParagraphProperties props;
@@ -36,6 +49,33 @@ void Story::Unregister(Span& span) {
   spans_[span.slot_] = last;
   last->slot_ = span.slot_;
   spans_.pop_back();
+}
+
+int Story::Position(const ParagraphRecord* paragraph, int local) const { return ParagraphStart(paragraph->index) + local; }
+
+void Story::Attach(Span& span, int start, int end) {
+  start = std::clamp(start, 0, length_);
+  end = std::clamp(end, start, length_);
+  auto place = [this](int offset) {
+    const int index = ParagraphIndexAt(offset);
+    return Span::End_{paragraphs_[static_cast<std::size_t>(index)].get(), offset - ParagraphStart(index)};
+  };
+  span.start_ = place(start);
+  span.end_ = place(end);
+  span.start_.paragraph->spans.push_back(&span);
+  if (span.end_.paragraph != span.start_.paragraph) span.end_.paragraph->spans.push_back(&span);
+}
+
+void Story::Detach(Span& span) {
+  for (ParagraphRecord* p : {span.start_.paragraph, span.end_.paragraph}) {
+    if (!p) continue;
+    auto& list = p->spans;
+    if (auto it = std::find(list.begin(), list.end(), &span); it != list.end()) {
+      *it = list.back();
+      list.pop_back();
+    }
+  }
+  span.start_.paragraph = span.end_.paragraph = nullptr;
 }
 
 void Story::Reset(const std::vector<std::u16string>& texts, const ParagraphProperties& props) {
@@ -60,7 +100,11 @@ void Story::Reset(const std::vector<std::u16string>& texts, const ParagraphPrope
   }
   starts_.assign(paragraphs_.size(), 0);
   valid_ = 0;
-  for (Span* span : spans_) span->start = span->end = 0;
+  for (std::size_t i = 0; i < paragraphs_.size(); ++i) paragraphs_[i]->index = static_cast<int>(i);
+  for (Span* span : spans_) {
+    span->start_ = span->end_ = Span::End_{paragraphs_.front().get(), 0};
+    paragraphs_.front()->spans.push_back(span);
+  }
 }
 
 void Story::Invalidate(int fromIndex) const {
@@ -153,21 +197,6 @@ void Story::SetRunFont(ParagraphRecord& paragraph, int from, int to, int (*apply
   paragraph.runs = std::move(runs);
 }
 
-void Story::MoveSpans(int start, int end, int newLength) {
-  const int delta = newLength - (end - start);
-  auto move = [&](int x) {
-    if (x <= start) return x;
-    if (x >= end) return x + delta;
-    return start + newLength;
-  };
-  for (Span* span : spans_) {
-    if (span->dropWhenCovered && end > start && span->start < span->end && start <= span->start && span->end <= end)
-      span->dropped = true;
-    span->start = move(span->start);
-    span->end = move(span->end);
-  }
-}
-
 void Story::Replace(int start, int end, std::u16string_view text) {
   if (start < 0 || start > end || end >= length_) throw std::out_of_range("story replace outside the story");
   const int first = ParagraphIndexAt(start);
@@ -187,6 +216,18 @@ void Story::Replace(int start, int end, std::u16string_view text) {
   int newFont = 0;
   if (start > base) newFont = fonts[localStart - 1];
   else newFont = fonts[localEnd];
+
+  // The spans with an end in the touched paragraphs, with their positions before the edit.
+  struct Moving {
+    Span* span;
+    int start, end;
+  };
+  std::vector<Moving> moving;
+  for (int i = first; i <= last; ++i)
+    for (Span* span : Paragraph(i).spans)
+      if (std::none_of(moving.begin(), moving.end(), [span](const Moving& m) { return m.span == span; }))
+        moving.push_back({span, span->Start(), span->End()});
+  for (const auto& m : moving) Detach(*m.span);
 
   const ParagraphProperties splitProps = Paragraph(first).props;
   const ParagraphProperties lastProps = start == base ? Paragraph(last).props : splitProps;
@@ -226,9 +267,27 @@ void Story::Replace(int start, int end, std::u16string_view text) {
     paragraphs_.erase(at + common, at + removed);
     starts_.erase(starts_.begin() + first + 1, starts_.begin() + first + 1 + (removed - added));
   }
+  if (added != removed)
+    for (std::size_t i = static_cast<std::size_t>(first); i < paragraphs_.size(); ++i) paragraphs_[i]->index = static_cast<int>(i);
+  else
+    for (long i = 0; i < added; ++i) at[i]->index = first + static_cast<int>(i);
   Invalidate(first + 1);
-  length_ += static_cast<int>(text.size()) - (end - start);
-  MoveSpans(start, end, static_cast<int>(text.size()));
+  const int newLength = static_cast<int>(text.size());
+  length_ += newLength - (end - start);
+
+  const int delta = newLength - (end - start);
+  auto move = [&](int x) {
+    if (x <= start) return x;
+    if (x >= end) return x + delta;
+    return start + newLength;
+  };
+  for (const auto& m : moving) {
+    if (m.span->dropWhenCovered && end > start && m.start < m.end && start <= m.start && m.end <= end && !m.span->dropped) {
+      m.span->dropped = true;
+      ++drops_;
+    }
+    Attach(*m.span, move(m.start), move(m.end));
+  }
 }
 
 }  // namespace docmodel

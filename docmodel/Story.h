@@ -50,18 +50,24 @@ struct ParagraphProperties {
   float fitTextWidth = 0;
 };
 
+class Span;
+
 struct ParagraphRecord {
   std::u16string text;         // without the mark
   std::vector<FontRun> runs;   // cover text.size() + 1 characters, the mark last
   ParagraphProperties props;
   int Length() const { return static_cast<int>(text.size()) + 1; }
+  // Kept by the story: the paragraph's position and the spans with an end in it.
+  int index = 0;
+  std::vector<Span*> spans;
 };
 
 class Story;
 
 // A (start, end) pair registered with a story so that it moves with edits. Positions at an edit's
 // start stay; positions behind the replaced text move by the change of length; positions inside
-// it move behind the new text.
+// it move behind the new text. Each end is held relative to the paragraph it lies in, so an edit
+// only visits the spans of the paragraphs it touches.
 class Span {
  public:
   Span(Story& story, int start, int end, bool dropWhenCovered = false);
@@ -69,7 +75,10 @@ class Span {
   Span(const Span&) = delete;
   Span& operator=(const Span&) = delete;
 
-  int start = 0, end = 0;
+  int Start() const;
+  int End() const;
+  void Set(int start, int end);  // clamped to the story, end not before start
+
   // Bookmarks: an edit that replaces all of a non-empty span's text drops it.
   bool dropWhenCovered = false;
   bool dropped = false;
@@ -77,7 +86,12 @@ class Span {
 
  private:
   friend class Story;
+  struct End_ {
+    ParagraphRecord* paragraph = nullptr;
+    int local = 0;
+  };
   Story* story_;
+  End_ start_, end_;
   std::size_t slot_ = 0;
 };
 
@@ -121,7 +135,9 @@ class Story {
   friend class Span;
   void Register(Span& span);
   void Unregister(Span& span);
-  void MoveSpans(int start, int end, int newLength);
+  void Attach(Span& span, int start, int end);
+  void Detach(Span& span);
+  int Position(const ParagraphRecord* paragraph, int local) const;
   void Invalidate(int fromIndex) const;
   void SetRunFont(ParagraphRecord& paragraph, int from, int to, int (*)(void*, int), void* context);
 
@@ -131,6 +147,11 @@ class Story {
   mutable std::size_t valid_ = 0;  // starts_[i] is right for i < valid_
   int length_ = 0;
   std::vector<Span*> spans_;
+  int drops_ = 0;
+
+ public:
+  // Number of spans dropped so far (lets the owner prune dropped bookmarks only when needed).
+  int Drops() const { return drops_; }
 };
 
 template <class Change>
