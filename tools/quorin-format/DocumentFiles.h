@@ -19,7 +19,7 @@ DocumentFormat FormatOfPath(const std::string& path);
 // the check can come before any work.
 void CheckSupported(const std::string& path);
 
-// The paragraph texts of the document at `path`.
+// The paragraph texts of the document at `path` (text: UTF-8, a leading byte order mark dropped).
 std::vector<std::u16string> LoadDocument(const std::string& path);
 
 // Writes `document` to `path` (text: the docmodel dump), making its folder when missing, without

@@ -17,9 +17,10 @@ std::string VersionText() {
   ControlHost host;
   const std::string answer = unicode::ToUtf8(host.Control().Call<std::u16string>(kGetCtrlGuid, {}));
   const std::size_t split = answer.size() > kClassIdLength ? answer.size() - kClassIdLength : 0;
-  return "quorin-format " + unicode::ToUtf8(control::identity::kModuleVersion) + " (module QuorinFormat " +
-         unicode::ToUtf8(control::identity::kModuleVersion) + ")\n" + "control version " + answer.substr(0, split) +
-         ", class {" + answer.substr(split) + "}\n" + "GetCtrlGuid: " + answer + "\n";
+  const std::string module = unicode::ToUtf8(control::identity::kModuleVersion);
+  return "quorin-format " + module + "\n" + "module " + unicode::ToUtf8(control::identity::kModuleFileName) + " " +
+         module + "\n" + "control version " + answer.substr(0, split) + ", class {" + answer.substr(split) + "}\n" +
+         "GetCtrlGuid: " + answer + "\n";
 }
 
 }  // namespace tools

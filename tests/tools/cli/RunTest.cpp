@@ -72,6 +72,16 @@ TEST(Run, PreviewEscapesMarkup) {
   EXPECT_NE(page.find("甲&lt;乙&gt;&amp;丙&quot;丁&apos;。"), std::string::npos) << page;
 }
 
+TEST(Run, ByteOrderMarkIsNotText) {
+  ScratchFolder scratch;
+  const std::string text = ReadFile(Example("ruling.txt"));
+  scratch.Write("plain.txt", text);
+  scratch.Write("marked.txt", "\xEF\xBB\xBF" + text);
+  ASSERT_EQ(scratch.Run({"plain.txt", "-o", "plain.out"}).status, 0);
+  ASSERT_EQ(scratch.Run({"marked.txt", "-o", "marked.out"}).status, 0);
+  EXPECT_EQ(ReadFile(scratch / "marked.out"), ReadFile(scratch / "plain.out"));
+}
+
 TEST(Run, ShownSegmentListPassedBackGivesTheSameDocument) {
   ScratchFolder scratch;
   const std::string input = Example("appellate-judgment.txt");
