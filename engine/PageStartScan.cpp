@@ -79,6 +79,7 @@ std::optional<TargetEnds> FindTargetEnds(const AutomationObject& document, const
 
 bool PageStartScan(HostKind kind, const AutomationObject& document, TargetEnds ends) {
   const auto application = ApplicationOf(kind, document);
+  application.Get<AutomationObject>(disp::application::Selection);  // an application without one fails here
   const auto contentEnd = document.Get<AutomationObject>(disp::document::Content).Get<int32_t>(disp::range::End);
   const auto pageCount = PageCount(kind, document);
   DocumentRange(kind, document, contentEnd - 1, contentEnd).Call(disp::range::Select);
