@@ -1,0 +1,148 @@
+#include "PagedDocument.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/WordDispIds.h"
+#include "params/ParseSegmentList.h"
+#include "params/TextConventions.h"
+
+namespace engine::notetest {
+namespace {
+
+using automation::Variant;
+
+constexpr automation::DispId kPageWidth = 0x69, kPageHeight = 0x6A;
+
+docmodel::HostProfile ProfileOf(HostKind host) {
+  return host == HostKind::Primary ? docmodel::HostProfile::Word : docmodel::HostProfile::Wps;
+}
+
+std::vector<std::u16string> ParagraphTexts(const std::vector<Row>& rows) {
+  std::vector<std::u16string> texts;
+  for (const auto& row : rows) {
+    texts.insert(texts.end(), static_cast<std::size_t>(row.blanksBefore), u"");
+    texts.push_back(row.text);
+    texts.insert(texts.end(), static_cast<std::size_t>(row.blanksAfter), u"");
+  }
+  return texts;
+}
+
+params::SegmentTable SegmentsOf(const std::vector<Row>& rows) {
+  params::SegmentTable table;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    params::SegmentRecord record;
+    record.index = params::DecimalText(static_cast<std::int64_t>(i));
+    record.currentText = record.targetText = rows[i].text;
+    record.kind = rows[i].kind;
+    record.variant = u"1";
+    record.bookmarkName = params::BookmarkNameOf(record);
+    table.emplace(static_cast<int>(i), record);
+  }
+  return table;
+}
+
+AutomationObject RangeOf(const AutomationObject& document, int start, int end) {
+  return document.Call<AutomationObject>(disp::document::Range, {Variant::I4(start), Variant::I4(end)});
+}
+
+}  // namespace
+
+std::vector<Row> BodyThen(int lines, std::vector<Row> closing) {
+  std::vector<Row> rows;
+  for (int k = 1; k <= lines; ++k) rows.push_back({u"WritContent", u"正文第" + params::DecimalText(k) + u"段"});
+  rows.insert(rows.end(), closing.begin(), closing.end());
+  return rows;
+}
+
+PagedDocument::PagedDocument(HostKind host, const std::vector<Row>& rows)
+    : host(host), processor(ProfileOf(host)), segments(SegmentsOf(rows)), document(processor.OpenDocument(ParagraphTexts(rows))) {
+  const auto pageSetup = document.Get<AutomationObject>(disp::document::PageSetup);
+  pageSetup.Put(kPageWidth, Variant::Float(180));
+  pageSetup.Put(kPageHeight, Variant::Float(230));
+  pageSetup.Put(disp::pageSetup::TopMargin, Variant::Float(kMarginTopBottom));
+  pageSetup.Put(disp::pageSetup::BottomMargin, Variant::Float(kMarginTopBottom));
+  pageSetup.Put(disp::pageSetup::LeftMargin, Variant::Float(kMarginLeftRight));
+  pageSetup.Put(disp::pageSetup::RightMargin, Variant::Float(kMarginLeftRight));
+  document.Get<AutomationObject>(disp::document::Content)
+      .Get<AutomationObject>(disp::range::Font)
+      .Put(disp::font::Size, Variant::Float(10));
+
+  const auto bookmarks = document.Get<AutomationObject>(disp::document::Bookmarks);
+  int start = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
+    const int textStart = start + row.blanksBefore;
+    const int textEnd = textStart + static_cast<int>(row.text.size()) + 1;
+    const int end = textEnd + row.blanksAfter;
+    if (row.keepTogether)
+      RangeOf(document, textStart, textEnd)
+          .Get<AutomationObject>(disp::range::ParagraphFormat)
+          .Put(disp::paragraphFormat::KeepTogether, Variant::I4(-1));
+    bookmarks.Call(disp::bookmarks::Add,
+                   {Variant::Text(segments.at(static_cast<int>(i)).bookmarkName), RangeOf(document, start, end).AsArgument()});
+    start = end;
+  }
+  Journal().Clear();
+}
+
+std::vector<std::u16string> PagedDocument::Texts() const {
+  std::vector<std::u16string> texts;
+  const auto view = View();
+  for (int n = 1; n <= view.ParagraphCount(); ++n) texts.push_back(view.Paragraph(n).text);
+  return texts;
+}
+
+docmodel::ParagraphSnapshot PagedDocument::Paragraph(std::u16string_view text) const {
+  const auto view = View();
+  for (int n = 1; n <= view.ParagraphCount(); ++n)
+    if (view.Paragraph(n).text == text) return view.Paragraph(n);
+  ADD_FAILURE() << "no paragraph holds that text";
+  return {};
+}
+
+std::vector<std::u16string> PagedDocument::SegmentTexts(std::u16string_view kind) const {
+  const auto view = View();
+  const auto text = view.Text();
+  const auto bookmarks = view.Bookmarks();
+  std::vector<std::u16string> texts;
+  for (const auto& [position, record] : segments) {
+    if (record.kind != kind) continue;
+    texts.push_back(u"(no bookmark)");
+    for (const auto& bookmark : bookmarks)
+      if (bookmark.name == record.bookmarkName) texts.back() = text.substr(bookmark.start, bookmark.end - bookmark.start);
+  }
+  return texts;
+}
+
+void PagedDocument::StyleBody(float lineSpacing) {
+  const std::u16string name = u"quorinWritContent1";
+  const auto style = document.Get<AutomationObject>(disp::document::Styles)
+                         .Call<AutomationObject>(disp::styles::Add, {Variant::Text(name), Variant::I4(1)});
+  const auto format = style.Get<AutomationObject>(disp::style::ParagraphFormat);
+  format.Put(disp::paragraphFormat::LineSpacingRule, Variant::I4(4));  // exactly
+  format.Put(disp::paragraphFormat::LineSpacing, Variant::Float(lineSpacing));
+  const auto bookmarks = document.Get<AutomationObject>(disp::document::Bookmarks);
+  for (const auto& [position, record] : segments)
+    if (record.kind == u"WritContent")
+      bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {Variant::Text(record.bookmarkName)})
+          .Get<AutomationObject>(disp::bookmark::Range)
+          .Put(disp::range::Style, Variant::Text(name));
+  Journal().Clear();
+}
+
+void PagedDocument::ShowDraftView() {
+  const auto view = document.Get<AutomationObject>(disp::document::ActiveWindow).Get<AutomationObject>(disp::window::View);
+  view.Put(disp::view::Type, Variant::I4(1));
+  view.Put(disp::view::DisplayOption11, Variant::Bool(true));
+  Journal().Clear();
+}
+
+std::vector<float> WrittenValues(const docmodel::CallJournal& journal, std::u16string_view object,
+                                 std::u16string_view member) {
+  std::vector<float> values;
+  for (const auto& call : journal.Of(object, member))
+    if (call.kind == automation::InvokeKind::Put) values.push_back(call.arguments.back().ToFloat());
+  return values;
+}
+
+}  // namespace engine::notetest
