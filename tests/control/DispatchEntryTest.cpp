@@ -3,12 +3,14 @@
 #include <string>
 
 #include "ControlHost.h"
+#include "DocumentHost.h"
 #include "automation/AutomationError.h"
 #include "control/DispatchTable.h"
 #include "control/MethodFailure.h"
 #include "params/BuiltinParameters.h"
 #include "params/InvalidArgument.h"
 #include "params/ParseStyleList.h"
+#include "unicode/Utf.h"
 
 namespace control::test {
 namespace {
@@ -64,6 +66,37 @@ TEST(DispatchEntry, NamesResolveIgnoringLetterCase) {
   EXPECT_EQ(host.ctrl.Get()->IdOfName(u"GETDOCAPPVERSION"), 7);
   EXPECT_EQ(host.ctrl.Get()->IdOfName(u"SetWordStyles"), -1);
   EXPECT_EQ(host.CallByName(u"getctrlguid"), Variant::Text(kCtrlGuid));
+}
+
+TEST(DispatchEntry, EveryMethodAnswersByNameAsByDispid) {
+  DocumentHost doc(docmodel::HostProfile::Word, {Para(u"甲"), Para(u"乙")});
+  doc.processor.MapPath(u"D:\\1.doc", params::SampleParagraphs());
+  doc.host.registry.AddKey(u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\winword.exe\\");
+  doc.host.registry.SetValue(u"SOFTWARE\\Microsoft\\Office\\12.0\\Word\\InstallRoot\\", u"Path", u"C:\\Office12\\");
+  const Variant document = doc.document.AsArgument(), seginfo = Variant::Text(SegInfo(doc.segments));
+  const Variant styles = Variant::Text(params::DefaultStyleList()), pages = Variant::Text(params::DefaultPageList());
+  struct Case {
+    std::u16string_view name;  // in a letter case a script might write
+    automation::DispId id;
+    std::vector<Variant> args;
+    Variant expected;
+  };
+  const Case cases[] = {
+      {u"getctrlguid", 1, {}, Variant::Text(kCtrlGuid)},
+      {u"GETVERSION", 2, {}, Variant::Text(u"1.0.2.3")},
+      {u"execWordStyle", 3, {document, seginfo}, Variant::I4(1)},
+      {u"SetWordStyleParams", 4, {styles, pages, Variant::Text(u"")}, Variant::I4(0)},
+      {u"getguid", 5, {}, Variant::Text(u"word")},
+      {u"SETWORDSTYLE", 6, {document, seginfo, styles, pages, Variant::Text(u"")}, Variant()},
+      {u"GetDocAppversion", 7, {}, Variant::Text(u"12.0")},
+  };
+  for (const auto& c : cases) {
+    const std::string name = unicode::ToUtf8(c.name);
+    EXPECT_EQ(doc.host.ctrl.Get()->IdOfName(c.name), c.id) << name;
+    EXPECT_EQ(doc.host.CallByName(c.name, c.args), c.expected) << name;
+    EXPECT_EQ(doc.host.ctrl.Call<Variant>(c.id, c.args), c.expected) << name;
+  }
+  EXPECT_TRUE(doc.host.messages.Messages().empty());
 }
 
 TEST(DispatchEntry, GetCtrlGuidIsTheVersionFollowedByTheClassId) {
