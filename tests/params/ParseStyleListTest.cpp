@@ -76,7 +76,7 @@ struct FailureCase {
   const char* name;
   std::u16string styleinfo;
   std::vector<std::u16string> kindsKept;
-  const char* message;
+  std::string message;
 };
 
 class StyleListFailureTest : public testing::TestWithParam<FailureCase> {};
@@ -84,7 +84,7 @@ class StyleListFailureTest : public testing::TestWithParam<FailureCase> {};
 TEST_P(StyleListFailureTest, KeepsKindsStoredBeforeTheFaultyRecord) {
   StyleTable table;
   ParseStyleList(Record(u"Old"), table);
-  ExpectInvalidArgument([&] { ParseStyleList(GetParam().styleinfo, table); }, GetParam().message);
+  ExpectInvalidArgument([&] { ParseStyleList(GetParam().styleinfo, table); }, GetParam().message.c_str());
   std::vector<std::u16string> kinds;
   for (const auto& [kind, record] : table.Records()) kinds.push_back(kind);
   EXPECT_EQ(kinds, GetParam().kindsKept);
@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ShortParagraphList", Record(u"Judge", 23, 25), {},
                     "styleinfo: record 0 (kinds \"Judge\"): paragraph list has 25 values, 26 required"},
         FailureCase{"ShortSpacingList", Record(u"Judge", 23, 26, 8), {},
-                    "styleinfo: record 0 (kinds \"Judge\"): spacing list has 8 values, 9 required"}),
+                    "styleinfo: record 0 (kinds \"Judge\"): spacing list has 8 values, 9 required"},
+        // A huge kinds field is named by its start only; a pair at the cut stays whole.
+        FailureCase{"HugeKinds", std::u16string(39, u'x') + u"\U0001F600" + std::u16string(100000, u'y'), {},
+                    "styleinfo: record 0 (kinds \"" + std::string(39, 'x') + "\u2026\"): field list has 1 field, 4 required"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
