@@ -4,13 +4,9 @@
 
 namespace tools {
 
-ControlHost::ControlHost() { CreateControl(); }
-
-ControlHost::ControlHost(docmodel::WordProcessor& wordProcessor) : factory_(wordProcessor) { CreateControl(); }
-
-void ControlHost::CreateControl() {
-  control_ = automation::AutomationObject(
-      automation::MakeDispatch<control::CQuorinFormatCtrl>(control::PlatformServices{&registry_, &messageBox_, &factory_}));
-}
+ControlHost::ControlHost(docmodel::WordProcessor& wordProcessor)
+    : factory_(wordProcessor),
+      control_(automation::MakeDispatch<control::CQuorinFormatCtrl>(
+          control::PlatformServices{&registry_, &messageBox_, &factory_})) {}
 
 }  // namespace tools

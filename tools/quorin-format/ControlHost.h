@@ -16,9 +16,7 @@ namespace tools {
 
 class ControlHost {
  public:
-  // Without a word processor, creating "Word.application" fails as on a machine without Word.
-  ControlHost();
-  // `wordProcessor` outlives the host.
+  // "Word.application" gives `wordProcessor`'s application; `wordProcessor` outlives the host.
   explicit ControlHost(docmodel::WordProcessor& wordProcessor);
   ControlHost(const ControlHost&) = delete;
   ControlHost& operator=(const ControlHost&) = delete;
@@ -28,8 +26,6 @@ class ControlHost {
   const std::vector<std::u16string>& Messages() const { return messageBox_.Messages(); }
 
  private:
-  void CreateControl();
-
   hosting::InMemoryRegistry registry_;
   hosting::RecordedMessageBox messageBox_;
   hosting::DocModelObjectFactory factory_;

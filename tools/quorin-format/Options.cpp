@@ -101,7 +101,9 @@ INPUT is a UTF-8 text file, one paragraph per line.
   --preview DIR         write one SVG per page and DIR/index.html showing them side by side
                           quorin-format examples/civil-judgment.txt --preview out/preview
   --version             print the tool's and the control's version texts
+                          quorin-format --version
   -h, --help            print this text
+                          quorin-format --help
 
 A parameter file holds the string as UTF-8; one trailing line break is dropped.
 Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters).
