@@ -23,7 +23,7 @@ void CheckSupported(const std::string& path) {
 
 std::vector<std::u16string> LoadDocument(const std::string& path) {
   CheckSupported(path);
-  std::string text = ReadTextFile(path);
+  std::string text = ReadUtf8File(path);
   // Editors on Windows often start UTF-8 text with a byte order mark; it is not part of the text.
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   return docmodel::ParagraphsFromText(text);

@@ -14,7 +14,7 @@ std::u16string FileOrBuiltIn(const std::optional<std::string>& path, const std::
 }  // namespace
 
 std::u16string ReadParameterFile(const std::string& path) {
-  std::string content = ReadTextFile(path);
+  std::string content = ReadUtf8File(path);
   if (content.ends_with("\n")) content.pop_back();
   if (content.ends_with("\r")) content.pop_back();
   return unicode::FromUtf8(content);

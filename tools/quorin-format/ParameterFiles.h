@@ -13,7 +13,7 @@ struct RunParameters {
 };
 
 // The string in the UTF-8 file `path`, exactly as a host passes it: one trailing line break
-// ("\n" or "\r\n") dropped, nothing else changed. Throws BadInput when the file cannot be read.
+// ("\n" or "\r\n") dropped, nothing else changed. Throws BadInput when the file cannot be read or is not UTF-8.
 std::u16string ReadParameterFile(const std::string& path);
 
 // Each string from its file when one is given, else the built-in default style list, page list

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <system_error>
 
 #include "tools/quorin-format/ToolError.h"
+#include "tools/quorin-format/Utf8Check.h"
 
 namespace tools {
 namespace {
@@ -27,6 +30,18 @@ std::string ReadTextFile(const std::string& path) {
   content << in.rdbuf();
   if (in.bad()) throw BadInput("cannot read " + path + ": " + Reason(errno));
   return content.str();
+}
+
+std::string ReadUtf8File(const std::string& path) {
+  std::string content = ReadTextFile(path);
+  if (const auto malformed = FirstMalformedUtf8(content)) {
+    const auto line = std::count(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(*malformed), '\n') + 1;
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(content[*malformed]));
+    throw BadInput(path + " is not UTF-8 text (line " + std::to_string(line) + ", byte " + byte +
+                   "); save it as UTF-8");
+  }
+  return content;
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& content) {

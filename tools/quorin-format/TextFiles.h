@@ -9,6 +9,10 @@ namespace tools {
 // The bytes of `path`; throws BadInput "cannot read PATH: reason".
 std::string ReadTextFile(const std::string& path);
 
+// The bytes of `path`, which must be UTF-8 text; throws BadInput as ReadTextFile does, or
+// "PATH is not UTF-8 text (line N, byte 0xXX); save it as UTF-8".
+std::string ReadUtf8File(const std::string& path);
+
 // Replaces `path` with `content`; throws BadInput "cannot write PATH: reason".
 void WriteFileAtomically(const std::string& path, const std::string& content);
 

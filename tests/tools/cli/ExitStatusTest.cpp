@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "ToolRunner.h"
 
 namespace tools::testing {
@@ -27,6 +29,8 @@ class ExitStatus : public ::testing::Test {
     scratch.Write("two.txt", "甲\n乙\n");
     scratch.Write("two.seginfo", "0▼甲▼Other▼甲▼1▼▲1▼乙▼Other▼▼0▼");
     scratch.Write("last-other.otherinfo", "Other|Last▲▲");
+    // 民事判决书 saved as GB18030.
+    scratch.Write("gb18030.txt", "ok\n\xC3\xF1\xCA\xC2\xC5\xD0\xBE\xF6\xCA\xE9\n");
   }
 
   std::vector<std::string> Resolved(const std::vector<std::string>& arguments) const {
@@ -49,6 +53,14 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
       {"Word input", {"@doc.docx", "-o", "@out.txt"}, 2,
        scratch / "doc.docx" + ": Word documents (.docx) are not supported yet; use a text file, one paragraph a line"},
       {"empty document", {"@blank.txt", "-o", "@out.txt"}, 2, "the document holds no text"},
+      {"input not UTF-8", {"@gb18030.txt", "-o", "@out.txt"}, 2,
+       scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3); save it as UTF-8"},
+      {"parameter file not UTF-8", {"@doc.txt", "--styleinfo", "@gb18030.txt", "-o", "@out.txt"}, 2,
+       scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3)"},
+      {"output in a folder that cannot be made", {"@doc.txt", "-o", "@doc.txt/out.txt"}, 2,
+       "cannot write " + scratch / "doc.txt/out.txt" + ": Not a directory"},
+      {"preview folder that is a file", {"@doc.txt", "--preview", "@doc.txt"}, 2,
+       "cannot write the preview to " + scratch / "doc.txt"},
       {"missing parameter file", {"@doc.txt", "--pageinfo", "@absent.pageinfo", "-o", "@out.txt"}, 2,
        "cannot read " + scratch / "absent.pageinfo" + ": No such file or directory"},
       {"segment list shorter than the document", {"@doc.txt", "--seginfo", "@short.seginfo", "-o", "@out.txt"}, 2,
@@ -83,15 +95,21 @@ TEST_F(ExitStatus, FailedRunKeepsAnEarlierOutput) {
 TEST_F(ExitStatus, HelpAndVersion) {
   const ToolResult help = scratch.Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"-o, --output", "--seginfo", "--styleinfo", "--pageinfo", "--otherinfo", "--host",
-                             "--show-segments", "--dump", "--preview", "--version"})
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  // Every option is explained and used in an example line of its own.
+  for (const char* option : {"-o", "--seginfo", "--styleinfo", "--pageinfo", "--otherinfo", "--host",
+                             "--show-segments", "--dump", "--preview", "--version", "--help"}) {
+    EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n  (-[a-z], )?") + option + "[ ,]"))) << option;
+    EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n +quorin-format [^\\n]*") + option + "( |\\n)")))
+        << option;
+  }
 
   const ToolResult version = scratch.Run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_NE(version.out.find("quorin-format 1.0.4.0"), std::string::npos) << version.out;
   EXPECT_NE(version.out.find("control version 1.0.0.1, class {5c3e7a10-6b2d-4f81-9e4a-2d7c0b8f3a61}"), std::string::npos)
       << version.out;
+  EXPECT_NE(version.out.find("GetVersion: 1.0.2.3\n"), std::string::npos) << version.out;
+  EXPECT_EQ(version.err, "") << "the sample run of GetVersion found its document";
 }
 
 }  // namespace
