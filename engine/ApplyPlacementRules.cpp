@@ -31,8 +31,9 @@ void KeepTogether(HostKind kind, const AutomationObject& document, const Automat
     start = first.Get<AutomationObject>(disp::bookmark::Range).Get<std::int32_t>(disp::range::Start);
   if (const auto last = Resolve(bookmarks, segments, rule.last); !last.Empty())
     end = last.Get<AutomationObject>(disp::bookmark::Range).Get<std::int32_t>(disp::range::End) - 1;
-  // A run that starts at the very beginning of the document (position 0) is a run like any other.
-  if (start == kNotFound || end == kNotFound || start > end) return;
+  // Unresolved ends stay -1; a run is applied only when it starts after the document's first
+  // character and does not run backwards.
+  if (start <= 0 || end <= 0 || start > end) return;
   DocumentRange(kind, document, start, end)
       .Get<AutomationObject>(disp::range::ParagraphFormat)
       .Put(disp::paragraphFormat::KeepWithNext, Variant::I4(-1));

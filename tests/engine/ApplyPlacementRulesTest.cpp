@@ -57,15 +57,17 @@ TEST_P(Placement, SkipsKeepTogetherRulesThatRunBackwardsOrDoNotResolve) {
   EXPECT_EQ(fixture.Flags(&ParagraphFormatValues::keepWithNext), Flags(kJudgment.size(), 0));
 }
 
-TEST_P(Placement, KeepsTogetherARunThatStartsTheDocument) {
-  // A run beginning at character 0 is as real as any other; nothing about it is unresolved.
+TEST_P(Placement, LeavesARunThatStartsTheDocumentAlone) {
+  // Only runs that start after the first character are kept together; one that would start at
+  // character 0 does nothing, while the same rule one paragraph later applies.
   EngineFixture fixture(GetParam(), kJudgment);
   fixture.BookmarkSegments();
 
   ApplyPlacementRules(GetParam(), fixture.document, fixture.segments,
-                      Rules({}, {{{u"CountryName", u"First"}, {u"CourtName", u"First"}}}));
+                      Rules({}, {{{u"CountryName", u"First"}, {u"CourtName", u"First"}},
+                                 {{u"CourtName", u"First"}, {u"ManInfo", u"First"}}}));
 
-  EXPECT_EQ(fixture.Flags(&ParagraphFormatValues::keepWithNext), (Flags{-1, -1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(fixture.Flags(&ParagraphFormatValues::keepWithNext), (Flags{0, -1, -1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_P(Placement, FailureOnARemovedTargetLeavesEarlierRulesApplied) {
