@@ -25,6 +25,8 @@ FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, 
                                  const RunParameters& parameters, docmodel::HostProfile host) {
   FormattedDocument result;
   result.wordProcessor = std::make_unique<docmodel::WordProcessor>(host);
+  // Nobody reads the journal of calls here; recording it would hold every call of the run.
+  result.wordProcessor->Journal().SetRecording(false);
   ControlHost control(*result.wordProcessor);
   try {
     control.Control().Call(kSetWordStyleParams, {Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
