@@ -27,6 +27,25 @@ FormattedDocument Formatted(const std::vector<std::u16string>& paragraphs) {
                         docmodel::HostProfile::Word);
 }
 
+TEST(Preview, FontFamiliesNameTheFontThenCjkFallbacks) {
+  const struct {
+    std::u16string_view font;
+    std::string first;  // the family the list starts with
+  } cases[] = {
+      {u"仿宋_GB2312", "'仿宋_GB2312', 'FangSong_GB2312', 'FangSong', "},
+      {u"宋体", "'SimSun', '宋体', "},
+      {u"Times New Roman", "'Times New Roman', 'FangSong', "},
+      {u"", "'FangSong', "},
+      {u"Bad'Name", "'FangSong', "},  // a quote would end the CSS string early
+  };
+  for (const auto& c : cases) {
+    const std::string families = FontFamilyOf(c.font);
+    EXPECT_TRUE(families.starts_with(c.first)) << families;
+    EXPECT_NE(families.find("'Noto Serif CJK SC'"), std::string::npos) << families;
+    EXPECT_TRUE(families.ends_with(", serif")) << families;
+  }
+}
+
 TEST(Preview, JustifiedLineFillsItsWidth) {
   // Mixed full- and half-width text in a justified body paragraph of several lines.
   const auto formatted = Formatted({u"民事判决书", u"本院认为，2023年9月1日签订的合同（编号HT-2023-0901）合法有效，双方应当按照约定"
