@@ -4,8 +4,10 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
 set(QUORIN_MINGW_PREFIX i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${QUORIN_MINGW_PREFIX}-gcc)
-set(CMAKE_CXX_COMPILER ${QUORIN_MINGW_PREFIX}-g++)
+# The posix thread model: its libstdc++ has std::mutex (GoogleTest needs it); -static below links
+# winpthread into the modules.
+set(CMAKE_C_COMPILER ${QUORIN_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${QUORIN_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${QUORIN_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${QUORIN_MINGW_PREFIX})
@@ -20,5 +22,6 @@ set(QUORIN_WIDL_INCLUDE /usr/include/wine/wine/windows CACHE PATH "Folder holdin
 set(QUORIN_WIDL_LIBDIR /usr/lib/i386-linux-gnu/wine/i386-windows CACHE PATH "Folder holding stdole2.tlb for widl")
 
 # The modules must load without the compiler's runtime DLLs.
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
+# The .def files name the exports undecorated; the stdcall fix-up maps them to DllCanUnloadNow@0 etc.
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static -Wl,--enable-stdcall-fixup")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
