@@ -7,11 +7,13 @@
 namespace docmodel {
 namespace {
 
-std::u16string MemberName(const Member* member, automation::DispId id) {
-  if (member && !member->name.empty()) return std::u16string(member->name);
+// The member's Word name, or "#0x.." for members without one (written into `unnamed`).
+std::u16string_view MemberName(const Member* member, automation::DispId id, std::u16string& unnamed) {
+  if (member && !member->name.empty()) return member->name;
   char text[24];
   std::snprintf(text, sizeof text, "#0x%X", static_cast<unsigned>(id));
-  return unicode::FromUtf8(text);
+  unnamed = unicode::FromUtf8(text);
+  return unnamed;
 }
 
 // The journal keeps argument values but no objects: a kept Range would stay alive and keep moving
@@ -51,13 +53,14 @@ automation::Variant ModelObject::Invoke(automation::DispId id, automation::Invok
   // Keep this object alive for the call even if the call drops the caller's last reference.
   const automation::DispatchRef self = automation::DispatchRef::Share(this);
   const Member* member = Find(id);
-  const std::u16string memberName = MemberName(member, id);
+  std::u16string unnamed;
+  const std::u16string_view memberName = MemberName(member, id, unnamed);
 
   CallRecord record;
   const bool recording = host_->journal.Recording();
   if (recording) {
     record.object = std::u16string(type_);
-    record.member = memberName;
+    record.member = std::u16string(memberName);
     record.id = id;
     record.kind = kind;
     for (const auto& a : args) {

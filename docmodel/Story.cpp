@@ -126,19 +126,29 @@ int Story::ParagraphStart(int index) const {
   return starts_[target];
 }
 
+bool Story::Holds(int index, int offset) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= valid_) return false;
+  const int start = starts_[static_cast<std::size_t>(index)];
+  return start <= offset && offset < start + paragraphs_[static_cast<std::size_t>(index)]->Length();
+}
+
 int Story::ParagraphIndexAt(int offset) const {
   const int last = ParagraphCount() - 1;
   if (offset >= length_) return last;
   if (offset <= 0) return 0;
-  // Extend the valid prefix only as far as needed: edits and queries usually move together.
   if (valid_ == 0) ParagraphStart(0);
-  int known = static_cast<int>(valid_) - 1;
+  // Walks ask about the paragraph found last or its neighbours (forwards or backwards): answer
+  // those without a search, so a walk costs constant time per step.
+  for (const int near : {lastFound_, lastFound_ - 1, lastFound_ + 1})
+    if (Holds(near, offset)) return lastFound_ = near;
+  // Extend the valid prefix only as far as needed: edits and queries usually move together.
+  const int known = static_cast<int>(valid_) - 1;
   if (starts_[static_cast<std::size_t>(known)] + paragraphs_[static_cast<std::size_t>(known)]->Length() > offset) {
     auto it = std::upper_bound(starts_.begin(), starts_.begin() + static_cast<long>(valid_), offset);
-    return static_cast<int>(it - starts_.begin()) - 1;
+    return lastFound_ = static_cast<int>(it - starts_.begin()) - 1;
   }
   for (int i = known + 1; i <= last; ++i)
-    if (ParagraphStart(i) + paragraphs_[static_cast<std::size_t>(i)]->Length() > offset) return i;
+    if (ParagraphStart(i) + paragraphs_[static_cast<std::size_t>(i)]->Length() > offset) return lastFound_ = i;
   return last;
 }
 

@@ -139,12 +139,14 @@ class Story {
   void Detach(Span& span);
   int Position(const ParagraphRecord* paragraph, int local) const;
   void Invalidate(int fromIndex) const;
+  bool Holds(int index, int offset) const;  // paragraph `index` has a known start and holds `offset`
   void SetRunFont(ParagraphRecord& paragraph, int from, int to, int (*)(void*, int), void* context);
 
   FontTable* fonts_;
   std::vector<std::unique_ptr<ParagraphRecord>> paragraphs_;
   mutable std::vector<int> starts_;
   mutable std::size_t valid_ = 0;  // starts_[i] is right for i < valid_
+  mutable int lastFound_ = 0;      // the paragraph ParagraphIndexAt answered last
   int length_ = 0;
   std::vector<Span*> spans_;
   int drops_ = 0;

@@ -10,6 +10,7 @@
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/Options.h"
+#include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ParameterFiles.h"
 #include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/SegmentPlan.h"
@@ -60,6 +61,7 @@ int Run(const Options& options) {
   }
   CheckSupported(options.input);
   if (options.output) CheckSupported(*options.output);
+  if (options.output) CheckOutputKeepsInput(options.input, *options.output);
   const std::vector<std::u16string> paragraphs = LoadDocument(options.input);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::optional<std::u16string> given;
