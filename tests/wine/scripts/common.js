@@ -70,3 +70,5 @@ function JudgmentSegments() {
 var application = new ActiveXObject("QuorinDocModel.Application");
 function NewControl() { return new ActiveXObject("QUORINFORMAT.QuorinFormatCtrl.1"); }
 function Builtin(name) { return application.BuiltinParameters(name); }
+// The module's built-in style list and the sample's page and placement strings.
+var styles = Builtin("styleinfo"), page = Builtin("pageinfo"), placement = Builtin("otherinfo");

@@ -5,7 +5,6 @@ var InvalidArgument = 0x80070057;
 
 Run("errors", function () {
   var control = NewControl();
-  var styles = Builtin("styleinfo"), page = Builtin("pageinfo"), placement = Builtin("otherinfo");
   var document = application.OpenText(JudgmentText(), "Word");
   var untouched = application.Dump(document);
   var segments = SegmentList(JudgmentSegments());

@@ -18,7 +18,6 @@ function CheckFormatted(document, rows, what) {
 }
 
 Run("formatting", function () {
-  var styles = Builtin("styleinfo"), page = Builtin("pageinfo"), placement = Builtin("otherinfo");
 
   // SetWordStyle on both profiles; its result variant stays empty.
   var profiles = ["Word", "Wps"];

@@ -14,7 +14,6 @@ function Repeated(unit, length) {
 
 Run("hostile", function () {
   var control = NewControl();
-  var styles = Builtin("styleinfo"), page = Builtin("pageinfo"), placement = Builtin("otherinfo");
   var document = application.OpenText(JudgmentText(), "Word");
   var untouched = application.Dump(document);
   var segments = SegmentList(JudgmentSegments());
