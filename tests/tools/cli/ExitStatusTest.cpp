@@ -59,6 +59,8 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
        scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3)"},
       {"output in a folder that cannot be made", {"@doc.txt", "-o", "@doc.txt/out.txt"}, 2,
        "cannot write " + scratch / "doc.txt/out.txt" + ": Not a directory"},
+      {"output is the input", {"@doc.txt", "-o", "./doc.txt"}, 2,
+       "OUTPUT ./doc.txt is the INPUT document; the dump would replace it, choose another name"},
       {"preview folder that is a file", {"@doc.txt", "--preview", "@doc.txt"}, 2,
        "cannot write the preview to " + scratch / "doc.txt"},
       {"missing parameter file", {"@doc.txt", "--pageinfo", "@absent.pageinfo", "-o", "@out.txt"}, 2,
