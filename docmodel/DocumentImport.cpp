@@ -1,0 +1,147 @@
+#include "docmodel/DocumentImport.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "automation/AutomationError.h"
+#include "docmodel/DocumentStore.h"
+#include "docmodel/Objects.h"
+#include "unicode/Utf.h"
+
+namespace docmodel {
+namespace {
+
+std::invalid_argument Fault(const std::string& what) { return std::invalid_argument("document content: " + what); }
+
+StoryId HeaderId(int index) { return {StoryId::Kind::Header, index}; }
+StoryId FooterId(int index) { return {StoryId::Kind::Footer, index}; }
+
+void SetStyles(DocumentStore& store, const std::vector<StyleSnapshot>& styles) {
+  for (const auto& style : styles) {
+    StyleRecord* record = store.FindStyle(style.name);
+    if (!record) {
+      StyleRecord added;
+      added.name = style.name;
+      store.Styles().push_back(std::move(added));
+      record = &store.Styles().back();
+    }
+    record->type = style.type;
+    record->font = style.font;
+    record->format = style.format;
+  }
+  std::sort(store.Styles().begin(), store.Styles().end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+}
+
+// Fills a story that holds one paragraph per content paragraph.
+void FillStory(DocumentStore& store, Story& story, const std::vector<ContentParagraph>& paragraphs,
+               const std::u16string& defaultStyle, const std::string& where) {
+  for (int i = 0; i < static_cast<int>(paragraphs.size()); ++i) {
+    const ContentParagraph& source = paragraphs[static_cast<std::size_t>(i)];
+    ParagraphRecord& target = story.Paragraph(i);
+    const std::string at = where + " paragraph " + std::to_string(i + 1);
+    target.props.style = source.style.empty() ? defaultStyle : source.style;
+    if (!store.FindStyle(target.props.style))
+      throw Fault(at + " has the style \"" + unicode::ToUtf8(target.props.style) + "\", which the document lacks");
+    target.props.format = source.format;
+    target.props.fitTextWidth = source.fitTextWidth;
+    if (source.runs.empty()) continue;
+    std::vector<FontRun> runs;
+    int covered = 0;
+    for (const auto& run : source.runs) {
+      if (run.length <= 0) continue;
+      const int font = story.Fonts().Intern(run.font);
+      if (!runs.empty() && runs.back().font == font) runs.back().length += run.length;
+      else runs.push_back({run.length, font});
+      covered += run.length;
+    }
+    if (covered != target.Length())
+      throw Fault(at + ": its runs cover " + std::to_string(covered) + " characters, not " + std::to_string(target.Length()));
+    target.runs = std::move(runs);
+  }
+}
+
+std::vector<std::u16string> TextsOf(const std::vector<ContentParagraph>& paragraphs, const std::string& where) {
+  std::vector<std::u16string> texts;
+  texts.reserve(paragraphs.size());
+  for (const auto& p : paragraphs) {
+    if (p.text.find(u'\r') != std::u16string::npos) throw Fault(where + " text holds a paragraph mark");
+    texts.push_back(p.text);
+  }
+  return texts;
+}
+
+void SetHeaderFooter(DocumentStore& store, StoryId id, const ContentHeaderFooter& content, const std::u16string& style,
+                     const std::string& where) {
+  HeaderFooterRecord& record = store.HeaderFooter(id);
+  record.pageNumbers = content.pageNumbers;
+  if (content.paragraphs.empty()) return;
+  ParagraphProperties props;
+  props.style = style;
+  record.story->Reset(TextsOf(content.paragraphs, where), props);
+  FillStory(store, *record.story, content.paragraphs, style, where);
+}
+
+void SetBookmarks(DocumentStore& store, const std::vector<BookmarkSnapshot>& bookmarks) {
+  for (const auto& b : bookmarks) {
+    if (b.start < 0 || b.end < b.start || b.end > store.Main().Length())
+      throw Fault("bookmark \"" + unicode::ToUtf8(b.name) + "\" lies outside the text");
+    try {
+      store.AddBookmark(b.name, b.start, b.end);
+    } catch (const automation::AutomationError&) {
+      throw Fault("\"" + unicode::ToUtf8(b.name) + "\" is not a valid bookmark name");
+    }
+  }
+}
+
+std::vector<ContentParagraph> ParagraphsOf(const Story& story) {
+  std::vector<ContentParagraph> paragraphs;
+  paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
+  for (int i = 0; i < story.ParagraphCount(); ++i) {
+    const ParagraphRecord& record = story.Paragraph(i);
+    ContentParagraph p;
+    p.text = record.text;
+    p.style = record.props.style;
+    p.format = record.props.format;
+    p.fitTextWidth = record.props.fitTextWidth;
+    for (const auto& run : record.runs) p.runs.push_back({run.length, story.Fonts().Get(run.font)});
+    paragraphs.push_back(std::move(p));
+  }
+  return paragraphs;
+}
+
+}  // namespace
+
+automation::AutomationObject OpenContent(WordProcessor& word, const DocumentContent& content) {
+  automation::AutomationObject document = word.OpenDocument(TextsOf(content.paragraphs, "main story"));
+  DocumentStore& store = *StoreOfDocument(document.Get());
+  SetStyles(store, content.styles);
+  if (!content.paragraphs.empty()) FillStory(store, store.Main(), content.paragraphs, kNormalStyle, "main story");
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    SetHeaderFooter(store, HeaderId(i + 1), content.headers[static_cast<std::size_t>(i)], kHeaderStyle, "header " + n);
+    SetHeaderFooter(store, FooterId(i + 1), content.footers[static_cast<std::size_t>(i)], kFooterStyle, "footer " + n);
+  }
+  SetBookmarks(store, content.bookmarks);
+  store.PageSetup() = content.pageSetup;
+  store.Changed();
+  store.undoEntries = 0;
+  return document;
+}
+
+DocumentContent ContentOf(const WordProcessor& word, const automation::AutomationObject& document) {
+  const DocumentView view = word.View(document);
+  const DocumentStore& store = *StoreOfDocument(document.Get());
+  DocumentContent content;
+  content.paragraphs = ParagraphsOf(store.Main());
+  for (const auto& name : view.StyleNames()) content.styles.push_back(*view.Style(name));
+  content.bookmarks = view.Bookmarks();
+  content.pageSetup = view.PageSetup();
+  for (int i = 0; i < 3; ++i) {
+    const auto slot = static_cast<std::size_t>(i);
+    content.headers[slot] = {ParagraphsOf(store.StoryOf(HeaderId(i + 1))), store.HeaderFooter(HeaderId(i + 1)).pageNumbers};
+    content.footers[slot] = {ParagraphsOf(store.StoryOf(FooterId(i + 1))), store.HeaderFooter(FooterId(i + 1)).pageNumbers};
+  }
+  return content;
+}
+
+}  // namespace docmodel

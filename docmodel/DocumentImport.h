@@ -1,0 +1,56 @@
+#pragma once
+// A document's whole content as plain values, for file formats: opening a document from content
+// read from a file, and reading everything back to write one. Fonts and paragraph formats are the
+// direct formatting with its field masks, so that what a style gives and what a paragraph or run
+// overrides stay apart through a load and a save.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "automation/AutomationObject.h"
+#include "docmodel/Story.h"
+#include "docmodel/Values.h"
+#include "docmodel/WordProcessor.h"
+
+namespace docmodel {
+
+// Characters sharing one direct font.
+struct ContentRun {
+  int length = 0;
+  FontOverride font;  // mask 0: the style's font
+};
+
+struct ContentParagraph {
+  std::u16string text;           // without the paragraph mark; no "\r"
+  std::vector<ContentRun> runs;  // cover text.size() + 1 characters, the mark last; empty: no direct font
+  std::u16string style;          // empty: the Normal style (the header or footer style in those stories)
+  FormatOverride format;         // direct paragraph formatting (border bits after the format fields)
+  float fitTextWidth = 0;        // points; 0 none
+};
+
+struct ContentHeaderFooter {
+  std::vector<ContentParagraph> paragraphs;  // empty: one empty paragraph
+  PageNumberValues pageNumbers;
+};
+
+struct DocumentContent {
+  std::vector<ContentParagraph> paragraphs;  // the main story; empty: one empty paragraph
+  // Paragraph styles with all their values; a built-in name ("正文", "页眉", "页脚") sets that
+  // style's values, and built-in styles missing here keep their defaults.
+  std::vector<StyleSnapshot> styles;
+  std::vector<BookmarkSnapshot> bookmarks;  // offsets in the main story
+  PageSetupValues pageSetup;
+  std::array<ContentHeaderFooter, 3> headers, footers;  // 1 primary, 2 first page, 3 even pages
+};
+
+// A new document of `word` holding `content`, with an empty undo list. Throws
+// std::invalid_argument naming the fault when a paragraph names a style the content lacks, runs
+// do not cover their paragraph, a text holds a mark, or a bookmark is out of range or badly named.
+automation::AutomationObject OpenContent(WordProcessor& word, const DocumentContent& content);
+
+// Everything a document of `word` holds, in the form OpenContent takes (styles in the document's
+// order, bookmarks in document order). Throws std::invalid_argument for a foreign object.
+DocumentContent ContentOf(const WordProcessor& word, const automation::AutomationObject& document);
+
+}  // namespace docmodel
