@@ -1,0 +1,115 @@
+#include "docmodel/docx/Package.h"
+
+#include <zip.h>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "docmodel/docx/DocxError.h"
+
+namespace docmodel::docx {
+namespace {
+
+// A part larger than this is refused rather than read into memory (a zip bomb stays harmless).
+constexpr zip_uint64_t kLargestPart = 256u << 20;
+
+struct ArchiveDiscard {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct EntryClose {
+  void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveDiscard>;
+using Entry = std::unique_ptr<zip_file_t, EntryClose>;
+
+DocxError Failure(const std::string& path, const std::string& reason) { return DocxError(path + ": " + reason); }
+
+std::string ArchiveMessage(zip_t* archive) { return zip_strerror(archive); }
+
+Archive OpenForReading(const std::string& path) {
+  int code = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  if (!archive) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string reason = code == ZIP_ER_NOZIP ? "not a Word document (.docx): the file is not a zip package"
+                                              : std::string("cannot open the package: ") + zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw Failure(path, reason);
+  }
+  return Archive(archive);
+}
+
+std::string ReadEntry(const std::string& path, zip_t* archive, zip_uint64_t index, const std::string& name) {
+  zip_stat_t stat;
+  if (zip_stat_index(archive, index, 0, &stat) != 0) throw Failure(path, "cannot read the part " + name);
+  if (stat.size > kLargestPart) throw Failure(path, "the part " + name + " is too large");
+  Entry entry(zip_fopen_index(archive, index, 0));
+  if (!entry) throw Failure(path, "cannot read the part " + name + ": " + ArchiveMessage(archive));
+  std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+  const zip_int64_t read = bytes.empty() ? 0 : zip_fread(entry.get(), bytes.data(), bytes.size());
+  if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) throw Failure(path, "the part " + name + " is damaged");
+  return bytes;
+}
+
+void AddEntry(const std::string& path, zip_t* archive, const std::string& name, const std::string& bytes) {
+  zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+  if (!source) throw Failure(path, "cannot write the part " + name + ": " + ArchiveMessage(archive));
+  if (zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+    zip_source_free(source);
+    throw Failure(path, "cannot write the part " + name + ": " + ArchiveMessage(archive));
+  }
+}
+
+// Word looks for the content types first; the other parts follow in name order.
+std::vector<const Parts::value_type*> WritingOrder(const Parts& parts) {
+  std::vector<const Parts::value_type*> order;
+  if (auto types = parts.find("[Content_Types].xml"); types != parts.end()) order.push_back(&*types);
+  for (const auto& part : parts)
+    if (part.first != "[Content_Types].xml") order.push_back(&part);
+  return order;
+}
+
+}  // namespace
+
+Parts ReadPackage(const std::string& path) {
+  if (!std::filesystem::is_regular_file(path)) throw Failure(path, "no such file");
+  Archive archive = OpenForReading(path);
+  Parts parts;
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* name = zip_get_name(archive.get(), index, 0);
+    if (!name) throw Failure(path, "the package's table of contents is damaged");
+    std::string partName = name;
+    if (partName.empty() || partName.back() == '/') continue;  // folder entries hold nothing
+    parts[partName] = ReadEntry(path, archive.get(), index, partName);
+  }
+  return parts;
+}
+
+void WritePackage(const std::string& path, const Parts& parts) {
+  const std::string temporary = path + ".part";
+  int code = 0;
+  Archive archive(zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+  if (!archive) throw Failure(path, "cannot create the file");
+  for (const auto* part : WritingOrder(parts)) AddEntry(path, archive.get(), part->first, part->second);
+  if (zip_close(archive.get()) != 0) {
+    const std::string reason = ArchiveMessage(archive.get());
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw Failure(path, "cannot write the file: " + reason);
+  }
+  archive.release();  // closed: zip_close freed it
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw Failure(path, "cannot write the file: " + error.message());
+  }
+}
+
+}  // namespace docmodel::docx

@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <array>
+
+#include "docmodel/DocumentStore.h"
+#include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/Relationships.h"
+#include "docmodel/docx/SectionXml.h"
+#include "docmodel/docx/StoryReader.h"
+#include "docmodel/docx/StylesXml.h"
+#include "docmodel/docx/WordFile.h"
+
+namespace docmodel::docx {
+namespace {
+
+constexpr std::array<std::string_view, 3> kSlots = {"default", "first", "even"};  // headers[0..2]
+constexpr std::array<std::string_view, 3> kSlotNames = {"primary", "first-page", "even-page"};
+
+const Relationship* Find(const std::vector<Relationship>& relationships, std::string_view type) {
+  for (const auto& r : relationships)
+    if (r.type == type && !r.external) return &r;
+  return nullptr;
+}
+
+const std::string& PartBytes(const Parts& parts, const std::string& name) {
+  const auto found = parts.find(name);
+  if (found == parts.end()) throw DocxError("the part " + name + " is missing");
+  return found->second;
+}
+
+float NormalSize(const StyleSheet& sheet) {
+  for (const auto& style : sheet.paragraphStyles)
+    if (style.name == kNormalStyle) return style.font.size;
+  return FontValues{}.size;
+}
+
+class FileReader {
+ public:
+  explicit FileReader(WordFile& file) : file_(file), parts_(file.package) {}
+
+  void Read() {
+    const std::string main = MainDocumentPart(parts_);
+    relationships_ = ReadRelationships(parts_, main);
+    const pugi::xml_document document = ParsePart(main, PartBytes(parts_, main), "w:document");
+    const pugi::xml_node body = document.document_element().child("w:body");
+    if (!body) throw DocxError(main + ": the document has no body");
+    pugi::xml_document styles;
+    if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
+    const StyleSheet sheet = ReadStyles(styles.document_element() ? &styles : nullptr, file_.notes);
+    DocumentContent& content = file_.content;
+    content.styles = sheet.paragraphStyles;
+    file_.styleIds = sheet.ids;
+    StoryContent story = ReadStory(body, StoryKind::Main, sheet, "the main text", file_.notes);
+    content.paragraphs = std::move(story.paragraphs);
+    content.bookmarks = std::move(story.bookmarks);
+    Section(body.child("w:sectPr"), sheet);
+  }
+
+ private:
+  void Section(pugi::xml_node sectPr, const StyleSheet& sheet) {
+    DocumentContent& content = file_.content;
+    if (const Relationship* r = Find(relationships_, "settings")) {
+      const pugi::xml_document settings = ParsePart(r->target, PartBytes(parts_, r->target), "w:settings");
+      ReadSettings(settings.document_element(), content.pageSetup);
+    }
+    PageNumberValues numbering;
+    ReadSection(sectPr, NormalSize(sheet), content.pageSetup, numbering, file_.notes);
+    for (pugi::xml_node reference : sectPr.children()) {
+      const std::string_view name = reference.name();
+      if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers);
+      else if (name == "w:footerReference") Story(reference, "w:ftr", "footer", sheet, content.footers);
+    }
+    for (auto* stories : {&content.headers, &content.footers}) Numbering(*stories, numbering);
+  }
+
+  void Story(pugi::xml_node reference, const char* root, const std::string& kind, const StyleSheet& sheet,
+             std::array<ContentHeaderFooter, 3>& stories) {
+    const std::string type = reference.attribute("w:type").value();
+    const auto slot = std::find(kSlots.begin(), kSlots.end(), type.empty() ? "default" : type);
+    if (slot == kSlots.end()) return;
+    const std::string id = reference.attribute("r:id").value();
+    const auto target = std::find_if(relationships_.begin(), relationships_.end(), [&](const auto& r) { return r.id == id; });
+    if (target == relationships_.end()) throw DocxError("the " + kind + " " + id + " has no part");
+    const pugi::xml_document part = ParsePart(target->target, PartBytes(parts_, target->target), root);
+    const auto index = static_cast<std::size_t>(slot - kSlots.begin());
+    const std::string where = "the " + std::string(kSlotNames[index]) + " " + kind;
+    StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, file_.notes);
+    stories[index].paragraphs = std::move(story.paragraphs);
+    stories[index].pageNumbers.present = story.pageNumber;
+    stories[index].pageNumbers.alignment = story.pageNumberAlignment;
+  }
+
+  // The section numbers its pages; docmodel keeps the numbering with each header and footer. A
+  // first page without the number that the other pages show is PageNumbers.Add(.., false).
+  void Numbering(std::array<ContentHeaderFooter, 3>& stories, const PageNumberValues& numbering) {
+    const bool firstWithout = file_.content.pageSetup.differentFirstPageHeaderFooter != 0 && stories[0].pageNumbers.present &&
+                              !stories[1].pageNumbers.present;
+    for (auto& story : stories) {
+      story.pageNumbers.restartNumberingAtSection = numbering.restartNumberingAtSection;
+      story.pageNumbers.startingNumber = numbering.startingNumber;
+      story.pageNumbers.numberStyle = numbering.numberStyle;
+      story.pageNumbers.firstPage = !firstWithout;
+    }
+  }
+
+  WordFile& file_;
+  const Parts& parts_;
+  std::vector<Relationship> relationships_;
+};
+
+}  // namespace
+
+WordFile ReadWordFile(const std::string& path) {
+  WordFile file;
+  file.package = ReadPackage(path);
+  try {
+    FileReader(file).Read();
+  } catch (const DocxError& error) {
+    throw DocxError(path + ": " + error.what());
+  }
+  return file;
+}
+
+}  // namespace docmodel::docx

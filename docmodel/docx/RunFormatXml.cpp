@@ -1,0 +1,166 @@
+#include "docmodel/docx/RunFormatXml.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "docmodel/Properties.h"
+#include "unicode/Utf.h"
+
+namespace docmodel::docx {
+namespace {
+
+using F = FontValues;
+
+// Word's underline numbers and the file's names for them.
+constexpr std::array<std::pair<int, std::string_view>, 18> kUnderlines = {{
+    {0, "none"},          {1, "single"},         {2, "words"},          {3, "double"},
+    {4, "dotted"},        {6, "thick"},          {7, "dash"},           {9, "dotDash"},
+    {10, "dotDotDash"},   {11, "wave"},          {20, "dottedHeavy"},   {23, "dashedHeavy"},
+    {25, "dashDotHeavy"}, {26, "dashDotDotHeavy"}, {27, "wavyHeavy"},   {39, "dashLong"},
+    {43, "wavyDouble"},   {55, "dashLongHeavy"},
+}};
+
+// Word's animation numbers are the positions in this list.
+constexpr std::array<std::string_view, 7> kEffects = {"none", "lights", "blinkBackground", "sparkle", "antsBlack", "antsRed", "shimmer"};
+
+// The flags: element name and field, in the schema's order.
+struct Flag {
+  const char* element;
+  int F::*field;
+};
+constexpr std::array<Flag, 7> kFlagsBeforeColor = {{
+    {"w:caps", &F::allCaps}, {"w:smallCaps", &F::smallCaps}, {"w:strike", &F::strikeThrough},
+    {"w:dstrike", &F::doubleStrikeThrough}, {"w:outline", &F::outline}, {"w:shadow", &F::shadow},
+    {"w:emboss", &F::emboss},
+}};
+
+// Elements that change nothing docmodel shows (complex-script twins, proofing, language).
+constexpr std::array<std::string_view, 12> kQuiet = {"w:rStyle", "w:fitText", "w:bCs",  "w:iCs",      "w:szCs",    "w:lang",
+                                                     "w:noProof", "w:webHidden", "w:specVanish", "w:cs", "w:rPrChange", "w:oMath"};
+
+template <class Member> std::uint32_t BitOf(Member member) {
+  const auto fields = FontFields();
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (const auto* m = std::get_if<Member>(&fields[i].member); m && *m == member) return 1u << i;
+  return 0;
+}
+
+template <class Member, class Value> void Set(FontOverride& font, Member member, Value value) {
+  font.values.*member = value;
+  font.mask |= BitOf(member);
+}
+
+template <class Member> bool Has(const FontOverride& font, Member member) { return (font.mask & BitOf(member)) != 0; }
+
+int Truth(bool on) { return on ? -1 : 0; }
+
+void ReadFonts(pugi::xml_node rFonts, FontOverride& font, Notes& notes) {
+  if (!rFonts) return;
+  if (auto name = TextAttribute(rFonts, "w:eastAsia")) Set(font, &F::nameFarEast, unicode::FromUtf8(*name));
+  if (auto name = TextAttribute(rFonts, "w:ascii")) Set(font, &F::nameAscii, unicode::FromUtf8(*name));
+  if (auto name = TextAttribute(rFonts, "w:hAnsi")) Set(font, &F::name, unicode::FromUtf8(*name));
+  if (rFonts.attribute("w:asciiTheme") || rFonts.attribute("w:eastAsiaTheme") || rFonts.attribute("w:hAnsiTheme"))
+    notes.insert("theme fonts (the named fonts are kept)");
+}
+
+void ReadUnderline(pugi::xml_node u, FontOverride& font, Notes& notes) {
+  if (!u) return;
+  const std::string kind = TextAttribute(u, "w:val").value_or("single");
+  int code = -1;
+  for (const auto& [number, name] : kUnderlines)
+    if (name == kind) code = number;
+  if (code < 0) {
+    notes.insert("underline style \"" + kind + "\" (kept as a single line)");
+    code = 1;
+  }
+  Set(font, &F::underline, code);
+  if (auto color = TextAttribute(u, "w:color")) Set(font, &F::underlineColor, ColorOfText(*color));
+}
+
+void ReadEffects(pugi::xml_node rPr, FontOverride& font, Notes& notes) {
+  if (auto effect = TextAttribute(rPr.child("w:effect"), "w:val")) {
+    for (std::size_t i = 0; i < kEffects.size(); ++i)
+      if (kEffects[i] == *effect) Set(font, &F::animation, static_cast<int>(i));
+  }
+  if (auto position = TextAttribute(rPr.child("w:vertAlign"), "w:val")) {
+    if (*position == "superscript") notes.insert("superscript");
+    Set(font, &F::subscript, Truth(*position == "subscript"));
+  }
+}
+
+bool Known(std::string_view name) {
+  static constexpr std::array<std::string_view, 20> modelled = {
+      "w:rFonts", "w:b",     "w:i",    "w:caps",  "w:smallCaps", "w:strike", "w:dstrike", "w:outline", "w:shadow", "w:emboss",
+      "w:imprint", "w:vanish", "w:color", "w:spacing", "w:w",       "w:kern",   "w:sz",      "w:u",       "w:effect", "w:vertAlign"};
+  for (auto m : modelled)
+    if (m == name) return true;
+  for (auto q : kQuiet)
+    if (q == name) return true;
+  return false;
+}
+
+std::string Points(float points, double unitsPerPoint) { return Decimal(std::lround(points * unitsPerPoint)); }
+
+}  // namespace
+
+void ReadRunProperties(pugi::xml_node rPr, FontOverride& font, Notes& notes) {
+  if (!rPr) return;
+  ReadFonts(rPr.child("w:rFonts"), font, notes);
+  if (auto on = OnOff(rPr, "w:b")) Set(font, &F::bold, Truth(*on));
+  if (auto on = OnOff(rPr, "w:i")) Set(font, &F::italic, Truth(*on));
+  for (const auto& flag : kFlagsBeforeColor)
+    if (auto on = OnOff(rPr, flag.element)) Set(font, flag.field, Truth(*on));
+  if (auto on = OnOff(rPr, "w:imprint")) Set(font, &F::engrave, Truth(*on));
+  if (auto on = OnOff(rPr, "w:vanish")) Set(font, &F::hidden, Truth(*on));
+  if (auto color = TextAttribute(rPr.child("w:color"), "w:val")) Set(font, &F::color, ColorOfText(*color));
+  if (auto spacing = IntAttribute(rPr.child("w:spacing"), "w:val")) Set(font, &F::spacing, PointsOfTwips(*spacing));
+  if (auto scaling = IntAttribute(rPr.child("w:w"), "w:val")) Set(font, &F::scaling, *scaling);
+  if (auto kern = IntAttribute(rPr.child("w:kern"), "w:val")) Set(font, &F::kerning, *kern / 2.0f);
+  if (auto size = IntAttribute(rPr.child("w:sz"), "w:val")) Set(font, &F::size, *size / 2.0f);
+  ReadUnderline(rPr.child("w:u"), font, notes);
+  ReadEffects(rPr, font, notes);
+  for (pugi::xml_node child : rPr.children())
+    if (!Known(child.name())) notes.insert(std::string("character formatting <") + child.name() + ">");
+}
+
+void WriteRunProperties(pugi::xml_node rPr, const FontOverride& font, std::optional<FitText> fit) {
+  const F& v = font.values;
+  if (Has(font, &F::nameFarEast) || Has(font, &F::nameAscii) || Has(font, &F::name)) {
+    pugi::xml_node rFonts = rPr.append_child("w:rFonts");
+    if (Has(font, &F::nameAscii)) rFonts.append_attribute("w:ascii").set_value(unicode::ToUtf8(v.nameAscii).c_str());
+    if (Has(font, &F::nameFarEast)) rFonts.append_attribute("w:eastAsia").set_value(unicode::ToUtf8(v.nameFarEast).c_str());
+    if (Has(font, &F::name)) rFonts.append_attribute("w:hAnsi").set_value(unicode::ToUtf8(v.name).c_str());
+  }
+  if (Has(font, &F::bold)) AddFlag(rPr, "w:b", v.bold != 0);
+  if (Has(font, &F::italic)) AddFlag(rPr, "w:i", v.italic != 0);
+  for (const auto& flag : kFlagsBeforeColor)
+    if (Has(font, flag.field)) AddFlag(rPr, flag.element, v.*flag.field != 0);
+  if (Has(font, &F::engrave)) AddFlag(rPr, "w:imprint", v.engrave != 0);
+  if (Has(font, &F::hidden)) AddFlag(rPr, "w:vanish", v.hidden != 0);
+  if (Has(font, &F::color)) AddValue(rPr, "w:color", ColorText(v.color));
+  if (Has(font, &F::spacing)) AddValue(rPr, "w:spacing", Points(v.spacing, 20));
+  if (Has(font, &F::scaling)) AddValue(rPr, "w:w", Decimal(v.scaling));
+  if (Has(font, &F::kerning)) AddValue(rPr, "w:kern", Points(v.kerning, 2));
+  if (Has(font, &F::size)) {
+    AddValue(rPr, "w:sz", Points(v.size, 2));
+    AddValue(rPr, "w:szCs", Points(v.size, 2));
+  }
+  if (Has(font, &F::underline) || Has(font, &F::underlineColor)) {
+    std::string_view kind = "single";
+    for (const auto& [number, name] : kUnderlines)
+      if (number == v.underline) kind = name;
+    pugi::xml_node u = AddValue(rPr, "w:u", kind);
+    if (Has(font, &F::underlineColor)) u.append_attribute("w:color").set_value(ColorText(v.underlineColor).c_str());
+  }
+  if (Has(font, &F::animation) && v.animation >= 0 && v.animation < static_cast<int>(kEffects.size()))
+    AddValue(rPr, "w:effect", kEffects[static_cast<std::size_t>(v.animation)]);
+  if (fit) {
+    pugi::xml_node fitText = AddValue(rPr, "w:fitText", Decimal(fit->twips));
+    fitText.append_attribute("w:id").set_value(Decimal(fit->id).c_str());
+  }
+  if (Has(font, &F::subscript)) AddValue(rPr, "w:vertAlign", v.subscript != 0 ? "subscript" : "baseline");
+}
+
+}  // namespace docmodel::docx

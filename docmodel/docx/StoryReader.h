@@ -1,0 +1,27 @@
+#pragma once
+// Reading one story of a Word file (the body, a header or a footer) into docmodel's paragraphs.
+// Content docmodel cannot keep (tables, pictures, fields other than a page number, comments,
+// notes, tracked changes, more sections) refuses the file with a DocxError naming it and where it
+// stands; formatting it does not keep goes to the notes.
+
+#include <string>
+#include <vector>
+
+#include "docmodel/DocumentImport.h"
+#include "docmodel/docx/StylesXml.h"
+
+namespace docmodel::docx {
+
+struct StoryContent {
+  std::vector<ContentParagraph> paragraphs;
+  std::vector<BookmarkSnapshot> bookmarks;  // main story only
+  bool pageNumber = false;                  // a header or footer with a page-number paragraph
+  int pageNumberAlignment = 1;              // docmodel's codes: 0 left, 1 centre, 2 right, 3 inside, 4 outside
+};
+
+enum class StoryKind { Main, HeaderFooter };
+
+// `where` names the story in messages ("the main text", "the first-page footer").
+StoryContent ReadStory(pugi::xml_node container, StoryKind kind, const StyleSheet& styles, const std::string& where, Notes& notes);
+
+}  // namespace docmodel::docx

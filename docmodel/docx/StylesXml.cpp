@@ -1,0 +1,216 @@
+#include "docmodel/docx/StylesXml.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <set>
+
+#include "docmodel/DocumentStore.h"
+#include "docmodel/Properties.h"
+#include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/ParagraphFormatXml.h"
+#include "docmodel/docx/RunFormatXml.h"
+#include "unicode/Utf.h"
+
+namespace docmodel::docx {
+namespace {
+
+struct BuiltIn {
+  std::string_view wordName;  // w:name, compared without letter case
+  std::string_view id;
+  const char16_t* name;
+};
+constexpr std::array<BuiltIn, 3> kBuiltIns = {{{"Normal", "Normal", kNormalStyle}, {"header", "Header", kHeaderStyle}, {"footer", "Footer", kFooterStyle}}};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+}
+
+std::u16string NameOf(pugi::xml_node style) {
+  const std::string wordName = TextAttribute(style.child("w:name"), "w:val").value_or(style.attribute("w:styleId").value());
+  for (const auto& builtIn : kBuiltIns)
+    if (SameLetters(wordName, builtIn.wordName)) return builtIn.name;
+  return unicode::FromUtf8(wordName);
+}
+
+// Word's values where neither the defaults nor a style says anything.
+void WordBase(FontValues& font, ParagraphFormatValues& format) {
+  font = FontValues{};
+  font.size = 10;
+  format = ParagraphFormatValues{};
+  format.widowControl = 0;
+}
+
+class Resolver {
+ public:
+  Resolver(const pugi::xml_document& styles, Notes& notes) : notes_(notes) {
+    for (pugi::xml_node style : styles.document_element().children("w:style")) byId_[style.attribute("w:styleId").value()] = style;
+    const pugi::xml_node defaults = styles.document_element().child("w:docDefaults");
+    WordBase(baseFont_, baseFormat_);
+    FontOverride font{0, baseFont_};
+    ReadRunProperties(defaults.child("w:rPrDefault").child("w:rPr"), font, notes_);
+    baseFont_ = font.values;
+    FormatOverride format{0, baseFormat_};
+    ReadParagraphProperties(defaults.child("w:pPrDefault").child("w:pPr"), format, notes_);
+    baseFormat_ = format.values;
+  }
+
+  // The chain from the root style down to `id`.
+  std::vector<pugi::xml_node> Chain(const std::string& id) const {
+    std::vector<pugi::xml_node> chain;
+    std::set<std::string> seen;
+    for (std::string at = id; !at.empty() && seen.insert(at).second;) {
+      const auto found = byId_.find(at);
+      if (found == byId_.end()) break;
+      chain.push_back(found->second);
+      at = found->second.child("w:basedOn").attribute("w:val").value();
+    }
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+  }
+
+  StyleSnapshot Paragraph(pugi::xml_node style) const {
+    StyleSnapshot snapshot;
+    snapshot.name = NameOf(style);
+    FontOverride font{0, baseFont_};
+    FormatOverride format{0, baseFormat_};
+    for (pugi::xml_node layer : Chain(style.attribute("w:styleId").value())) {
+      ReadRunProperties(layer.child("w:rPr"), font, notes_);
+      ReadParagraphProperties(layer.child("w:pPr"), format, notes_);
+      if (layer.child("w:pPr").child("w:numPr")) notes_.insert("list numbering of the style \"" + unicode::ToUtf8(snapshot.name) + "\"");
+    }
+    snapshot.font = font.values;
+    snapshot.format = format.values;
+    for (const auto& builtIn : kBuiltIns) snapshot.builtIn = snapshot.builtIn || snapshot.name == builtIn.name;
+    return snapshot;
+  }
+
+  FontOverride Character(const std::string& id) const {
+    FontOverride font;
+    for (pugi::xml_node layer : Chain(id)) ReadRunProperties(layer.child("w:rPr"), font, notes_);
+    return font;
+  }
+
+ private:
+  std::map<std::string, pugi::xml_node> byId_;
+  FontValues baseFont_;
+  ParagraphFormatValues baseFormat_;
+  Notes& notes_;
+};
+
+void AddBuiltInsMissing(StyleSheet& sheet) {
+  for (const auto& builtIn : kBuiltIns) {
+    const bool present = std::any_of(sheet.paragraphStyles.begin(), sheet.paragraphStyles.end(), [&](const auto& s) { return s.name == builtIn.name; });
+    if (present) continue;
+    // docmodel's own values stand for a style the file lacks; take the Normal style's as Word does.
+    auto normal = std::find_if(sheet.paragraphStyles.begin(), sheet.paragraphStyles.end(), [](const auto& s) { return s.name == kNormalStyle; });
+    if (normal == sheet.paragraphStyles.end() || builtIn.name == std::u16string_view(kNormalStyle)) continue;
+    StyleSnapshot copy = *normal;
+    copy.name = builtIn.name;
+    sheet.paragraphStyles.push_back(copy);
+  }
+}
+
+std::string NewId(const std::u16string& name, const std::set<std::string>& taken) {
+  std::string ascii;
+  for (char16_t c : name)
+    if (c < 0x80 && std::isalnum(static_cast<unsigned char>(c))) ascii += static_cast<char>(c);
+  if (ascii.size() != name.size() || ascii.empty() || std::isdigit(static_cast<unsigned char>(ascii[0]))) ascii = "Style";
+  std::string id = ascii;
+  for (int n = 1; taken.count(id); ++n) id = ascii + std::to_string(n);
+  return id;
+}
+
+std::map<std::u16string, std::string> AssignIds(const std::vector<StyleSnapshot>& styles, const std::map<std::u16string, std::string>& known,
+                                                 std::set<std::string> taken) {
+  std::map<std::u16string, std::string> ids;
+  for (const auto& builtIn : kBuiltIns) {
+    ids[builtIn.name] = known.count(builtIn.name) ? known.at(builtIn.name) : std::string(builtIn.id);
+    taken.insert(ids[builtIn.name]);
+  }
+  for (const auto& style : styles) {
+    if (ids.count(style.name)) continue;
+    auto found = known.find(style.name);
+    ids[style.name] = found != known.end() && !taken.count(found->second) ? found->second : NewId(style.name, taken);
+    taken.insert(ids[style.name]);
+  }
+  return ids;
+}
+
+void WriteStyle(pugi::xml_node root, const StyleSnapshot& style, const std::string& id) {
+  pugi::xml_node node = root.append_child("w:style");
+  node.append_attribute("w:type").set_value(style.type == 2 ? "character" : "paragraph");
+  if (style.name == kNormalStyle) node.append_attribute("w:default").set_value("1");
+  node.append_attribute("w:styleId").set_value(id.c_str());
+  std::string wordName = unicode::ToUtf8(style.name);
+  for (const auto& builtIn : kBuiltIns)
+    if (style.name == builtIn.name) wordName = builtIn.wordName;
+  AddValue(node, "w:name", wordName);
+  node.append_child("w:qFormat");
+  if (style.type != 2) WriteParagraphProperties(node.append_child("w:pPr"), FormatOverride{kAllFields, style.format}, style.font.size);
+  WriteRunProperties(node.append_child("w:rPr"), FontOverride{kAllFields, style.font});
+}
+
+void StartStylesPart(pugi::xml_document& styles) {
+  pugi::xml_node root = styles.append_child("w:styles");
+  root.append_attribute("xmlns:w").set_value(kWordNamespace);
+  pugi::xml_node defaults = root.append_child("w:docDefaults");
+  pugi::xml_node lang = defaults.append_child("w:rPrDefault").append_child("w:rPr").append_child("w:lang");
+  lang.append_attribute("w:val").set_value("en-US");
+  lang.append_attribute("w:eastAsia").set_value("zh-CN");
+  defaults.append_child("w:pPrDefault");
+}
+
+}  // namespace
+
+StyleSheet ReadStyles(const pugi::xml_document* styles, Notes& notes) {
+  StyleSheet sheet;
+  if (!styles) {
+    DocumentStore defaults({});
+    for (const auto& record : defaults.Styles())
+      sheet.paragraphStyles.push_back({record.name, record.type, record.builtIn, record.font, record.format});
+    return sheet;
+  }
+  const Resolver resolver(*styles, notes);
+  std::set<std::u16string> names;
+  for (pugi::xml_node style : styles->document_element().children("w:style")) {
+    const std::string type = style.attribute("w:type").value();
+    const std::string id = style.attribute("w:styleId").value();
+    if (type == "character") sheet.characterStyles[id] = resolver.Character(id);
+    if (type != "paragraph") continue;
+    StyleSnapshot snapshot = resolver.Paragraph(style);
+    sheet.paragraphNames[id] = snapshot.name;
+    if (style.attribute("w:default").as_bool()) sheet.defaultParagraphStyle = snapshot.name;
+    if (!names.insert(snapshot.name).second) continue;  // a second style of the same name: paragraphs use the first
+    sheet.ids[snapshot.name] = id;
+    sheet.paragraphStyles.push_back(std::move(snapshot));
+  }
+  AddBuiltInsMissing(sheet);
+  return sheet;
+}
+
+std::map<std::u16string, std::string> WriteStyles(pugi::xml_document& styles, const std::vector<StyleSnapshot>& paragraphStyles,
+                                                  const std::map<std::u16string, std::string>& ids) {
+  if (!styles.document_element()) StartStylesPart(styles);
+  pugi::xml_node root = styles.document_element();
+  std::set<std::string> taken;
+  for (pugi::xml_node style = root.child("w:style"); style;) {
+    pugi::xml_node next = style.next_sibling("w:style");
+    if (std::string_view(style.attribute("w:type").value()) == "paragraph") root.remove_child(style);
+    else taken.insert(style.attribute("w:styleId").value());
+    style = next;
+  }
+  const auto written = AssignIds(paragraphStyles, ids, taken);
+  std::set<std::string> present;
+  for (const auto& style : paragraphStyles) {
+    WriteStyle(root, style, written.at(style.name));
+    present.insert(written.at(style.name));
+  }
+  // Character styles linked to a paragraph style that is gone lose the link.
+  for (pugi::xml_node style : root.children("w:style"))
+    if (pugi::xml_node link = style.child("w:link"); link && !present.count(link.attribute("w:val").value()) && !taken.count(link.attribute("w:val").value()))
+      style.remove_child(link);
+  return written;
+}
+
+}  // namespace docmodel::docx

@@ -1,0 +1,226 @@
+#include <array>
+#include <set>
+
+#include "docmodel/DocumentStore.h"
+#include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/Relationships.h"
+#include "docmodel/docx/SectionXml.h"
+#include "docmodel/docx/StoryWriter.h"
+#include "docmodel/docx/StylesXml.h"
+#include "docmodel/docx/WordFile.h"
+
+namespace docmodel::docx {
+namespace {
+
+constexpr char kMainType[] = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+constexpr char kContentTypesPart[] = "[Content_Types].xml";
+
+struct StoryPart {
+  const char* kind;     // "header", "footer"
+  const char* root;     // "w:hdr", "w:ftr"
+  const char* element;  // the section's reference
+  const char16_t* style;  // docmodel's default style of the story
+};
+constexpr StoryPart kHeader = {"header", "w:hdr", "w:headerReference", kHeaderStyle};
+constexpr StoryPart kFooter = {"footer", "w:ftr", "w:footerReference", kFooterStyle};
+constexpr std::array<const char*, 3> kSlots = {"default", "first", "even"};
+constexpr std::array<const char*, 3> kSlotNames = {"primary", "first-page", "even-page"};
+
+pugi::xml_document PartOrNothing(const Parts& parts, const std::string& name, std::string_view root) {
+  const auto found = parts.find(name);
+  return found == parts.end() ? pugi::xml_document() : ParsePart(name, found->second, root);
+}
+
+pugi::xml_node StartRoot(pugi::xml_document& document, const char* root) {
+  pugi::xml_node node = document.append_child(root);
+  node.append_attribute("xmlns:w").set_value(kWordNamespace);
+  node.append_attribute("xmlns:r").set_value(kRelationshipNamespace);
+  return node;
+}
+
+float NormalSize(const DocumentContent& content) {
+  for (const auto& style : content.styles)
+    if (style.name == kNormalStyle) return style.font.size;
+  return FontValues{}.size;
+}
+
+// docmodel numbers pages per header and footer; the file numbers them per section. The first
+// story with a page number speaks for the section.
+PageNumberValues SectionNumbering(const DocumentContent& content) {
+  for (const auto* stories : {&content.footers, &content.headers})
+    for (const auto& story : *stories)
+      if (story.pageNumbers.present) return story.pageNumbers;
+  return content.footers[0].pageNumbers;
+}
+
+class FileWriter {
+ public:
+  FileWriter(const DocumentContent& content, const WordFile* original)
+      : content_(content), parts_(original ? original->package : Parts{}), styleIds_(original ? original->styleIds : std::map<std::u16string, std::string>{}) {}
+
+  Parts Write() {
+    main_ = parts_.count(RelationshipsPartOf("")) ? MainDocumentPart(parts_) : "word/document.xml";
+    PackageRelationships();
+    relationships_ = IndexPart(parts_, RelationshipsPartOf(main_), "Relationships", kPackageRelationships);
+    types_ = IndexPart(parts_, kContentTypesPart, "Types", kContentTypes);
+    DropStoryParts();
+    const auto ids = Styles();
+    Settings();
+    std::vector<StoryReference> references;
+    for (const StoryPart* kind : {&kHeader, &kFooter})
+      for (std::size_t slot = 0; slot < 3; ++slot) references.push_back(StoryPartOf(*kind, slot, ids));
+    Document(ids, references);
+    Defaults();
+    parts_[RelationshipsPartOf(main_)] = PrintPart(relationships_);
+    parts_[kContentTypesPart] = PrintPart(types_);
+    return std::move(parts_);
+  }
+
+ private:
+  void PackageRelationships() {
+    if (parts_.count(RelationshipsPartOf(""))) return;
+    pugi::xml_document rels = IndexPart(parts_, "", "Relationships", kPackageRelationships);
+    pugi::xml_node r = rels.document_element().append_child("Relationship");
+    r.append_attribute("Id").set_value("rId1");
+    r.append_attribute("Type").set_value((std::string(kRelationshipTypes) + "officeDocument").c_str());
+    r.append_attribute("Target").set_value(main_.c_str());
+    parts_[RelationshipsPartOf("")] = PrintPart(rels);
+  }
+
+  // The file's headers and footers are rewritten from docmodel's; the old parts go.
+  void DropStoryParts() {
+    pugi::xml_node root = relationships_.document_element();
+    for (pugi::xml_node r = root.child("Relationship"); r;) {
+      pugi::xml_node next = r.next_sibling("Relationship");
+      const std::string type = r.attribute("Type").value();
+      const std::string kind = type.substr(type.rfind('/') + 1);
+      if (kind == "header" || kind == "footer") {
+        const std::string target = ResolveTarget(main_, r.attribute("Target").value());
+        parts_.erase(target);
+        parts_.erase(RelationshipsPartOf(target));
+        Override(target, nullptr);
+        root.remove_child(r);
+      }
+      r = next;
+    }
+  }
+
+  std::string TargetOf(const std::string& kind, const std::string& fallback) {
+    for (pugi::xml_node r : relationships_.document_element().children("Relationship")) {
+      const std::string type = r.attribute("Type").value();
+      if (type.substr(type.rfind('/') + 1) == kind) return ResolveTarget(main_, r.attribute("Target").value());
+    }
+    AddRelationship(kind, fallback.substr(fallback.rfind('/') + 1));
+    return fallback;
+  }
+
+  std::string AddRelationship(const std::string& kind, const std::string& target) {
+    std::set<std::string> taken;
+    for (pugi::xml_node r : relationships_.document_element().children("Relationship")) taken.insert(r.attribute("Id").value());
+    std::string id;
+    for (int n = 1; id.empty() || taken.count(id); ++n) id = "rIdQf" + std::to_string(n);
+    pugi::xml_node r = relationships_.document_element().append_child("Relationship");
+    r.append_attribute("Id").set_value(id.c_str());
+    r.append_attribute("Type").set_value((kRelationshipTypes + kind).c_str());
+    r.append_attribute("Target").set_value(target.c_str());
+    return id;
+  }
+
+  // Sets (or with a null type removes) the content type of one part.
+  void Override(const std::string& part, const char* type) {
+    pugi::xml_node root = types_.document_element();
+    const std::string name = "/" + part;
+    for (pugi::xml_node o = root.child("Override"); o;) {
+      pugi::xml_node next = o.next_sibling("Override");
+      if (name == o.attribute("PartName").value()) root.remove_child(o);
+      o = next;
+    }
+    if (!type) return;
+    pugi::xml_node o = root.append_child("Override");
+    o.append_attribute("PartName").set_value(name.c_str());
+    o.append_attribute("ContentType").set_value(type);
+  }
+
+  void Defaults() {
+    pugi::xml_node root = types_.document_element();
+    for (const auto& [extension, type] : {std::pair{"rels", "application/vnd.openxmlformats-package.relationships+xml"},
+                                          std::pair{"xml", "application/xml"}}) {
+      bool present = false;
+      for (pugi::xml_node d : root.children("Default")) present = present || std::string_view(d.attribute("Extension").value()) == extension;
+      if (present) continue;
+      pugi::xml_node d = root.prepend_child("Default");
+      d.append_attribute("Extension").set_value(extension);
+      d.append_attribute("ContentType").set_value(type);
+    }
+    bool mainTyped = false;
+    for (pugi::xml_node o : root.children("Override")) mainTyped = mainTyped || ("/" + main_) == o.attribute("PartName").value();
+    if (!mainTyped) Override(main_, kMainType);
+  }
+
+  std::map<std::u16string, std::string> Styles() {
+    const std::string name = TargetOf("styles", "word/styles.xml");
+    pugi::xml_document styles = PartOrNothing(parts_, name, "w:styles");
+    const auto ids = WriteStyles(styles, content_.styles, styleIds_);
+    parts_[name] = PrintPart(styles);
+    Override(name, "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
+    return ids;
+  }
+
+  void Settings() {
+    const std::string name = TargetOf("settings", "word/settings.xml");
+    pugi::xml_document settings = PartOrNothing(parts_, name, "w:settings");
+    if (!settings.document_element()) StartRoot(settings, "w:settings");
+    WriteSettings(settings.document_element(), content_.pageSetup);
+    parts_[name] = PrintPart(settings);
+    Override(name, "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
+  }
+
+  StoryReference StoryPartOf(const StoryPart& kind, std::size_t slot, const std::map<std::u16string, std::string>& ids) {
+    const std::string file = std::string(kind.kind) + std::to_string(slot + 1) + ".xml";
+    const std::string name = ResolveTarget(main_, file);
+    const ContentHeaderFooter& story = (kind.root == kHeader.root ? content_.headers : content_.footers)[slot];
+    pugi::xml_document part;
+    pugi::xml_node root = StartRoot(part, kind.root);
+    const std::string where = std::string("the ") + kSlotNames[slot] + " " + kind.kind;
+    WriteStory(root, story.paragraphs, {&ids, kind.style, &content_.styles}, {}, &story.pageNumbers, fitId_, where);
+    parts_[name] = PrintPart(part);
+    Override(name, (std::string("application/vnd.openxmlformats-officedocument.wordprocessingml.") + kind.kind + "+xml").c_str());
+    return {kind.element, kSlots[slot], AddRelationship(kind.kind, file)};
+  }
+
+  void Document(const std::map<std::u16string, std::string>& ids, const std::vector<StoryReference>& references) {
+    const pugi::xml_document original = PartOrNothing(parts_, main_, "w:document");
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("w:document");
+    // The original's namespace declarations stay, so that kept markup such as mc:Ignorable still resolves.
+    for (pugi::xml_attribute a : original.document_element().attributes()) root.append_attribute(a.name()).set_value(a.value());
+    if (!root.attribute("xmlns:w")) root.append_attribute("xmlns:w").set_value(kWordNamespace);
+    if (!root.attribute("xmlns:r")) root.append_attribute("xmlns:r").set_value(kRelationshipNamespace);
+    pugi::xml_node body = root.append_child("w:body");
+    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &content_.styles}, content_.bookmarks, nullptr, fitId_, "the main text");
+    WriteSection(body.append_child("w:sectPr"), content_.pageSetup, SectionNumbering(content_), NormalSize(content_), references,
+                 original.document_element().child("w:body").child("w:sectPr"));
+    parts_[main_] = PrintPart(document);
+  }
+
+  const DocumentContent& content_;
+  Parts parts_;
+  std::map<std::u16string, std::string> styleIds_;
+  std::string main_;
+  pugi::xml_document relationships_, types_;
+  int fitId_ = 0;
+};
+
+}  // namespace
+
+void WriteWordFile(const std::string& path, const DocumentContent& content, const WordFile* original) {
+  Parts parts;
+  try {
+    parts = FileWriter(content, original).Write();
+  } catch (const DocxError& error) {
+    throw DocxError(path + ": " + error.what());
+  }
+  WritePackage(path, parts);
+}
+
+}  // namespace docmodel::docx
