@@ -1,12 +1,13 @@
 #pragma once
-// Loading and saving the document, keyed by the file's extension: plain text now, one paragraph a
-// line; Word files (.docx) join here.
+// Loading and saving the document, keyed by the file's extension: plain text, one paragraph a
+// line, or a Word file (.docx).
 
 #include <string>
 #include <vector>
 
 #include "automation/AutomationObject.h"
 #include "docmodel/WordProcessor.h"
+#include "docmodel/docx/WordFile.h"
 
 namespace tools {
 
@@ -15,16 +16,18 @@ enum class DocumentFormat { Text, Docx };
 // By extension, letter case ignored: ".docx" is Docx, anything else Text.
 DocumentFormat FormatOfPath(const std::string& path);
 
-// Throws BadInput when the tool cannot load or save documents of this path's format, so that
-// the check can come before any work.
-void CheckSupported(const std::string& path);
+// The document at `path` as content (text: UTF-8, a leading byte order mark dropped, its
+// paragraphs only; Word: the whole file, kept so that saving it keeps what docmodel does not
+// model). Throws BadInput naming the file and the fault.
+docmodel::docx::WordFile ReadDocument(const std::string& path);
 
-// The paragraph texts of the document at `path` (text: UTF-8, a leading byte order mark dropped).
+// The paragraph texts of the document at `path`.
 std::vector<std::u16string> LoadDocument(const std::string& path);
 
-// Writes `document` to `path` (text: the docmodel dump), making its folder when missing, without
+// Writes `document` to `path` (text: the docmodel dump; Word: the document, keeping the other
+// parts of `source` when it was read from a Word file), making its folder when missing, without
 // leaving a half-written file.
 void SaveDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,
-                  const automation::AutomationObject& document);
+                  const automation::AutomationObject& document, const docmodel::docx::WordFile* source = nullptr);
 
 }  // namespace tools

@@ -1,5 +1,7 @@
 #include "tools/quorin-format/FormatDocument.h"
 
+#include <stdexcept>
+
 #include "automation/AutomationError.h"
 #include "tools/quorin-format/ControlHost.h"
 #include "tools/quorin-format/ToolError.h"
@@ -21,7 +23,7 @@ std::string DescriptionOf(const std::exception& error) {
 
 }  // namespace
 
-FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, const std::u16string& seginfo,
+FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const std::u16string& seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host) {
   FormattedDocument result;
   result.wordProcessor = std::make_unique<docmodel::WordProcessor>(host);
@@ -34,7 +36,11 @@ FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, 
   } catch (const std::exception& error) {
     throw BadInput(DescriptionOf(error));
   }
-  result.document = result.wordProcessor->OpenDocument(paragraphs);
+  try {
+    result.document = docmodel::OpenContent(*result.wordProcessor, content);
+  } catch (const std::invalid_argument& error) {
+    throw BadInput(error.what());
+  }
   try {
     control.Control().Call(kSetWordStyle, {result.document.AsArgument(), Variant::Text(seginfo),
                                            Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
@@ -44,6 +50,13 @@ FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, 
   }
   result.messages = control.Messages();
   return result;
+}
+
+FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, const std::u16string& seginfo,
+                                 const RunParameters& parameters, docmodel::HostProfile host) {
+  docmodel::DocumentContent content;
+  for (const auto& text : paragraphs) content.paragraphs.push_back({text, {}, {}, {}, 0});
+  return FormatDocument(content, seginfo, parameters, host);
 }
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "automation/AutomationObject.h"
+#include "docmodel/DocumentImport.h"
 #include "docmodel/WordProcessor.h"
 #include "tools/quorin-format/ParameterFiles.h"
 
@@ -20,7 +21,11 @@ struct FormattedDocument {
 
 // SetWordStyleParams first, so that a malformed style, page or placement string is reported
 // before the document is touched (BadInput with the control's message); then SetWordStyle
-// with `seginfo` (RunFailed with the control's message when the run fails).
+// with `seginfo` (RunFailed with the control's message when the run fails). Content docmodel
+// refuses to open is BadInput too.
+FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const std::u16string& seginfo,
+                                 const RunParameters& parameters, docmodel::HostProfile host);
+// The same for a document of these paragraphs, in docmodel's default styles.
 FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, const std::u16string& seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host);
 

@@ -34,12 +34,18 @@ void ShowSegments(const SegmentPlan& plan) {
             << unicode::ToUtf8(plan.seginfo) << '\n';
 }
 
-void Deliver(const Options& options, const FormattedDocument& formatted, const RunParameters& parameters) {
+// What a Word file held that docmodel does not keep is said once, before the run.
+void NoteUnkept(const std::string& path, const docmodel::docx::Notes& notes) {
+  for (const auto& note : notes) Note(path + ": not kept: " + note);
+}
+
+void Deliver(const Options& options, const FormattedDocument& formatted, const RunParameters& parameters,
+             const docmodel::docx::WordFile& source) {
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
   if (options.dump) std::cout << formatted.wordProcessor->Dump(formatted.document);
   if (options.output) {
-    SaveDocument(*options.output, *formatted.wordProcessor, formatted.document);
+    SaveDocument(*options.output, *formatted.wordProcessor, formatted.document, &source);
     Note("wrote " + *options.output);
   }
   if (options.previewDir) {
@@ -59,17 +65,18 @@ int Run(const Options& options) {
     std::cout << VersionText();
     return 0;
   }
-  CheckSupported(options.input);
-  if (options.output) CheckSupported(*options.output);
   if (options.output) CheckOutputKeepsInput(options.input, *options.output);
-  const std::vector<std::u16string> paragraphs = LoadDocument(options.input);
+  const docmodel::docx::WordFile source = ReadDocument(options.input);
+  std::vector<std::u16string> paragraphs;
+  for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
   const SegmentPlan plan = PlanSegments(paragraphs, given);
   if (options.showSegments) ShowSegments(plan);
   if (!options.WantsRun()) return 0;
-  Deliver(options, FormatDocument(paragraphs, plan.seginfo, parameters, options.host), parameters);
+  NoteUnkept(options.input, source.notes);
+  Deliver(options, FormatDocument(source.content, plan.seginfo, parameters, options.host), parameters, source);
   return 0;
 }
 

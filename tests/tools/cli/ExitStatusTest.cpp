@@ -21,6 +21,7 @@ class ExitStatus : public ::testing::Test {
  protected:
   void SetUp() override {
     scratch.Write("doc.txt", "民事判决书\n本院认为，原告的请求成立。\n审判员　赵某\n");
+    scratch.Write("doc.txt.docx", "民事判决书\n");
     scratch.Write("blank.txt", "\n \n\u3000\n");
     scratch.Write("short.seginfo", "0▼民事判决书▼WritName▼民事判决书▼1▼\n");
     scratch.Write("five-fields.seginfo", "0▼民事判决书▼WritName▼民事判决书▼1");
@@ -50,8 +51,8 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
       {"unknown option", {"@doc.txt", "--colour"}, 2, "unknown option --colour (see --help)"},
       {"option without value", {"@doc.txt", "-o"}, 2, "-o needs a value (see --help)"},
       {"unknown host", {"@doc.txt", "--host=openoffice", "-o", "@out.txt"}, 2, "--host takes word or wps, not \"openoffice\""},
-      {"Word input", {"@doc.docx", "-o", "@out.txt"}, 2,
-       scratch / "doc.docx" + ": Word documents (.docx) are not supported yet; use a text file, one paragraph a line"},
+      {"Word input that is no Word file", {"@doc.txt.docx", "-o", "@out.txt"}, 2,
+       scratch / "doc.txt.docx" + ": not a Word document (.docx): the file is not a zip package"},
       {"empty document", {"@blank.txt", "-o", "@out.txt"}, 2, "the document holds no text"},
       {"input not UTF-8", {"@gb18030.txt", "-o", "@out.txt"}, 2,
        scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3); save it as UTF-8"},
