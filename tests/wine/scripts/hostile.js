@@ -19,7 +19,7 @@ Run("hostile", function () {
   var segments = SegmentList(JudgmentSegments());
   var huge = Repeated("x", 1000000);
 
-  // [what, call, expected code, whether the description must name the cause]
+  // [what, call, expected code, a word the exception's description must hold]
   var refused = [
     ["null for the document", function () { control.SetWordStyle(null, segments, styles, page, placement); }, TypeMismatch],
     ["undefined for the document", function () { control.ExecWordStyle(undefined, segments); }, TypeMismatch],
@@ -35,11 +35,11 @@ Run("hostile", function () {
     ["one argument short", function () { control.SetWordStyle(document, segments, styles, page); }, BadParamCount],
     ["one argument too many", function () { control.SetWordStyleParams(styles, page, placement, ""); }, BadParamCount],
     ["an argument for a method without", function () { control.GetCtrlGuid(1); }, BadParamCount],
-    ["a script object for the document", function () { control.ExecWordStyle({}, segments); }, MemberNotFound, true],
+    ["a script object for the document", function () { control.ExecWordStyle({}, segments); }, MemberNotFound, "0x80020003"],
     ["the application for the document", function () { control.SetWordStyle(application, segments, styles, page, placement); },
-     MemberNotFound, true],
-    ["a huge styleinfo", function () { control.SetWordStyle(document, segments, huge, page, placement); }, InvalidArgument, true],
-    ["a huge segment list", function () { control.ExecWordStyle(document, huge); }, InvalidArgument, true],
+     MemberNotFound, "DISPID 0x1"],
+    ["a huge styleinfo", function () { control.SetWordStyle(document, segments, huge, page, placement); }, InvalidArgument, "styleinfo"],
+    ["a huge segment list", function () { control.ExecWordStyle(document, huge); }, InvalidArgument, "seginfo"],
     ["a huge member name", function () { control[huge](); }, NoSuchMember]
   ];
   for (var i = 0; i < refused.length; ++i) {
@@ -48,8 +48,9 @@ Run("hostile", function () {
     if (error === null) continue;
     CheckEqual(Hex(error.number), Hex(refused[i][2]), what);
     if (refused[i][3]) {
-      // A description a person can read: present, and not an echo of the input.
-      Check(error.message.length > 0 && error.message.length < 300, what + ": description [" + error.message.substr(0, 300) + "]");
+      // The cause's own description, short enough to read: not an echo of the input.
+      Check(error.message.indexOf(refused[i][3]) >= 0 && error.message.length < 300,
+            what + ": description [" + error.message.substr(0, 300) + "]");
     }
     CheckEqual(control.GetCtrlGuid(), "1.0.0.15c3e7a10-6b2d-4f81-9e4a-2d7c0b8f3a61", "GetCtrlGuid after " + what);
   }
