@@ -24,7 +24,7 @@ std::string CallJournal::Describe() const {
       text += call.argumentTypes[i];
       const auto& value = call.arguments[i].Dereferenced();
       if (value.Type() != automation::VariantType::Object && value.Type() != automation::VariantType::Empty)
-        text += " " + unicode::ToUtf8(value.ToText());
+        text.append(" ").append(unicode::ToUtf8(value.ToText()));
     }
     text += ")";
     if (call.failed) text += " failed";

@@ -12,6 +12,9 @@
 namespace docmodel {
 namespace {
 
+// Appends the pieces in order (one append each, no temporaries of operator+).
+template <class... Pieces> void Append(std::string& out, const Pieces&... pieces) { (out.append(pieces), ...); }
+
 std::string Number(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
@@ -25,7 +28,8 @@ std::string Quoted(std::u16string_view text) {
     else if (c == u'"') out += "\\\"";
     else out += unicode::ToUtf8(std::u16string_view(&c, 1));
   }
-  return out + "\"";
+  out += '"';
+  return out;
 }
 
 template <class Record> std::string ValueText(const Field<Record>& field, const Record& record) {
@@ -40,22 +44,25 @@ template <class Record> std::string Differences(std::span<const Field<Record>> f
   std::string out;
   for (const auto& field : fields) {
     if (field.name.empty() || SameField(field, values, base)) continue;
-    out += " " + unicode::ToUtf8(field.name) + "=" + ValueText(field, values);
+    Append(out, " ", unicode::ToUtf8(field.name), "=", ValueText(field, values));
   }
   return out;
 }
 
 std::string BorderText(const ParagraphFormatValues& format) {
   if (format.borders == BorderValues{0, 0, 0, 0}) return {};
-  return " borders=" + std::to_string(format.borders[0]) + "," + std::to_string(format.borders[1]) + "," +
-         std::to_string(format.borders[2]) + "," + std::to_string(format.borders[3]);
+  std::string out;
+  Append(out, " borders=", std::to_string(format.borders[0]), ",", std::to_string(format.borders[1]), ",",
+         std::to_string(format.borders[2]), ",", std::to_string(format.borders[3]));
+  return out;
 }
 
 std::string FontSizes(const DocumentStore& store, const Story& story, int index) {
   std::string out;
   int position = story.ParagraphStart(index);
   for (const auto& run : story.Paragraph(index).runs) {
-    out += (out.empty() ? "" : " ") + Number(store.EffectiveFont(story, position).size) + "x" + std::to_string(run.length);
+    if (!out.empty()) out += ' ';
+    Append(out, Number(store.EffectiveFont(story, position).size), "x", std::to_string(run.length));
     position += run.length;
   }
   return out;
@@ -67,27 +74,27 @@ void DumpStory(std::string& out, const DocumentStore& store, const Story& story,
     const StyleRecord* style = store.FindStyle(p.props.style);
     const ParagraphFormatValues styleFormat = style ? style->format : ParagraphFormatValues{};
     const ParagraphFormatValues format = store.EffectiveFormat(story, i);
-    out += indent + std::to_string(i + 1);
-    if (pages && static_cast<std::size_t>(i) < pages->size()) out += " page " + std::to_string((*pages)[static_cast<std::size_t>(i)]);
-    out += " [" + unicode::ToUtf8(p.props.style) + "] " + Quoted(p.text) + "\n";
+    Append(out, indent, std::to_string(i + 1));
+    if (pages && static_cast<std::size_t>(i) < pages->size()) Append(out, " page ", std::to_string((*pages)[static_cast<std::size_t>(i)]));
+    Append(out, " [", unicode::ToUtf8(p.props.style), "] ", Quoted(p.text), "\n");
     std::string direct = Differences(FormatFields(), format, styleFormat);
     if (format.borders != styleFormat.borders) direct += BorderText(format);
-    if (p.props.fitTextWidth != 0) direct += " FitTextWidth=" + Number(p.props.fitTextWidth);
-    if (!direct.empty()) out += std::string(indent) + "   format:" + direct + "\n";
-    out += std::string(indent) + "   sizes: " + FontSizes(store, story, i) + "\n";
+    if (p.props.fitTextWidth != 0) Append(direct, " FitTextWidth=", Number(p.props.fitTextWidth));
+    if (!direct.empty()) Append(out, indent, "   format:", direct, "\n");
+    Append(out, indent, "   sizes: ", FontSizes(store, story, i), "\n");
   }
 }
 
 void DumpHeaderFooter(std::string& out, const DocumentStore& store, StoryId id, const char* label) {
   const HeaderFooterRecord& record = store.HeaderFooter(id);
-  out += std::string(label) + " " + std::to_string(id.index) + (id.index <= store.HeaderFooterCount() ? "" : " (absent)") + ":\n";
+  Append(out, label, " ", std::to_string(id.index), id.index <= store.HeaderFooterCount() ? "" : " (absent)", ":\n");
   const PageNumberValues& n = record.pageNumbers;
   if (n.present) {
     const FontValues font = store.EffectiveFont(*record.story, 0);
-    out += "  page number: alignment=" + std::to_string(n.alignment) + " firstPage=" + (n.firstPage ? "1" : "0") +
-           " restart=" + (n.restartNumberingAtSection ? "1" : "0") + " start=" + std::to_string(n.startingNumber) +
-           " style=" + std::to_string(n.numberStyle) + " font=" + unicode::ToUtf8(font.name) + " " + Number(font.size) +
-           (font.bold ? " bold" : "") + "\n";
+    Append(out, "  page number: alignment=", std::to_string(n.alignment), " firstPage=", n.firstPage ? "1" : "0",
+           " restart=", n.restartNumberingAtSection ? "1" : "0", " start=", std::to_string(n.startingNumber),
+           " style=", std::to_string(n.numberStyle), " font=", unicode::ToUtf8(font.name), " ", Number(font.size),
+           font.bold ? " bold" : "", "\n");
   }
   DumpStory(out, store, *record.story, nullptr, "  ");
 }
@@ -99,29 +106,29 @@ std::string WordProcessor::Dump(const automation::AutomationObject& document) co
   const DocumentStore& store = *StoreOfDocument(document.Get());
   std::string out;
   const PageLayout& layout = store.Layout();
-  out += "paragraphs: " + std::to_string(store.Main().ParagraphCount()) + ", pages: " + std::to_string(layout.pages.size()) + "\n";
+  Append(out, "paragraphs: ", std::to_string(store.Main().ParagraphCount()), ", pages: ", std::to_string(layout.pages.size()), "\n");
   DumpStory(out, store, store.Main(), &layout.paragraphPage, "");
 
   const PageSetupValues& page = store.PageSetup();
   out += "page setup:";
-  for (const auto& field : PageFields()) out += " " + unicode::ToUtf8(field.name) + "=" + ValueText(field, page);
+  for (const auto& field : PageFields()) Append(out, " ", unicode::ToUtf8(field.name), "=", ValueText(field, page));
   out += "\n";
   for (int i = 1; i <= 3; ++i) DumpHeaderFooter(out, store, {StoryId::Kind::Header, i}, "header");
   for (int i = 1; i <= 3; ++i) DumpHeaderFooter(out, store, {StoryId::Kind::Footer, i}, "footer");
 
   out += "bookmarks:\n";
   for (const auto& b : view.Bookmarks())
-    out += "  " + unicode::ToUtf8(b.name) + " " + std::to_string(b.start) + ".." + std::to_string(b.end) + "\n";
+    Append(out, "  ", unicode::ToUtf8(b.name), " ", std::to_string(b.start), "..", std::to_string(b.end), "\n");
 
   out += "styles:\n";
   const FontValues defaultFont;
   const ParagraphFormatValues defaultFormat;
   for (const auto& style : store.Styles()) {
-    out += "  " + unicode::ToUtf8(style.name) + (style.builtIn ? " (built-in)" : "") + ": font " + unicode::ToUtf8(style.font.nameFarEast) +
-           "/" + unicode::ToUtf8(style.font.nameAscii) + " " + Number(style.font.size);
+    Append(out, "  ", unicode::ToUtf8(style.name), style.builtIn ? " (built-in)" : "", ": font ", unicode::ToUtf8(style.font.nameFarEast),
+           "/", unicode::ToUtf8(style.font.nameAscii), " ", Number(style.font.size));
     out += Differences(FontFields().subspan(4), style.font, defaultFont);
     const std::string format = Differences(FormatFields(), style.format, defaultFormat) + BorderText(style.format);
-    if (!format.empty()) out += "; format" + format;
+    if (!format.empty()) Append(out, "; format", format);
     out += "\n";
   }
   return out;

@@ -15,7 +15,7 @@ using docfixture::Doc;
 
 std::string Lines(int count) {
   std::string notation;
-  for (int i = 1; i <= count; ++i) notation += (i > 1 ? "|" : "") + std::string("第") + std::to_string(i) + "行";
+  for (int i = 1; i <= count; ++i) notation.append(i > 1 ? "|" : "").append("第").append(std::to_string(i)).append("行");
   return notation;
 }
 
