@@ -1,0 +1,14 @@
+#include "tests/wine/client/AtlContainer.h"
+
+#include <stdexcept>
+
+namespace client {
+
+AtlContainer::AtlContainer()
+    : library_(L"atl.dll"),
+      createControl_(library_.Entry<decltype(createControl_)>("AtlAxCreateControl")),
+      getControl_(library_.Entry<decltype(getControl_)>("AtlAxGetControl")) {
+  if (!library_.Entry<BOOL(WINAPI*)()>("AtlAxWinInit")()) throw std::runtime_error("AtlAxWinInit failed");
+}
+
+}  // namespace client
