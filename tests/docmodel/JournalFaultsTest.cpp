@@ -37,6 +37,18 @@ TEST(Journal, RecordsObjectMemberKindArgumentFormsAndFailures) {
   EXPECT_NE(doc.word.Journal().Describe().find("Range.Delete method(VT_BYREF|VT_INT 1, VT_BYREF|VT_INT 1)"), std::string::npos);
 }
 
+TEST(Journal, KeepsNoObjectAlive) {
+  Doc doc("ab");
+  const long before = automation::Dispatch::LiveObjects();
+  {
+    const auto range = doc.Range(0, 1);
+    doc.document.Get<AutomationObject>(0x04).Call(0x05, {Variant::Text(u"mark"), Variant::ByRef(range.AsArgument())});
+  }
+  EXPECT_EQ(automation::Dispatch::LiveObjects(), before) << "a recorded object argument outlived its call";
+  const auto& add = doc.word.Journal().Calls().back();
+  EXPECT_EQ(add.argumentTypes.at(1), "VT_BYREF|VT_DISPATCH") << "the argument's form is still recorded";
+}
+
 TEST(Journal, RecordingCanBeSwitchedOff) {
   Doc doc("ab");
   doc.word.Journal().Clear();
