@@ -37,6 +37,7 @@ HRESULT STDMETHODCALLTYPE CountingSink::Invoke(DISPID id, REFIID, LCID, WORD fla
   ++finished_;
   lastArgumentCount_ = params ? params->cArgs : 0;
   lastFlags_ = flags;
+  if (onFinished_) onFinished_();
   return S_OK;
 }
 

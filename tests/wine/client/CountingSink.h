@@ -3,6 +3,8 @@
 // held on it. It lives on the test's stack: Release never destroys it, so a test can check that
 // the control gave back every reference it took.
 
+#include <functional>
+
 #include "control/com/Windows.h"
 
 namespace client {
@@ -14,6 +16,9 @@ class CountingSink final : public IDispatch {
   explicit CountingSink(Answers answers);
   CountingSink(const CountingSink&) = delete;
   CountingSink& operator=(const CountingSink&) = delete;
+
+  // What the sink does, after counting, each time the event reaches it.
+  void OnFinished(std::function<void()> action) { onFinished_ = std::move(action); }
 
   int Finished() const { return finished_; }
   LONG References() const { return references_; }
@@ -32,6 +37,7 @@ class CountingSink final : public IDispatch {
 
  private:
   Answers answers_;
+  std::function<void()> onFinished_;
   LONG references_ = 0;
   int finished_ = 0;
   UINT lastArgumentCount_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wine/client/DocModel.h"
+#include "tests/wine/client/Identities.h"
 
 namespace client {
 namespace {
@@ -12,6 +13,11 @@ class DispatchCallTest : public testing::Test {
   DocModel docModel;
   ComPtr<IDispatch> control = NewControl();
 };
+
+TEST_F(DispatchCallTest, TheDispatchInterfaceAnswersToItsOwnIid) {
+  // What a C++ host's smart pointer generated from the type library asks for.
+  EXPECT_EQ(control.Get(), Query<IDispatch>(control.Get(), ParseGuid(kDispatchIid)).Get());
+}
 
 TEST_F(DispatchCallTest, NamesAreFoundWhateverTheirCase) {
   const struct {

@@ -8,6 +8,7 @@
 #include "tests/wine/client/CountingSink.h"
 #include "tests/wine/client/DocModel.h"
 #include "tests/wine/client/Identities.h"
+#include "tests/wine/client/Module.h"
 
 namespace client {
 namespace {
@@ -105,6 +106,31 @@ TEST_F(FinishWordStyleEventTest, UnadviseStopsDeliveryAndGivesTheSinkBack) {
 
   EXPECT_EQ(S_OK, point->Unadvise(secondCookie));
   EXPECT_EQ(0, second.References());
+}
+
+TEST_F(FinishWordStyleEventTest, ASinkMayUnadviseItselfAndDropTheControlFromTheEvent) {
+  // As a page's one-shot handler does: disconnect, then let go of the control, all mid-call. The
+  // control must live on until its call returns.
+  const ControlModule module;
+  const DWORD firstCookie = Advise(first);
+  Advise(second);
+  first.OnFinished([&] {
+    EXPECT_EQ(S_OK, point->Unadvise(firstCookie));
+    point.Reset();
+    control.Reset();  // the last reference
+    EXPECT_EQ(S_FALSE, module.CanUnloadNow()) << "the control ended inside its own call";
+  });
+  IDispatch& target = *control.Get();
+  const ComPtr<IDispatch> document = docModel.Open(JudgmentText(), L"Word");
+  const RunParameters& p = docModel.Builtin();
+  EXPECT_EQ(S_OK, Call(target, L"SetWordStyle", {document.Get(), JudgmentSegments(), p.styleinfo, p.pageinfo,
+                                                 p.otherinfo})
+                      .status);
+  EXPECT_EQ(1, first.Finished());
+  EXPECT_EQ(1, second.Finished()) << "a sink later in line still gets the event";
+  EXPECT_EQ(0, first.References());
+  EXPECT_EQ(0, second.References()) << "the control ended when the call returned";
+  EXPECT_EQ(S_OK, module.CanUnloadNow());
 }
 
 TEST_F(FinishWordStyleEventTest, ReleasingTheControlGivesBackSinksStillAdvised) {
