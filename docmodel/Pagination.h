@@ -39,7 +39,7 @@ struct PageLayout {
   int PageStart(int number) const;
 };
 
-// Lays out the story by the rules of docmodel/PAGINATION.md. Throws std::invalid_argument,
+// Lays out the story by the rules in docmodel/README.md (Pagination). Throws std::invalid_argument,
 // naming the paragraph, when a paragraph's runs do not cover its text and mark.
 PageLayout Paginate(const LayoutInput& input);
 

@@ -27,6 +27,7 @@ TEST(HeaderFooter, ThreePerCollectionEachAStoryOfItsOwn) {
   const auto headers = Headers(doc);
   EXPECT_EQ(headers.Get<int>(0x01), 3);
   EXPECT_THROW(Item(headers, 4), AutomationError);
+  EXPECT_EQ(Item(headers, 3).Get<AutomationObject>(0x00).Get<std::u16string>(0x00), u"\r") << "an empty header reads its mark, as in Word";
   const auto range = Item(headers, 1).Get<AutomationObject>(0x00);
   range.Put(0x00, Variant::Text(u"页眉文字"));
   EXPECT_EQ(doc.View().Header(1).text, u"页眉文字");
