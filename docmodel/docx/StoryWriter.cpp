@@ -18,19 +18,20 @@ struct BookmarkEvent {
   bool start = true;
   int id = 0;
   std::string name;
+  int rank = 0;  // order at one offset
 };
 
 // Starts and ends in document order; at one offset, ends before starts so that touching
-// bookmarks do not overlap.
+// bookmarks do not overlap, except the end of an empty bookmark, which follows its start.
 std::vector<BookmarkEvent> EventsOf(const std::vector<BookmarkSnapshot>& bookmarks) {
   std::vector<BookmarkEvent> events;
   for (std::size_t i = 0; i < bookmarks.size(); ++i) {
     const auto& b = bookmarks[i];
-    events.push_back({b.start, true, static_cast<int>(i), unicode::ToUtf8(b.name)});
-    events.push_back({b.end, false, static_cast<int>(i), ""});
+    events.push_back({b.start, true, static_cast<int>(i), unicode::ToUtf8(b.name), 1});
+    events.push_back({b.end, false, static_cast<int>(i), "", b.start == b.end ? 2 : 0});
   }
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) {
-    return a.offset != b.offset ? a.offset < b.offset : (!a.start && b.start);
+    return a.offset != b.offset ? a.offset < b.offset : a.rank < b.rank;
   });
   return events;
 }

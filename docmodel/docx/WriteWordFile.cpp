@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -38,8 +39,8 @@ pugi::xml_node StartRoot(pugi::xml_document& document, const char* root) {
   return node;
 }
 
-float NormalSize(const DocumentContent& content) {
-  for (const auto& style : content.styles)
+float NormalSize(const std::vector<StyleSnapshot>& styles) {
+  for (const auto& style : styles)
     if (style.name == kNormalStyle) return style.font.size;
   return FontValues{}.size;
 }
@@ -53,10 +54,22 @@ PageNumberValues SectionNumbering(const DocumentContent& content) {
   return content.footers[0].pageNumbers;
 }
 
+// Content names its styles; docmodel's built-in styles it leaves out keep their defaults, as
+// OpenContent keeps them.
+std::vector<StyleSnapshot> WithBuiltIns(std::vector<StyleSnapshot> styles) {
+  const DocumentStore defaults({});
+  for (const auto& record : defaults.Styles()) {
+    const bool named = std::any_of(styles.begin(), styles.end(), [&](const auto& s) { return s.name == record.name; });
+    if (!named) styles.push_back({record.name, record.type, record.builtIn, record.font, record.format});
+  }
+  return styles;
+}
+
 class FileWriter {
  public:
   FileWriter(const DocumentContent& content, const WordFile* original)
-      : content_(content), parts_(original ? original->package : Parts{}), styleIds_(original ? original->styleIds : std::map<std::u16string, std::string>{}) {}
+      : content_(content), parts_(original ? original->package : Parts{}), styleIds_(original ? original->styleIds : std::map<std::u16string, std::string>{}),
+        styles_(WithBuiltIns(content.styles)) {}
 
   Parts Write() {
     main_ = parts_.count(RelationshipsPartOf("")) ? MainDocumentPart(parts_) : "word/document.xml";
@@ -160,7 +173,7 @@ class FileWriter {
   std::map<std::u16string, std::string> Styles() {
     const std::string name = TargetOf("styles", "word/styles.xml");
     pugi::xml_document styles = PartOrNothing(parts_, name, "w:styles");
-    const auto ids = WriteStyles(styles, content_.styles, styleIds_);
+    const auto ids = WriteStyles(styles, styles_, styleIds_);
     parts_[name] = PrintPart(styles);
     Override(name, "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
     return ids;
@@ -182,7 +195,7 @@ class FileWriter {
     pugi::xml_document part;
     pugi::xml_node root = StartRoot(part, kind.root);
     const std::string where = std::string("the ") + kSlotNames[slot] + " " + kind.kind;
-    WriteStory(root, story.paragraphs, {&ids, kind.style, &content_.styles}, {}, &story.pageNumbers, fitId_, where);
+    WriteStory(root, story.paragraphs, {&ids, kind.style, &styles_}, {}, &story.pageNumbers, fitId_, where);
     parts_[name] = PrintPart(part);
     Override(name, (std::string("application/vnd.openxmlformats-officedocument.wordprocessingml.") + kind.kind + "+xml").c_str());
     return {kind.element, kSlots[slot], AddRelationship(kind.kind, file)};
@@ -197,8 +210,8 @@ class FileWriter {
     if (!root.attribute("xmlns:w")) root.append_attribute("xmlns:w").set_value(kWordNamespace);
     if (!root.attribute("xmlns:r")) root.append_attribute("xmlns:r").set_value(kRelationshipNamespace);
     pugi::xml_node body = root.append_child("w:body");
-    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &content_.styles}, content_.bookmarks, nullptr, fitId_, "the main text");
-    WriteSection(body.append_child("w:sectPr"), content_.pageSetup, SectionNumbering(content_), NormalSize(content_), references,
+    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_}, content_.bookmarks, nullptr, fitId_, "the main text");
+    WriteSection(body.append_child("w:sectPr"), content_.pageSetup, SectionNumbering(content_), NormalSize(styles_), references,
                  original.document_element().child("w:body").child("w:sectPr"));
     parts_[main_] = PrintPart(document);
   }
@@ -206,6 +219,7 @@ class FileWriter {
   const DocumentContent& content_;
   Parts parts_;
   std::map<std::u16string, std::string> styleIds_;
+  std::vector<StyleSnapshot> styles_;
   std::string main_;
   pugi::xml_document relationships_, types_;
   int fitId_ = 0;

@@ -1,0 +1,172 @@
+// A Word file with content docmodel cannot keep is refused with a message naming it and where it
+// stands; formatting it does not keep is named in the notes; the file's other parts survive a
+// save; a file that is no Word file, or a save that cannot be done, fails without a trace.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "WordFiles.h"
+#include "docmodel/DocumentStore.h"
+#include "docmodel/docx/DocxError.h"
+
+namespace {
+
+using docmodel::docx::DocxError;
+using tools::testing::ScratchFolder;
+
+const std::string kPlain = "<w:p><w:r><w:t>本院认为</w:t></w:r></w:p>";
+const std::string kFooterPart = "word/footer1.xml";
+std::string Footer(const std::string& paragraphs) {
+  return "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" + paragraphs + "</w:ftr>";
+}
+const std::string kWithFooter = "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rId2\"/></w:sectPr>";
+const std::string kPageField =
+    "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r>"
+    "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>1</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+
+std::string ReadError(const docmodel::docx::Parts& parts) {
+  ScratchFolder folder;
+  const std::string path = docxtest::Save(folder, "in.docx", parts);
+  try {
+    docmodel::docx::ReadWordFile(path);
+  } catch (const DocxError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.rfind(path + ": ", 0), 0u) << message;  // the file comes first
+    return message;
+  }
+  return "";
+}
+
+TEST(WordFileRefusal, ContentDocmodelCannotKeepIsNamed) {
+  struct Case {
+    const char* what;
+    std::string body;
+    std::string footer;  // footer1.xml's paragraphs, when the case needs one
+    const char* message;
+  };
+  const Case cases[] = {
+      {"table", kPlain + "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>", "", "cannot keep a table in the main text, paragraph 2"},
+      {"picture", "<w:p><w:r><w:drawing/></w:r></w:p>", "", "cannot keep a picture in the main text, paragraph 1"},
+      {"footnote", kPlain + "<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>", "", "cannot keep a footnote in the main text, paragraph 2"},
+      {"comment", "<w:p><w:commentRangeStart w:id=\"0\"/><w:r><w:t>甲</w:t></w:r></w:p>", "", "cannot keep a comment"},
+      {"tracked change", "<w:p><w:ins w:id=\"1\"><w:r><w:t>甲</w:t></w:r></w:ins></w:p>", "", "cannot keep a tracked change"},
+      {"hyperlink", "<w:p><w:hyperlink r:id=\"rId9\"><w:r><w:t>甲</w:t></w:r></w:hyperlink></w:p>", "", "cannot keep a hyperlink"},
+      {"list numbering", "<w:p><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:p>", "", "cannot keep list numbering"},
+      {"date field", "<w:p><w:fldSimple w:instr=\" DATE \\@ yyyy\"><w:r><w:t>2024</w:t></w:r></w:fldSimple></w:p>", "",
+       "cannot keep the field DATE in the main text, paragraph 1; docmodel keeps page numbers only"},
+      {"page number in the text", "<w:p>" + kPageField + "</w:p>", "", "docmodel keeps page numbers in headers and footers only"},
+      {"second section", "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>" + kPlain, "", "cannot keep more than one section"},
+      {"unknown element", "<w:p><w:r><w:fancy/></w:r></w:p>", "", "cannot keep the element <w:fancy>"},
+      {"page number beside text", kPlain + kWithFooter, "<w:p><w:r><w:t>第</w:t></w:r>" + kPageField + "</w:p>",
+       "cannot keep the page number beside the text \"第\" in the primary footer"},
+      {"text frame", kPlain + kWithFooter, "<w:p><w:pPr><w:framePr w:xAlign=\"center\"/></w:pPr><w:r><w:t>甲</w:t></w:r></w:p>",
+       "cannot keep a text frame in the primary footer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    docmodel::docx::Parts extra;
+    if (!c.footer.empty()) extra[kFooterPart] = Footer(c.footer);
+    EXPECT_NE(ReadError(docxtest::Package(c.body, "", extra)).find(c.message), std::string::npos) << ReadError(docxtest::Package(c.body, "", extra));
+  }
+}
+
+TEST(WordFileRefusal, PackagesThatAreNoWordFiles) {
+  ScratchFolder folder;
+  const std::string text = folder.Write("text.docx", "民事判决书");
+  EXPECT_THROW(
+      {
+        try {
+          docmodel::docx::ReadWordFile(text);
+        } catch (const DocxError& e) {
+          EXPECT_STREQ(e.what(), (text + ": not a Word document (.docx): the file is not a zip package").c_str());
+          throw;
+        }
+      },
+      DocxError);
+  auto noMain = docxtest::Package(kPlain);
+  noMain.erase("_rels/.rels");
+  EXPECT_NE(ReadError(noMain).find("the package has no main document part"), std::string::npos);
+  auto malformed = docxtest::Package(kPlain);
+  malformed["word/document.xml"] = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p>";
+  EXPECT_NE(ReadError(malformed).find("word/document.xml: malformed XML"), std::string::npos);
+}
+
+TEST(WordFileRefusal, UnkeptFormattingIsNotedAndTheTextKept) {
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(
+      folder, "in.docx",
+      docxtest::Package("<w:p><w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"840\"/></w:tabs></w:pPr>"
+                        "<w:r><w:rPr><w:highlight w:val=\"yellow\"/></w:rPr><w:t>甲</w:t></w:r>"
+                        "<w:bookmarkStart w:id=\"0\" w:name=\"_GoBack\"/><w:bookmarkEnd w:id=\"0\"/></w:p>")));
+  ASSERT_EQ(file.content.paragraphs.size(), 1u);
+  EXPECT_EQ(file.content.paragraphs[0].text, u"甲");
+  EXPECT_TRUE(file.content.bookmarks.empty());
+  const docmodel::docx::Notes expected = {"character formatting <w:highlight>", "paragraph formatting <w:tabs>",
+                                          "hidden bookmarks such as \"_GoBack\""};
+  EXPECT_EQ(file.notes, expected);
+}
+
+TEST(WordFileRefusal, StylesInheritFromTheirBaseAndTheDefaults) {
+  const std::string styles =
+      "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"32\"/></w:rPr></w:rPrDefault></w:docDefaults>"
+      "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"a\"><w:name w:val=\"Normal\"/>"
+      "<w:rPr><w:rFonts w:eastAsia=\"仿宋\"/></w:rPr></w:style>"
+      "<w:style w:type=\"paragraph\" w:styleId=\"b\"><w:name w:val=\"正文缩进\"/><w:basedOn w:val=\"a\"/>"
+      "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/></w:rPr></w:style>"
+      "<w:style w:type=\"character\" w:styleId=\"c\"><w:name w:val=\"强调\"/><w:rPr><w:i/></w:rPr></w:style>";
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(
+      folder, "in.docx",
+      docxtest::Package("<w:p><w:pPr><w:pStyle w:val=\"b\"/></w:pPr><w:r><w:rPr><w:rStyle w:val=\"c\"/></w:rPr><w:t>甲</w:t></w:r></w:p>"
+                        "<w:p><w:r><w:t>乙</w:t></w:r></w:p>",
+                        styles)));
+  const auto& content = file.content;
+  ASSERT_EQ(content.paragraphs.size(), 2u);
+  EXPECT_EQ(content.paragraphs[0].style, u"正文缩进");
+  EXPECT_EQ(content.paragraphs[1].style, docmodel::kNormalStyle);  // no style named: the default one
+  const auto indented = std::find_if(content.styles.begin(), content.styles.end(), [](const auto& s) { return s.name == u"正文缩进"; });
+  ASSERT_NE(indented, content.styles.end());
+  EXPECT_EQ(indented->font.size, 16);
+  EXPECT_EQ(indented->font.nameFarEast, u"仿宋");
+  EXPECT_EQ(indented->font.bold, -1);
+  EXPECT_EQ(indented->format.alignment, 1);
+  ASSERT_FALSE(content.paragraphs[0].runs.empty());
+  EXPECT_EQ(content.paragraphs[0].runs[0].font.values.italic, -1);  // the character style as direct formatting
+  EXPECT_EQ(file.styleIds.at(u"正文缩进"), "b");
+}
+
+TEST(WordFileSave, KeepsTheOtherPartsAndReplacesTheOldFooters) {
+  ScratchFolder folder;
+  docmodel::docx::Parts extra = {{"word/theme/theme1.xml", "<a:theme xmlns:a=\"urn:theme\"/>"},
+                                 {"docProps/core.xml", "<cp:coreProperties xmlns:cp=\"urn:core\"/>"},
+                                 {kFooterPart, Footer("<w:p><w:r><w:t>旧页脚</w:t></w:r></w:p>")}};
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", docxtest::Package(kPlain + kWithFooter, "", extra)));
+  EXPECT_EQ(file.content.footers[0].paragraphs.at(0).text, u"旧页脚");
+  docmodel::DocumentContent changed = file.content;
+  changed.footers[0].paragraphs[0].text = u"新页脚";
+  docmodel::docx::WriteWordFile(folder / "out.docx", changed, &file);
+  const auto parts = docmodel::docx::ReadPackage(folder / "out.docx");
+  EXPECT_EQ(parts.at("word/theme/theme1.xml"), extra.at("word/theme/theme1.xml"));
+  EXPECT_EQ(parts.at("docProps/core.xml"), extra.at("docProps/core.xml"));
+  const auto again = docmodel::docx::ReadWordFile(folder / "out.docx");
+  EXPECT_EQ(again.content.footers[0].paragraphs.at(0).text, u"新页脚");
+  EXPECT_EQ(again.content.paragraphs.at(0).text, u"本院认为");
+}
+
+TEST(WordFileSave, TextAWordFileCannotHoldLeavesTheOldFile) {
+  ScratchFolder folder;
+  const std::string path = folder.Write("out.docx", "old");
+  docmodel::DocumentContent content;
+  content.paragraphs = {{u"甲", {}, {}, {}, 0}, {u"乙\u0001", {}, {}, {}, 0}};
+  try {
+    docmodel::docx::WriteWordFile(path, content);
+    ADD_FAILURE() << "no error";
+  } catch (const DocxError& error) {
+    EXPECT_EQ(std::string(error.what()), path + ": the main text, paragraph 2 holds the control character U+0001, which a Word file cannot hold");
+  }
+  EXPECT_EQ(tools::testing::ReadFile(path), "old");
+  EXPECT_EQ(folder.Files(), std::vector<std::string>{"out.docx"});
+}
+
+}  // namespace
