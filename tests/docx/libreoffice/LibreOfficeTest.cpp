@@ -1,0 +1,105 @@
+// LibreOffice reads the formatted samples: converting them to PDF succeeds, each PDF has
+// docmodel's page count, and its text shows every paragraph in order. One soffice run converts
+// all samples, with a profile of its own and a time limit.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "WordFiles.h"
+#include "tools/quorin-format/DocumentFiles.h"
+#include "unicode/Utf.h"
+
+namespace {
+
+using tools::testing::ScratchFolder;
+
+// Where LibreOffice breaks pages differently from docmodel, and why; the count it reaches.
+struct KnownDifference {
+  int libreOfficePages;
+  const char* reason;
+};
+const std::map<std::string, KnownDifference> kKnownDifferences = {
+    {"civil-judgment",
+     {8, "LibreOffice keeps closing punctuation off a line's start and sets digits in the fallback font's wider "
+         "glyphs; docmodel does neither, so its lines hold more and the closing block fits on page 7"}},
+};
+
+bool OnPath(const std::string& program) { return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string Output(const std::string& command, const ScratchFolder& folder) {
+  const std::string out = folder / ".out";
+  EXPECT_EQ(std::system((command + " >" + out + " 2>&1").c_str()), 0) << command << "\n" << tools::testing::ReadFile(out);
+  return tools::testing::ReadFile(out);
+}
+
+int PdfPages(const std::string& pdf, const ScratchFolder& folder) {
+  const std::string info = Output("pdfinfo '" + pdf + "'", folder);
+  const auto at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+// The PDF's text without blanks and without the lines that are only a page number.
+std::u16string PdfText(const std::string& pdf, const ScratchFolder& folder) {
+  const std::string text = Output("pdftotext -layout -enc UTF-8 '" + pdf + "' -", folder);
+  std::u16string kept;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\n\f", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (line.find_first_not_of("0123456789 ") != std::string::npos)
+      for (char16_t c : unicode::FromUtf8(line))
+        if (c != u' ' && c != u'\u3000' && c != u'\t') kept += c;
+    start = end + 1;
+  }
+  return kept;
+}
+
+std::u16string WithoutBlanks(const std::u16string& text) {
+  std::u16string kept;
+  for (char16_t c : text)
+    if (c != u' ' && c != u'\u3000' && c != u'\t' && c != u'\v' && c != u'\f') kept += c;
+  return kept;
+}
+
+TEST(LibreOffice, ReadsTheFormattedSamplesAsDocmodelLaysThemOut) {
+  if (!OnPath("soffice") || !OnPath("pdfinfo") || !OnPath("pdftotext"))
+    GTEST_SKIP() << "soffice, pdfinfo or pdftotext is not installed (Debian: libreoffice-writer-nogui, poppler-utils)";
+  ScratchFolder folder;
+  std::map<std::string, int> docmodelPages;
+  std::map<std::string, std::vector<std::u16string>> paragraphs;
+  std::string files;
+  for (const char* sample : docxtest::kSamples) {
+    const auto text = tools::ReadDocument(tools::testing::Example(std::string(sample) + ".txt"));
+    const auto formatted = docxtest::FormatSample(text);
+    tools::SaveDocument(folder / (std::string(sample) + ".docx"), *formatted.wordProcessor, formatted.document, &text);
+    const auto view = formatted.wordProcessor->View(formatted.document);
+    docmodelPages[sample] = view.PageCount();
+    for (int i = 1; i <= view.ParagraphCount(); ++i) paragraphs[sample].push_back(view.Paragraph(i).text);
+    files += " '" + folder / (std::string(sample) + ".docx") + "'";
+  }
+  Output("timeout 240 soffice -env:UserInstallation=file://" + folder / "profile" + " --headless --convert-to pdf --outdir '" +
+             folder / "pdf" + "'" + files,
+         folder);
+  for (const char* sample : docxtest::kSamples) {
+    SCOPED_TRACE(sample);
+    const std::string pdf = folder / ("pdf/" + std::string(sample) + ".pdf");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const auto known = kKnownDifferences.find(sample);
+    if (known == kKnownDifferences.end()) EXPECT_EQ(PdfPages(pdf, folder), docmodelPages[sample]);
+    else EXPECT_EQ(PdfPages(pdf, folder), known->second.libreOfficePages) << known->second.reason << "; docmodel: " << docmodelPages[sample];
+    const std::u16string shown = PdfText(pdf, folder);
+    std::size_t at = 0;
+    for (const auto& paragraph : paragraphs[sample]) {
+      const std::u16string wanted = WithoutBlanks(paragraph);
+      const auto found = shown.find(wanted, at);
+      ASSERT_NE(found, std::u16string::npos) << "not in the PDF after the paragraphs before it: " << unicode::ToUtf8(paragraph);
+      at = found + wanted.size();
+    }
+  }
+}
+
+}  // namespace
