@@ -31,12 +31,6 @@ std::wstring TextOf(BSTR text) { return text ? std::wstring(text, SysStringLen(t
 
 }  // namespace
 
-GUID ParseGuid(const wchar_t* text) {
-  GUID guid;
-  if (FAILED(IIDFromString(text, &guid))) throw std::runtime_error("not a GUID text");
-  return guid;
-}
-
 void Require(HRESULT hr, const char* what) {
   if (SUCCEEDED(hr)) return;
   char message[160];
