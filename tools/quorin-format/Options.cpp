@@ -78,9 +78,11 @@ std::string HelpText() {
                      [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR]
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
-INPUT is a UTF-8 text file, one paragraph per line.
+INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
 
-  -o, --output OUTPUT   write the formatted document to OUTPUT (for text input: the document's dump)
+  -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx,
+                        else the document's dump
+                          quorin-format judgment.docx -o formatted.docx
                           quorin-format examples/civil-judgment.txt -o out/civil-judgment.txt
   --seginfo FILE        the segment list, exactly as a host passes it; without it the tool builds one
                         from the paragraph texts
