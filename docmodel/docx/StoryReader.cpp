@@ -15,8 +15,8 @@ namespace docmodel::docx {
 namespace {
 
 // What an element holds, for the message that refuses it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kUnkept = {{
-    {"w:tbl", "a table"},           {"w:sdt", "a content control"},     {"w:altChunk", "an embedded document"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kUnkept = {{
+    {"w:tbl", "a table"},           {"w:altChunk", "an embedded document"},
     {"w:drawing", "a picture"},     {"w:pict", "a picture"},            {"w:object", "an embedded object"},
     {"mc:AlternateContent", "a drawing"}, {"w:footnoteReference", "a footnote"}, {"w:endnoteReference", "an endnote"},
     {"w:commentReference", "a comment"}, {"w:commentRangeStart", "a comment"}, {"w:commentRangeEnd", "a comment"},
@@ -68,12 +68,7 @@ class Reader {
       : kind_(kind), styles_(styles), where_(where), notes_(notes) {}
 
   StoryContent Read(pugi::xml_node container) {
-    for (pugi::xml_node child : container.children()) {
-      const std::string_view name = child.name();
-      if (name == "w:p") Paragraph(child);
-      else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
-      else if (!Ignored(name)) Refuse(name, Where());
-    }
+    Blocks(container);
     FinishPageNumber();
     return std::move(story_);
   }
@@ -84,6 +79,22 @@ class Reader {
     bool inResult = false;
     std::string instruction;
   };
+
+  void Blocks(pugi::xml_node container) {
+    for (pugi::xml_node child : container.children()) {
+      const std::string_view name = child.name();
+      if (name == "w:p") Paragraph(child);
+      else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
+      else if (name == "w:sdt") Blocks(Unwrapped(child));
+      else if (!Ignored(name)) Refuse(name, Where());
+    }
+  }
+
+  // A content control (Word wraps its page-number footers in one) holds its content in place.
+  pugi::xml_node Unwrapped(pugi::xml_node sdt) {
+    notes_.insert("content controls (their content is kept)");
+    return sdt.child("w:sdtContent");
+  }
 
   std::string Where() const {
     return where_ + (kind_ == StoryKind::Main ? ", paragraph " + std::to_string(story_.paragraphs.size() + 1) : "");
@@ -116,6 +127,8 @@ class Reader {
     else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, static_cast<int>(paragraph_.text.size()));
     else if (name == "w:fldSimple") {
       fields_.push_back(child.attribute("w:instr").value());
+    } else if (name == "w:sdt") {
+      for (pugi::xml_node inner : Unwrapped(child).children()) Inline(inner);
     } else if (name == "w:smartTag" || name == "w:customXml") {
       for (pugi::xml_node inner : child.children()) Inline(inner);  // tags mark text; the text stays
       notes_.insert("tags on text (the text is kept)");

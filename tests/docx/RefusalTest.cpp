@@ -107,6 +107,21 @@ TEST(WordFileRefusal, UnkeptFormattingIsNotedAndTheTextKept) {
   EXPECT_EQ(file.notes, expected);
 }
 
+TEST(WordFileRefusal, ContentControlsGiveUpTheirContent) {
+  // Word's page-number gallery wraps the footer's paragraph in a content control.
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(
+      folder, "in.docx",
+      docxtest::Package("<w:sdt><w:sdtPr/><w:sdtContent>" + kPlain + "</w:sdtContent></w:sdt>" + kWithFooter, "",
+                        {{kFooterPart, Footer("<w:sdt><w:sdtPr><w:docPartObj/></w:sdtPr><w:sdtContent><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>" +
+                                              kPageField + "</w:p></w:sdtContent></w:sdt>")}})));
+  ASSERT_EQ(file.content.paragraphs.size(), 1u);
+  EXPECT_EQ(file.content.paragraphs[0].text, u"本院认为");
+  EXPECT_TRUE(file.content.footers[0].pageNumbers.present);
+  EXPECT_EQ(file.content.footers[0].pageNumbers.alignment, 2);
+  EXPECT_EQ(file.notes, docmodel::docx::Notes{"content controls (their content is kept)"});
+}
+
 TEST(WordFileRefusal, StylesInheritFromTheirBaseAndTheDefaults) {
   const std::string styles =
       "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"32\"/></w:rPr></w:rPrDefault></w:docDefaults>"
