@@ -12,8 +12,9 @@
 namespace docmodel::docx {
 namespace {
 
-// A part larger than this is refused rather than read into memory (a zip bomb stays harmless).
+// Parts larger than these are refused rather than read into memory (a zip bomb stays harmless).
 constexpr zip_uint64_t kLargestPart = 256u << 20;
+constexpr zip_uint64_t kLargestPackage = 1024u << 20;
 
 struct ArchiveDiscard {
   void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -78,6 +79,7 @@ Parts ReadPackage(const std::string& path) {
   if (!std::filesystem::is_regular_file(path)) throw Failure(path, "no such file");
   Archive archive = OpenForReading(path);
   Parts parts;
+  zip_uint64_t total = 0;
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
@@ -85,7 +87,8 @@ Parts ReadPackage(const std::string& path) {
     if (!name) throw Failure(path, "the package's table of contents is damaged");
     std::string partName = name;
     if (partName.empty() || partName.back() == '/') continue;  // folder entries hold nothing
-    parts[partName] = ReadEntry(path, archive.get(), index, partName);
+    std::string& bytes = parts[partName] = ReadEntry(path, archive.get(), index, partName);
+    if ((total += bytes.size()) > kLargestPackage) throw Failure(path, "the package is too large");
   }
   return parts;
 }
