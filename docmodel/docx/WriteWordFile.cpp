@@ -209,6 +209,9 @@ class FileWriter {
     for (pugi::xml_attribute a : original.document_element().attributes()) root.append_attribute(a.name()).set_value(a.value());
     if (!root.attribute("xmlns:w")) root.append_attribute("xmlns:w").set_value(kWordNamespace);
     if (!root.attribute("xmlns:r")) root.append_attribute("xmlns:r").set_value(kRelationshipNamespace);
+    // The document's own settings beside the body (a page background) stay as they were.
+    for (pugi::xml_node kept : original.document_element().children())
+      if (std::string_view(kept.name()) != "w:body") root.append_copy(kept);
     pugi::xml_node body = root.append_child("w:body");
     WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_}, content_.bookmarks, nullptr, fitId_, "the main text");
     WriteSection(body.append_child("w:sectPr"), content_.pageSetup, SectionNumbering(content_), NormalSize(styles_), references,
