@@ -1,6 +1,8 @@
 // PageSetup, Sections and Section. The document has one section; its page setup is the
 // document's.
 
+#include <variant>
+
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 #include "docmodel/WordErrors.h"
@@ -24,6 +26,7 @@ class PageSetupObject : public ModelObject {
   Variant Call(const Member& member, InvokeKind kind, Args& args) override {
     const PageField& field = PageFields()[static_cast<std::size_t>(FieldIndex(PageFields(), member.id))];
     if (kind != InvokeKind::Put) return ReadField(field, store_->PageSetup());
+    if (std::holds_alternative<float PageSetupValues::*>(field.member)) RequireMeasurement(args.back().ToFloat());
     WriteField(field, store_->PageSetup(), args.back());
     store_->Changed();
     return {};

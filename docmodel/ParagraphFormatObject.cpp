@@ -3,12 +3,15 @@
 
 #include "docmodel/FormatAccess.h"
 #include "docmodel/ModelObject.h"
+#include "docmodel/WordErrors.h"
 
 namespace docmodel {
 namespace {
 
 using automation::InvokeKind;
 using automation::Variant;
+
+constexpr automation::DispId kLineSpacing = 0x6D;
 
 class ParagraphFormatObject : public ModelObject, public FormatSource {
  public:
@@ -31,6 +34,7 @@ class ParagraphFormatObject : public ModelObject, public FormatSource {
     if (member.id == 0x44C) return Variant::Object(MakeBorders(SharedHost(), target_));
     const int index = FieldIndex(FormatFields(), member.id);
     if (kind != InvokeKind::Put) return ReadFormat(target_, FormatFields()[static_cast<std::size_t>(index)]);
+    if (member.id == kLineSpacing) RequireMeasurement(args.back().ToFloat());
     WriteFormat(target_, index, args.back());
     return {};
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The errors docmodel raises the way Word raises them: HRESULT 0x800A0000 | Word's error number.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,11 @@ inline std::int32_t WordCode(int number) { return static_cast<std::int32_t>(0x80
 
 inline automation::AutomationError WordError(int number, std::u16string description) {
   return automation::AutomationError(WordCode(number), u"docmodel", std::move(description));
+}
+
+// Word takes a length of at most 22 inches (1584 points) either way and refuses a larger one.
+inline void RequireMeasurement(float points) {
+  if (!(std::fabs(points) <= 1584.0f)) throw WordError(kErrorValueOutOfRange, u"Value out of range");
 }
 
 }  // namespace docmodel
