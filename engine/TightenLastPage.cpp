@@ -1,7 +1,10 @@
 #include "engine/TightenLastPage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/DefineSegmentStyle.h"
@@ -35,6 +38,14 @@ Bounds ReadPair(const std::u16string& text, const char* name) {
   const auto where = [&] { return std::string("otherinfo: fit settings: ") + name + " " + params::Quoted(text); };
   return {params::ReadReal(params::RequiredValue(values, 0, 2, where)),
           params::ReadReal(params::RequiredValue(values, 1, 2, where))};
+}
+
+// A bound in whole points, truncated and held within the 32-bit range, so that any number of the
+// fit settings converts and the stepping below cannot overflow.
+std::int64_t WholePoints(double points) {
+  constexpr double kLowest = std::numeric_limits<int32_t>::min();
+  constexpr double kHighest = std::numeric_limits<int32_t>::max();
+  return static_cast<std::int64_t>(std::clamp(std::trunc(points), kLowest, kHighest));
 }
 
 // True when `part` occurs in `name` after its first character (the name prefix comes first).
@@ -91,11 +102,11 @@ void NarrowMargins(const AutomationObject& document, const params::FitSettings& 
   auto left = ReadPair(settings.leftMarginPair, "left margin pair");
   auto right = ReadPair(settings.rightMarginPair, "right margin pair");
 
-  auto topMargin = static_cast<int32_t>(std::trunc(top.start));
+  auto topMargin = WholePoints(top.start);
   if (!(top.low < topMargin)) return;
   do {
     topMargin -= kTopStep;
-    if (topMargin <= top.low) topMargin = static_cast<int32_t>(std::trunc(top.low));
+    if (topMargin <= top.low) topMargin = WholePoints(top.low);
     pageSetup.Put(disp::pageSetup::TopMargin, Variant::Float(static_cast<float>(topMargin)));
     StepMargin(pageSetup, disp::pageSetup::BottomMargin, bottom.start, bottom.low);
     StepMargin(pageSetup, disp::pageSetup::LeftMargin, left.start, left.low);
@@ -117,7 +128,7 @@ void LowerLineSpacing(const AutomationObject& document, const params::SegmentTab
                       const params::FitSettings& settings, const PageTest& needed) {
   const auto styles = document.Get<AutomationObject>(disp::document::Styles);
   const auto bounds = ReadPair(settings.lineSpacingPair, "line-spacing pair");
-  auto spacing = static_cast<int32_t>(std::trunc(bounds.start));
+  auto spacing = WholePoints(bounds.start);
   if (!(bounds.low <= spacing)) return;
   do {
     --spacing;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "PagedDocument.h"
+#include "automation/AutomationError.h"
+#include "docmodel/WordErrors.h"
 #include "params/InvalidArgument.h"
 
 namespace engine::notetest {
@@ -206,6 +208,36 @@ TEST(TightenLastPage, RejectsAPairOrASegmentNameItCannotSplit) {
       ADD_FAILURE() << "no failure";
     } catch (const params::InvalidArgument& failure) {
       EXPECT_NE(std::string(failure.what()).find(c.message), std::string::npos) << failure.what();
+    }
+  }
+}
+
+// Starts and bounds beyond any length still convert to whole points: the first write then goes
+// to the word processor, which refuses it, and the run ends on that refusal.
+TEST(TightenLastPage, AStartBeyondAnyLengthEndsOnTheWordProcessorsRefusal) {
+  const struct {
+    const char* name;
+    std::u16string top, lineSpacing;
+  } cases[] = {
+      {"top start above the 32-bit range", u"60_1e20", u"12_13"},
+      {"top pair below the 32-bit range", u"-1e30_-1e30", u"12_13"},
+      {"line-spacing start above the 32-bit range", u"50_52", u"10_1e20"},
+      {"line-spacing pair below the 32-bit range", u"50_52", u"-1e30_-1e30"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PagedDocument doc(HostKind::Primary, BodyThen(12, {kJudge}));
+    doc.StyleBody(13);
+    auto settings = JudgeAfterFirstLine();
+    settings.topMarginPair = c.top;
+    settings.lineSpacingSegments = u"WritContent";
+    settings.lineSpacingPair = c.lineSpacing;
+
+    try {
+      TightenLastPage(HostKind::Primary, doc.document, doc.segments, settings);
+      ADD_FAILURE() << "no failure";
+    } catch (const automation::AutomationError& refusal) {
+      EXPECT_EQ(refusal.Code(), docmodel::WordCode(docmodel::kErrorValueOutOfRange)) << refusal.what();
     }
   }
 }
