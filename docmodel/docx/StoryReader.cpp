@@ -155,6 +155,7 @@ class Reader {
       return;
     }
     if (field_.depth > 0) return;  // a field's instruction or shown result: the field stands for it
+    if (name == "w:pgNum") return fields_.push_back("PAGE");  // the older form of a page number
     if (name == "w:t") Append(unicode::FromUtf8(child.text().get()), font);
     else if (name == "w:tab") Append(u"\t", font);
     else if (name == "w:br") {

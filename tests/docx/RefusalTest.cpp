@@ -120,6 +120,10 @@ TEST(WordFileRefusal, ContentControlsGiveUpTheirContent) {
   EXPECT_TRUE(file.content.footers[0].pageNumbers.present);
   EXPECT_EQ(file.content.footers[0].pageNumbers.alignment, 2);
   EXPECT_EQ(file.notes, docmodel::docx::Notes{"content controls (their content is kept)"});
+  // The older page-number element in a run is a page number too.
+  const auto older = docmodel::docx::ReadWordFile(docxtest::Save(
+      folder, "older.docx", docxtest::Package(kPlain + kWithFooter, "", {{kFooterPart, Footer("<w:p><w:r><w:pgNum/></w:r></w:p>")}})));
+  EXPECT_TRUE(older.content.footers[0].pageNumbers.present);
 }
 
 TEST(WordFileRefusal, StylesInheritFromTheirBaseAndTheDefaults) {
