@@ -86,7 +86,10 @@ class Reader {
       if (name == "w:p") Paragraph(child);
       else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
       else if (name == "w:sdt") Blocks(Unwrapped(child));
-      else if (!Ignored(name)) Refuse(name, Where());
+      else if (name == "w:customXml") {
+        notes_.insert("tags on text (the text is kept)");
+        Blocks(child);
+      } else if (!Ignored(name)) Refuse(name, Where());
     }
   }
 
