@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,9 @@ struct SweepCase {
   Method method;
   HostProfile profile;
 };
+
+// Names a case in the test's parameter text.
+[[maybe_unused]] void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name; }
 
 // A sweep case split into interleaved shards (position N goes to shard N mod kShards), so that
 // ctest can run the shards side by side.
