@@ -99,7 +99,14 @@ automation::Variant ModelObject::Invoke(automation::DispId id, automation::Invok
     Args values;
     values.reserve(args.size());
     for (const auto& a : args) values.push_back(a.Dereferenced());
-    automation::Variant result = Call(*member, kind, values);
+    automation::Variant result;
+    try {
+      result = Call(*member, kind, values);
+    } catch (const automation::AutomationError& error) {
+      // An argument of the wrong type: say which member it was given to.
+      if (error.Code() != automation::status::kTypeMismatch || error.Source() != u"Variant") throw;
+      Refuse(automation::status::kTypeMismatch, where() + ": " + error.what());
+    }
     finish(false);
     return result;
   } catch (...) {

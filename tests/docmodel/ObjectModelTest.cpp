@@ -45,6 +45,8 @@ TEST(ObjectModel, RefusalsNameObjectMemberAndCount) {
       {"unknown DISPID", 0x4242, InvokeKind::Get, {}, automation::status::kMemberNotFound, "Document has no member with DISPID 0x4242"},
       {"too many arguments", 0xFE, InvokeKind::Method, {Variant::I4(1)}, automation::status::kBadParamCount, "Document.UndoClear"},
       {"put on a read-only member", 0x10, InvokeKind::Put, {Variant::I4(1)}, automation::status::kMemberNotFound, "Document.Paragraphs"},
+      {"argument of the wrong type", 0x7D0, InvokeKind::Method, {Variant::Text(u"x")}, automation::status::kTypeMismatch,
+       "Document.Range: cannot convert VT_BSTR"},
   };
   for (const auto& c : cases) {
     try {
