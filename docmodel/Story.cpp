@@ -51,7 +51,20 @@ void Story::Unregister(Span& span) {
   spans_.pop_back();
 }
 
-int Story::Position(const ParagraphRecord* paragraph, int local) const { return ParagraphStart(paragraph->index) + local; }
+int Story::Position(const ParagraphRecord* paragraph, int local) const { return ParagraphStart(IndexOf(*paragraph)) + local; }
+
+int Story::IndexOf(const ParagraphRecord& paragraph) const {
+  const auto recorded = static_cast<std::size_t>(paragraph.index);
+  if (recorded < paragraphs_.size() && paragraphs_[recorded].get() == &paragraph) return paragraph.index;
+  // Every paragraph before numbered_ has its right number, so this one lies behind: number on
+  // up to it. Edits and queries move together, so this walk is short and never repeated.
+  for (std::size_t i = numbered_; i < paragraphs_.size(); ++i) {
+    paragraphs_[i]->index = static_cast<int>(i);
+    numbered_ = i + 1;
+    if (paragraphs_[i].get() == &paragraph) return static_cast<int>(i);
+  }
+  throw std::logic_error("paragraph not in its story");
+}
 
 void Story::Attach(Span& span, int start, int end) {
   start = std::clamp(start, 0, length_);
@@ -79,7 +92,7 @@ void Story::Detach(Span& span) {
 }
 
 void Story::Reset(const std::vector<std::u16string>& texts, const ParagraphProperties& props) {
-  paragraphs_.clear();
+  std::vector<std::unique_ptr<ParagraphRecord>> paragraphs;
   std::vector<std::u16string> lines = texts;
   if (lines.empty()) lines.emplace_back();
   length_ = 0;
@@ -93,17 +106,19 @@ void Story::Reset(const std::vector<std::u16string>& texts, const ParagraphPrope
       record->runs.push_back({record->Length(), 0});
       record->props = props;
       length_ += record->Length();
-      paragraphs_.push_back(std::move(record));
+      paragraphs.push_back(std::move(record));
       if (mark == std::u16string::npos) break;
       from = mark + 1;
     }
   }
-  starts_.assign(paragraphs_.size(), 0);
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) paragraphs[i]->index = static_cast<int>(i);
+  starts_.Assign(std::vector<int>(paragraphs.size(), 0));
+  paragraphs_.Assign(std::move(paragraphs));
   valid_ = 0;
-  for (std::size_t i = 0; i < paragraphs_.size(); ++i) paragraphs_[i]->index = static_cast<int>(i);
+  numbered_ = paragraphs_.size();
   for (Span* span : spans_) {
-    span->start_ = span->end_ = Span::End_{paragraphs_.front().get(), 0};
-    paragraphs_.front()->spans.push_back(span);
+    span->start_ = span->end_ = Span::End_{paragraphs_[0].get(), 0};
+    paragraphs_[0]->spans.push_back(span);
   }
 }
 
@@ -144,8 +159,14 @@ int Story::ParagraphIndexAt(int offset) const {
   // Extend the valid prefix only as far as needed: edits and queries usually move together.
   const int known = static_cast<int>(valid_) - 1;
   if (starts_[static_cast<std::size_t>(known)] + paragraphs_[static_cast<std::size_t>(known)]->Length() > offset) {
-    auto it = std::upper_bound(starts_.begin(), starts_.begin() + static_cast<long>(valid_), offset);
-    return lastFound_ = static_cast<int>(it - starts_.begin()) - 1;
+    // The last known paragraph starting at or before the offset.
+    std::size_t low = 0, high = valid_;
+    while (low < high) {
+      const std::size_t middle = (low + high) / 2;
+      if (starts_[middle] <= offset) low = middle + 1;
+      else high = middle;
+    }
+    return lastFound_ = static_cast<int>(low) - 1;
   }
   for (int i = known + 1; i <= last; ++i)
     if (ParagraphStart(i) + paragraphs_[static_cast<std::size_t>(i)]->Length() > offset) return lastFound_ = i;
@@ -266,21 +287,14 @@ void Story::Replace(int start, int end, std::u16string_view text) {
     from = i + 1;
   }
 
-  const auto at = paragraphs_.begin() + first;
-  const auto removed = static_cast<long>(last - first + 1), added = static_cast<long>(rebuilt.size());
-  const long common = std::min(removed, added);
-  for (long i = 0; i < common; ++i) at[i] = std::move(rebuilt[static_cast<std::size_t>(i)]);
-  if (added > removed) {
-    paragraphs_.insert(at + common, std::make_move_iterator(rebuilt.begin() + common), std::make_move_iterator(rebuilt.end()));
-    starts_.insert(starts_.begin() + first + 1, static_cast<std::size_t>(added - removed), 0);
-  } else if (removed > added) {
-    paragraphs_.erase(at + common, at + removed);
-    starts_.erase(starts_.begin() + first + 1, starts_.begin() + first + 1 + (removed - added));
-  }
-  if (added != removed)
-    for (std::size_t i = static_cast<std::size_t>(first); i < paragraphs_.size(); ++i) paragraphs_[i]->index = static_cast<int>(i);
-  else
-    for (long i = 0; i < added; ++i) at[i]->index = first + static_cast<int>(i);
+  const auto removed = static_cast<std::size_t>(last - first + 1), added = rebuilt.size();
+  paragraphs_.Replace(static_cast<std::size_t>(first), removed, rebuilt);
+  // The start of the first paragraph stays; those behind it are computed again when asked for.
+  std::vector<int> unknownStarts(added - 1, 0);
+  starts_.Replace(static_cast<std::size_t>(first) + 1, removed - 1, unknownStarts);
+  for (std::size_t i = 0; i < added; ++i) paragraphs_[static_cast<std::size_t>(first) + i]->index = first + static_cast<int>(i);
+  // The paragraphs behind moved when the count changed: they are numbered again when asked for.
+  if (added != removed) numbered_ = std::min(numbered_, static_cast<std::size_t>(first) + added);
   Invalidate(first + 1);
   const int newLength = static_cast<int>(text.size());
   length_ += newLength - (end - start);

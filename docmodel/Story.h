@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "docmodel/GapVector.h"
 #include "docmodel/Values.h"
 
 namespace docmodel {
@@ -57,7 +58,8 @@ struct ParagraphRecord {
   std::vector<FontRun> runs;   // cover text.size() + 1 characters, the mark last
   ParagraphProperties props;
   int Length() const { return static_cast<int>(text.size()) + 1; }
-  // Kept by the story: the paragraph's position and the spans with an end in it.
+  // Kept by the story: the paragraph's position (renumbered lazily after edits that add or remove
+  // paragraphs before it; ask the story) and the spans with an end in it.
   int index = 0;
   std::vector<Span*> spans;
 };
@@ -140,13 +142,15 @@ class Story {
   int Position(const ParagraphRecord* paragraph, int local) const;
   void Invalidate(int fromIndex) const;
   bool Holds(int index, int offset) const;  // paragraph `index` has a known start and holds `offset`
+  int IndexOf(const ParagraphRecord& paragraph) const;  // its position, renumbering up to it
   void SetRunFont(ParagraphRecord& paragraph, int from, int to, int (*)(void*, int), void* context);
 
   FontTable* fonts_;
-  std::vector<std::unique_ptr<ParagraphRecord>> paragraphs_;
-  mutable std::vector<int> starts_;
+  GapVector<std::unique_ptr<ParagraphRecord>> paragraphs_;
+  mutable GapVector<int> starts_;
   mutable std::size_t valid_ = 0;  // starts_[i] is right for i < valid_
   mutable int lastFound_ = 0;      // the paragraph ParagraphIndexAt answered last
+  mutable std::size_t numbered_ = 0;  // paragraphs_[i]->index == i for i < numbered_
   int length_ = 0;
   std::vector<Span*> spans_;
   int drops_ = 0;

@@ -1,7 +1,9 @@
 // A formatting pass over a long document as the engine makes it, call by call: per paragraph
 // (last to first) Paragraphs.Item, Range, Format.Reset, a Text put and Bookmarks.Add; then per
-// bookmark (first to last) Bookmarks.Item, Range and a Style put; then a page count.
-// The 10,000-paragraph run should take about ten times the 1,000-paragraph run.
+// bookmark (first to last, so in alphabetical order of their names) Bookmarks.Item, Range and a
+// Style put, and in the "WithBlankParagraphs" runs an empty paragraph inserted before and after
+// the segment; then a page count. The 10,000-paragraph run should take about ten times the
+// 1,000-paragraph run.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +24,7 @@ std::vector<std::u16string> Judgment(int paragraphs) {
   return texts;
 }
 
-void FormattingPass(benchmark::State& state, bool journal) {
+void FormattingPass(benchmark::State& state, bool journal, bool blankParagraphs) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
@@ -55,16 +57,22 @@ void FormattingPass(benchmark::State& state, bool journal) {
       document.Call(0xFE);
       const auto range = bookmarks.Call<AutomationObject>(0, {Variant::ByRef(Variant::I4(i))}).Get<AutomationObject>(0x01);
       range.Put(0x97, Variant::Text(u"quorinWritContent0"));
+      if (blankParagraphs) {
+        range.Call(0x66, {Variant::Text(u"\r")});
+        range.Call(0x68, {Variant::Text(u"\r")});
+      }
     }
     benchmark::DoNotOptimize(document.Call<int>(0x76, {Variant::I4(2), Variant::ByRef(Variant::I4(0))}));
   }
   state.SetComplexityN(count);
 }
 
-void BM_FormattingPass(benchmark::State& state) { FormattingPass(state, false); }
-void BM_FormattingPassJournalled(benchmark::State& state) { FormattingPass(state, true); }
+void BM_FormattingPass(benchmark::State& state) { FormattingPass(state, false, false); }
+void BM_FormattingPassJournalled(benchmark::State& state) { FormattingPass(state, true, false); }
+void BM_FormattingPassWithBlankParagraphs(benchmark::State& state) { FormattingPass(state, false, true); }
 
 BENCHMARK(BM_FormattingPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormattingPassJournalled)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormattingPassWithBlankParagraphs)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
