@@ -176,7 +176,7 @@ struct SweepCase {
 
 // A sweep case split into interleaved shards (position N goes to shard N mod kShards), so that
 // ctest can run the shards side by side.
-constexpr int kShards = 4;
+constexpr int kShards = 8;
 
 class FaultSweep : public testing::TestWithParam<std::tuple<SweepCase, int>> {
  protected:
