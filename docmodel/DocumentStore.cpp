@@ -272,27 +272,26 @@ void DocumentStore::Select(StoryId id, int start, int end) {
   selection = std::make_unique<Span>(story, start, end);
 }
 
-LayoutInput DocumentStore::BuildLayoutInput() const {
+std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& story) const {
   static const FontValues kDefaultFont;
   // Bits of the font fields pagination reads (their positions in FontFields()).
   static const std::uint32_t kSizeBit = 1u << FieldIndex(FontFields(), 0x8D);
   static const std::uint32_t kSpacingBit = 1u << FieldIndex(FontFields(), 0x90);
   static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), 0x91);
-  LayoutInput input;
-  input.page = page_;
-  input.paragraphs.reserve(static_cast<std::size_t>(main_.ParagraphCount()));
+  std::vector<LayoutParagraph> paragraphs;
+  paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
   const StyleRecord* style = nullptr;
-  for (int i = 0; i < main_.ParagraphCount(); ++i) {
-    const auto& p = main_.Paragraph(i);
+  for (int i = 0; i < story.ParagraphCount(); ++i) {
+    const auto& p = story.Paragraph(i);
     if (!style || style->name != p.props.style) style = FindStyle(p.props.style);
     const FontValues& styleFont = style ? style->font : kDefaultFont;
     LayoutParagraph out;
     out.text = p.text;
-    out.start = main_.ParagraphStart(i);
+    out.start = story.ParagraphStart(i);
     out.fitTextWidth = p.props.fitTextWidth;
     out.format = OverlayFormat(style ? style->format : ParagraphFormatValues{}, p.props.format.mask, p.props.format.values);
     for (const auto& run : p.runs) {
-      const FontOverride& direct = main_.Fonts().Get(run.font);
+      const FontOverride& direct = story.Fonts().Get(run.font);
       SizedRun sized{run.length, (direct.mask & kSizeBit) ? direct.values.size : styleFont.size,
                      (direct.mask & kSpacingBit) ? direct.values.spacing : styleFont.spacing,
                      (direct.mask & kScalingBit) ? direct.values.scaling : styleFont.scaling};
@@ -302,8 +301,20 @@ LayoutInput DocumentStore::BuildLayoutInput() const {
       else
         out.runs.push_back(sized);
     }
-    input.paragraphs.push_back(std::move(out));
+    paragraphs.push_back(std::move(out));
   }
+  return paragraphs;
+}
+
+LayoutInput DocumentStore::BuildLayoutInput() const {
+  LayoutInput input;
+  input.page = page_;
+  input.paragraphs = LayoutParagraphsOf(main_);
+  for (int i = 0; i < 3; ++i) {
+    input.headers[i] = LayoutParagraphsOf(*headers_[i].story);
+    input.footers[i] = LayoutParagraphsOf(*footers_[i].story);
+  }
+  input.headerFooterCount = headerFooterCount_;
   return input;
 }
 

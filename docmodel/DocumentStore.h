@@ -121,6 +121,7 @@ class DocumentStore {
   // --- layout, computed once per change ---
   const PageLayout& Layout() const;
   LayoutInput BuildLayoutInput() const;
+  std::vector<LayoutParagraph> LayoutParagraphsOf(const Story& story) const;
 
  private:
   void Edited();

@@ -30,14 +30,10 @@ std::u16string Decimal(int value) {
   return std::u16string(digits.begin(), digits.end());
 }
 
-// The header or footer shown on page `number`, with its page number filled in.
-std::u16string ShownOn(const DocumentStore& store, StoryId::Kind kind, int number) {
-  const PageSetupValues& page = store.PageSetup();
-  int index = 1;
-  if (number == 1 && page.differentFirstPageHeaderFooter != 0) index = 2;
-  else if (number % 2 == 0 && page.oddAndEvenPagesHeaderFooter != 0) index = 3;
-  if (index > store.HeaderFooterCount()) index = 1;
-  const HeaderFooterRecord& record = store.HeaderFooter({kind, index});
+// The header or footer shown on a page, with its page number filled in.
+std::u16string ShownOn(const DocumentStore& store, StoryId::Kind kind, const PageSnapshot& page) {
+  const int number = page.number;
+  const HeaderFooterRecord& record = store.HeaderFooter({kind, page.headerFooter});
   std::u16string text = record.story->Text(0, record.story->Length() - 1);
   if (record.pageNumbers.present) {
     const std::u16string shown = Decimal(record.pageNumbers.startingNumber + number - 1);
@@ -108,8 +104,8 @@ int DocumentView::PageCount() const { return static_cast<int>(store_->Layout().p
 std::vector<PageSnapshot> DocumentView::Pages() const {
   std::vector<PageSnapshot> pages = store_->Layout().pages;
   for (auto& page : pages) {
-    page.headerText = ShownOn(*store_, StoryId::Kind::Header, page.number);
-    page.footerText = ShownOn(*store_, StoryId::Kind::Footer, page.number);
+    page.headerText = ShownOn(*store_, StoryId::Kind::Header, page);
+    page.footerText = ShownOn(*store_, StoryId::Kind::Footer, page);
   }
   return pages;
 }

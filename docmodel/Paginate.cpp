@@ -59,13 +59,44 @@ std::vector<FlowLine> BreakLines(const LayoutInput& input, const TextBox& box) {
   return flow;
 }
 
+// Where a page's header, body and footer stand, for each header/footer index. A header or footer
+// that does not fit in its margin pushes the body away from it.
+class PageFrames {
+ public:
+  explicit PageFrames(const LayoutInput& input) : input_(input) {
+    for (int i = 0; i < 3; ++i) frames_[i] = FrameOf(StoryHeight(input.headers[i], input.page), StoryHeight(input.footers[i], input.page));
+  }
+
+  int IndexOn(int number) const { return HeaderFooterIndexOn(input_.page, input_.headerFooterCount, number); }
+  const PageSnapshot& On(int number) const { return frames_[IndexOn(number) - 1]; }
+
+ private:
+  PageSnapshot FrameOf(double header, double footer) const {
+    const PageSetupValues& setup = input_.page;
+    PageSnapshot frame;
+    frame.width = setup.pageWidth;
+    frame.height = setup.pageHeight;
+    frame.headerTop = setup.headerDistance;
+    frame.headerHeight = static_cast<float>(header);
+    frame.footerHeight = static_cast<float>(footer);
+    frame.footerTop = static_cast<float>(setup.pageHeight - setup.footerDistance - footer);
+    frame.bodyTop = static_cast<float>(std::max<double>(setup.topMargin, setup.headerDistance + header));
+    frame.bodyBottom =
+        static_cast<float>(setup.pageHeight - std::max<double>(setup.bottomMargin, setup.footerDistance + footer));
+    return frame;
+  }
+
+  const LayoutInput& input_;
+  PageSnapshot frames_[3];
+};
+
 // Places the lines page by page. A line that does not fit moves to a new page together with
 // everything after the last free gap on the page; without a free gap, after the last gap that
 // only a keep refuses; without that either, the page breaks right before the line.
 class PageFiller {
  public:
-  PageFiller(const LayoutInput& input, const TextBox& box, std::vector<FlowLine>& flow)
-      : input_(input), box_(box), flow_(flow) {
+  PageFiller(const LayoutInput& input, const TextBox& box, const PageFrames& frames, std::vector<FlowLine>& flow)
+      : input_(input), frames_(frames), flow_(flow), height_(BodyHeight(1)) {
     spacing_.reserve(input.paragraphs.size());
     for (const LayoutParagraph& paragraph : input.paragraphs) {
       spacing_.push_back({SpaceBefore(paragraph.format, box.gridPitch), SpaceAfter(paragraph.format, box.gridPitch)});
@@ -82,7 +113,7 @@ class PageFiller {
       }
       const double before = SpaceAbove(i);
       const double height = flow_[i].box.height;
-      if (i > pageFirst_ && used_ + before + height > box_.height + kFitTolerance) {
+      if (i > pageFirst_ && used_ + before + height > height_ + kFitTolerance) {
         i = BreakPoint(i);
         StartPage(i);
         continue;
@@ -114,8 +145,14 @@ class PageFiller {
     return i;
   }
 
+  double BodyHeight(int number) const {
+    const PageSnapshot& frame = frames_.On(number);
+    return static_cast<double>(frame.bodyBottom) - frame.bodyTop;
+  }
+
   void StartPage(int first) {
     ++page_;
+    height_ = BodyHeight(page_ + 1);
     pageFirst_ = first;
     used_ = 0;
     lastFree_ = lastKept_ = -1;
@@ -131,8 +168,9 @@ class PageFiller {
   }
 
   const LayoutInput& input_;
-  const TextBox& box_;
+  const PageFrames& frames_;
   std::vector<FlowLine>& flow_;
+  double height_;              // of the current page's body
   std::vector<ParagraphSpacing> spacing_;
   int page_ = 0;
   int pageFirst_ = 0;
@@ -140,21 +178,21 @@ class PageFiller {
   int lastFree_ = -1, lastKept_ = -1;
 };
 
-PageSnapshot EmptyPage(const PageSetupValues& setup, int number, int start) {
-  PageSnapshot page;
+PageSnapshot EmptyPage(const PageFrames& frames, int number, int start) {
+  PageSnapshot page = frames.On(number);
   page.number = number;
   page.start = start;
-  page.width = setup.pageWidth;
-  page.height = setup.pageHeight;
+  page.headerFooter = frames.IndexOn(number);
   return page;
 }
 
-LineSnapshot Snapshot(const FlowLine& line, const LayoutParagraph& paragraph, const PageSetupValues& setup) {
+LineSnapshot Snapshot(const FlowLine& line, const LayoutParagraph& paragraph, const PageSetupValues& setup,
+                      const PageSnapshot& page) {
   LineSnapshot snapshot;
   snapshot.paragraph = line.paragraph + 1;
   snapshot.start = paragraph.start + line.box.start;
   snapshot.end = paragraph.start + line.box.end;
-  snapshot.top = static_cast<float>(setup.topMargin + line.top);
+  snapshot.top = static_cast<float>(page.bodyTop + line.top);
   snapshot.height = static_cast<float>(line.box.height);
   snapshot.left = static_cast<float>(setup.leftMargin + setup.gutter + line.box.left);
   snapshot.width = static_cast<float>(line.box.width);
@@ -166,24 +204,46 @@ LineSnapshot Snapshot(const FlowLine& line, const LayoutParagraph& paragraph, co
 
 }  // namespace
 
+int HeaderFooterIndexOn(const PageSetupValues& page, int headerFooterCount, int number) {
+  int index = 1;
+  if (number == 1 && page.differentFirstPageHeaderFooter != 0) index = 2;
+  else if (number % 2 == 0 && page.oddAndEvenPagesHeaderFooter != 0) index = 3;
+  return index > headerFooterCount ? 1 : index;
+}
+
+double StoryHeight(const LayoutStory& story, const PageSetupValues& page) {
+  TextBox box = PageTextBox(page);
+  box.gridPitch = 0;  // header and footer lines do not snap to the document grid
+  std::vector<LineBox> lines;
+  double height = 0;
+  for (std::size_t p = 0; p < story.size(); ++p) {
+    lines.clear();
+    BreakParagraph(story[p], static_cast<int>(p) + 1, box, lines);
+    height += SpaceBefore(story[p].format, 0) + SpaceAfter(story[p].format, 0);
+    for (const LineBox& line : lines) height += line.height;
+  }
+  return height;
+}
+
 PageLayout Paginate(const LayoutInput& input) {
   const TextBox box = PageTextBox(input.page);
+  const PageFrames frames(input);
   std::vector<FlowLine> flow = BreakLines(input, box);
-  const int pageCount = PageFiller(input, box, flow).Run();
+  const int pageCount = PageFiller(input, box, frames, flow).Run();
 
   PageLayout layout;
   layout.pages.reserve(pageCount);
   layout.paragraphPage.reserve(input.paragraphs.size());
-  if (flow.empty()) layout.pages.push_back(EmptyPage(input.page, 1, 0));
+  if (flow.empty()) layout.pages.push_back(EmptyPage(frames, 1, 0));
   std::vector<int> linesOnPage(pageCount);
   for (const FlowLine& line : flow) ++linesOnPage[line.page];
   for (const FlowLine& line : flow) {
     const LayoutParagraph& paragraph = input.paragraphs[line.paragraph];
     if (line.page == static_cast<int>(layout.pages.size())) {
-      layout.pages.push_back(EmptyPage(input.page, line.page + 1, paragraph.start + line.box.start));
+      layout.pages.push_back(EmptyPage(frames, line.page + 1, paragraph.start + line.box.start));
       layout.pages.back().lines.reserve(linesOnPage[line.page]);
     }
-    layout.pages.back().lines.push_back(Snapshot(line, paragraph, input.page));
+    layout.pages.back().lines.push_back(Snapshot(line, paragraph, input.page, layout.pages.back()));
     if (line.first) layout.paragraphPage.push_back(line.page + 1);
   }
   return layout;

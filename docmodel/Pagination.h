@@ -25,9 +25,16 @@ struct LayoutParagraph {
   int start = 0;                  // offset of its first character in the main story
 };
 
+// The paragraphs of one header or footer story.
+using LayoutStory = std::vector<LayoutParagraph>;
+
 struct LayoutInput {
   PageSetupValues page;
   std::vector<LayoutParagraph> paragraphs;
+  // Headers and footers by index - 1: primary, first page, even pages. An empty story (no
+  // paragraphs) takes no room.
+  LayoutStory headers[3], footers[3];
+  int headerFooterCount = 3;   // indices beyond it fall back to the primary
 };
 
 struct PageLayout {
@@ -38,6 +45,12 @@ struct PageLayout {
   // Offset of the first character of page `number` (1-based, clamped to the existing pages).
   int PageStart(int number) const;
 };
+
+// The header/footer index (1 primary, 2 first page, 3 even pages) that page `number` shows.
+int HeaderFooterIndexOn(const PageSetupValues& page, int headerFooterCount, int number);
+
+// Height of a header or footer laid out in the text box's width: its lines and paragraph spacing.
+double StoryHeight(const LayoutStory& story, const PageSetupValues& page);
 
 // Lays out the story by the rules in docmodel/README.md (Pagination). Throws std::invalid_argument,
 // naming the paragraph, when a paragraph's runs do not cover its text and mark.

@@ -111,6 +111,10 @@ struct PageSnapshot {
   int start = 0;              // offset of its first character
   float width = 0, height = 0;
   std::vector<LineSnapshot> lines;
+  int headerFooter = 1;       // index of the header and footer it shows: 1 primary, 2 first, 3 even
+  float headerTop = 0, headerHeight = 0;  // points from the page's top edge
+  float footerTop = 0, footerHeight = 0;
+  float bodyTop = 0, bodyBottom = 0;      // where its body text may stand
   std::u16string headerText, footerText;  // as shown on that page, page number filled in
 };
 

@@ -45,6 +45,20 @@ TEST(Pages, AFullPageAndOneLineTooMany) {
   }
 }
 
+TEST(Pages, AFooterPastTheBottomMarginTakesALineFromThePage) {
+  Doc doc(Lines(10));
+  TenLinesAPage(doc);
+  const auto footer = doc.document.Get<AutomationObject>(0x0F).Call<AutomationObject>(0, {Variant::I4(1)})
+                          .Get<AutomationObject>(0x7A).Call<AutomationObject>(0, {Variant::I4(1)})
+                          .Get<AutomationObject>(0x00);
+  // The empty 9-point footer (11.7 points) 49.6 points from the bottom fits in the 72-point margin;
+  // at 17 points (22.1 high) it ends at 71.7 and still fits, at 18 (23.4) it reaches 73 and pushes.
+  for (const auto& [size, pages] : {std::pair{9.0f, 1}, std::pair{17.0f, 1}, std::pair{18.0f, 2}}) {
+    footer.Get<AutomationObject>(0x05).Put(0x8D, Variant::Float(size));
+    EXPECT_EQ(PageCount(doc), pages) << "footer of " << size << " points";
+  }
+}
+
 TEST(Pages, LayoutFollowsEveryChange) {
   Doc doc(Lines(10));
   TenLinesAPage(doc);

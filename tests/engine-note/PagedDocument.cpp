@@ -12,6 +12,9 @@ namespace {
 using automation::Variant;
 
 constexpr automation::DispId kPageWidth = 0x69, kPageHeight = 0x6A;
+constexpr automation::DispId kHeaderDistance = 0x70, kFooterDistance = 0x71;
+// The header and footer (one 9-point line each) stay inside the 50-point margins.
+constexpr float kHeaderFooterDistance = 30;
 
 docmodel::HostProfile ProfileOf(HostKind host) {
   return host == HostKind::Primary ? docmodel::HostProfile::Word : docmodel::HostProfile::Wps;
@@ -63,6 +66,8 @@ PagedDocument::PagedDocument(HostKind host, const std::vector<Row>& rows)
   pageSetup.Put(disp::pageSetup::BottomMargin, Variant::Float(kMarginTopBottom));
   pageSetup.Put(disp::pageSetup::LeftMargin, Variant::Float(kMarginLeftRight));
   pageSetup.Put(disp::pageSetup::RightMargin, Variant::Float(kMarginLeftRight));
+  pageSetup.Put(kHeaderDistance, Variant::Float(kHeaderFooterDistance));
+  pageSetup.Put(kFooterDistance, Variant::Float(kHeaderFooterDistance));
   document.Get<AutomationObject>(disp::document::Content)
       .Get<AutomationObject>(disp::range::Font)
       .Put(disp::font::Size, Variant::Float(10));

@@ -29,7 +29,8 @@ struct Row {
 // `lines` body segments ("WritContent") of one line each, followed by `closing`.
 std::vector<Row> BodyThen(int lines, std::vector<Row> closing);
 
-// The page box of the small page: 180 x 230 points, margins 40 left and right, 50 top and bottom.
+// The page box of the small page: 180 x 230 points, margins 40 left and right, 50 top and bottom,
+// the header and footer 30 points from the edges, within the margins.
 constexpr float kMarginTopBottom = 50, kMarginLeftRight = 40;
 
 class PagedDocument {

@@ -23,7 +23,11 @@ inline docmodel::PageSetupValues SmallPage() {
 
 // Paragraphs appended one after another in the main story.
 struct Story {
-  docmodel::LayoutInput input{SmallPage(), {}};
+  docmodel::LayoutInput input = [] {
+    docmodel::LayoutInput small;
+    small.page = SmallPage();
+    return small;
+  }();
 
   docmodel::LayoutParagraph& Add(std::u16string text, float size = 10) {
     docmodel::LayoutParagraph paragraph;

@@ -10,9 +10,6 @@
 namespace tools {
 namespace {
 
-// Header and footer indices of a section: primary, first page, even pages.
-constexpr int kPrimary = 1, kFirstPage = 2, kEvenPages = 3;
-
 std::string Number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", value);
@@ -103,14 +100,12 @@ const PreviewDocument::ParagraphLook& PreviewDocument::Paragraph(int number) {
   return *look;
 }
 
-int PreviewDocument::HeaderFooterIndex(int page) const {
-  if (setup_.differentFirstPageHeaderFooter != 0 && page == 1) return kFirstPage;
-  if (setup_.oddAndEvenPagesHeaderFooter != 0 && page % 2 == 0) return kEvenPages;
-  return kPrimary;
+docmodel::HeaderFooterSnapshot PreviewDocument::HeaderOn(const docmodel::PageSnapshot& page) const {
+  return view_.Header(page.headerFooter);
 }
-
-docmodel::HeaderFooterSnapshot PreviewDocument::HeaderOn(int page) const { return view_.Header(HeaderFooterIndex(page)); }
-docmodel::HeaderFooterSnapshot PreviewDocument::FooterOn(int page) const { return view_.Footer(HeaderFooterIndex(page)); }
+docmodel::HeaderFooterSnapshot PreviewDocument::FooterOn(const docmodel::PageSnapshot& page) const {
+  return view_.Footer(page.headerFooter);
+}
 
 std::string RenderPageSvg(const docmodel::PageSnapshot& page, PreviewDocument& document) {
   const docmodel::PageSetupValues& setup = document.Setup();
@@ -125,8 +120,10 @@ std::string RenderPageSvg(const docmodel::PageSnapshot& page, PreviewDocument& d
          Number(page.width - setup.leftMargin - setup.rightMargin - setup.gutter) + "\" height=\"" +
          Number(page.height - setup.topMargin - setup.bottomMargin) +
          "\" fill=\"none\" stroke=\"#ddd\" stroke-dasharray=\"4 4\"/>\n";
-  svg += HeaderFooterSvg(document.HeaderOn(page.number), page.headerText,
-                         setup.headerDistance + document.HeaderOn(page.number).font.size, page.number, setup, "header");
+  // Baselines from the layout: the header's first line below its top, the footer's last line
+  // above its bottom (the footer distance).
+  const docmodel::HeaderFooterSnapshot header = document.HeaderOn(page);
+  svg += HeaderFooterSvg(header, page.headerText, page.headerTop + header.font.size, page.number, setup, "header");
   for (const docmodel::LineSnapshot& line : page.lines) {
     const auto& look = document.Paragraph(line.paragraph);
     if (look.note)
@@ -140,7 +137,8 @@ std::string RenderPageSvg(const docmodel::PageSnapshot& page, PreviewDocument& d
            XmlText(look.fontFamily) + "\"" + (look.bold ? " font-weight=\"bold\"" : "") + ">" + XmlText(line.text) +
            "</text>\n";
   }
-  svg += HeaderFooterSvg(document.FooterOn(page.number), page.footerText, page.height - setup.footerDistance,
+  const docmodel::HeaderFooterSnapshot footer = document.FooterOn(page);
+  svg += HeaderFooterSvg(footer, page.footerText, page.footerTop + page.footerHeight - 0.3 * footer.font.size,
                          page.number, setup, "footer");
   return svg + "</svg>\n";
 }

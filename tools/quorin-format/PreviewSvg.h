@@ -27,15 +27,13 @@ class PreviewDocument {
   };
   const ParagraphLook& Paragraph(int number);
 
-  // The header or footer shown on physical page `page`.
-  docmodel::HeaderFooterSnapshot HeaderOn(int page) const;
-  docmodel::HeaderFooterSnapshot FooterOn(int page) const;
+  // The header or footer shown on `page`, as its layout chose it.
+  docmodel::HeaderFooterSnapshot HeaderOn(const docmodel::PageSnapshot& page) const;
+  docmodel::HeaderFooterSnapshot FooterOn(const docmodel::PageSnapshot& page) const;
 
   const docmodel::PageSetupValues& Setup() const { return setup_; }
 
  private:
-  int HeaderFooterIndex(int page) const;
-
   const docmodel::DocumentView& view_;
   std::u16string noteText_;
   docmodel::PageSetupValues setup_;
