@@ -56,6 +56,26 @@ class RunCursor {
   int end_;
 };
 
+// East Asian line-breaking rules: marks that may not start a line (closing and pause
+// punctuation) and marks that may not end one (opening brackets and quotes).
+enum class LineEdge { Either, NotAtStart, NotAtEnd };
+
+LineEdge LineEdgeOf(char16_t c) {
+  switch (c) {
+    case u'，': case u'。': case u'、': case u'；': case u'：': case u'？': case u'！': case u'．':
+    case u'）': case u'】': case u'」': case u'』': case u'〕': case u'》': case u'〉': case u'］': case u'｝':
+    case u'…': case u'”': case u'’':
+    case u',': case u'.': case u';': case u':': case u'?': case u'!': case u')': case u']': case u'}':
+      return LineEdge::NotAtStart;
+    case u'（': case u'【': case u'「': case u'『': case u'〔': case u'《': case u'〈': case u'［': case u'｛':
+    case u'“': case u'‘':
+    case u'(': case u'[': case u'{':
+      return LineEdge::NotAtEnd;
+    default:
+      return LineEdge::Either;
+  }
+}
+
 float LargestSize(const std::vector<SizedRun>& runs) {
   float largest = 0;
   for (const SizedRun& run : runs) {
@@ -89,7 +109,9 @@ class ParagraphBreaker {
   }
 
   // A line may end anywhere next to a full-width character and after a space, never inside a
-  // surrogate pair (the trail takes the class of its lead).
+  // surrogate pair (the trail takes the class of its lead), never in front of a closing mark and
+  // never behind an opening one. Without such a place on the line, the line breaks where the
+  // text overflows.
   void Add(int i) {
     const char16_t c = paragraph_.text[i];
     const SizedRun& run = runs_.At(i);
@@ -97,9 +119,12 @@ class ParagraphBreaker {
     const bool trail = IsTrailSurrogate(c);
     const bool wide = trail ? previousWide_ : IsFullWidth(c);
     const double width = trail ? 0 : CharacterWidth(wide, size, run.scaling, run.spacing);
-    const bool canBreak = !trail && (wide || previousWide_ || previousSpace_);
+    const LineEdge edge = trail ? LineEdge::Either : LineEdgeOf(c);
+    const bool canBreak = !trail && (wide || previousWide_ || previousSpace_) && edge != LineEdge::NotAtStart &&
+                          !previousOpening_;
     previousWide_ = wide;
     previousSpace_ = c == u' ';
+    previousOpening_ = edge == LineEdge::NotAtEnd;
     if (i > lineStart_ && canBreak) {
       breakAt_ = i;
       widthAtBreak_ = lineWidth_;
@@ -162,7 +187,7 @@ class ParagraphBreaker {
   RunCursor runs_;
   Indents indents_;
   bool fitted_ = false;
-  bool previousWide_ = false, previousSpace_ = false;
+  bool previousWide_ = false, previousSpace_ = false, previousOpening_ = false;
   int lineStart_ = 0;
   double lineWidth_ = 0, inkWidth_ = 0;
   float lineLargest_ = 0;

@@ -50,6 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
                   u"一二三四五六七八九\U00020000\U00020001", {"一二三四五六七八九\U00020000", "\U00020001"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// No closing or pause mark starts a line and no opening mark ends one: the character before
+// the break goes along to the next line.
+INSTANTIATE_TEST_SUITE_P(
+    LineStartAndEndRules, LineBreaks,
+    ::testing::Values(
+        BreakCase{"CommaTakesTheLastIdeographAlong", u"一二三四五六七八九十，甲", {"一二三四五六七八九", "十，甲"}},
+        BreakCase{"TwoClosingMarksCarryOneIdeograph", u"一二三四五六七八九十。”", {"一二三四五六七八九", "十。”"}},
+        BreakCase{"HalfWidthClosingMarkToo", u"一二三四五六七八九十)", {"一二三四五六七八九", "十)"}},
+        BreakCase{"OpeningMarkMovesToTheNextLine", u"一二三四五六七八九（十）", {"一二三四五六七八九", "（十）"}},
+        BreakCase{"OpeningThenClosingCarriesOneMore", u"一二三四五六七八“十”。", {"一二三四五六七八", "“十”。"}},
+        BreakCase{"ClosingAfterAnOpeningStillBreaksBeforeTheOpening", u"一二三四五六七八九【】",
+                  {"一二三四五六七八九", "【】"}},
+        BreakCase{"OnlyClosingMarksBreakWhereTheyOverflow", u"，，，，，，，，，，，", {"，，，，，，，，，，", "，"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LineBreaking, CharacterSpacingAndScalingChangeHowManyCharactersFit) {
   struct Case {
     float spacing;
