@@ -34,7 +34,7 @@ class PageNumbersObject : public ModelObject {
       case 0x01: return Variant::I4(numbers.present ? 1 : 0);
       case 0x02:
         if (!put) return Variant::I4(numbers.numberStyle);
-        numbers.numberStyle = args.back().ToInt32();
+        ForEachOfSection([&](PageNumberValues& n) { n.numberStyle = args.back().ToInt32(); });
         break;
       case 0x04:
         if (!put) return Variant::Bool(numbers.firstPage);
@@ -42,25 +42,41 @@ class PageNumbersObject : public ModelObject {
         break;
       case 0x06:
         if (!put) return Variant::Bool(numbers.restartNumberingAtSection);
-        numbers.restartNumberingAtSection = args.back().ToBool();
+        ForEachOfSection([&](PageNumberValues& n) { n.restartNumberingAtSection = args.back().ToBool(); });
         break;
       case 0x07:
         if (!put) return Variant::I4(numbers.startingNumber);
-        numbers.startingNumber = args.back().ToInt32();
+        ForEachOfSection([&](PageNumberValues& n) { n.startingNumber = args.back().ToInt32(); });
         break;
       default:
-        // Add(alignment = right, firstPage = true): without a number on the first page, the
-        // first-page header/footer becomes different.
-        numbers.present = true;
-        numbers.alignment = IntArg(args, 0, 2);
-        numbers.firstPage = HasArg(args, 1) ? args[1].ToBool() : true;
-        if (!numbers.firstPage) store_->PageSetup().differentFirstPageHeaderFooter = -1;
+        Add(numbers, args);
+        if (story_.index == kPrimary && store_->PageSetup().oddAndEvenPagesHeaderFooter != 0)
+          Add(store_->HeaderFooter({story_.kind, kEvenPages}).pageNumbers, args);
         result = NewObject<PageNumbersObject>(SharedHost(), store_, story_);
         break;
     }
     store_->Changed();
     return result;
   }
+
+  // Add(alignment = right, firstPage = true): without a number on the first page, the
+  // first-page header/footer becomes different. On the primary header/footer of a document with
+  // different odd and even pages the even pages are numbered too, as Word numbers both.
+  void Add(PageNumberValues& numbers, const Args& args) {
+    numbers.present = true;
+    numbers.alignment = IntArg(args, 0, 2);
+    numbers.firstPage = HasArg(args, 1) ? args[1].ToBool() : true;
+    if (!numbers.firstPage) store_->PageSetup().differentFirstPageHeaderFooter = -1;
+  }
+
+  // Numbering (start, restart, style) belongs to the section: every header and footer shows it.
+  template <typename Change>
+  void ForEachOfSection(Change change) {
+    for (StoryId::Kind kind : {StoryId::Kind::Header, StoryId::Kind::Footer})
+      for (int index = 1; index <= 3; ++index) change(store_->HeaderFooter({kind, index}).pageNumbers);
+  }
+
+  static constexpr int kPrimary = 1, kEvenPages = 3;
 
   StoreRef store_;
   StoryId story_;

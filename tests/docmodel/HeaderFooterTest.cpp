@@ -65,6 +65,29 @@ TEST(HeaderFooter, NoNumberOnTheFirstPageMakesTheFirstPageDifferent) {
   EXPECT_EQ(doc.View().Pages().at(0).footerText, u"") << "page 1 shows the empty first-page footer";
 }
 
+TEST(HeaderFooter, NumberOnThePrimaryNumbersTheEvenPagesOnlyWithOddAndEvenPages) {
+  for (const bool oddAndEven : {true, false}) {
+    SCOPED_TRACE(oddAndEven ? "odd and even pages" : "one footer for all pages");
+    Doc doc("甲|乙|丙");
+    for (int paragraph : {2, 3}) doc.ParagraphRange(paragraph).Get<AutomationObject>(0x44E).Put(0x68, Variant::I4(-1));
+    doc.document.Get<AutomationObject>(0x44D).Put(0x73, Variant::I4(oddAndEven ? -1 : 0));
+    const auto numbers = Item(Footers(doc), 1).Get<AutomationObject>(0x05);
+    numbers.Call(0x65, {Variant::I4(4), Variant::I4(1)});
+    numbers.Put(0x07, Variant::I4(5));  // the section's numbering: the even pages count on from it too
+
+    const auto even = doc.View().Footer(3).pageNumbers;
+    EXPECT_EQ(even.present, oddAndEven);
+    EXPECT_EQ(even.alignment, oddAndEven ? 4 : 1);
+    EXPECT_EQ(even.startingNumber, 5);
+    const auto pages = doc.View().Pages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].footerText, u"5");
+    EXPECT_EQ(pages[1].footerText, u"6") << "numbered by the even-pages footer or the primary one";
+    EXPECT_EQ(pages[1].headerFooter, oddAndEven ? 3 : 1);
+    EXPECT_EQ(pages[2].footerText, u"7");
+  }
+}
+
 TEST(HeaderFooter, WipingTheStoryRemovesThePageNumberAndStyleResetsTheRule) {
   Doc doc("正文");
   const auto header = Item(Headers(doc), 1);
