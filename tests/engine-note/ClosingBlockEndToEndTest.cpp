@@ -1,7 +1,7 @@
 // The bundled appellate judgment with its signature block (judges to clerk) kept together: the
-// block does not fit under the last body paragraph on page 3 and moves alone to page 4. With the
+// block does not fit under the last body paragraph on page 4 and moves alone to page 5. With the
 // fitting on, the Primary run pulls it back; without it, or in the Fallback binding where the
-// fitting never runs, the note is written behind the last judge on page 4.
+// fitting never runs, the note is written behind the last judge on page 5.
 
 #include <gtest/gtest.h>
 
@@ -57,18 +57,18 @@ TEST(ClosingBlockEndToEnd, TheFittingPullsTheBlockBackOrTheNoteMarksItsPage) {
     const int lastBody = Find(view, kLastBody), lastJudge = Find(view, kLastJudge);
     ASSERT_GT(lastBody, 0);
     ASSERT_GT(lastJudge, lastBody);
-    ASSERT_EQ(view.Paragraph(lastBody).page, 3);
+    ASSERT_EQ(view.Paragraph(lastBody).page, 4);
 
     if (!c.noted) {
       EXPECT_EQ(Find(view, kNote), 0) << dump;
-      EXPECT_EQ(view.Paragraph(lastJudge).page, 3) << dump;
+      EXPECT_EQ(view.Paragraph(lastJudge).page, 4) << dump;
       EXPECT_LT(view.PageSetup().topMargin, 70.9f);
       continue;
     }
     ASSERT_EQ(Find(view, kNote), lastJudge + 1) << dump;
     const auto note = view.Paragraph(lastJudge + 1);
-    EXPECT_EQ(view.Paragraph(lastJudge).page, 4);
-    EXPECT_EQ(note.page, 4);
+    EXPECT_EQ(view.Paragraph(lastJudge).page, 5);
+    EXPECT_EQ(note.page, 5);
     EXPECT_FLOAT_EQ(note.font.size, 16.0f);
     EXPECT_EQ(note.format.alignment, 0);
     EXPECT_FLOAT_EQ(view.PageSetup().topMargin, 70.9f);

@@ -25,9 +25,11 @@ struct KnownDifference {
   const char* reason;
 };
 const std::map<std::string, KnownDifference> kKnownDifferences = {
-    {"civil-judgment",
-     {8, "LibreOffice keeps closing punctuation off a line's start and sets digits in the fallback font's wider "
-         "glyphs; docmodel does neither, so its lines hold more and the closing block fits on page 7"}},
+    {"appellate-judgment",
+     {4, "LibreOffice shows no space before in line units (w:beforeLines: the court name, title, case number and "
+         "first party take 62.4 points less on page 1) and, in its fallback font, gives the 14-point footer and the "
+         "header less height, so its pages hold 23 lines of 26 points where docmodel's hold 22 (597.55 points of "
+         "room); the signature block then fits on page 4"}},
 };
 
 bool OnPath(const std::string& program) { return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0; }
@@ -127,7 +129,9 @@ TEST(LibreOffice, ReadsTheFormattedSamplesAsDocmodelLaysThemOut) {
     EXPECT_NEAR(info.width, pageSetups[sample].pageWidth, 0.5);
     EXPECT_NEAR(info.height, pageSetups[sample].pageHeight, 0.5);
     const auto numbers = PageNumbersShown(pdf, folder);
-    for (std::size_t page = 0; page < docmodelNumbers[sample].size() && page < numbers.size(); ++page)
+    // Pages both lay out; a page count that differs is reported above.
+    const std::size_t bothPages = std::min<std::size_t>(docmodelNumbers[sample].size(), std::max(info.pages, 0));
+    for (std::size_t page = 0; page < bothPages && page < numbers.size(); ++page)
       EXPECT_EQ(numbers[page], docmodelNumbers[sample][page]) << "page " << page + 1;
     const std::u16string shown = PdfText(pdf, folder);
     std::size_t at = 0;
