@@ -51,27 +51,14 @@ void Story::Unregister(Span& span) {
   spans_.pop_back();
 }
 
-int Story::Position(const ParagraphRecord* paragraph, int local) const { return ParagraphStart(IndexOf(*paragraph)) + local; }
-
-int Story::IndexOf(const ParagraphRecord& paragraph) const {
-  const auto recorded = static_cast<std::size_t>(paragraph.index);
-  if (recorded < paragraphs_.size() && paragraphs_[recorded].get() == &paragraph) return paragraph.index;
-  // Every paragraph before numbered_ has its right number, so this one lies behind: number on
-  // up to it. Edits and queries move together, so this walk is short and never repeated.
-  for (std::size_t i = numbered_; i < paragraphs_.size(); ++i) {
-    paragraphs_[i]->index = static_cast<int>(i);
-    numbered_ = i + 1;
-    if (paragraphs_[i].get() == &paragraph) return static_cast<int>(i);
-  }
-  throw std::logic_error("paragraph not in its story");
-}
+int Story::Position(const ParagraphRecord* paragraph, int local) const { return paragraphs_.StartOf(*paragraph) + local; }
 
 void Story::Attach(Span& span, int start, int end) {
   start = std::clamp(start, 0, length_);
   end = std::clamp(end, start, length_);
   auto place = [this](int offset) {
     const int index = ParagraphIndexAt(offset);
-    return Span::End_{paragraphs_[static_cast<std::size_t>(index)].get(), offset - ParagraphStart(index)};
+    return Span::End_{&paragraphs_[static_cast<std::size_t>(index)], offset - ParagraphStart(index)};
   };
   span.start_ = place(start);
   span.end_ = place(end);
@@ -111,66 +98,22 @@ void Story::Reset(const std::vector<std::u16string>& texts, const ParagraphPrope
       from = mark + 1;
     }
   }
-  for (std::size_t i = 0; i < paragraphs.size(); ++i) paragraphs[i]->index = static_cast<int>(i);
-  starts_.Assign(std::vector<int>(paragraphs.size(), 0));
   paragraphs_.Assign(std::move(paragraphs));
-  valid_ = 0;
-  numbered_ = paragraphs_.size();
   for (Span* span : spans_) {
-    span->start_ = span->end_ = Span::End_{paragraphs_[0].get(), 0};
-    paragraphs_[0]->spans.push_back(span);
+    span->start_ = span->end_ = Span::End_{&paragraphs_[0], 0};
+    paragraphs_[0].spans.push_back(span);
   }
-}
-
-void Story::Invalidate(int fromIndex) const {
-  valid_ = std::min(valid_, static_cast<std::size_t>(std::max(fromIndex, 0)));
 }
 
 int Story::ParagraphStart(int index) const {
   if (index < 0 || index >= ParagraphCount()) throw std::out_of_range("paragraph index");
-  const auto target = static_cast<std::size_t>(index);
-  if (target >= valid_) {
-    std::size_t i = valid_;
-    int offset = i == 0 ? 0 : starts_[i - 1] + paragraphs_[i - 1]->Length();
-    for (; i <= target; ++i) {
-      starts_[i] = offset;
-      offset += paragraphs_[i]->Length();
-    }
-    valid_ = target + 1;
-  }
-  return starts_[target];
-}
-
-bool Story::Holds(int index, int offset) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= valid_) return false;
-  const int start = starts_[static_cast<std::size_t>(index)];
-  return start <= offset && offset < start + paragraphs_[static_cast<std::size_t>(index)]->Length();
+  return paragraphs_.Start(static_cast<std::size_t>(index));
 }
 
 int Story::ParagraphIndexAt(int offset) const {
-  const int last = ParagraphCount() - 1;
-  if (offset >= length_) return last;
+  if (offset >= length_) return ParagraphCount() - 1;
   if (offset <= 0) return 0;
-  if (valid_ == 0) ParagraphStart(0);
-  // Walks ask about the paragraph found last or its neighbours (forwards or backwards): answer
-  // those without a search, so a walk costs constant time per step.
-  for (const int near : {lastFound_, lastFound_ - 1, lastFound_ + 1})
-    if (Holds(near, offset)) return lastFound_ = near;
-  // Extend the valid prefix only as far as needed: edits and queries usually move together.
-  const int known = static_cast<int>(valid_) - 1;
-  if (starts_[static_cast<std::size_t>(known)] + paragraphs_[static_cast<std::size_t>(known)]->Length() > offset) {
-    // The last known paragraph starting at or before the offset.
-    std::size_t low = 0, high = valid_;
-    while (low < high) {
-      const std::size_t middle = (low + high) / 2;
-      if (starts_[middle] <= offset) low = middle + 1;
-      else high = middle;
-    }
-    return lastFound_ = static_cast<int>(low) - 1;
-  }
-  for (int i = known + 1; i <= last; ++i)
-    if (ParagraphStart(i) + paragraphs_[static_cast<std::size_t>(i)]->Length() > offset) return lastFound_ = i;
-  return last;
+  return static_cast<int>(paragraphs_.NumberAt(offset));
 }
 
 char16_t Story::CharAt(int offset) const {
@@ -287,15 +230,7 @@ void Story::Replace(int start, int end, std::u16string_view text) {
     from = i + 1;
   }
 
-  const auto removed = static_cast<std::size_t>(last - first + 1), added = rebuilt.size();
-  paragraphs_.Replace(static_cast<std::size_t>(first), removed, rebuilt);
-  // The start of the first paragraph stays; those behind it are computed again when asked for.
-  std::vector<int> unknownStarts(added - 1, 0);
-  starts_.Replace(static_cast<std::size_t>(first) + 1, removed - 1, unknownStarts);
-  for (std::size_t i = 0; i < added; ++i) paragraphs_[static_cast<std::size_t>(first) + i]->index = first + static_cast<int>(i);
-  // The paragraphs behind moved when the count changed: they are numbered again when asked for.
-  if (added != removed) numbered_ = std::min(numbered_, static_cast<std::size_t>(first) + added);
-  Invalidate(first + 1);
+  paragraphs_.Replace(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1), rebuilt);
   const int newLength = static_cast<int>(text.size());
   length_ += newLength - (end - start);
 

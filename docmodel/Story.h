@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/GapVector.h"
+#include "docmodel/ParagraphList.h"
 #include "docmodel/Values.h"
 
 namespace docmodel {
@@ -58,9 +58,10 @@ struct ParagraphRecord {
   std::vector<FontRun> runs;   // cover text.size() + 1 characters, the mark last
   ParagraphProperties props;
   int Length() const { return static_cast<int>(text.size()) + 1; }
-  // Kept by the story: the paragraph's position (renumbered lazily after edits that add or remove
-  // paragraphs before it; ask the story) and the spans with an end in it.
-  int index = 0;
+  // Kept by the story's paragraph list: the block holding it and its place there; and the spans
+  // with an end in it.
+  ParagraphBlock* block = nullptr;
+  int inBlock = 0;
   std::vector<Span*> spans;
 };
 
@@ -106,8 +107,8 @@ class Story {
   int Length() const { return length_; }
   int ParagraphCount() const { return static_cast<int>(paragraphs_.size()); }
   // 0-based paragraph index.
-  const ParagraphRecord& Paragraph(int index) const { return *paragraphs_[static_cast<std::size_t>(index)]; }
-  ParagraphRecord& Paragraph(int index) { return *paragraphs_[static_cast<std::size_t>(index)]; }
+  const ParagraphRecord& Paragraph(int index) const { return paragraphs_[static_cast<std::size_t>(index)]; }
+  ParagraphRecord& Paragraph(int index) { return paragraphs_[static_cast<std::size_t>(index)]; }
   int ParagraphStart(int index) const;
   int ParagraphEnd(int index) const { return ParagraphStart(index) + Paragraph(index).Length(); }
   // The paragraph holding `offset`; offsets at or past the end give the last paragraph.
@@ -140,17 +141,10 @@ class Story {
   void Attach(Span& span, int start, int end);
   void Detach(Span& span);
   int Position(const ParagraphRecord* paragraph, int local) const;
-  void Invalidate(int fromIndex) const;
-  bool Holds(int index, int offset) const;  // paragraph `index` has a known start and holds `offset`
-  int IndexOf(const ParagraphRecord& paragraph) const;  // its position, renumbering up to it
   void SetRunFont(ParagraphRecord& paragraph, int from, int to, int (*)(void*, int), void* context);
 
   FontTable* fonts_;
-  GapVector<std::unique_ptr<ParagraphRecord>> paragraphs_;
-  mutable GapVector<int> starts_;
-  mutable std::size_t valid_ = 0;  // starts_[i] is right for i < valid_
-  mutable int lastFound_ = 0;      // the paragraph ParagraphIndexAt answered last
-  mutable std::size_t numbered_ = 0;  // paragraphs_[i]->index == i for i < numbered_
+  ParagraphList paragraphs_;
   int length_ = 0;
   std::vector<Span*> spans_;
   int drops_ = 0;

@@ -1,0 +1,59 @@
+#pragma once
+// The paragraphs of a story, kept in blocks of a few dozen. Finding a paragraph by number or by
+// offset, the offset of a paragraph, the number of a paragraph and replacing paragraphs anywhere
+// cost a block plus the list of blocks, wherever the previous edit was: a formatting pass visits
+// its bookmarks in alphabetical order of their names, which jumps about the document.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace docmodel {
+
+struct ParagraphRecord;
+
+// One block of paragraphs (docmodel internal; ParagraphList owns them).
+struct ParagraphBlock {
+  std::vector<std::unique_ptr<ParagraphRecord>> items;
+  std::vector<int> starts;  // offset of each paragraph from the block's start, when startsKnown
+  bool startsKnown = false;
+  std::size_t number = 0;   // position in the list of blocks
+};
+
+class ParagraphList {
+ public:
+  ParagraphList() = default;
+  ParagraphList(const ParagraphList&) = delete;
+  ParagraphList& operator=(const ParagraphList&) = delete;
+  ~ParagraphList();
+
+  std::size_t size() const { return count_; }
+  ParagraphRecord& operator[](std::size_t number) const;
+  // Offset of the paragraph's first character.
+  int Start(std::size_t number) const;
+  int StartOf(const ParagraphRecord& paragraph) const;
+  std::size_t NumberOf(const ParagraphRecord& paragraph) const;
+  // The paragraph holding `offset` (0 <= offset < the paragraphs' total length).
+  std::size_t NumberAt(int offset) const;
+
+  void Assign(std::vector<std::unique_ptr<ParagraphRecord>> paragraphs);
+  // Replaces the `removed` paragraphs from `at` on by `added` (moved in). The paragraphs' texts
+  // must not change but through here.
+  void Replace(std::size_t at, std::size_t removed, std::vector<std::unique_ptr<ParagraphRecord>>& added);
+
+ private:
+  std::size_t BlockOf(std::size_t number) const;
+  const std::vector<int>& LocalStarts(ParagraphBlock& block) const;
+  // After a change in blocks [from, to]: splits the long ones, drops the empty ones, and numbers
+  // the blocks and their firsts and starts again from `from` on.
+  void Settle(std::size_t from, std::size_t to);
+
+  std::vector<std::unique_ptr<ParagraphBlock>> blocks_;
+  std::vector<std::size_t> first_;  // number of each block's first paragraph
+  std::vector<int> start_;          // offset of each block's first character
+  std::vector<int> length_;         // characters of each block
+  std::size_t count_ = 0;
+  mutable std::size_t lastBlock_ = 0;
+};
+
+}  // namespace docmodel
