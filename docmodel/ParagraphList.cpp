@@ -9,6 +9,12 @@ namespace {
 
 constexpr std::size_t kBlockSize = 64;  // paragraphs a block is cut into; a block splits past twice that
 
+int LengthOf(const std::vector<std::unique_ptr<ParagraphRecord>>& items, std::size_t from, std::size_t to) {
+  int length = 0;
+  for (std::size_t i = from; i < to; ++i) length += items[i]->Length();
+  return length;
+}
+
 }  // namespace
 
 ParagraphList::~ParagraphList() = default;
@@ -26,27 +32,28 @@ ParagraphRecord& ParagraphList::operator[](std::size_t number) const {
   return *blocks_[b]->items[number - first_[b]];
 }
 
-const std::vector<int>& ParagraphList::LocalStarts(ParagraphBlock& block) const {
-  if (!block.startsKnown) {
+int ParagraphList::LocalStart(ParagraphBlock& block, std::size_t i) const {
+  if (i >= block.known) {
     block.starts.resize(block.items.size());
-    int offset = 0;
-    for (std::size_t i = 0; i < block.items.size(); ++i) {
-      block.starts[i] = offset;
-      offset += block.items[i]->Length();
+    std::size_t k = block.known;
+    int offset = k == 0 ? 0 : block.starts[k - 1] + block.items[k - 1]->Length();
+    for (; k <= i; ++k) {
+      block.starts[k] = offset;
+      offset += block.items[k]->Length();
     }
-    block.startsKnown = true;
+    block.known = i + 1;
   }
-  return block.starts;
+  return block.starts[i];
 }
 
 int ParagraphList::Start(std::size_t number) const {
   const std::size_t b = BlockOf(number);
-  return start_[b] + LocalStarts(*blocks_[b])[number - first_[b]];
+  return start_[b] + LocalStart(*blocks_[b], number - first_[b]);
 }
 
 int ParagraphList::StartOf(const ParagraphRecord& paragraph) const {
   ParagraphBlock& block = *paragraph.block;
-  return start_[block.number] + LocalStarts(block)[static_cast<std::size_t>(paragraph.inBlock)];
+  return start_[block.number] + LocalStart(block, static_cast<std::size_t>(paragraph.inBlock));
 }
 
 std::size_t ParagraphList::NumberOf(const ParagraphRecord& paragraph) const {
@@ -55,26 +62,32 @@ std::size_t ParagraphList::NumberOf(const ParagraphRecord& paragraph) const {
 
 std::size_t ParagraphList::NumberAt(int offset) const {
   std::size_t b = lastBlock_;
-  if (b >= blocks_.size() || offset < start_[b] || offset >= start_[b] + length_[b])
+  if (b >= blocks_.size() || offset < start_[b] || offset >= start_[b] + blocks_[b]->length)
     b = static_cast<std::size_t>(std::upper_bound(start_.begin(), start_.end(), offset) - start_.begin()) - 1;
   lastBlock_ = b;
-  const std::vector<int>& starts = LocalStarts(*blocks_[b]);
-  const auto after = std::upper_bound(starts.begin(), starts.end(), offset - start_[b]);
-  return first_[b] + static_cast<std::size_t>(after - starts.begin()) - 1;
+  ParagraphBlock& block = *blocks_[b];
+  const int local = offset - start_[b];
+  std::size_t i = block.known == 0 ? 0 : block.known - 1;
+  if (block.known > 0 && local < block.starts[i] + block.items[i]->Length()) {
+    const auto known = block.starts.begin() + static_cast<long>(block.known);
+    return first_[b] + static_cast<std::size_t>(std::upper_bound(block.starts.begin(), known, local) - block.starts.begin()) - 1;
+  }
+  while (LocalStart(block, i) + block.items[i]->Length() <= local) ++i;
+  return first_[b] + i;
 }
 
 void ParagraphList::Assign(std::vector<std::unique_ptr<ParagraphRecord>> paragraphs) {
   blocks_.clear();
   first_.clear();
   start_.clear();
-  length_.clear();
   for (std::size_t from = 0; from < paragraphs.size(); from += kBlockSize) {
     auto block = std::make_unique<ParagraphBlock>();
     const std::size_t to = std::min(paragraphs.size(), from + kBlockSize);
     for (std::size_t i = from; i < to; ++i) block->items.push_back(std::move(paragraphs[i]));
+    block->length = LengthOf(block->items, 0, block->items.size());
     blocks_.push_back(std::move(block));
   }
-  Settle(0, blocks_.empty() ? 0 : blocks_.size() - 1);
+  Settle(0, blocks_.empty() ? 0 : blocks_.size() - 1, 0);
 }
 
 void ParagraphList::Replace(std::size_t at, std::size_t removed, std::vector<std::unique_ptr<ParagraphRecord>>& added) {
@@ -82,72 +95,68 @@ void ParagraphList::Replace(std::size_t at, std::size_t removed, std::vector<std
     blocks_.push_back(std::make_unique<ParagraphBlock>());
     first_.push_back(0);
     start_.push_back(0);
-    length_.push_back(0);
   }
   const std::size_t firstBlock = at < count_ ? BlockOf(at) : blocks_.size() - 1;
   const std::size_t local = at - first_.at(firstBlock);
-  // Remove, block after block.
+  // Remove, block after block; the starts behind a removal are no longer known.
   std::size_t b = firstBlock, from = local, left = removed;
   while (left > 0) {
-    auto& items = blocks_[b]->items;
-    const std::size_t take = std::min(left, items.size() - from);
-    items.erase(items.begin() + static_cast<long>(from), items.begin() + static_cast<long>(from + take));
+    ParagraphBlock& block = *blocks_[b];
+    const std::size_t take = std::min(left, block.items.size() - from);
+    block.length -= LengthOf(block.items, from, from + take);
+    block.items.erase(block.items.begin() + static_cast<long>(from), block.items.begin() + static_cast<long>(from + take));
+    block.known = std::min(block.known, from + 1);
     left -= take;
     if (left > 0) {
       ++b;
       from = 0;
     }
   }
-  auto& items = blocks_[firstBlock]->items;
-  items.insert(items.begin() + static_cast<long>(local), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
-  Settle(firstBlock, b);
+  ParagraphBlock& target = *blocks_[firstBlock];
+  target.length += LengthOf(added, 0, added.size());
+  target.items.insert(target.items.begin() + static_cast<long>(local), std::make_move_iterator(added.begin()),
+                      std::make_move_iterator(added.end()));
+  target.known = std::min(target.known, local + 1);
+  Settle(firstBlock, b, local);
 }
 
-void ParagraphList::Settle(std::size_t from, std::size_t to) {
-  // Cut long blocks, drop empty ones, in [from, to].
+void ParagraphList::Settle(std::size_t from, std::size_t to, std::size_t firstItem) {
+  // Cut long blocks, drop empty ones, in [from, to]; number their items again where they moved.
   std::vector<std::unique_ptr<ParagraphBlock>> settled;
   for (std::size_t b = from; b <= to && b < blocks_.size(); ++b) {
     auto& items = blocks_[b]->items;
     if (items.empty()) continue;
     if (items.size() <= 2 * kBlockSize) {
+      for (std::size_t i = b == from ? firstItem : 0; i < items.size(); ++i) {
+        items[i]->block = blocks_[b].get();
+        items[i]->inBlock = static_cast<int>(i);
+      }
       settled.push_back(std::move(blocks_[b]));
       continue;
     }
     for (std::size_t start = 0; start < items.size(); start += kBlockSize) {
       auto piece = std::make_unique<ParagraphBlock>();
       const std::size_t end = std::min(items.size(), start + kBlockSize);
-      for (std::size_t i = start; i < end; ++i) piece->items.push_back(std::move(items[i]));
+      for (std::size_t i = start; i < end; ++i) {
+        items[i]->block = piece.get();
+        items[i]->inBlock = static_cast<int>(i - start);
+        piece->items.push_back(std::move(items[i]));
+      }
+      piece->length = LengthOf(piece->items, 0, piece->items.size());
       settled.push_back(std::move(piece));
-    }
-  }
-  for (auto& block : settled) {
-    block->startsKnown = false;
-    for (std::size_t i = 0; i < block->items.size(); ++i) {
-      block->items[i]->block = block.get();
-      block->items[i]->inBlock = static_cast<int>(i);
     }
   }
   const std::size_t end = std::min(to + 1, blocks_.size());
   blocks_.erase(blocks_.begin() + static_cast<long>(from), blocks_.begin() + static_cast<long>(end));
   blocks_.insert(blocks_.begin() + static_cast<long>(from), std::make_move_iterator(settled.begin()), std::make_move_iterator(settled.end()));
-  // Lengths of the blocks behind stay; those of the settled ones are counted below.
-  length_.erase(length_.begin() + static_cast<long>(std::min(from, length_.size())),
-                length_.begin() + static_cast<long>(std::min(end, length_.size())));
-  length_.insert(length_.begin() + static_cast<long>(from), settled.size(), 0);
 
   // Number the blocks again from `from` on.
   first_.resize(blocks_.size());
   start_.resize(blocks_.size());
   for (std::size_t b = from; b < blocks_.size(); ++b) {
-    ParagraphBlock& block = *blocks_[b];
-    block.number = b;
+    blocks_[b]->number = b;
     first_[b] = b == 0 ? 0 : first_[b - 1] + blocks_[b - 1]->items.size();
-    start_[b] = b == 0 ? 0 : start_[b - 1] + length_[b - 1];
-    if (b < from + settled.size()) {
-      int length = 0;
-      for (const auto& item : block.items) length += item->Length();
-      length_[b] = length;
-    }
+    start_[b] = b == 0 ? 0 : start_[b - 1] + blocks_[b - 1]->length;
   }
   count_ = blocks_.empty() ? 0 : first_.back() + blocks_.back()->items.size();
   lastBlock_ = std::min(lastBlock_, blocks_.empty() ? 0 : blocks_.size() - 1);

@@ -15,8 +15,9 @@ struct ParagraphRecord;
 // One block of paragraphs (docmodel internal; ParagraphList owns them).
 struct ParagraphBlock {
   std::vector<std::unique_ptr<ParagraphRecord>> items;
-  std::vector<int> starts;  // offset of each paragraph from the block's start, when startsKnown
-  bool startsKnown = false;
+  std::vector<int> starts;  // offset of each paragraph from the block's start; right below `known`
+  std::size_t known = 0;
+  int length = 0;           // characters
   std::size_t number = 0;   // position in the list of blocks
 };
 
@@ -43,15 +44,16 @@ class ParagraphList {
 
  private:
   std::size_t BlockOf(std::size_t number) const;
-  const std::vector<int>& LocalStarts(ParagraphBlock& block) const;
-  // After a change in blocks [from, to]: splits the long ones, drops the empty ones, and numbers
-  // the blocks and their firsts and starts again from `from` on.
-  void Settle(std::size_t from, std::size_t to);
+  // Offset of item `i` from its block's start; extends the block's known starts as far as needed.
+  int LocalStart(ParagraphBlock& block, std::size_t i) const;
+  // After a change in blocks [from, to] (whose items from `firstItem` of block `from` on, and all
+  // items of the others, may have moved): cuts the long blocks, drops the empty ones, and numbers
+  // the blocks, their firsts and starts again from `from` on.
+  void Settle(std::size_t from, std::size_t to, std::size_t firstItem);
 
   std::vector<std::unique_ptr<ParagraphBlock>> blocks_;
   std::vector<std::size_t> first_;  // number of each block's first paragraph
   std::vector<int> start_;          // offset of each block's first character
-  std::vector<int> length_;         // characters of each block
   std::size_t count_ = 0;
   mutable std::size_t lastBlock_ = 0;
 };
