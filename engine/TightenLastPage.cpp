@@ -128,6 +128,12 @@ void LowerLineSpacing(const AutomationObject& document, const params::SegmentTab
                       const params::FitSettings& settings, const PageTest& needed) {
   const auto styles = document.Get<AutomationObject>(disp::document::Styles);
   const auto bounds = ReadPair(settings.lineSpacingPair, "line-spacing pair");
+  // With no segment chosen the repetitions write nothing, so the page test cannot change: they
+  // are skipped rather than repeated once per point between the pair's values.
+  const bool anyChosen = std::any_of(segments.begin(), segments.end(), [&](const auto& entry) {
+    return NameContains(entry.second.bookmarkName, settings.lineSpacingSegments);
+  });
+  if (!anyChosen) return;
   auto spacing = WholePoints(bounds.start);
   if (!(bounds.low <= spacing)) return;
   do {

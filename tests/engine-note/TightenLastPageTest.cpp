@@ -212,6 +212,27 @@ TEST(TightenLastPage, RejectsAPairOrASegmentNameItCannotSplit) {
   }
 }
 
+// With no segment chosen the line-spacing stage writes nothing and asks the page test no more,
+// however far apart the pair's values lie.
+TEST(TightenLastPage, TheLineSpacingStageWithoutChosenSegmentsRepeatsNothing) {
+  std::size_t calls[2] = {};
+  const std::u16string pairs[] = {u"10_13", u"10_2000000"};
+  for (std::size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(std::string(pairs[k].begin(), pairs[k].end()));
+    PagedDocument doc(HostKind::Primary, BodyThen(25, {kJudge}));
+    doc.StyleBody(13);
+    auto settings = JudgeAfterFirstLine();
+    settings.lineSpacingSegments = u"NoSuchKind";
+    settings.lineSpacingPair = pairs[k];
+
+    TightenLastPage(HostKind::Primary, doc.document, doc.segments, settings);
+
+    EXPECT_TRUE(WrittenValues(doc.Journal(), u"ParagraphFormat", u"LineSpacing").empty());
+    calls[k] = doc.Journal().Size();
+  }
+  EXPECT_EQ(calls[0], calls[1]);
+}
+
 // Starts and bounds beyond any length still convert to whole points: the first write then goes
 // to the word processor, which refuses it, and the run ends on that refusal.
 TEST(TightenLastPage, AStartBeyondAnyLengthEndsOnTheWordProcessorsRefusal) {
