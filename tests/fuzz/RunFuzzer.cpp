@@ -47,7 +47,7 @@ constexpr Paragraph kDocument[] = {
     {u"原告：韩某，女，1990年8月3日出生，汉族，住北京市东城区。", u"ManInfo", u"1"},
     {u"原告韩某与被告北京某某餐饮管理有限公司服务合同纠纷一案，本院于2024年5月6日立案。", u"WritContent", u"1"},
     {u"准许原告韩某撤诉。", u"WritContent", u"0"},
-    {u"", u"Other", u"0"},
+    {u"本裁定为终审裁定。", u"WritContent", u"0"},
     {u"审　判　员　　朱　某", u"Judge", u"1"},
     {u"二〇二四年六月三日", u"Date", u"1"},
     {u"书　记　员　　秦　某", u"Clerk", u"1"},
