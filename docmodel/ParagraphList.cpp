@@ -105,7 +105,7 @@ void ParagraphList::Replace(std::size_t at, std::size_t removed, std::vector<std
     const std::size_t take = std::min(left, block.items.size() - from);
     block.length -= LengthOf(block.items, from, from + take);
     block.items.erase(block.items.begin() + static_cast<long>(from), block.items.begin() + static_cast<long>(from + take));
-    block.known = std::min(block.known, from + 1);
+    block.known = std::min({block.known, from + 1, block.items.size()});
     left -= take;
     if (left > 0) {
       ++b;
@@ -116,7 +116,7 @@ void ParagraphList::Replace(std::size_t at, std::size_t removed, std::vector<std
   target.length += LengthOf(added, 0, added.size());
   target.items.insert(target.items.begin() + static_cast<long>(local), std::make_move_iterator(added.begin()),
                       std::make_move_iterator(added.end()));
-  target.known = std::min(target.known, local + 1);
+  target.known = std::min({target.known, local + 1, target.items.size()});
   Settle(firstBlock, b, local);
 }
 
