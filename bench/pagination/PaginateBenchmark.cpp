@@ -17,8 +17,8 @@ docmodel::LayoutInput Judgment(int paragraphs) {
   docmodel::LayoutInput input;
   input.page.layoutMode = 2;
   input.page.linesPage = 28;
-  unsigned seed = 12345;
-  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  unsigned state = 12345;
+  auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
   int start = 0;
   for (int i = 0; i < paragraphs; ++i) {
     docmodel::LayoutParagraph paragraph;

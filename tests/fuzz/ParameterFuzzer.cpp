@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the four parameter parsers and the value conversions. The input is read
-// twice: as UTF-8 (the seed files are readable parameter strings) and as raw UTF-16 code units,
+// twice: as UTF-8 (the corpus files are readable parameter strings) and as raw UTF-16 code units,
 // which reaches unpaired surrogates. Every parse starts from the records the built-in parameters
 // leave, so partial updates run over stored values. The only
 // failure a parser may raise is the invalid-argument one; anything else escapes and is a crash.

@@ -1,6 +1,6 @@
 #pragma once
 // A two-paragraph docmodel document in the profile of one binding, the page record of the
-// built-in default page list, and small helpers to seed and read headers and footers.
+// built-in default page list, and small helpers to fill and read headers and footers.
 
 #include <gtest/gtest.h>
 
