@@ -1,0 +1,232 @@
+#pragma once
+// The DISPIDs of the word processor's object model that the control calls, one namespace per
+// object, with the few argument values that go with them. Members are always called by these
+// fixed identifiers, never looked up by name.
+
+#include "automation/Dispatch.h"
+
+namespace automation::disp {
+
+namespace document {
+constexpr DispId PrimaryApplication = 0x01;  // get: the application in the Primary binding
+constexpr DispId Bookmarks = 0x04;
+constexpr DispId Paragraphs = 0x10;
+constexpr DispId Styles = 0x16;
+constexpr DispId Content = 0x29;
+constexpr DispId ActiveWindow = 0x2A;
+constexpr DispId ComputeStatistics = 0x76;  // method (statistic, include footnotes)
+constexpr DispId UndoClear = 0xFE;
+constexpr DispId Application = 0x3E8;  // get: the application in the Fallback binding
+constexpr DispId PageSetup = 0x44D;
+constexpr DispId Range = 0x7D0;  // method (start, end)
+constexpr DispId Sections = 0xf;
+constexpr DispId AcceptAllRevisions = 0x13D;
+}  // namespace document
+
+namespace application {
+constexpr DispId Selection = 0x05;
+constexpr DispId CentimetersToPoints = 0x173;
+constexpr DispId Documents = 0x06;
+constexpr DispId Visible = 0x17;
+constexpr DispId Version = 0x18;
+constexpr DispId ScreenUpdating = 0x1A;
+}  // namespace application
+
+namespace window {
+constexpr DispId ActivePane = 0x01;
+constexpr DispId View = 0x0E;
+}  // namespace window
+
+namespace view {
+constexpr DispId Type = 0x00;
+constexpr DispId DisplayOption11 = 0x11;  // a Boolean display option, switched off for the page test
+}  // namespace view
+
+namespace pane {
+constexpr DispId Pages = 0x13;
+}  // namespace pane
+
+namespace pages {
+constexpr DispId Count = 0x02;
+}  // namespace pages
+
+namespace selection {
+constexpr DispId GoTo = 0xAD;  // method (what, which, count, name)
+constexpr DispId InRange = 0x7e;
+constexpr DispId ClearFormatting = 0x3f1;
+}  // namespace selection
+
+namespace pageSetup {
+constexpr DispId TopMargin = 0x64;
+constexpr DispId BottomMargin = 0x65;
+constexpr DispId LeftMargin = 0x66;
+constexpr DispId RightMargin = 0x67;
+constexpr DispId Gutter = 0x68;
+constexpr DispId PageWidth = 0x69;
+constexpr DispId PageHeight = 0x6a;
+constexpr DispId HeaderDistance = 0x70;
+constexpr DispId FooterDistance = 0x71;
+constexpr DispId OddAndEvenPagesHeaderFooter = 0x73;
+constexpr DispId DifferentFirstPageHeaderFooter = 0x74;
+constexpr DispId CharsLine = 0x7b;
+constexpr DispId LinesPage = 0x7c;
+constexpr DispId LayoutMode = 0x83;  // the document grid
+constexpr DispId GutterPos = 0x4c6;
+}  // namespace pageSetup
+
+namespace styles {
+constexpr DispId Item = 0x00;
+constexpr DispId Count = 0x01;
+constexpr DispId Add = 0x64;  // method (name, type)
+constexpr int NormalStyle = -1;  // built-in index of the Normal style
+}  // namespace styles
+
+namespace style {
+constexpr DispId NameLocal = 0x00;
+constexpr DispId ParagraphFormat = 0x09;
+constexpr DispId Font = 0x0A;
+constexpr DispId Delete = 0x64;
+}  // namespace style
+
+namespace bookmarks {
+constexpr DispId Item = 0x00;
+constexpr DispId Count = 0x02;
+constexpr DispId Add = 0x05;  // method (name, range)
+}  // namespace bookmarks
+
+namespace bookmark {
+constexpr DispId Name = 0x00;
+constexpr DispId Range = 0x01;
+constexpr DispId Delete = 0x0B;
+}  // namespace bookmark
+
+namespace paragraphs {
+constexpr DispId Item = 0x00;
+constexpr DispId Count = 0x02;
+}  // namespace paragraphs
+
+namespace paragraph {
+constexpr DispId Range = 0x00;
+constexpr DispId Format = 0x44E;
+}  // namespace paragraph
+
+namespace range {
+constexpr DispId Text = 0x00;
+constexpr DispId Start = 0x03;
+constexpr DispId End = 0x04;
+constexpr DispId Font = 0x05;
+constexpr DispId Paragraphs = 0x3B;
+constexpr DispId InsertBefore = 0x66;
+constexpr DispId InsertAfter = 0x68;
+constexpr DispId Delete = 0x7F;  // method (unit, count)
+constexpr DispId Style = 0x97;
+constexpr DispId FitTextWidth = 0x108;
+constexpr DispId ParagraphFormat = 0x44E;
+constexpr DispId Select = 0xFFFF;
+constexpr DispId WholeStory = 0x80;
+}  // namespace range
+
+namespace font {
+constexpr DispId Bold = 0x82;
+constexpr DispId Italic = 0x83;
+constexpr DispId Hidden = 0x84;
+constexpr DispId SmallCaps = 0x85;
+constexpr DispId AllCaps = 0x86;
+constexpr DispId StrikeThrough = 0x87;
+constexpr DispId DoubleStrikeThrough = 0x88;
+constexpr DispId Subscript = 0x8A;
+constexpr DispId Underline = 0x8C;
+constexpr DispId Size = 0x8D;
+constexpr DispId Name = 0x8E;
+constexpr DispId Spacing = 0x90;
+constexpr DispId Scaling = 0x91;
+constexpr DispId Shadow = 0x92;
+constexpr DispId Outline = 0x93;
+constexpr DispId Emboss = 0x94;
+constexpr DispId Kerning = 0x95;
+constexpr DispId Engrave = 0x96;
+constexpr DispId Animation = 0x97;
+constexpr DispId NameFarEast = 0x9C;
+constexpr DispId NameAscii = 0x9D;
+constexpr DispId Color = 0x9F;
+constexpr DispId UnderlineColor = 0xA6;
+// Members only the Fallback host's font has; their meaning is that word processor's.
+constexpr DispId Fallback68 = 0x68;
+constexpr DispId Fallback69 = 0x69;
+constexpr DispId Fallback6A = 0x6A;
+constexpr DispId Fallback6F = 0x6F;
+constexpr DispId FallbackColor = 0x89;
+}  // namespace font
+
+namespace paragraphFormat {
+constexpr DispId Alignment = 0x65;
+constexpr DispId KeepTogether = 0x66;
+constexpr DispId KeepWithNext = 0x67;
+constexpr DispId PageBreakBefore = 0x68;
+constexpr DispId NoLineNumber = 0x69;
+constexpr DispId RightIndent = 0x6A;
+constexpr DispId LeftIndent = 0x6B;
+constexpr DispId FirstLineIndent = 0x6C;
+constexpr DispId LineSpacing = 0x6D;
+constexpr DispId LineSpacingRule = 0x6E;
+constexpr DispId SpaceBefore = 0x6F;
+constexpr DispId SpaceAfter = 0x70;
+constexpr DispId WidowControl = 0x72;
+constexpr DispId CharacterUnitRightIndent = 0x7E;
+constexpr DispId CharacterUnitLeftIndent = 0x7F;
+constexpr DispId CharacterUnitFirstLineIndent = 0x80;
+constexpr DispId LineUnitBefore = 0x81;
+constexpr DispId LineUnitAfter = 0x82;
+constexpr DispId SpaceBeforeAuto = 0x84;
+constexpr DispId SpaceAfterAuto = 0x85;
+constexpr DispId OutlineLevel = 0xCA;
+constexpr DispId Reset = 0x138;
+constexpr DispId Borders = 0x44c;
+}  // namespace paragraphFormat
+
+namespace sections {
+constexpr DispId Item = 0;
+}  // namespace sections
+
+namespace section {
+constexpr DispId Headers = 0x79;
+constexpr DispId Footers = 0x7a;
+}  // namespace section
+
+namespace headersFooters {
+constexpr DispId Item = 0;
+constexpr DispId Count = 1;
+constexpr DispId Application = 0x3e8;
+// Header/footer indexes.
+constexpr int Primary = 1;
+constexpr int FirstPage = 2;
+constexpr int EvenPages = 3;
+}  // namespace headersFooters
+
+namespace headerFooter {
+constexpr DispId Range = 0;
+constexpr DispId PageNumbers = 5;
+}  // namespace headerFooter
+
+namespace pageNumbers {
+constexpr DispId NumberStyle = 2;
+constexpr DispId RestartNumberingAtSection = 6;
+constexpr DispId StartingNumber = 7;
+constexpr DispId Add = 0x65;
+}  // namespace pageNumbers
+
+namespace borders {
+constexpr DispId Item = 0;
+constexpr int Top = -1, Left = -2, Bottom = -3, Right = -4;  // border indexes
+}  // namespace borders
+
+namespace border {
+constexpr DispId LineStyle = 3;
+constexpr int None = 0;  // line style
+}  // namespace border
+
+namespace documents {
+constexpr DispId Open = 0x0C;
+}  // namespace documents
+
+}  // namespace automation::disp
