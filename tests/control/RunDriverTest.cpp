@@ -8,7 +8,7 @@
 #include "automation/AutomationError.h"
 #include "control/MethodFailure.h"
 #include "docmodel/FaultPlan.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 #include "params/BuiltinParameters.h"
 #include "unicode/Utf.h"
 
@@ -282,11 +282,10 @@ TEST(FinishWordStyleEvent, ReachesEverySinkBeforeTheMethodReturns) {
 
 TEST(RemoveSegmentBookmarks, DeletesByExactPrefixWalkingBackwards) {
   DocumentHost host(HostProfile::Word, Marked({u"", u"t"}));
-  namespace disp = engine::disp;
-  const auto bookmarks = host.document.Get<automation::AutomationObject>(disp::document::Bookmarks);
+  const auto bookmarks = host.document.Get<automation::AutomationObject>(automation::disp::document::Bookmarks);
   const auto content = host.document.Get<automation::AutomationObject>(0x29);
   for (const char16_t* name : {u"quori", u"Quorin1", u"QUORIN_x", u"keep"}) {
-    bookmarks.Call(disp::bookmarks::Add, {Variant::Text(name), content.AsArgument()});
+    bookmarks.Call(automation::disp::bookmarks::Add, {Variant::Text(name), content.AsArgument()});
   }
   host.processor.Journal().Clear();
   host.SetWordStyle();

@@ -4,7 +4,7 @@
 
 #include "EngineFixture.h"
 #include "automation/AutomationError.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 
 namespace engine::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "EngineFixture.h"
 #include "engine/ApplyPlacementRules.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 
 namespace engine::test {
 namespace {
@@ -107,7 +107,7 @@ TEST_P(StyleApplication, PageBreakAndKeepWithNextSurviveTheStyleChange) {
 TEST_P(StyleApplication, SurroundsASegmentWithEmptyParagraphsOfTheirSize) {
   EngineFixture fixture(GetParam(), std::vector<Row>{{.kind = u"Judge"}, {.kind = u"Date"}, {.kind = u"Clerk"}});
   fixture.BookmarkSegments();
-  fixture.SetParagraphFlag(2, disp::paragraphFormat::PageBreakBefore, -1);
+  fixture.SetParagraphFlag(2, automation::disp::paragraphFormat::PageBreakBefore, -1);
   auto date = PlainStyle(u"Date");
   date.spacingPart[0] = u"2";  // variant "1": two before, one after, 22 points
   date.spacingPart[1] = u"1";

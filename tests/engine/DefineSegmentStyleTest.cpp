@@ -10,7 +10,7 @@
 
 #include "EngineFixture.h"
 #include "automation/AutomationError.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 
 namespace engine::test {
 namespace {
@@ -182,8 +182,8 @@ TEST_P(StyleDefinition, EmptySpacingAndLineSpacingAreNotWritten) {
 
   const auto fontPuts = IdsOf(fixture.Journal(), u"Font", InvokeKind::Put);
   const auto formatPuts = IdsOf(fixture.Journal(), u"ParagraphFormat", InvokeKind::Put);
-  EXPECT_EQ(std::count(fontPuts.begin(), fontPuts.end(), disp::font::Spacing), 0);
-  EXPECT_EQ(std::count(formatPuts.begin(), formatPuts.end(), disp::paragraphFormat::LineSpacing), 0);
+  EXPECT_EQ(std::count(fontPuts.begin(), fontPuts.end(), automation::disp::font::Spacing), 0);
+  EXPECT_EQ(std::count(formatPuts.begin(), formatPuts.end(), automation::disp::paragraphFormat::LineSpacing), 0);
   EXPECT_EQ(style.format.lineSpacingRule, 4) << "the rule is written all the same";
 }
 
@@ -193,7 +193,7 @@ TEST_P(StyleDefinition, WritesTheFontInTheBindingsOrderAndForm) {
 
   Defined(fixture, DistinctRecord(), u"1");
 
-  namespace f = disp::font;
+  namespace f = automation::disp::font;
   const std::vector<DispId> primary = {f::NameFarEast, f::Name,      f::NameAscii, f::Size,      f::Italic,
                                        f::Bold,        f::Underline, f::UnderlineColor, f::StrikeThrough,
                                        f::DoubleStrikeThrough, f::Outline, f::Emboss, f::Shadow, f::Hidden,

@@ -4,7 +4,7 @@
 
 #include "engine/DocumentRange.h"
 #include "engine/PrepareSegmentParagraphs.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 #include "params/ParseSegmentList.h"
 
 namespace engine::test {
@@ -101,20 +101,20 @@ std::u16string EngineFixture::BookmarkText(std::u16string_view name) const {
 }
 
 void EngineFixture::SetParagraphFlag(int number, automation::DispId id, int value) const {
-  document.Get<AutomationObject>(disp::document::Paragraphs)
-      .Call<AutomationObject>(disp::paragraphs::Item, {Variant::I4(number)})
-      .Get<AutomationObject>(disp::paragraph::Format)
+  document.Get<AutomationObject>(automation::disp::document::Paragraphs)
+      .Call<AutomationObject>(automation::disp::paragraphs::Item, {Variant::I4(number)})
+      .Get<AutomationObject>(automation::disp::paragraph::Format)
       .Put(id, Variant::I4(value));
 }
 
 void EngineFixture::AddBookmark(const std::u16string& name, int start, int end) const {
-  document.Get<AutomationObject>(disp::document::Bookmarks)
-      .Call(disp::bookmarks::Add, {Variant::Text(name), DocumentRange(host, document, start, end).AsArgument()});
+  document.Get<AutomationObject>(automation::disp::document::Bookmarks)
+      .Call(automation::disp::bookmarks::Add, {Variant::Text(name), DocumentRange(host, document, start, end).AsArgument()});
 }
 
 void EngineFixture::AddStyle(const std::u16string& name) const {
-  document.Get<AutomationObject>(disp::document::Styles)
-      .Call(disp::styles::Add, {Variant::Text(name), automation::IntegerArgument(host, 1, automation::VariantType::Int)});
+  document.Get<AutomationObject>(automation::disp::document::Styles)
+      .Call(automation::disp::styles::Add, {Variant::Text(name), automation::IntegerArgument(host, 1, automation::VariantType::Int)});
 }
 
 void EngineFixture::BookmarkSegments() const { PrepareSegmentParagraphs(host, document, segments); }

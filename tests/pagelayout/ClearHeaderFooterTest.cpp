@@ -10,7 +10,7 @@
 
 #include "LayoutFixture.h"
 #include "automation/AutomationError.h"
-#include "pagelayout/LayoutDispIds.h"
+#include "automation/WordDispIds.h"
 
 namespace pagelayout::test {
 namespace {
@@ -48,7 +48,7 @@ Variant Intercept(AutomationObject inner, Answer answer) {
 AutomationObject WithCount(AutomationObject collection, int count) {
   return AutomationObject(Intercept(std::move(collection), [count](const AutomationObject&, automation::DispId id,
                                                                    InvokeKind kind, std::span<const Variant>) {
-                            return id == dispid::headersFooters::Count && kind == InvokeKind::Get
+                            return id == automation::disp::headersFooters::Count && kind == InvokeKind::Get
                                        ? std::optional<Variant>(Variant::I4(count))
                                        : std::nullopt;
                           }).ToObject());
@@ -59,19 +59,19 @@ AutomationObject WithCount(AutomationObject collection, int count) {
 AutomationObject WithEmptyText(AutomationObject collection, int index) {
   const Answer emptyText = [](const AutomationObject&, automation::DispId id, InvokeKind kind,
                               std::span<const Variant>) -> std::optional<Variant> {
-    if (id == dispid::range::Text && kind == InvokeKind::Get) return Variant::Text(u"");
+    if (id == automation::disp::range::Text && kind == InvokeKind::Get) return Variant::Text(u"");
     return std::nullopt;
   };
   const Answer range = [emptyText](const AutomationObject& story, automation::DispId id, InvokeKind kind,
                                    std::span<const Variant>) -> std::optional<Variant> {
-    if (id != dispid::headerFooter::Range || kind != InvokeKind::Get) return std::nullopt;
+    if (id != automation::disp::headerFooter::Range || kind != InvokeKind::Get) return std::nullopt;
     return Intercept(story.Get<AutomationObject>(id), emptyText);
   };
   return AutomationObject(Intercept(std::move(collection), [index, range](const AutomationObject& inner,
                                                                           automation::DispId id, InvokeKind kind,
                                                                           std::span<const Variant> args)
                                                                 -> std::optional<Variant> {
-                            if (id != dispid::headersFooters::Item || kind != InvokeKind::Method ||
+                            if (id != automation::disp::headersFooters::Item || kind != InvokeKind::Method ||
                                 args[0].ToInt32() != index)
                               return std::nullopt;
                             return Intercept(inner.Call<AutomationObject>(id, {args[0]}), range);
