@@ -3,22 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "automation/WordDispIds.h"
-#include "params/ParseSegmentList.h"
 #include "params/TextConventions.h"
+#include "tests/support/Bindings.h"
+#include "tests/support/Segments.h"
 
 namespace engine::notetest {
 namespace {
 
 using automation::Variant;
 
-constexpr automation::DispId kPageWidth = 0x69, kPageHeight = 0x6A;
-constexpr automation::DispId kHeaderDistance = 0x70, kFooterDistance = 0x71;
 // The header and footer (one 9-point line each) stay inside the 50-point margins.
 constexpr float kHeaderFooterDistance = 30;
-
-docmodel::HostProfile ProfileOf(HostKind host) {
-  return host == HostKind::Primary ? docmodel::HostProfile::Word : docmodel::HostProfile::Wps;
-}
 
 std::vector<std::u16string> ParagraphTexts(const std::vector<Row>& rows) {
   std::vector<std::u16string> texts;
@@ -33,13 +28,8 @@ std::vector<std::u16string> ParagraphTexts(const std::vector<Row>& rows) {
 params::SegmentTable SegmentsOf(const std::vector<Row>& rows) {
   params::SegmentTable table;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    params::SegmentRecord record;
-    record.index = params::DecimalText(static_cast<std::int64_t>(i));
-    record.currentText = record.targetText = rows[i].text;
-    record.kind = rows[i].kind;
-    record.variant = u"1";
-    record.bookmarkName = params::BookmarkNameOf(record);
-    table.emplace(static_cast<int>(i), record);
+    const int position = static_cast<int>(i);
+    table.emplace(position, testsupport::SegmentOf(position, rows[i].kind, rows[i].text, rows[i].text));
   }
   return table;
 }
@@ -58,16 +48,16 @@ std::vector<Row> BodyThen(int lines, std::vector<Row> closing) {
 }
 
 PagedDocument::PagedDocument(HostKind host, const std::vector<Row>& rows)
-    : host(host), processor(ProfileOf(host)), segments(SegmentsOf(rows)), document(processor.OpenDocument(ParagraphTexts(rows))) {
+    : host(host), processor(testsupport::ProfileOf(host)), segments(SegmentsOf(rows)), document(processor.OpenDocument(ParagraphTexts(rows))) {
   const auto pageSetup = document.Get<AutomationObject>(automation::disp::document::PageSetup);
-  pageSetup.Put(kPageWidth, Variant::Float(180));
-  pageSetup.Put(kPageHeight, Variant::Float(230));
+  pageSetup.Put(automation::disp::pageSetup::PageWidth, Variant::Float(180));
+  pageSetup.Put(automation::disp::pageSetup::PageHeight, Variant::Float(230));
   pageSetup.Put(automation::disp::pageSetup::TopMargin, Variant::Float(kMarginTopBottom));
   pageSetup.Put(automation::disp::pageSetup::BottomMargin, Variant::Float(kMarginTopBottom));
   pageSetup.Put(automation::disp::pageSetup::LeftMargin, Variant::Float(kMarginLeftRight));
   pageSetup.Put(automation::disp::pageSetup::RightMargin, Variant::Float(kMarginLeftRight));
-  pageSetup.Put(kHeaderDistance, Variant::Float(kHeaderFooterDistance));
-  pageSetup.Put(kFooterDistance, Variant::Float(kHeaderFooterDistance));
+  pageSetup.Put(automation::disp::pageSetup::HeaderDistance, Variant::Float(kHeaderFooterDistance));
+  pageSetup.Put(automation::disp::pageSetup::FooterDistance, Variant::Float(kHeaderFooterDistance));
   document.Get<AutomationObject>(automation::disp::document::Content)
       .Get<AutomationObject>(automation::disp::range::Font)
       .Put(automation::disp::font::Size, Variant::Float(10));

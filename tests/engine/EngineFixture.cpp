@@ -5,7 +5,7 @@
 #include "engine/DocumentRange.h"
 #include "engine/PrepareSegmentParagraphs.h"
 #include "automation/WordDispIds.h"
-#include "params/ParseSegmentList.h"
+#include "tests/support/Segments.h"
 
 namespace engine::test {
 
@@ -30,33 +30,18 @@ params::SegmentTable Segments(const std::vector<Row>& rows) {
   params::SegmentTable table;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
-    params::SegmentRecord record;
-    const auto number = std::to_string(i);
-    record.index = std::u16string(number.begin(), number.end());
-    record.currentText = row.text.value_or(DefaultText(row, i));
-    record.kind = row.kind;
-    record.targetText = row.target.value_or(record.currentText);
-    record.variant = row.variant;
-    record.mark = row.mark;
-    record.bookmarkName = params::BookmarkNameOf(record);
-    table.emplace(static_cast<int>(i), record);
+    const std::u16string text = row.text.value_or(DefaultText(row, i));
+    const int position = static_cast<int>(i);
+    table.emplace(position, testsupport::SegmentOf(position, row.kind, text, row.target.value_or(text), row.variant, row.mark));
   }
   return table;
 }
 
-std::string BindingName(const ::testing::TestParamInfo<HostKind>& info) {
-  return automation::HostKindName(info.param);
-}
-
-docmodel::HostProfile ProfileOf(HostKind host) {
-  return host == HostKind::Primary ? docmodel::HostProfile::Word : docmodel::HostProfile::Wps;
-}
-
 EngineFixture::EngineFixture(HostKind host, std::vector<std::u16string> paragraphs)
-    : host(host), processor(ProfileOf(host)), document(processor.OpenDocument(paragraphs)) {}
+    : host(host), processor(testsupport::ProfileOf(host)), document(processor.OpenDocument(paragraphs)) {}
 
 EngineFixture::EngineFixture(HostKind host, const std::vector<Row>& rows)
-    : host(host), processor(ProfileOf(host)), segments(Segments(rows)), document(processor.OpenDocument(ParagraphTexts(rows))) {}
+    : host(host), processor(testsupport::ProfileOf(host)), segments(Segments(rows)), document(processor.OpenDocument(ParagraphTexts(rows))) {}
 
 std::vector<std::u16string> EngineFixture::Texts() const {
   std::vector<std::u16string> texts;

@@ -13,6 +13,7 @@
 #include "docmodel/WordProcessor.h"
 #include "params/SegmentRecord.h"
 #include "params/StyleRecord.h"
+#include "tests/support/Bindings.h"
 
 namespace engine::test {
 
@@ -33,15 +34,12 @@ struct Row {
 // builds them ("quorin1000_<kind>_<variant>_<mark>", ...).
 params::SegmentTable Segments(const std::vector<Row>& rows);
 
-docmodel::HostProfile ProfileOf(HostKind host);
-
 // A parameterised suite run once per binding, the cases named "Primary" / "Fallback".
 class ByBinding : public ::testing::TestWithParam<HostKind> {};
-std::string BindingName(const ::testing::TestParamInfo<HostKind>& info);
 #define ENGINE_BOTH_BINDINGS(Suite)                                                                          \
   class Suite : public ::engine::test::ByBinding {};                                                         \
-  INSTANTIATE_TEST_SUITE_P(Bindings, Suite, ::testing::Values(HostKind::Primary, HostKind::Fallback), \
-                           ::engine::test::BindingName)
+  INSTANTIATE_TEST_SUITE_P(Bindings, Suite, ::testing::ValuesIn(::testsupport::kBothBindings),        \
+                           ::testsupport::BindingName)
 
 class EngineFixture {
  public:

@@ -21,7 +21,7 @@ params::PageRecord JudgmentPage() {
 
 LayoutFixture::LayoutFixture(automation::HostKind kind)
     : host(kind),
-      processor(kind == automation::HostKind::Primary ? docmodel::HostProfile::Word : docmodel::HostProfile::Wps),
+      processor(testsupport::ProfileOf(kind)),
       document(processor.OpenDocument({u"民事判决书", u"原告张三。"})) {}
 
 AutomationObject LayoutFixture::Collection(Story story) const {
@@ -46,10 +46,6 @@ void LayoutFixture::Seed(Story story, int index, std::u16string text) const {
   const auto borders = format.Get<AutomationObject>(automation::disp::paragraphFormat::Borders);
   borders.Call<AutomationObject>(automation::disp::borders::Item, {Variant::I4(automation::disp::borders::Bottom)})
       .Put(automation::disp::border::LineStyle, Variant::I4(1));
-}
-
-std::string BindingName(const ::testing::TestParamInfo<automation::HostKind>& info) {
-  return automation::HostKindName(info.param);
 }
 
 void ExpectObjectsReleased(docmodel::CallJournal& journal, long liveBefore) {
