@@ -54,7 +54,8 @@ void ClearSegmentFormatting(const FormattingRun& run, const params::SegmentTable
   const bool anyExempt = std::any_of(segments.begin(), segments.end(),
                                      [&](const auto& entry) { return IsExempt(entry.second, marks); });
   if (!anyExempt) {
-    Select(run, run.document.Get<AutomationObject>(automation::disp::document::Content)).Call(automation::disp::selection::ClearFormatting);
+    Select(run, run.document.Get<AutomationObject>(automation::disp::document::Content))
+        .Call(automation::disp::selection::ClearFormatting);
     return;
   }
   const auto paragraphs = run.document.Get<AutomationObject>(automation::disp::document::Paragraphs);

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "automation/HostKind.h"
+#include "automation/WordDispIds.h"
 #include "control/CQuorinFormatCtrl.h"
 #include "control/ClearSegmentFormatting.h"
-#include "automation/WordDispIds.h"
 #include "control/FormattingRun.h"
 #include "control/Messages.h"
 #include "control/RemoveSegmentBookmarks.h"

@@ -1,8 +1,8 @@
 #include "engine/ApplyPlacementRules.h"
 
+#include "automation/WordDispIds.h"
 #include "engine/DocumentRange.h"
 #include "engine/ResolvePlacementTarget.h"
-#include "automation/WordDispIds.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 
+#include "automation/WordDispIds.h"
 #include "engine/DefineSegmentStyle.h"
 #include "engine/DocumentRange.h"
-#include "automation/WordDispIds.h"
 #include "params/TextConventions.h"
 
 namespace engine {
@@ -52,7 +52,8 @@ AutomationObject ParagraphOf(const AutomationObject& paragraphs, int32_t number)
 }
 
 bool IsEmptyParagraph(const AutomationObject& paragraph) {
-  return paragraph.Get<AutomationObject>(automation::disp::paragraph::Range).Get<std::u16string>(automation::disp::range::Text) == u"\r";
+  return paragraph.Get<AutomationObject>(automation::disp::paragraph::Range).Get<std::u16string>(automation::disp::range::Text) ==
+         u"\r";
 }
 
 void SetFontSize(const AutomationObject& range, float size) {

@@ -1,8 +1,8 @@
 #include "engine/InsertBlankPageNote.h"
 
+#include "automation/WordDispIds.h"
 #include "engine/DocumentRange.h"
 #include "engine/PageStartScan.h"
-#include "automation/WordDispIds.h"
 
 namespace engine {
 namespace {

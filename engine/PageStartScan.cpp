@@ -1,9 +1,9 @@
 #include "engine/PageStartScan.h"
 
+#include "automation/WordDispIds.h"
 #include "engine/CountTrailingBlankParagraphs.h"
 #include "engine/DocumentRange.h"
 #include "engine/ResolvePlacementTarget.h"
-#include "automation/WordDispIds.h"
 #include "params/TextConventions.h"
 
 namespace engine {
@@ -20,7 +20,8 @@ constexpr int32_t kGoToPrevious = 3;
 
 int32_t TextEnd(const AutomationObject& bookmark) {
   const auto range = bookmark.Get<AutomationObject>(automation::disp::bookmark::Range);
-  return range.Get<int32_t>(automation::disp::range::End) - CountTrailingBlankParagraphs(range.Get<std::u16string>(automation::disp::range::Text));
+  return range.Get<int32_t>(automation::disp::range::End) -
+         CountTrailingBlankParagraphs(range.Get<std::u16string>(automation::disp::range::Text));
 }
 
 AutomationObject ApplicationOf(HostKind kind, const AutomationObject& document) {
@@ -57,9 +58,10 @@ int32_t PageStart(HostKind kind, const AutomationObject& selection, int32_t page
 }  // namespace
 
 void ShowPrintLayout(const AutomationObject& document) {
-  const auto view =
-      document.Get<AutomationObject>(automation::disp::document::ActiveWindow).Get<AutomationObject>(automation::disp::window::View);
-  if (view.Get<int32_t>(automation::disp::view::Type) != kPrintLayout) view.Put(automation::disp::view::Type, Variant::I4(kPrintLayout));
+  const auto view = document.Get<AutomationObject>(automation::disp::document::ActiveWindow)
+                        .Get<AutomationObject>(automation::disp::window::View);
+  if (view.Get<int32_t>(automation::disp::view::Type) != kPrintLayout)
+    view.Put(automation::disp::view::Type, Variant::I4(kPrintLayout));
   view.Put(automation::disp::view::DisplayOption11, Variant::Bool(false));
 }
 
@@ -80,7 +82,8 @@ std::optional<TargetEnds> FindTargetEnds(const AutomationObject& document, const
 bool PageStartScan(HostKind kind, const AutomationObject& document, TargetEnds ends) {
   const auto application = ApplicationOf(kind, document);
   application.Get<AutomationObject>(automation::disp::application::Selection);  // an application without one fails here
-  const auto contentEnd = document.Get<AutomationObject>(automation::disp::document::Content).Get<int32_t>(automation::disp::range::End);
+  const auto contentEnd =
+      document.Get<AutomationObject>(automation::disp::document::Content).Get<int32_t>(automation::disp::range::End);
   const auto pageCount = PageCount(kind, document);
   DocumentRange(kind, document, contentEnd - 1, contentEnd).Call(automation::disp::range::Select);
   const auto selection = application.Get<AutomationObject>(automation::disp::application::Selection);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/DocumentRange.h"
 #include "automation/WordDispIds.h"
+#include "engine/DocumentRange.h"
 
 namespace engine {
 namespace {

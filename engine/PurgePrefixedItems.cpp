@@ -14,9 +14,10 @@ struct NamedCollection {
   DispId count, item;   // of the collection
   DispId name, erase;   // of an item
 };
-constexpr NamedCollection kStyles{automation::disp::styles::Count, automation::disp::styles::Item, automation::disp::style::NameLocal, automation::disp::style::Delete};
-constexpr NamedCollection kBookmarks{automation::disp::bookmarks::Count, automation::disp::bookmarks::Item, automation::disp::bookmark::Name,
-                                     automation::disp::bookmark::Delete};
+constexpr NamedCollection kStyles{automation::disp::styles::Count, automation::disp::styles::Item,
+                                  automation::disp::style::NameLocal, automation::disp::style::Delete};
+constexpr NamedCollection kBookmarks{automation::disp::bookmarks::Count, automation::disp::bookmarks::Item,
+                                     automation::disp::bookmark::Name, automation::disp::bookmark::Delete};
 
 // Deletes the prefixed items of one collection, last to first, so that a deletion never moves an
 // item still to be visited.

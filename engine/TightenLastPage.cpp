@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "automation/WordDispIds.h"
 #include "engine/DefineSegmentStyle.h"
 #include "engine/DocumentRange.h"
 #include "engine/NeedsBlankPageNote.h"
-#include "automation/WordDispIds.h"
 #include "params/RequiredValue.h"
 #include "params/TextConventions.h"
 
@@ -62,7 +62,8 @@ int32_t CountLeadingMarks(const std::u16string& text) {
 // Deletes the paragraph mark that opens the bookmark's text, so that one empty paragraph before the
 // date goes while the date text and the bookmark stay. False when the text opens with no mark.
 bool DeleteLeadingMark(HostKind kind, const AutomationObject& document, const AutomationObject& bookmark) {
-  const auto start = bookmark.Get<AutomationObject>(automation::disp::bookmark::Range).Get<int32_t>(automation::disp::range::Start);
+  const auto start =
+      bookmark.Get<AutomationObject>(automation::disp::bookmark::Range).Get<int32_t>(automation::disp::range::Start);
   const auto first = DocumentRange(kind, document, start, start + 1);
   if (first.Get<std::u16string>(automation::disp::range::Text) != params::ParagraphMark) return false;
   first.Call(automation::disp::range::Delete,
@@ -80,7 +81,8 @@ void RemoveDateBlanks(HostKind kind, const AutomationObject& document, const par
     document.Call(automation::disp::document::UndoClear);
     const auto bookmark = bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item, {Variant::I4(i)});
     if (!NameContains(bookmark.Get<std::u16string>(automation::disp::bookmark::Name), kDateKind)) continue;
-    const auto text = bookmark.Get<AutomationObject>(automation::disp::bookmark::Range).Get<std::u16string>(automation::disp::range::Text);
+    const auto text =
+        bookmark.Get<AutomationObject>(automation::disp::bookmark::Range).Get<std::u16string>(automation::disp::range::Text);
     const auto surplus = CountLeadingMarks(text) - kept;
     for (int32_t k = 0; k < surplus; ++k)
       if (!DeleteLeadingMark(kind, document, bookmark) || !needed()) break;

@@ -1,9 +1,9 @@
 #include "pagelayout/ClearHeaderFooter.h"
 
 #include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
 #include "pagelayout/ApplyNormalStyle.h"
 #include "pagelayout/ClearParagraphBorders.h"
-#include "automation/WordDispIds.h"
 
 namespace pagelayout {
 

@@ -1,8 +1,8 @@
 #include "pagelayout/SetHeaderFooter.h"
 
+#include "automation/WordDispIds.h"
 #include "pagelayout/ClearHeaderFooter.h"
 #include "pagelayout/HeaderFooterBinding.h"
-#include "automation/WordDispIds.h"
 #include "pagelayout/SetOddEvenPageNumbers.h"
 #include "pagelayout/SetPageNumbers.h"
 

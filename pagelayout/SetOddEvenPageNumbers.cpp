@@ -1,9 +1,9 @@
 #include "pagelayout/SetOddEvenPageNumbers.h"
 
+#include "automation/WordDispIds.h"
 #include "pagelayout/ApplyNormalStyle.h"
 #include "pagelayout/ClearParagraphBorders.h"
 #include "pagelayout/HeaderFooterBinding.h"
-#include "automation/WordDispIds.h"
 #include "pagelayout/LayoutValues.h"
 #include "pagelayout/PageNumberSteps.h"
 

@@ -29,8 +29,8 @@ void SetDocumentGrid(const AutomationObject& document, const AutomationObject& p
                      const params::PageRecord& page) {
   namespace font = automation::disp::font;
   const auto styles = document.Get<AutomationObject>(automation::disp::document::Styles);
-  const auto normal =
-      styles.Call<AutomationObject>(automation::disp::styles::Item, {Variant::ByRef(Variant::Int(automation::disp::styles::NormalStyle))});
+  const auto normal = styles.Call<AutomationObject>(automation::disp::styles::Item,
+                                                    {Variant::ByRef(Variant::Int(automation::disp::styles::NormalStyle))});
   const auto normalFont = normal.Get<AutomationObject>(automation::disp::style::Font);
   normalFont.Put(font::NameFarEast, Variant::Text(page.gridFontName));
   normalFont.Put(font::Size, RealValue(page.gridFontSize));

@@ -1,7 +1,7 @@
 #include "pagelayout/SetPageNumbers.h"
 
-#include "pagelayout/ClearParagraphBorders.h"
 #include "automation/WordDispIds.h"
+#include "pagelayout/ClearParagraphBorders.h"
 #include "pagelayout/LayoutValues.h"
 #include "pagelayout/PageNumberSteps.h"
 

@@ -30,7 +30,8 @@ struct Case {
 template <class T>
 void Check(const std::vector<Case<T>>& cases, const std::function<T(const Variant&)>& convert) {
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.input.TypeName() + " " + (c.input.Type() == VariantType::Object ? std::string() : unicode::ToUtf8(c.input.ToText())));
+    SCOPED_TRACE(c.input.TypeName() + " " +
+                 (c.input.Type() == VariantType::Object ? std::string() : unicode::ToUtf8(c.input.ToText())));
     try {
       const T result = convert(c.input);
       EXPECT_EQ(c.error, kConverts) << "converted to " << testing::PrintToString(result);
@@ -151,9 +152,15 @@ TEST(VariantConversion, ToTextWritesNumbersShortest) {
 
 TEST(VariantConversion, TypeNamesAreTheVtNames) {
   const std::vector<std::pair<Variant, const char*>> cases = {
-      {Variant(), "VT_EMPTY"},          {Variant::I4(1), "VT_I4"},        {Variant::Int(1), "VT_INT"},
-      {Variant::Float(1), "VT_R4"},     {Variant::Double(1), "VT_R8"},    {Variant::Bool(true), "VT_BOOL"},
-      {Variant::Text(u"a"), "VT_BSTR"}, {Variant::Object({}), "VT_DISPATCH"}, {Variant::ByRef(Variant::Int(1)), "VT_BYREF|VT_INT"},
+      {Variant(), "VT_EMPTY"},
+      {Variant::I4(1), "VT_I4"},
+      {Variant::Int(1), "VT_INT"},
+      {Variant::Float(1), "VT_R4"},
+      {Variant::Double(1), "VT_R8"},
+      {Variant::Bool(true), "VT_BOOL"},
+      {Variant::Text(u"a"), "VT_BSTR"},
+      {Variant::Object({}), "VT_DISPATCH"},
+      {Variant::ByRef(Variant::Int(1)), "VT_BYREF|VT_INT"},
   };
   for (const auto& [value, name] : cases) EXPECT_EQ(value.TypeName(), name);
   try {

@@ -41,11 +41,13 @@ std::map<std::u16string, AutomationObject> EveryObjectType(const Doc& doc) {
       const docmodel::Member& member = model.MemberAt(i);
       try {
         Variant result;
-        if (member.kinds & docmodel::kGet) result = object.Get()->Invoke(member.id, InvokeKind::Get, std::vector<Variant>{});
+        if (member.kinds & docmodel::kGet)
+          result = object.Get()->Invoke(member.id, InvokeKind::Get, std::vector<Variant>{});
         else if (member.name == u"Item")
           result = object.Get()->Invoke(member.id, InvokeKind::Method,
                                         std::vector<Variant>{Variant::I4(object.Get()->TypeName() == u"Borders" ? -1 : 1)});
-        if (result.Type() == automation::VariantType::Object && !result.ToObject().Empty()) visit(AutomationObject(result.ToObject()));
+        if (result.Type() == automation::VariantType::Object && !result.ToObject().Empty())
+          visit(AutomationObject(result.ToObject()));
       } catch (const AutomationError&) {
         // A member this document cannot answer (no such item); the sweep below names real faults.
       }
@@ -68,11 +70,11 @@ class MemberTables : public testing::Test {
 TEST_F(MemberTables, ReachEveryObjectType) {
   std::set<std::u16string> types;
   for (const auto& [type, object] : objects) types.insert(type);
-  const std::set<std::u16string> expected = {
-      u"Application", u"Bookmark",  u"Bookmarks", u"Border",      u"Borders",         u"Document", u"Documents",
-      u"Font",        u"HeaderFooter", u"HeadersFooters", u"PageNumbers", u"PageSetup", u"Pages",    u"Pane",
-      u"Paragraph",   u"ParagraphFormat", u"Paragraphs", u"Range",   u"Section",         u"Sections", u"Selection",
-      u"Style",       u"Styles",    u"View",      u"Window"};
+  const std::set<std::u16string> expected = {u"Application",     u"Bookmark",   u"Bookmarks", u"Border",       u"Borders",
+                                             u"Document",        u"Documents",  u"Font",      u"HeaderFooter", u"HeadersFooters",
+                                             u"PageNumbers",     u"PageSetup",  u"Pages",     u"Pane",         u"Paragraph",
+                                             u"ParagraphFormat", u"Paragraphs", u"Range",     u"Section",      u"Sections",
+                                             u"Selection",       u"Style",      u"Styles",    u"View",         u"Window"};
   EXPECT_EQ(types, expected);
 }
 

@@ -48,7 +48,10 @@ std::vector<Row> BodyThen(int lines, std::vector<Row> closing) {
 }
 
 PagedDocument::PagedDocument(HostKind host, const std::vector<Row>& rows)
-    : host(host), processor(testsupport::ProfileOf(host)), segments(SegmentsOf(rows)), document(processor.OpenDocument(ParagraphTexts(rows))) {
+    : host(host),
+      processor(testsupport::ProfileOf(host)),
+      segments(SegmentsOf(rows)),
+      document(processor.OpenDocument(ParagraphTexts(rows))) {
   const auto pageSetup = document.Get<AutomationObject>(automation::disp::document::PageSetup);
   pageSetup.Put(automation::disp::pageSetup::PageWidth, Variant::Float(180));
   pageSetup.Put(automation::disp::pageSetup::PageHeight, Variant::Float(230));
@@ -126,7 +129,8 @@ void PagedDocument::StyleBody(float lineSpacing) {
 }
 
 void PagedDocument::ShowDraftView() {
-  const auto view = document.Get<AutomationObject>(automation::disp::document::ActiveWindow).Get<AutomationObject>(automation::disp::window::View);
+  const auto view = document.Get<AutomationObject>(automation::disp::document::ActiveWindow)
+                        .Get<AutomationObject>(automation::disp::window::View);
   view.Put(automation::disp::view::Type, Variant::I4(1));
   view.Put(automation::disp::view::DisplayOption11, Variant::Bool(true));
   Journal().Clear();

@@ -1,11 +1,10 @@
 // Application of the segment styles: the bookmark walk and its skip rules, the style cache, the
 // flags carried over the style change, empty paragraphs around a segment and the fitted width.
 
-#include "engine/ApplySegmentStyles.h"
-
 #include "EngineFixture.h"
-#include "engine/ApplyPlacementRules.h"
 #include "automation/WordDispIds.h"
+#include "engine/ApplyPlacementRules.h"
+#include "engine/ApplySegmentStyles.h"
 
 namespace engine::test {
 namespace {

@@ -1,8 +1,6 @@
 // Definition of a segment style: every value of the record arriving in the created style, the
 // variant's spacing and line units, the values left unwritten, and the two bindings' font writes.
 
-#include "engine/DefineSegmentStyle.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,6 +9,7 @@
 #include "EngineFixture.h"
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "engine/DefineSegmentStyle.h"
 
 namespace engine::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "automation/WordDispIds.h"
 #include "engine/DocumentRange.h"
 #include "engine/PrepareSegmentParagraphs.h"
-#include "automation/WordDispIds.h"
 #include "tests/support/Segments.h"
 
 namespace engine::test {
@@ -41,7 +41,10 @@ EngineFixture::EngineFixture(HostKind host, std::vector<std::u16string> paragrap
     : host(host), processor(testsupport::ProfileOf(host)), document(processor.OpenDocument(paragraphs)) {}
 
 EngineFixture::EngineFixture(HostKind host, const std::vector<Row>& rows)
-    : host(host), processor(testsupport::ProfileOf(host)), segments(Segments(rows)), document(processor.OpenDocument(ParagraphTexts(rows))) {}
+    : host(host),
+      processor(testsupport::ProfileOf(host)),
+      segments(Segments(rows)),
+      document(processor.OpenDocument(ParagraphTexts(rows))) {}
 
 std::vector<std::u16string> EngineFixture::Texts() const {
   std::vector<std::u16string> texts;
@@ -99,7 +102,8 @@ void EngineFixture::AddBookmark(const std::u16string& name, int start, int end) 
 
 void EngineFixture::AddStyle(const std::u16string& name) const {
   document.Get<AutomationObject>(automation::disp::document::Styles)
-      .Call(automation::disp::styles::Add, {Variant::Text(name), automation::IntegerArgument(host, 1, automation::VariantType::Int)});
+      .Call(automation::disp::styles::Add,
+            {Variant::Text(name), automation::IntegerArgument(host, 1, automation::VariantType::Int)});
 }
 
 void EngineFixture::BookmarkSegments() const { PrepareSegmentParagraphs(host, document, segments); }

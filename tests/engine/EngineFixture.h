@@ -36,10 +36,9 @@ params::SegmentTable Segments(const std::vector<Row>& rows);
 
 // A parameterised suite run once per binding, the cases named "Primary" / "Fallback".
 class ByBinding : public ::testing::TestWithParam<HostKind> {};
-#define ENGINE_BOTH_BINDINGS(Suite)                                                                          \
-  class Suite : public ::engine::test::ByBinding {};                                                         \
-  INSTANTIATE_TEST_SUITE_P(Bindings, Suite, ::testing::ValuesIn(::testsupport::kBothBindings),        \
-                           ::testsupport::BindingName)
+#define ENGINE_BOTH_BINDINGS(Suite)                  \
+  class Suite : public ::engine::test::ByBinding {}; \
+  INSTANTIATE_TEST_SUITE_P(Bindings, Suite, ::testing::ValuesIn(::testsupport::kBothBindings), ::testsupport::BindingName)
 
 class EngineFixture {
  public:

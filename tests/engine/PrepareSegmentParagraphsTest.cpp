@@ -1,11 +1,10 @@
 // Preparation of the segment paragraphs: removal, reset, rewriting and bookmarking, walked from the
 // last record to the first, and the argument forms of the two bindings.
 
-#include "engine/PrepareSegmentParagraphs.h"
-
 #include "EngineFixture.h"
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "engine/PrepareSegmentParagraphs.h"
 
 namespace engine::test {
 namespace {

@@ -1,10 +1,9 @@
 // Resolution of a placement reference (kind, position keyword) to the bookmark of its segment.
 
-#include "engine/ResolvePlacementTarget.h"
-
 #include "EngineFixture.h"
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "engine/ResolvePlacementTarget.h"
 
 namespace engine::test {
 namespace {

@@ -1,8 +1,6 @@
 // Header/footer reset: which headers/footers a collection's count lets it touch, the borders and
 // deletions of each binding, and the guarded formatting reset of a selection outside the text.
 
-#include "pagelayout/ClearHeaderFooter.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include "LayoutFixture.h"
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "pagelayout/ClearHeaderFooter.h"
 
 namespace pagelayout::test {
 namespace {
@@ -67,18 +66,16 @@ AutomationObject WithEmptyText(AutomationObject collection, int index) {
     if (id != automation::disp::headerFooter::Range || kind != InvokeKind::Get) return std::nullopt;
     return Intercept(story.Get<AutomationObject>(id), emptyText);
   };
-  return AutomationObject(Intercept(std::move(collection), [index, range](const AutomationObject& inner,
-                                                                          automation::DispId id, InvokeKind kind,
-                                                                          std::span<const Variant> args)
-                                                                -> std::optional<Variant> {
-                            if (id != automation::disp::headersFooters::Item || kind != InvokeKind::Method ||
-                                args[0].ToInt32() != index)
-                              return std::nullopt;
-                            return Intercept(inner.Call<AutomationObject>(id, {args[0]}), range);
-                          }).ToObject());
+  return AutomationObject(Intercept(std::move(collection),
+                                    [index, range](const AutomationObject& inner, automation::DispId id, InvokeKind kind,
+                                                   std::span<const Variant> args) -> std::optional<Variant> {
+                                      if (id != automation::disp::headersFooters::Item || kind != InvokeKind::Method ||
+                                          args[0].ToInt32() != index)
+                                        return std::nullopt;
+                                      return Intercept(inner.Call<AutomationObject>(id, {args[0]}), range);
+                                    })
+                              .ToObject());
 }
-
-constexpr automation::DispId kRangeSelect = 0xFFFF;
 
 class ClearByBinding : public ::testing::TestWithParam<HostKind> {};
 
@@ -171,7 +168,7 @@ TEST_P(ClearByBinding, SelectionInAHeaderIsClearedOncePerHandledFooterAndItsFail
     SCOPED_TRACE(refuse ? "ClearFormatting refused" : "ClearFormatting answered");
     LayoutFixture fixture(GetParam());
     for (int index = 1; index <= 3; ++index) fixture.Seed(Story::Footer, index, u"页脚");
-    fixture.Range(Story::Header, 1).Call(kRangeSelect);
+    fixture.Range(Story::Header, 1).Call(automation::disp::range::Select);
     ASSERT_EQ(fixture.View().Selection().story, u"header");
     if (refuse) fixture.processor.Faults().FailMember(u"Selection", u"ClearFormatting");
     fixture.Journal().Clear();

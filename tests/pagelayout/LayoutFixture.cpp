@@ -20,14 +20,13 @@ params::PageRecord JudgmentPage() {
 }
 
 LayoutFixture::LayoutFixture(automation::HostKind kind)
-    : host(kind),
-      processor(testsupport::ProfileOf(kind)),
-      document(processor.OpenDocument({u"民事判决书", u"原告张三。"})) {}
+    : host(kind), processor(testsupport::ProfileOf(kind)), document(processor.OpenDocument({u"民事判决书", u"原告张三。"})) {}
 
 AutomationObject LayoutFixture::Collection(Story story) const {
   const auto sections = document.Get<AutomationObject>(automation::disp::document::Sections);
   const auto section = sections.Call<AutomationObject>(automation::disp::sections::Item, {Variant::I4(1)});
-  return section.Get<AutomationObject>(story == Story::Header ? automation::disp::section::Headers : automation::disp::section::Footers);
+  return section.Get<AutomationObject>(story == Story::Header ? automation::disp::section::Headers
+                                                              : automation::disp::section::Footers);
 }
 
 AutomationObject LayoutFixture::Range(Story story, int index) const {

@@ -1,13 +1,12 @@
 // Page setup: the order and form of the writes, the readings of the fields, the document grid,
 // and what a failure leaves behind.
 
-#include "pagelayout/SetPageLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "LayoutFixture.h"
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "pagelayout/SetPageLayout.h"
 
 namespace pagelayout::test {
 namespace {
