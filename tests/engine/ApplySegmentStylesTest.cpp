@@ -44,7 +44,7 @@ TEST_P(StyleApplication, CreatesEachStyleOnceAndReusesItsSpacing) {
 }
 
 TEST_P(StyleApplication, LeavesBookmarksThatAreNotSegmentsToStyle) {
-  EngineFixture fixture(GetParam(), {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"});
+  EngineFixture fixture(GetParam(), "一|二|三|四|五|六|七|八");
   const auto before = fixture.Styles();
   const auto start = [&](int n) { return fixture.View().Paragraph(n).start; };
   const auto end = [&](int n) { return fixture.View().Paragraph(n).end; };

@@ -129,7 +129,7 @@ docmodel::StyleSnapshot Defined(EngineFixture& fixture, const params::StyleRecor
 }
 
 TEST_P(StyleDefinition, EveryValueOfTheRecordArrivesInTheStyle) {
-  EngineFixture fixture(GetParam(), {u"正文"});
+  EngineFixture fixture(GetParam(), "正文");
   const auto style = Defined(fixture, DistinctRecord(), u"1");
 
   EXPECT_EQ(style.type, 1);
@@ -156,7 +156,7 @@ TEST_P(StyleDefinition, TheVariantChoosesSpacingAndLineUnits) {
   const ParagraphFormatValues untouched{};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("variant \"") + std::string(c.variant.begin(), c.variant.end()) + "\"");
-    EngineFixture fixture(GetParam(), {u"正文"});
+    EngineFixture fixture(GetParam(), "正文");
     SegmentSpacing spacing;
     const auto style = Defined(fixture, DistinctRecord(), c.variant, &spacing);
 
@@ -171,7 +171,7 @@ TEST_P(StyleDefinition, TheVariantChoosesSpacingAndLineUnits) {
 }
 
 TEST_P(StyleDefinition, EmptySpacingAndLineSpacingAreNotWritten) {
-  EngineFixture fixture(GetParam(), {u"正文"});
+  EngineFixture fixture(GetParam(), "正文");
   auto record = DistinctRecord();
   record.fontPart[22] = u"";
   record.paragraphPart[8] = u"";
@@ -187,7 +187,7 @@ TEST_P(StyleDefinition, EmptySpacingAndLineSpacingAreNotWritten) {
 }
 
 TEST_P(StyleDefinition, WritesTheFontInTheBindingsOrderAndForm) {
-  EngineFixture fixture(GetParam(), {u"正文"});
+  EngineFixture fixture(GetParam(), "正文");
   fixture.Journal().Clear();
 
   Defined(fixture, DistinctRecord(), u"1");
@@ -213,7 +213,7 @@ TEST_P(StyleDefinition, WritesTheFontInTheBindingsOrderAndForm) {
 }
 
 TEST(StyleDefinitionFallback, ARefusedEffectSkipsTheRestOfItsGroupOnly) {
-  EngineFixture fixture(HostKind::Fallback, {u"正文"});
+  EngineFixture fixture(HostKind::Fallback, "正文");
   fixture.processor.Faults().FailMember(u"Font", u"#0x68");  // a host without this effect member
 
   docmodel::StyleSnapshot style;
@@ -236,7 +236,7 @@ TEST(StyleDefinitionFailures, OnlyTheFallbackEffectGroupIsGuarded) {
   };
   const Case refused[] = {{HostKind::Primary, u"Outline"}, {HostKind::Fallback, u"Size"}, {HostKind::Fallback, u"Scaling"}};
   for (const auto& c : refused) {
-    EngineFixture fixture(c.host, {u"正文"});
+    EngineFixture fixture(c.host, "正文");
     fixture.processor.Faults().FailMember(u"Font", c.member);
     EXPECT_THROW(DefineSegmentStyle(c.host, fixture.document, DistinctRecord(), u"quorinCourtName1", u"1"),
                  automation::AutomationError)
@@ -245,7 +245,7 @@ TEST(StyleDefinitionFailures, OnlyTheFallbackEffectGroupIsGuarded) {
 }
 
 TEST_P(StyleDefinition, AnExistingStyleNameFails) {
-  EngineFixture fixture(GetParam(), {u"正文"});
+  EngineFixture fixture(GetParam(), "正文");
   fixture.AddStyle(u"quorinCourtName1");
 
   EXPECT_THROW(DefineSegmentStyle(GetParam(), fixture.document, DistinctRecord(), u"quorinCourtName1", u"1"),

@@ -5,6 +5,7 @@
 #include "automation/WordDispIds.h"
 #include "engine/DocumentRange.h"
 #include "engine/PrepareSegmentParagraphs.h"
+#include "tests/support/DocFixture.h"
 #include "tests/support/Segments.h"
 
 namespace engine::test {
@@ -39,6 +40,8 @@ params::SegmentTable Segments(const std::vector<Row>& rows) {
 
 EngineFixture::EngineFixture(HostKind host, std::vector<std::u16string> paragraphs)
     : host(host), processor(testsupport::ProfileOf(host)), document(processor.OpenDocument(paragraphs)) {}
+
+EngineFixture::EngineFixture(HostKind host, std::string_view notation) : EngineFixture(host, docfixture::Paragraphs(notation)) {}
 
 EngineFixture::EngineFixture(HostKind host, const std::vector<Row>& rows)
     : host(host),

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "automation/AutomationObject.h"
@@ -42,8 +43,9 @@ class ByBinding : public ::testing::TestWithParam<HostKind> {};
 
 class EngineFixture {
  public:
-  // A document of these paragraph texts.
+  // A document of these paragraph texts, or of a notation ("甲|乙", see tests/support/DocFixture.h).
   EngineFixture(HostKind host, std::vector<std::u16string> paragraphs);
+  EngineFixture(HostKind host, std::string_view notation);
   // A document of one paragraph per row, with the rows' table in `segments`.
   EngineFixture(HostKind host, const std::vector<Row>& rows);
 

@@ -1,6 +1,7 @@
 #include "LayoutFixture.h"
 
 #include "automation/WordDispIds.h"
+#include "tests/support/DocFixture.h"
 
 namespace pagelayout::test {
 
@@ -20,7 +21,9 @@ params::PageRecord JudgmentPage() {
 }
 
 LayoutFixture::LayoutFixture(automation::HostKind kind)
-    : host(kind), processor(testsupport::ProfileOf(kind)), document(processor.OpenDocument({u"民事判决书", u"原告张三。"})) {}
+    : host(kind),
+      processor(testsupport::ProfileOf(kind)),
+      document(processor.OpenDocument(docfixture::Paragraphs("民事判决书|原告张三。"))) {}
 
 AutomationObject LayoutFixture::Collection(Story story) const {
   const auto sections = document.Get<AutomationObject>(automation::disp::document::Sections);
