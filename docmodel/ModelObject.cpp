@@ -73,12 +73,6 @@ bool Allows(const Member& member, InvokeKind kind) {
 
 }  // namespace
 
-const Member* ModelObject::Find(automation::DispId id, std::size_t& index) const {
-  for (index = 0; index < MemberCount(); ++index)
-    if (MemberAt(index).id == id) return &MemberAt(index);
-  return nullptr;
-}
-
 automation::DispId ModelObject::IdOfName(std::u16string_view name) const {
   for (std::size_t i = 0; i < MemberCount(); ++i) {
     const Member& member = MemberAt(i);

@@ -56,14 +56,14 @@ class ModelObject : public automation::Dispatch {
  protected:
   ModelObject(std::shared_ptr<Host> host, std::u16string_view type) : host_(std::move(host)), type_(type) {}
 
+  // The member with this DISPID and its index in the table, or null.
+  virtual const Member* Find(automation::DispId id, std::size_t& index) const = 0;
   // Runs member `index` (checked and converted): its getter or method, or its put with the value last.
   virtual automation::Variant Call(std::size_t index, automation::InvokeKind kind, Args& args) = 0;
   Host& host() const { return *host_; }
   [[noreturn]] void Refuse(std::int32_t code, const std::string& what) const;
 
  private:
-  const Member* Find(automation::DispId id, std::size_t& index) const;
-
   std::shared_ptr<Host> host_;
   std::u16string_view type_;
 };
@@ -111,6 +111,12 @@ class TableObject : public ModelObject {
   }
 
  private:
+  const Member* Find(automation::DispId id, std::size_t& index) const final {
+    for (index = 0; index < members_.size(); ++index)
+      if (members_[index].member.id == id) return &members_[index].member;
+    return nullptr;
+  }
+
   automation::Variant Call(std::size_t index, automation::InvokeKind kind, Args& args) final {
     Self& self = static_cast<Self&>(*this);
     const MemberOf<Self>& member = members_[index];
