@@ -34,7 +34,7 @@ const std::map<std::string, Setter>& ValueOptions() {
 // Switches.
 const std::map<std::string, bool Options::*>& FlagOptions() {
   static const std::map<std::string, bool Options::*> options = {
-      {"--show-segments", &Options::showSegments}, {"--dump", &Options::dump},
+      {"--show-segments", &Options::showSegments}, {"--dump", &Options::dump}, {"--strict", &Options::strict},
       {"--help", &Options::help},                  {"-h", &Options::help},
       {"--version", &Options::version},
   };
@@ -75,7 +75,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
   return R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR]
+                     [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR] [--strict]
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
 INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
@@ -91,7 +91,8 @@ INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
                           quorin-format judgment.txt --styleinfo court.styleinfo --dump
   --pageinfo FILE       the page parameters (default: the built-in page list)
                           quorin-format judgment.txt --pageinfo a4.pageinfo --dump
-  --otherinfo FILE      the placement rules (default: the built-in rules)
+  --otherinfo FILE      the placement rules (default: the tool's own, which keep the whole closing
+                        block with the last body paragraph; --version prints them)
                           quorin-format judgment.txt --otherinfo rules.otherinfo --dump
   --host word|wps       the word processor to imitate: word (default) or wps
                           quorin-format judgment.txt --host wps --dump
@@ -102,7 +103,11 @@ INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
                           quorin-format judgment.txt --dump
   --preview DIR         write one SVG per page and DIR/index.html showing them side by side
                           quorin-format examples/civil-judgment.txt --preview out/preview
-  --version             print the tool's and the control's version texts
+  --strict              refuse (exit 2) a segment list naming a kind that the style parameters do
+                        not define, instead of warning and leaving its paragraph unstyled
+                          quorin-format judgment.txt --seginfo judgment.seginfo --strict -o out.txt
+  --version             print the tool's and the control's version texts and the default
+                        placement rules
                           quorin-format --version
   -h, --help            print this text
                           quorin-format --help
