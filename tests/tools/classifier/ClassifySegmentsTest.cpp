@@ -231,6 +231,7 @@ TEST(ClassifySegments, RoleWordOpeningTheBody) {
       {u"原审判决认定，被告人张某犯盗窃罪。", "WritContent/1"},
       {u"执行机关江川监狱以罪犯李某确有悔改表现为由，提请减刑。", "WritContent/1"},
       {u"再审申请人某某公司因与被申请人李某借款合同纠纷一案，不服本院判决。", "WritContent/1"},
+      {u"被执行人蒋某未按执行通知履行法律文书确定的义务。", "WritContent/1"},
       {u"原告：", "WritContent/1"},
   };
   for (const auto& c : cases) {
