@@ -34,9 +34,9 @@ const std::map<std::string, Setter>& ValueOptions() {
 // Switches.
 const std::map<std::string, bool Options::*>& FlagOptions() {
   static const std::map<std::string, bool Options::*> options = {
-      {"--show-segments", &Options::showSegments}, {"--dump", &Options::dump}, {"--strict", &Options::strict},
-      {"--help", &Options::help},                  {"-h", &Options::help},
-      {"--version", &Options::version},
+      {"--show-segments", &Options::showSegments}, {"--dump", &Options::dump},
+      {"--strict", &Options::strict},              {"--help", &Options::help},
+      {"-h", &Options::help},                      {"--version", &Options::version},
   };
   return options;
 }

@@ -11,7 +11,8 @@ namespace {
 
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
   auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
 }
 
 bool IsStyled(const Segment& segment) {
@@ -37,7 +38,8 @@ std::vector<std::string> UndefinedKindWarnings(const std::vector<Segment>& segme
   }
   std::vector<std::string> warnings;
   for (std::size_t k = 0; k < segments.size(); ++k)
-    if (IsStyled(segments[k]) && !styles.Contains(segments[k].kind)) warnings.push_back(Warning(k, segments[k].kind, styles));
+    if (IsStyled(segments[k]) && !styles.Contains(segments[k].kind))
+      warnings.push_back(Warning(k, segments[k].kind, styles));
   return warnings;
 }
 
