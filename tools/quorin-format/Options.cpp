@@ -78,11 +78,13 @@ std::string HelpText() {
                      [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR] [--strict]
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
-INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
+INPUT is a Word file (.docx), a UTF-8 text file (one paragraph per line), or a .doc, .rtf, .odt or
+.wps file, which LibreOffice converts to a Word file first.
 
-  -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx,
-                        else the document's dump
+  -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx;
+                        PDF, .doc, .rtf or .odt through LibreOffice; else the document's dump
                           quorin-format judgment.docx -o formatted.docx
+                          quorin-format judgment.doc -o formatted.pdf
                           quorin-format examples/civil-judgment.txt -o out/civil-judgment.txt
   --seginfo FILE        the segment list, exactly as a host passes it; without it the tool builds one
                         from the paragraph texts
@@ -113,6 +115,8 @@ INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
                           quorin-format --help
 
 A parameter file holds the string as UTF-8; one trailing line break is dropped.
+LibreOffice is found as $QUORIN_SOFFICE, else soffice or libreoffice on the PATH; each conversion
+runs headless, with a profile of its own, for at most two minutes.
 Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters).
 )";
 }

@@ -79,7 +79,10 @@ int Run(const Options& options) {
     std::cout << VersionText();
     return 0;
   }
-  if (options.output) CheckOutputKeepsInput(options.input, *options.output);
+  if (options.output) {
+    CheckOutputKeepsInput(options.input, *options.output);
+    CheckOutputFormat(*options.output);
+  }
   const docmodel::docx::WordFile source = ReadDocument(options.input);
   std::vector<std::u16string> paragraphs;
   for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
