@@ -170,6 +170,7 @@ constexpr DispId Engrave = 0x96;
 constexpr DispId Animation = 0x97;
 constexpr DispId NameFarEast = 0x9C;
 constexpr DispId NameAscii = 0x9D;
+constexpr DispId NameOther = 0x9E;
 constexpr DispId Color = 0x9F;
 constexpr DispId UnderlineColor = 0xA6;
 // Members only the Fallback host's font has; their meaning is that word processor's.

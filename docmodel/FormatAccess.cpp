@@ -95,17 +95,24 @@ FontValues FirstFont(const FormatTarget& target) {
 }
 
 void WriteFont(const FormatTarget& target, int fieldIndex, const automation::Variant& value) {
-  const FontField& field = FontFields()[static_cast<std::size_t>(fieldIndex)];
+  WriteFont(target, {fieldIndex}, value);
+}
+
+void WriteFont(const FormatTarget& target, std::initializer_list<int> fieldIndexes, const automation::Variant& value) {
+  const auto field = [](int index) -> const FontField& { return FontFields()[static_cast<std::size_t>(index)]; };
   if (!target.range) {
-    WriteField(field, TargetStyle(target).font, value);
+    FontValues& font = TargetStyle(target).font;
+    for (int index : fieldIndexes) WriteField(field(index), font, value);
     target.store->Changed();
     return;
   }
   FontValues converted;
-  WriteField(field, converted, value);
+  for (int index : fieldIndexes) WriteField(field(index), converted, value);
   ChangeDirectFonts(target, [&](FontOverride& o) {
-    o.mask |= 1u << fieldIndex;
-    CopyField(field, o.values, converted);
+    for (int index : fieldIndexes) {
+      o.mask |= 1u << index;
+      CopyField(field(index), o.values, converted);
+    }
   });
 }
 

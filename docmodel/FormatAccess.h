@@ -3,6 +3,7 @@
 // characters / paragraphs of a range). Reads over several differing values give kUndefined (texts:
 // the empty text).
 
+#include <initializer_list>
 #include <string_view>
 
 #include "automation/Variant.h"
@@ -15,6 +16,8 @@ StyleRecord& TargetStyle(const FormatTarget& target);  // raises 5941 when the s
 
 automation::Variant ReadFont(const FormatTarget& target, const FontField& field);
 void WriteFont(const FormatTarget& target, int fieldIndex, const automation::Variant& value);
+// Writes one value to several font fields as one change (Font.Name: both Latin slots).
+void WriteFont(const FormatTarget& target, std::initializer_list<int> fieldIndexes, const automation::Variant& value);
 FontValues FirstFont(const FormatTarget& target);
 
 automation::Variant ReadFormat(const FormatTarget& target, const FormatField& field);

@@ -94,6 +94,9 @@ std::u16string StyleNameOf(DocumentStore& store, const automation::Variant& valu
 // The style of the paragraph at the anchor's start; giving every paragraph the anchor touches the
 // style a variant names (its direct formatting removed).
 std::u16string ParagraphStyleAt(const Anchor& anchor);
+// Range.Style and Paragraph.Style as Word answers them: the Style object of that paragraph (its
+// default member is NameLocal, so a script that prints it shows the name).
+automation::Variant ParagraphStyleObjectAt(HostRef host, const Anchor& anchor);
 void ApplyStyleTo(const Anchor& anchor, const automation::Variant& style);
 // Writes every field of `values` to the target (a style's values or a range's direct formatting).
 void ApplyFont(const FormatTarget& target, const FontValues& values);

@@ -6,6 +6,7 @@
 #include "automation/WordDispIds.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
+#include "docmodel/PageSetupLimits.h"
 #include "docmodel/WordErrors.h"
 
 namespace docmodel {
@@ -27,8 +28,16 @@ class PageSetupObject : public TableObject<PageSetupObject> {
 
   void Write(const PageField& field, const Variant& value) {
     if (std::holds_alternative<float PageSetupValues::*>(field.member)) RequireMeasurement(value.ToFloat());
-    WriteField(field, store_->PageSetup(), value);
+    PageSetupValues candidate = store_->PageSetup();
+    WriteField(field, candidate, value);
+    RequireAcceptedPageSetup(candidate, field.id, NormalFontSize());
+    store_->PageSetup() = candidate;
     store_->Changed();
+  }
+
+  float NormalFontSize() const {
+    const StyleRecord* normal = store_->FindBuiltIn(automation::disp::styles::NormalStyle);
+    return normal ? normal->font.size : FontValues{}.size;
   }
 
   StoreRef store_;

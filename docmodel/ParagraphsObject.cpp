@@ -20,7 +20,7 @@ class ParagraphObject : public TableObject<ParagraphObject>, public AnchorSource
     namespace p = automation::disp::paragraph;
     static const MemberOf<Self> members[] = {
         Get(u"Range", p::Range, [](Self& o) { return ObjectResult(MakeRange(o.SharedHost(), o.anchor_)); }),
-        Property(u"Style", p::Style, Arg::Any, [](Self& o) { return Variant::Text(ParagraphStyleAt(o.anchor_)); },
+        Property(u"Style", p::Style, Arg::Any, [](Self& o) { return ParagraphStyleObjectAt(o.SharedHost(), o.anchor_); },
                  [](Self& o, const Variant& value) { ApplyStyleTo(o.anchor_, value); }),
         Property(u"Format", p::Format, Arg::Object, [](Self& o) { return ObjectResult(MakeParagraphFormat(o.SharedHost(), o.Target())); },
                  [](Self& o, const Variant& value) { CopyFormatFrom(o.Target(), value, "Paragraph.Format"); }),

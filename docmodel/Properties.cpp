@@ -13,7 +13,7 @@ std::span<const FontField> FontFields() {
   static const std::array<FontField, 28> fields = {{
       {u"NameFarEast", f::NameFarEast, &F::nameFarEast},
       {u"NameAscii", f::NameAscii, &F::nameAscii},
-      {u"Name", f::Name, &F::name},
+      {u"NameOther", f::NameOther, &F::name},
       {u"Size", f::Size, &F::size},
       {u"Bold", f::Bold, &F::bold},
       {u"Italic", f::Italic, &F::italic},

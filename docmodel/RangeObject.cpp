@@ -24,7 +24,7 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
   static Table Members() {
     namespace r = automation::disp::range;
     static const MemberOf<Self> members[] = {
-        Property(u"Text", r::Text, Arg::Text, [](Self& o) { return Variant::Text(o.anchor_.Text().Text(o.anchor_.Start(), o.anchor_.End())); },
+        Property(u"Text", r::Text, Arg::Text, [](Self& o) { return Variant::Text(o.Text()); },
                  [](Self& o, const Variant& value) { o.PutText(value.ToText()); }),
         Property(u"Start", r::Start, Arg::Int, [](Self& o) { return Variant::I4(o.anchor_.Start()); },
                  [](Self& o, const Variant& value) { o.SetStart(value.ToInt32()); }),
@@ -41,7 +41,7 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
         Method(u"Delete", r::Delete, {Arg::Int, Arg::Int}, 0,
                [](Self& o, Args& args) { return Variant::I4(o.Delete(IntArg(args, 0, 1), IntArg(args, 1, 1))); }),
         Method(u"WholeStory", r::WholeStory, [](Self& o, Args&) { o.anchor_.Set(0, o.anchor_.Text().Length()); return Variant(); }),
-        Property(u"Style", r::Style, Arg::Any, [](Self& o) { return Variant::Text(ParagraphStyleAt(o.anchor_)); },
+        Property(u"Style", r::Style, Arg::Any, [](Self& o) { return ParagraphStyleObjectAt(o.SharedHost(), o.anchor_); },
                  [](Self& o, const Variant& value) { ApplyStyleTo(o.anchor_, value); }),
         Property(u"FitTextWidth", r::FitTextWidth, Arg::Float, [](Self& o) { return o.FitTextWidth(); },
                  [](Self& o, const Variant& value) { o.SetFitTextWidth(value.ToFloat()); }),
@@ -54,6 +54,14 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
   }
 
   FormatTarget Target() const { return FormatTarget{anchor_.StoreRef(), {}, anchor_}; }
+
+  // Word answers an empty header's or footer's text with its mark "\r"; WPS answers "".
+  std::u16string Text() const {
+    const Story& story = anchor_.Text();
+    const bool emptyHeaderFooter = anchor_.StoryKey().kind != StoryId::Kind::Main && story.Length() == 1;
+    if (emptyHeaderFooter && host().profile == HostProfile::Wps) return {};
+    return story.Text(anchor_.Start(), anchor_.End());
+  }
 
   void Collapse(bool toStart) {
     const int at = toStart ? anchor_.Start() : anchor_.End();

@@ -102,6 +102,10 @@ std::u16string ParagraphStyleAt(const Anchor& anchor) {
   return story.Paragraph(story.ParagraphIndexAt(anchor.Start())).props.style;
 }
 
+automation::Variant ParagraphStyleObjectAt(HostRef host, const Anchor& anchor) {
+  return automation::Variant::Object(MakeStyle(std::move(host), anchor.StoreRef(), ParagraphStyleAt(anchor)));
+}
+
 void ApplyStyleTo(const Anchor& anchor, const automation::Variant& style) {
   DocumentStore& store = anchor.Store();
   store.ApplyStyle(anchor.Text(), anchor.Start(), anchor.End(), StyleNameOf(store, style));

@@ -77,6 +77,7 @@ struct PageSetupValues {
   int oddAndEvenPagesHeaderFooter = 0, differentFirstPageHeaderFooter = 0;
   float charsLine = 39, linesPage = 44;
   int layoutMode = 0;  // document grid: 0 none, 1 lines and characters, 2 lines only, 3 characters aligned
+  friend bool operator==(const PageSetupValues&, const PageSetupValues&) = default;
 };
 
 struct PageNumberValues {

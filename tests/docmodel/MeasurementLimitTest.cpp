@@ -1,6 +1,6 @@
-// Lengths beyond 22 inches either way are refused the way Word refuses them, and a refused write
-// changes nothing, so that a caller stepping a value from a huge start fails at once instead of
-// laying out pages that cannot exist.
+// Line spacings beyond 22 inches either way are refused the way Word refuses them (page setups:
+// PageSetupLimitsTest), and a refused write changes nothing, so that a caller stepping a value from
+// a huge start fails at once instead of laying out pages that cannot exist.
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,6 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"top margin", [](const Doc& d) { return d.document.Get<AutomationObject>(disp::document::PageSetup); },
-     disp::pageSetup::TopMargin, [](const Doc& d) { return d.View().PageSetup().topMargin; }},
-    {"page width", [](const Doc& d) { return d.document.Get<AutomationObject>(disp::document::PageSetup); },
-     disp::pageSetup::PageWidth, [](const Doc& d) { return d.View().PageSetup().pageWidth; }},
     {"a style's line spacing",
      [](const Doc& d) {
        return d.document.Get<AutomationObject>(disp::document::Styles)

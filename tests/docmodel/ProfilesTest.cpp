@@ -83,3 +83,59 @@ TEST(Profiles, ApplicationServices) {
 }
 
 }  // namespace
+
+namespace {
+
+AutomationObject HeaderRange(const Doc& doc, int index) {
+  return doc.document.Get<AutomationObject>(disp::document::Sections)
+      .Call<AutomationObject>(disp::sections::Item, {Variant::I4(1)})
+      .Get<AutomationObject>(disp::section::Headers)
+      .Call<AutomationObject>(disp::headersFooters::Item, {Variant::I4(index)})
+      .Get<AutomationObject>(disp::headerFooter::Range);
+}
+
+// An empty header reads "\r" (its mark) in Word and "" in WPS; one with text reads alike.
+TEST(Profiles, AnEmptyHeadersTextIsItsMarkInWordAndEmptyInWps) {
+  const struct {
+    HostProfile profile;
+    const char16_t* empty;
+  } profiles[] = {{HostProfile::Word, u"\r"}, {HostProfile::Wps, u""}};
+  for (const auto& p : profiles) {
+    Doc doc("正文", p.profile);
+    SCOPED_TRACE(p.profile == HostProfile::Wps ? "Wps" : "Word");
+    EXPECT_EQ(HeaderRange(doc, 1).Get<std::u16string>(disp::range::Text), p.empty);
+    HeaderRange(doc, 1).Put(disp::range::Text, Variant::Text(u"页眉"));
+    EXPECT_EQ(HeaderRange(doc, 1).Get<std::u16string>(disp::range::Text), u"页眉\r");
+    HeaderRange(doc, 1).Put(disp::range::Text, Variant::Text(u""));
+    EXPECT_EQ(HeaderRange(doc, 1).Get<std::u16string>(disp::range::Text), p.empty) << "wiped again";
+    EXPECT_EQ(doc.Range(2, 3).Get<std::u16string>(disp::range::Text), u"\r") << "the main text reads its mark";
+  }
+}
+
+// Font.Name is the Latin font in both word processors: it writes the ASCII and the high-ANSI slots
+// and reads the ASCII one; NameAscii and NameOther write one slot each; NameFarEast stays apart.
+TEST(Profiles, FontNameIsTheLatinFontInBothLatinSlots) {
+  for (HostProfile profile : {HostProfile::Word, HostProfile::Wps}) {
+    SCOPED_TRACE(profile == HostProfile::Wps ? "Wps" : "Word");
+    Doc doc("甲1|乙", profile);
+    const auto font = doc.ParagraphRange(1).Get<AutomationObject>(disp::range::Font);
+    font.Put(disp::font::NameFarEast, Variant::Text(u"仿宋"));
+    font.Put(disp::font::Name, Variant::Text(u"Arial"));
+    auto seen = doc.View().Paragraph(1).font;
+    EXPECT_EQ(seen.nameAscii, u"Arial");
+    EXPECT_EQ(seen.name, u"Arial") << "the high-ANSI slot";
+    EXPECT_EQ(seen.nameFarEast, u"仿宋");
+    EXPECT_EQ(doc.View().UndoEntries(), 2) << "one change per write";
+
+    font.Put(disp::font::NameAscii, Variant::Text(u"Times New Roman"));
+    font.Put(disp::font::NameOther, Variant::Text(u"Courier New"));
+    seen = doc.View().Paragraph(1).font;
+    EXPECT_EQ(seen.nameAscii, u"Times New Roman");
+    EXPECT_EQ(seen.name, u"Courier New");
+    EXPECT_EQ(font.Get<std::u16string>(disp::font::Name), u"Times New Roman") << "Name reads the ASCII slot";
+    EXPECT_EQ(font.Get<std::u16string>(disp::font::NameOther), u"Courier New");
+    EXPECT_EQ(doc.View().Paragraph(2).font.nameAscii, u"Times New Roman") << "the next paragraph keeps the style's";
+  }
+}
+
+}  // namespace

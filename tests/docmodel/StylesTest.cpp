@@ -103,6 +103,39 @@ TEST(Styles, RangeStyleResetsDirectFormattingToTheStyles) {
   EXPECT_THROW(range.Put(disp::range::Style, Variant::Text(u"missing")), AutomationError);
 }
 
+// As in Word, Range.Style and Paragraph.Style read back a Style object (its default member is
+// NameLocal) and take a name, a Style object or a built-in style number.
+TEST(Styles, StyleReadsAStyleObjectAndTakesANameAStyleOrABuiltInNumber) {
+  Doc doc("甲|乙|丙");
+  AddStyle(doc, u"quorinTitle1");
+  doc.ParagraphRange(1).Put(disp::range::Style, Variant::Text(u"quorinTitle1"));
+  const auto read = doc.ParagraphRange(1).Get<AutomationObject>(disp::range::Style);
+  EXPECT_EQ(read.Get<std::u16string>(disp::style::NameLocal), u"quorinTitle1");
+  const auto paragraph = doc.document.Get<AutomationObject>(disp::document::Paragraphs)
+                             .Call<AutomationObject>(disp::paragraphs::Item, {Variant::I4(1)});
+  EXPECT_EQ(paragraph.Get<AutomationObject>(disp::paragraph::Style).Get<std::u16string>(disp::style::NameLocal), u"quorinTitle1");
+
+  const struct {
+    const char* form;
+    Variant value;
+    const char16_t* style;
+  } forms[] = {
+      {"the Style object read from another paragraph", read.AsArgument(), u"quorinTitle1"},
+      {"a built-in number (Header)", Variant::I4(-32), u"页眉"},
+      {"a built-in number by reference (Normal)", Variant::ByRef(Variant::Int(-1)), u"正文"},
+      {"a name", Variant::Text(u"页脚"), u"页脚"},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.form);
+    doc.ParagraphRange(3).Put(disp::range::Style, f.value);
+    EXPECT_EQ(doc.View().Paragraph(3).style, f.style);
+    EXPECT_EQ(doc.ParagraphRange(3).Get<AutomationObject>(disp::range::Style).Get<std::u16string>(disp::style::NameLocal), f.style);
+  }
+  for (const auto& missing : {Variant::I4(-999), Variant::Text(u"missing")})
+    EXPECT_THROW(doc.ParagraphRange(2).Put(disp::range::Style, missing), AutomationError) << missing.TypeName();
+  EXPECT_EQ(doc.View().Paragraph(2).style, u"正文");
+}
+
 TEST(Styles, RangeFormatWritesThroughAndReadsUndefinedWhenMixed) {
   Doc doc("a|b|c");
   doc.ParagraphRange(2)

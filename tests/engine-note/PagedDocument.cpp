@@ -53,12 +53,13 @@ PagedDocument::PagedDocument(HostKind host, const std::vector<Row>& rows)
       segments(SegmentsOf(rows)),
       document(processor.OpenDocument(ParagraphTexts(rows))) {
   const auto pageSetup = document.Get<AutomationObject>(automation::disp::document::PageSetup);
-  pageSetup.Put(automation::disp::pageSetup::PageWidth, Variant::Float(180));
-  pageSetup.Put(automation::disp::pageSetup::PageHeight, Variant::Float(230));
   pageSetup.Put(automation::disp::pageSetup::TopMargin, Variant::Float(kMarginTopBottom));
   pageSetup.Put(automation::disp::pageSetup::BottomMargin, Variant::Float(kMarginTopBottom));
   pageSetup.Put(automation::disp::pageSetup::LeftMargin, Variant::Float(kMarginLeftRight));
   pageSetup.Put(automation::disp::pageSetup::RightMargin, Variant::Float(kMarginLeftRight));
+  // The small page after its margins: the default margins would not fit on it.
+  pageSetup.Put(automation::disp::pageSetup::PageWidth, Variant::Float(180));
+  pageSetup.Put(automation::disp::pageSetup::PageHeight, Variant::Float(230));
   pageSetup.Put(automation::disp::pageSetup::HeaderDistance, Variant::Float(kHeaderFooterDistance));
   pageSetup.Put(automation::disp::pageSetup::FooterDistance, Variant::Float(kHeaderFooterDistance));
   document.Get<AutomationObject>(automation::disp::document::Content)
