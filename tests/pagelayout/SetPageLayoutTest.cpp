@@ -6,6 +6,7 @@
 #include "LayoutFixture.h"
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "docmodel/WordErrors.h"
 #include "pagelayout/SetPageLayout.h"
 
 namespace pagelayout::test {
@@ -183,6 +184,35 @@ TEST_P(PageLayoutByBinding, FailureStopsAtTheFailingStepAndKeepsWhatWasWritten) 
     EXPECT_EQ(setup.layoutMode, setupBefore.layoutMode);
     EXPECT_EQ(fixture.View().Style(u"正文").value().font, normalBefore);
     EXPECT_EQ(fixture.View().Footer(1).pageNumbers.present, row.numbersInPlace);
+  }
+}
+
+// A page record Word refuses ends the layout on Word's refusal (4608), which the run driver reports
+// as a failed run, instead of a page setup docmodel cannot lay out.
+TEST_P(PageLayoutByBinding, APageWordRefusesFailsWithValueOutOfRange) {
+  const struct {
+    const char* what;
+    std::size_t field;
+    std::u16string text;
+  } rows[] = {
+      {"page width 0", 6, u"0"},
+      {"margins wider than the page", 2, u"560"},
+      {"gutter position 9", 5, u"9"},
+      {"1000 lines per page", 27, u"1000"},
+      {"grid mode 7", 25, u"7"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    LayoutFixture fixture(GetParam());
+    auto page = WithGrid(JudgmentPage());
+    page.Field(row.field) = row.text;
+    try {
+      SetPageLayout(GetParam(), fixture.document, page);
+      ADD_FAILURE() << "taken";
+    } catch (const automation::AutomationError& refusal) {
+      EXPECT_EQ(refusal.Code(), docmodel::WordCode(docmodel::kErrorValueOutOfRange));
+    }
+    EXPECT_TRUE(fixture.Journal().Of(u"Document", u"UndoClear").empty());
   }
 }
 
