@@ -7,6 +7,7 @@
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 #include "docmodel/WordErrors.h"
+#include "unicode/Utf.h"
 
 namespace docmodel {
 namespace {
@@ -84,10 +85,19 @@ class DocumentsObject : public TableObject<DocumentsObject> {
     return ObjectResult(MakeDocument(SharedHost(), documents[static_cast<std::size_t>(index - 1)]));
   }
 
+  // A mapped path first, else the file at that path; a file that cannot be read fails as in Word,
+  // naming the path.
   Variant Open(const std::u16string& path) {
     const auto found = host().paths.find(path);
-    if (found == host().paths.end()) throw WordError(kErrorFileNotFound, u"This file could not be found.");
-    return New(found->second);
+    if (found != host().paths.end()) return New(found->second);
+    DocumentContent content;
+    try {
+      content = host().files->Read(FilePath(path));
+    } catch (const FileRefused& refusal) {
+      if (refusal.missing) throw WordError(kErrorFileNotFound, u"This file could not be found.\r(" + path + u")");
+      throw WordError(kErrorCommandFailed, u"Command failed (" + unicode::FromUtf8(refusal.what()) + u")");
+    }
+    return ObjectResult(MakeDocument(SharedHost(), NewDocumentOf(host(), content)));
   }
 
   Variant New(const std::vector<std::u16string>& paragraphs) {

@@ -111,9 +111,9 @@ std::vector<ContentParagraph> ParagraphsOf(const Story& story) {
 
 }  // namespace
 
-automation::AutomationObject OpenContent(WordProcessor& word, const DocumentContent& content) {
-  automation::AutomationObject document = word.OpenDocument(TextsOf(content.paragraphs, "main story"));
-  DocumentStore& store = *StoreOfDocument(document.Get());
+std::shared_ptr<DocumentStore> NewDocumentOf(Host& host, const DocumentContent& content) {
+  std::shared_ptr<DocumentStore> stored = host.NewDocument(TextsOf(content.paragraphs, "main story"));
+  DocumentStore& store = *stored;
   SetStyles(store, content.styles);
   if (!content.paragraphs.empty()) FillStory(store, store.Main(), content.paragraphs, kNormalStyle, "main story");
   for (int i = 0; i < 3; ++i) {
@@ -125,12 +125,11 @@ automation::AutomationObject OpenContent(WordProcessor& word, const DocumentCont
   store.PageSetup() = content.pageSetup;
   store.Changed();
   store.undoEntries = 0;
-  return document;
+  return stored;
 }
 
-DocumentContent ContentOf(const WordProcessor& word, const automation::AutomationObject& document) {
-  const DocumentView view = word.View(document);
-  const DocumentStore& store = *StoreOfDocument(document.Get());
+DocumentContent ContentOfStore(const DocumentStore& store) {
+  const DocumentView view(store);
   DocumentContent content;
   content.paragraphs = ParagraphsOf(store.Main());
   for (const auto& name : view.StyleNames()) content.styles.push_back(*view.Style(name));
@@ -142,6 +141,13 @@ DocumentContent ContentOf(const WordProcessor& word, const automation::Automatio
     content.footers[slot] = {ParagraphsOf(store.StoryOf(FooterId(i + 1))), store.HeaderFooter(FooterId(i + 1)).pageNumbers};
   }
   return content;
+}
+
+automation::AutomationObject OpenContent(WordProcessor& word, const DocumentContent& content) { return word.Load(content); }
+
+DocumentContent ContentOf(const WordProcessor& word, const automation::AutomationObject& document) {
+  word.View(document);  // throws for a foreign object
+  return ContentOfStore(*StoreOfDocument(document.Get()));
 }
 
 }  // namespace docmodel

@@ -5,6 +5,7 @@
 // overrides stay apart through a load and a save.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct DocumentContent {
   PageSetupValues pageSetup;
   std::array<ContentHeaderFooter, 3> headers, footers;  // 1 primary, 2 first page, 3 even pages
 };
+
+struct Host;
+class DocumentStore;
+// A new document of `host` holding `content`, made active; throws as OpenContent does.
+std::shared_ptr<DocumentStore> NewDocumentOf(Host& host, const DocumentContent& content);
+// Everything the document holds (ContentOf without the word processor).
+DocumentContent ContentOfStore(const DocumentStore& store);
 
 // A new document of `word` holding `content`, with an empty undo list. Throws
 // std::invalid_argument naming the fault when a paragraph names a style the content lacks, runs

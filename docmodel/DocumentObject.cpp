@@ -6,6 +6,7 @@
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 #include "docmodel/WordErrors.h"
+#include "unicode/Utf.h"
 
 namespace docmodel {
 namespace {
@@ -50,8 +51,21 @@ class DocumentObject : public TableObject<DocumentObject> {
         Get(u"Application", d::Application, [](Self& o) { return ObjectResult(MakeApplication(o.SharedHost())); }),
         Get(u"PageSetup", d::PageSetup, [](Self& o) { return ObjectResult(MakePageSetup(o.SharedHost(), o.store_)); }),
         Method(u"Range", d::Range, {Arg::Int, Arg::Int}, 0, [](Self& o, Args& args) { return o.Range(args); }),
+        // SaveAs2(name, format, ...): Word's other fifteen arguments are accepted and ignored.
+        Method(u"SaveAs2", d::SaveAs2, std::vector<Arg>(17, Arg::Any), 1, [](Self& o, Args& args) {
+          o.SaveAs(args[0].ToText(), IntArg(args, 1, -1));
+          return Variant();
+        }),
     };
     return members;
+  }
+
+  void SaveAs(const std::u16string& path, int format) const {
+    try {
+      host().files->Write(FilePath(path), ContentOfStore(*store_), format);
+    } catch (const FileRefused& refusal) {
+      throw WordError(kErrorCommandFailed, u"Command failed (" + unicode::FromUtf8(refusal.what()) + u")");
+    }
   }
 
   // Range(start = 0, end = the story's end): clamped to the story; a negative position fails.

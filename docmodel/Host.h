@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "docmodel/CallJournal.h"
+#include "docmodel/DocumentFiles.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/FaultPlan.h"
 #include "docmodel/WordProcessor.h"
@@ -20,6 +21,7 @@ struct Host {
   CallJournal journal;
   FaultPlan faults;
   std::map<std::u16string, std::vector<std::u16string>> paths;
+  std::shared_ptr<DocumentFiles> files = TextFiles();
   std::vector<std::shared_ptr<DocumentStore>> documents;
   std::shared_ptr<DocumentStore> active;  // the document Application.Selection belongs to
   std::shared_ptr<ApplicationState> application = std::make_shared<ApplicationState>();

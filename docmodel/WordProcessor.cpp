@@ -26,6 +26,12 @@ automation::AutomationObject WordProcessor::OpenDocument(const std::vector<std::
   return automation::AutomationObject(MakeDocument(impl_->host, impl_->host->NewDocument(paragraphs)));
 }
 
+automation::AutomationObject WordProcessor::Load(const DocumentContent& content) {
+  return automation::AutomationObject(MakeDocument(impl_->host, NewDocumentOf(*impl_->host, content)));
+}
+
+void WordProcessor::UseFiles(std::shared_ptr<DocumentFiles> files) { impl_->host->files = std::move(files); }
+
 void WordProcessor::MapPath(std::u16string path, std::vector<std::u16string> paragraphs) {
   impl_->host->paths[std::move(path)] = std::move(paragraphs);
 }

@@ -51,6 +51,9 @@ class DocumentView {
   const DocumentStore* store_;
 };
 
+struct DocumentContent;
+class DocumentFiles;
+
 class WordProcessor {
  public:
   explicit WordProcessor(HostProfile profile = HostProfile::Word);
@@ -64,8 +67,13 @@ class WordProcessor {
   // A new document holding these paragraphs (texts without marks; an empty list gives one empty
   // paragraph), with the built-in styles, A4 portrait and Word's default margins.
   automation::AutomationObject OpenDocument(const std::vector<std::u16string>& paragraphs);
-  // Documents.Open(path) answers with a document of these paragraphs; unmapped paths fail.
+  // A new document holding `content` (OpenContent in DocumentImport.h).
+  automation::AutomationObject Load(const DocumentContent& content);
+  // Documents.Open(path) answers with a document of these paragraphs, before any file is read.
   void MapPath(std::u16string path, std::vector<std::u16string> paragraphs);
+  // Where Documents.Open reads a file and Document.SaveAs2 writes one (DocumentFiles.h); by
+  // default UTF-8 text files.
+  void UseFiles(std::shared_ptr<DocumentFiles> files);
 
   // The state behind a document object of this word processor; throws std::invalid_argument for
   // an object that is not one of its documents.

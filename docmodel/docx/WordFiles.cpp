@@ -1,0 +1,49 @@
+#include "docmodel/docx/WordFiles.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/WordFile.h"
+
+namespace docmodel::docx {
+namespace {
+
+constexpr int kFormatDocx = 16, kFormatByName = -1;  // WdSaveFormat
+
+bool NamesWordFile(const std::string& path) {
+  std::string extension = NativePath(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".docx";
+}
+
+class WordAndTextFiles : public DocumentFiles {
+ public:
+  DocumentContent Read(const std::string& path) override {
+    if (!NamesWordFile(path)) return text_->Read(path);
+    if (!std::filesystem::is_regular_file(NativePath(path))) throw FileRefused(path + ": no such file", true);
+    try {
+      return ReadWordFile(path).content;
+    } catch (const DocxError& error) {
+      throw FileRefused(error.what());
+    }
+  }
+
+  void Write(const std::string& path, const DocumentContent& content, int format) override {
+    if (format != kFormatDocx && !(format == kFormatByName && NamesWordFile(path))) return text_->Write(path, content, format);
+    try {
+      WriteWordFile(path, content);
+    } catch (const DocxError& error) {
+      throw FileRefused(error.what());
+    }
+  }
+
+ private:
+  std::shared_ptr<DocumentFiles> text_ = TextFiles();
+};
+
+}  // namespace
+
+std::shared_ptr<DocumentFiles> WordFiles() { return std::make_shared<WordAndTextFiles>(); }
+
+}  // namespace docmodel::docx
