@@ -28,8 +28,8 @@ class DocumentFiles {
   virtual void Write(const std::string& path, const DocumentContent& content, int format) = 0;
 };
 
-// UTF-8 text files: one paragraph a line, a leading byte order mark dropped; written back the same
-// way, paragraphs ended by "\r\n".
+// UTF-8 text files: one paragraph a line, a leading byte order mark dropped (a UTF-16 one reads
+// the file as UTF-16); written as UTF-8, paragraphs ended by "\r\n".
 std::shared_ptr<DocumentFiles> TextFiles();
 
 // The UTF-8 path a script's path names here. A script written for Word under Wine names files by

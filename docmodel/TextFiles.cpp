@@ -8,13 +8,22 @@
 namespace docmodel {
 namespace {
 
+// A text file's UTF-8: a UTF-8 byte order mark is dropped; a UTF-16 little-endian one (Windows'
+// "Unicode" text, as Notepad and scripts write it) gives the text converted.
+std::string Utf8Of(std::string bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
+  if (!bytes.starts_with("\xFF\xFE")) return bytes;
+  std::u16string text;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+  return unicode::ToUtf8(text);
+}
+
 class PlainTextFiles : public DocumentFiles {
  public:
   DocumentContent Read(const std::string& path) override {
-    std::string text = ReadWholeFile(path);
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     DocumentContent content;
-    for (auto& paragraph : ParagraphsFromText(text)) content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
+    for (auto& paragraph : ParagraphsFromText(Utf8Of(ReadWholeFile(path)))) content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
     return content;
   }
 
