@@ -2,16 +2,18 @@
 
 #include <vector>
 
+#include "com/ComError.h"
+#include "com/DispatchInvoke.h"
 #include "control/Identity.h"
 #include "control/ObjectSafety.h"
-#include "control/com/ComError.h"
 #include "control/com/ComEventSink.h"
-#include "control/com/DispatchInvoke.h"
 #include "control/com/EventConnectionPoint.h"
 #include "control/com/GuidConversion.h"
 #include "control/com/TypeLibrary.h"
 
 namespace control::com {
+
+using namespace ::com;
 namespace {
 
 const GUID kDispatchInterface = ToGuid(identity::kDispatchInterfaceId);

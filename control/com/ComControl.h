@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "automation/DispatchRef.h"
-#include "control/Guid.h"
+#include "com/ComObject.h"
 #include "control/CQuorinFormatCtrl.h"
-#include "control/com/ComObject.h"
+#include "control/Guid.h"
 #include "control/com/ProgIdObjectFactory.h"
 #include "control/com/WindowsMessageBox.h"
 #include "control/com/WindowsRegistry.h"
@@ -19,14 +19,14 @@
 namespace control::com {
 
 class ComControl final
-    : public ComObject<IDispatch, IProvideClassInfo2, IConnectionPointContainer, IObjectSafety, IOleObject,
+    : public ::com::ComObject<IDispatch, IProvideClassInfo2, IConnectionPointContainer, IObjectSafety, IOleObject,
                        IOleInPlaceObject, IOleControl, IViewObject2, IPersistStreamInit, IPersistPropertyBag,
                        IPersistStorage, IPersistMemory, ISpecifyPropertyPages> {
  public:
   ComControl();
 
   // Connects an event sink to the portable control; gives its cookie.
-  DWORD ConnectSink(ComPtr<IDispatch> sink);
+  DWORD ConnectSink(::com::ComPtr<IDispatch> sink);
   // False when `cookie` names no connected sink.
   bool DisconnectSink(DWORD cookie);
 
@@ -135,9 +135,9 @@ class ComControl final
   CQuorinFormatCtrl* control_;
   std::set<DWORD> sinkCookies_;
 
-  ComPtr<IOleClientSite> clientSite_;
-  ComPtr<IOleAdviseHolder> adviseHolder_;
-  ComPtr<IAdviseSink> viewSink_;
+  ::com::ComPtr<IOleClientSite> clientSite_;
+  ::com::ComPtr<IOleAdviseHolder> adviseHolder_;
+  ::com::ComPtr<IAdviseSink> viewSink_;
   DWORD viewAspects_ = 0, viewFlags_ = 0;
   SIZEL extent_{2540, 2540};  // HIMETRIC, one inch
   bool inPlaceActive_ = false;

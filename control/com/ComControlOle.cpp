@@ -2,13 +2,15 @@
 // nothing, activates in place without a window of its own and persists only its version.
 #include <cstring>
 
+#include "com/Bstr.h"
+#include "com/ComError.h"
 #include "control/Identity.h"
-#include "control/com/Bstr.h"
 #include "control/com/ComControl.h"
-#include "control/com/ComError.h"
 #include "control/com/GuidConversion.h"
 
 namespace control::com {
+
+using namespace ::com;
 namespace {
 
 constexpr DWORD kVersion = identity::kPersistenceVersion;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "control/com/ScopedVariant.h"
+#include "com/ScopedVariant.h"
 #include "tests/wine/client/Identities.h"
 
 namespace client {
@@ -65,7 +65,7 @@ DISPPARAMS Arguments::Params() noexcept {
 
 Outcome Invoke(IDispatch& target, DISPID id, Arguments args, WORD flags) {
   DISPPARAMS params = args.Params();
-  control::com::ScopedVariant result;
+  com::ScopedVariant result;
   EXCEPINFO error{};
   UINT argumentError = 0;
   Outcome outcome;

@@ -9,12 +9,12 @@
 #include <variant>
 #include <vector>
 
-#include "control/com/ComPtr.h"
-#include "control/com/Windows.h"
+#include "com/ComPtr.h"
+#include "com/Windows.h"
 
 namespace client {
 
-using control::com::ComPtr;
+using com::ComPtr;
 
 // The IDispatch of a new object of `progId` (in process).
 ComPtr<IDispatch> CreateByProgId(const wchar_t* progId);

@@ -7,9 +7,9 @@
 #include <span>
 
 #include "automation/Dispatch.h"
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
-namespace control::com {
+namespace com {
 
 // What a member's declaration demands of its arguments; a call that breaks it is refused before
 // the object is reached.
@@ -32,4 +32,4 @@ struct InvokeRequest {
 HRESULT InvokeDispatch(automation::Dispatch& target, const InvokeRequest& request,
                        const std::span<const ParameterKind>* declared = nullptr) noexcept;
 
-}  // namespace control::com
+}  // namespace com

@@ -1,9 +1,9 @@
 #pragma once
 // Owns one VARIANT: initialised empty, cleared on destruction. Move-only.
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
-namespace control::com {
+namespace com {
 
 class ScopedVariant {
  public:
@@ -24,4 +24,4 @@ class ScopedVariant {
   VARIANT value_;
 };
 
-}  // namespace control::com
+}  // namespace com

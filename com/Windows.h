@@ -1,5 +1,5 @@
 #pragma once
-// The one way control/com includes the platform headers. <windows.h> defines MessageBox as a
+// The one way our Windows code includes the platform headers. <windows.h> defines MessageBox as a
 // macro, which would rename control::MessageBox in every file that sees it; it is removed here and
 // the wide function is called by its own name.
 

@@ -1,8 +1,8 @@
-#include "control/com/ModuleLock.h"
+#include "com/ModuleLock.h"
 
 #include <string>
 
-namespace control::com {
+namespace com {
 namespace {
 HINSTANCE moduleInstance = nullptr;
 LONG liveReferences = 0;
@@ -34,4 +34,4 @@ void LockModule(bool lock) noexcept {
 
 HRESULT CanUnloadNow() noexcept { return liveReferences == 0 ? S_OK : S_FALSE; }
 
-}  // namespace control::com
+}  // namespace com

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
-namespace control::com {
+namespace com {
 
 // Owns one BSTR; move-only. NOTE: Detach hands ownership to the caller (e.g. into a VARIANT or an
 // EXCEPINFO the caller frees).
@@ -44,4 +44,4 @@ std::u16string TextOfWide(const wchar_t* value);
 // The text as a null-terminated wide string for Win32 calls (valid while `text` lives).
 inline const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
-}  // namespace control::com
+}  // namespace com

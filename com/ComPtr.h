@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
-namespace control::com {
+namespace com {
 
 template <class T>
 class ComPtr {
@@ -56,4 +56,4 @@ class ComPtr {
   T* raw_ = nullptr;
 };
 
-}  // namespace control::com
+}  // namespace com

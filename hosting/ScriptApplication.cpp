@@ -1,4 +1,4 @@
-#include "docmodel/com/ScriptApplication.h"
+#include "hosting/ScriptApplication.h"
 
 #include <stdexcept>
 
@@ -7,8 +7,14 @@
 #include "params/BuiltinParameters.h"
 #include "unicode/Utf.h"
 
-namespace docmodel::com {
+namespace hosting {
 namespace {
+
+using docmodel::BookmarkSnapshot;
+using docmodel::DocumentView;
+using docmodel::HostProfile;
+using docmodel::ParagraphsFromText;
+using docmodel::WordProcessor;
 
 using automation::AutomationObject;
 using automation::Variant;
@@ -124,7 +130,7 @@ automation::Variant ScriptApplication::Invoke(automation::DispId id, automation:
       return Variant::Text(view.Paragraph(number).style);
     }
     case kPageCount: return Variant::I4(processor.View(document).PageCount());
-    default: {
+    case kBookmarkNames: {
       std::u16string names;
       for (const BookmarkSnapshot& bookmark : processor.View(document).Bookmarks()) {
         if (!names.empty()) names += u';';
@@ -133,6 +139,7 @@ automation::Variant ScriptApplication::Invoke(automation::DispId id, automation:
       return Variant::Text(names);
     }
   }
+  Refuse(automation::status::kMemberNotFound, u"no such member");
 }
 
-}  // namespace docmodel::com
+}  // namespace hosting

@@ -4,9 +4,9 @@
 // through InvokeDispatch. No type information.
 
 #include "automation/DispatchRef.h"
-#include "control/com/ComObject.h"
+#include "com/ComObject.h"
 
-namespace control::com {
+namespace com {
 
 class DispatchAdapter final : public ComObject<IDispatch> {
  public:
@@ -29,4 +29,4 @@ class DispatchAdapter final : public ComObject<IDispatch> {
   automation::DispatchRef object_;
 };
 
-}  // namespace control::com
+}  // namespace com

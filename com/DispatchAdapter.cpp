@@ -1,10 +1,10 @@
-#include "control/com/DispatchAdapter.h"
+#include "com/DispatchAdapter.h"
 
 #include <set>
 
-#include "control/com/DispatchInvoke.h"
+#include "com/DispatchInvoke.h"
 
-namespace control::com {
+namespace com {
 namespace {
 
 // The adapters alive in this module, so that an object coming back from a caller is recognised
@@ -66,4 +66,4 @@ HRESULT STDMETHODCALLTYPE DispatchAdapter::Invoke(DISPID id, REFIID, LCID, WORD 
   return InvokeDispatch(*object_.Get(), {id, flags, params, result, excepInfo, argumentError});
 }
 
-}  // namespace control::com
+}  // namespace com

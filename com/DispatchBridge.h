@@ -6,9 +6,9 @@
 
 #include "automation/Dispatch.h"
 #include "automation/DispatchRef.h"
-#include "control/com/ComPtr.h"
+#include "com/ComPtr.h"
 
-namespace control::com {
+namespace com {
 
 class DispatchBridge : public automation::Dispatch {
  public:
@@ -28,4 +28,4 @@ class DispatchBridge : public automation::Dispatch {
   ComPtr<IDispatch> object_;
 };
 
-}  // namespace control::com
+}  // namespace com

@@ -1,8 +1,8 @@
-#include "control/com/Bstr.h"
+#include "com/Bstr.h"
 
 #include <new>
 
-namespace control::com {
+namespace com {
 
 Bstr::Bstr(std::u16string_view text) : value_(AllocateBstr(text)) {}
 
@@ -22,4 +22,4 @@ std::u16string TextOfWide(const wchar_t* value) {
   return std::u16string(reinterpret_cast<const char16_t*>(value));
 }
 
-}  // namespace control::com
+}  // namespace com

@@ -1,6 +1,6 @@
-#include "control/com/ClassesRegistry.h"
+#include "com/ClassesRegistry.h"
 
-namespace control::com {
+namespace com {
 namespace {
 
 bool WriteEntry(const ClassesEntry& entry) {
@@ -42,4 +42,4 @@ std::wstring GuidText(REFGUID guid) {
   return text;
 }
 
-}  // namespace control::com
+}  // namespace com

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "control/com/ComObject.h"
+#include "com/ComObject.h"
 
-namespace control::com {
+namespace com {
 
 class ClassFactory final : public ComObject<IClassFactory> {
  public:
@@ -22,4 +22,4 @@ class ClassFactory final : public ComObject<IClassFactory> {
   Creator create_;
 };
 
-}  // namespace control::com
+}  // namespace com

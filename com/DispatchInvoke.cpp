@@ -1,13 +1,14 @@
-#include "control/com/DispatchInvoke.h"
+#include "com/DispatchInvoke.h"
 
 #include <vector>
 
 #include "automation/AutomationError.h"
 #include "automation/Variant.h"
-#include "control/com/ComError.h"
-#include "control/com/VariantConversion.h"
+#include "com/ComError.h"
+#include "com/VARIANTToVariant.h"
+#include "com/VariantToVARIANT.h"
 
-namespace control::com {
+namespace com {
 namespace {
 
 VARTYPE DirectType(const VARIANT& value) {
@@ -51,8 +52,9 @@ std::vector<automation::Variant> ArgumentsOf(const DISPPARAMS& params, bool put)
   std::vector<automation::Variant> args;
   args.reserve(params.cArgs);
   // rgvarg: named arguments first (a put's value), then the positional ones in reverse order.
-  for (UINT slot = params.cArgs; slot-- > params.cNamedArgs;) args.push_back(FromVariant(params.rgvarg[slot]));
-  if (put) args.push_back(FromVariant(params.rgvarg[0]));
+  for (UINT slot = params.cArgs; slot-- > params.cNamedArgs;)
+    args.push_back(VARIANTToVariant(params.rgvarg[slot]));
+  if (put) args.push_back(VARIANTToVariant(params.rgvarg[0]));
   return args;
 }
 
@@ -63,7 +65,7 @@ void WriteBack(const DISPPARAMS& params, const std::vector<automation::Variant>&
     VARIANT& original = params.rgvarg[slot];
     if (V_VT(&original) != (VT_BYREF | VT_VARIANT) || !args[index].IsReference()) continue;
     VARIANT updated;
-    ToVariant(*args[index].Target(), &updated);
+    VariantToVARIANT(*args[index].Target(), &updated);
     VariantClear(V_VARIANTREF(&original));
     *V_VARIANTREF(&original) = updated;
   }
@@ -96,9 +98,9 @@ HRESULT InvokeDispatch(automation::Dispatch& target, const InvokeRequest& reques
     const std::vector<automation::Variant> args = ArgumentsOf(*call.params, put);
     const automation::Variant result = Call(target, call.id, call.flags, args);
     WriteBack(*call.params, args);
-    if (call.result) ToVariant(result, call.result);
+    if (call.result) VariantToVARIANT(result, call.result);
     return S_OK;
   });
 }
 
-}  // namespace control::com
+}  // namespace com

@@ -1,8 +1,8 @@
-#include "control/com/ClassFactory.h"
+#include "com/ClassFactory.h"
 
-#include "control/com/ComError.h"
+#include "com/ComError.h"
 
-namespace control::com {
+namespace com {
 
 HRESULT STDMETHODCALLTYPE ClassFactory::QueryInterface(REFIID iid, void** result) {
   if (result == nullptr) return E_POINTER;
@@ -26,4 +26,4 @@ HRESULT STDMETHODCALLTYPE ClassFactory::LockServer(BOOL lock) {
   return S_OK;
 }
 
-}  // namespace control::com
+}  // namespace com

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
-namespace control::com {
+namespace com {
 
 void SetModuleInstance(HINSTANCE instance) noexcept;
 HINSTANCE ModuleInstance() noexcept;
@@ -28,4 +28,4 @@ void LockModule(bool lock) noexcept;
 // S_OK when no object is alive and no lock is held, else S_FALSE.
 HRESULT CanUnloadNow() noexcept;
 
-}  // namespace control::com
+}  // namespace com

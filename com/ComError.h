@@ -5,14 +5,14 @@
 
 #include <string_view>
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
-namespace control::com {
+namespace com {
 
 // The HRESULT of the exception being handled. An automation failure answers DISP_E_EXCEPTION with
-// code, source and description in `excepInfo` when the caller gave one, else its own code; a
-// parameter error counts as an automation failure with E_INVALIDARG; out of memory answers
-// E_OUTOFMEMORY. Call only inside a catch block.
+// code, source and description in `excepInfo` when the caller gave one, else its own code; any
+// other exception counts as one with E_FAIL and its message; out of memory answers E_OUTOFMEMORY.
+// Call only inside a catch block.
 HRESULT HresultOfCurrentException(EXCEPINFO* excepInfo) noexcept;
 
 // Runs `body` (which returns an HRESULT) and turns whatever it throws into an HRESULT.
@@ -36,4 +36,4 @@ void ThrowIfFailed(HRESULT hr, std::u16string_view description);
 // and the caption of its message boxes.
 std::u16string ModuleName();
 
-}  // namespace control::com
+}  // namespace com

@@ -1,15 +1,14 @@
-#include "control/com/ComError.h"
+#include "com/ComError.h"
 
 #include <new>
 #include <string>
 
 #include "automation/AutomationError.h"
-#include "control/com/Bstr.h"
-#include "control/com/ModuleLock.h"
-#include "params/InvalidArgument.h"
+#include "com/Bstr.h"
+#include "com/ModuleLock.h"
 #include "unicode/Utf.h"
 
-namespace control::com {
+namespace com {
 namespace {
 
 HRESULT Report(EXCEPINFO* excepInfo, HRESULT code, std::u16string_view source, std::u16string_view description) {
@@ -33,8 +32,6 @@ HRESULT HresultOfCurrentException(EXCEPINFO* excepInfo) noexcept {
     const std::u16string description =
         error.Description().empty() ? unicode::FromUtf8(error.what()) : error.Description();
     return Report(excepInfo, error.Code(), source, description);
-  } catch (const params::InvalidArgument& error) {
-    return Report(excepInfo, E_INVALIDARG, ModuleName(), error.Description());
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   } catch (const std::exception& error) {
@@ -57,4 +54,4 @@ std::u16string ModuleName() {
   return name;
 }
 
-}  // namespace control::com
+}  // namespace com

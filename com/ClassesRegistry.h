@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
-namespace control::com {
+namespace com {
 
 struct ClassesEntry {
   std::wstring key;        // below HKEY_CLASSES_ROOT, e.g. L"CLSID\\{...}\\InprocServer32"
@@ -24,4 +24,4 @@ bool DeleteClassesKeys(std::span<const std::wstring> keys);
 // "{5C3E7A10-...}" of a GUID.
 std::wstring GuidText(REFGUID guid);
 
-}  // namespace control::com
+}  // namespace com

@@ -5,10 +5,10 @@
 
 #include <utility>
 
-#include "control/com/ComPtr.h"
-#include "control/com/ModuleLock.h"
+#include "com/ComPtr.h"
+#include "com/ModuleLock.h"
 
-namespace control::com {
+namespace com {
 
 template <class... Interfaces>
 class ComObject : public Interfaces... {
@@ -45,4 +45,4 @@ ComPtr<T> MakeComObject(Args&&... args) {
   return ComPtr<T>::Adopt(new T(std::forward<Args>(args)...));
 }
 
-}  // namespace control::com
+}  // namespace com

@@ -21,7 +21,7 @@
 #include "automation/DispatchRef.h"
 #include "docmodel/WordProcessor.h"
 
-namespace docmodel::com {
+namespace hosting {
 
 class ScriptApplication final : public automation::Dispatch {
  public:
@@ -37,10 +37,10 @@ class ScriptApplication final : public automation::Dispatch {
   automation::DispId IdOfName(std::u16string_view name) const override;
 
  private:
-  WordProcessor& ProcessorOf(const automation::AutomationObject& document);
+  docmodel::WordProcessor& ProcessorOf(const automation::AutomationObject& document);
 
-  WordProcessor word_;
-  WordProcessor wps_;
+  docmodel::WordProcessor word_;
+  docmodel::WordProcessor wps_;
 };
 
-}  // namespace docmodel::com
+}  // namespace hosting

@@ -1,14 +1,15 @@
-#include "control/com/DispatchBridge.h"
+#include "com/DispatchBridge.h"
 
 #include <string>
 
 #include "automation/AutomationError.h"
 #include "automation/Variant.h"
-#include "control/com/Bstr.h"
-#include "control/com/ScopedVariant.h"
-#include "control/com/VariantConversion.h"
+#include "com/Bstr.h"
+#include "com/OutgoingArguments.h"
+#include "com/ScopedVariant.h"
+#include "com/VARIANTToVariant.h"
 
-namespace control::com {
+namespace com {
 namespace {
 
 WORD FlagsOf(automation::InvokeKind kind) {
@@ -57,7 +58,7 @@ automation::Variant DispatchBridge::Invoke(automation::DispId id, automation::In
   if (hr == DISP_E_EXCEPTION) RaiseException(hr, info);
   if (FAILED(hr)) throw automation::AutomationError(hr, u"", u"");
   arguments.WriteBack();
-  return FromVariant(result.Value());
+  return VARIANTToVariant(result.Value());
 }
 
 automation::DispId DispatchBridge::IdOfName(std::u16string_view name) const {
@@ -68,4 +69,4 @@ automation::DispId DispatchBridge::IdOfName(std::u16string_view name) const {
   return id;
 }
 
-}  // namespace control::com
+}  // namespace com
