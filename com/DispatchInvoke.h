@@ -1,19 +1,20 @@
 #pragma once
-// The incoming half of the calling convention, shared by every IDispatch of the module: DISPPARAMS
+// The incoming half of the calling convention, shared by every IDispatch we implement: DISPPARAMS
 // (reversed, a put's value named DISPID_PROPERTYPUT) into arguments in declaration order, the call
-// of the portable Invoke, by-reference values written back, the result into the caller's VARIANT
-// and failures through GuardEntry (DISP_E_EXCEPTION with EXCEPINFO).
-
-#include <span>
+// of the portable Invoke, by-reference values written back and the result into the caller's
+// VARIANT.
+//
+// The form of the call comes from the flags; DISPATCH_METHOD|DISPATCH_PROPERTYGET (a script's call
+// whose result it uses) takes the member's declared kind (Dispatch::KindOf), never a second try in
+// the other form. Answers: a malformed DISPPARAMS E_INVALIDARG (arguments without their array) or
+// DISP_E_NONAMEDARGS / DISP_E_PARAMNOTFOUND; an argument that does not convert, or a
+// DispatchRefusal of the object, its own status with the argument's slot in *argumentError; any
+// other failure DISP_E_EXCEPTION with EXCEPINFO (GuardEntry).
 
 #include "automation/Dispatch.h"
 #include "com/Windows.h"
 
 namespace com {
-
-// What a member's declaration demands of its arguments; a call that breaks it is refused before
-// the object is reached.
-enum class ParameterKind { Text, Object, Any };
 
 struct InvokeRequest {
   DISPID id;
@@ -24,12 +25,6 @@ struct InvokeRequest {
   UINT* argumentError;
 };
 
-// `declared`: when given, the exact parameter list the member takes (count checked:
-// DISP_E_BADPARAMCOUNT; a Text parameter takes only a string and an Object parameter only an
-// object or null object: DISP_E_TYPEMISMATCH, with the position in *argumentError).
-// DISPATCH_METHOD|DISPATCH_PROPERTYGET (a script's call whose result is used) is invoked as a
-// method and, where the object has no such method, as a property read.
-HRESULT InvokeDispatch(automation::Dispatch& target, const InvokeRequest& request,
-                       const std::span<const ParameterKind>* declared = nullptr) noexcept;
+HRESULT InvokeDispatch(automation::Dispatch& target, const InvokeRequest& request) noexcept;
 
 }  // namespace com

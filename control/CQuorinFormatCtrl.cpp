@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "automation/AutomationError.h"
+#include "automation/DispatchRefusal.h"
 #include "control/DispatchTable.h"
 #include "control/MethodFailure.h"
 #include "params/ParsePageParameters.h"
@@ -14,7 +14,6 @@
 
 namespace control {
 
-using automation::AutomationError;
 using automation::Variant;
 
 CQuorinFormatCtrl::CQuorinFormatCtrl(PlatformServices services) : services_(services) {}
@@ -23,10 +22,10 @@ CQuorinFormatCtrl::~CQuorinFormatCtrl() = default;
 
 Variant CQuorinFormatCtrl::Invoke(automation::DispId id, automation::InvokeKind kind, std::span<const Variant> args) {
   const MethodInfo* method = FindMethod(id);
-  if (method == nullptr || kind != automation::InvokeKind::Method) {
-    throw AutomationError(automation::status::kMemberNotFound, u"",
-                          u"QuorinFormat has no " + unicode::FromUtf8(automation::InvokeKindName(kind)) +
-                              u" with DISPID " + unicode::FromUtf8(std::to_string(id)));
+  if (method == nullptr || kind != method->kind) {
+    throw automation::DispatchRefusal(automation::status::kMemberNotFound,
+                                      u"QuorinFormat has no " + unicode::FromUtf8(automation::InvokeKindName(kind)) +
+                                          u" with DISPID " + unicode::FromUtf8(std::to_string(id)));
   }
   const MethodArguments arguments = CheckArguments(*method, args);
   try {
@@ -39,6 +38,11 @@ Variant CQuorinFormatCtrl::Invoke(automation::DispId id, automation::InvokeKind 
 automation::DispId CQuorinFormatCtrl::IdOfName(std::u16string_view name) const {
   const MethodInfo* method = FindMethodByName(name);
   return method == nullptr ? -1 : method->id;
+}
+
+automation::InvokeKind CQuorinFormatCtrl::KindOf(automation::DispId id) const {
+  const MethodInfo* method = FindMethod(id);
+  return method == nullptr ? automation::InvokeKind::Method : method->kind;
 }
 
 int CQuorinFormatCtrl::ConnectSink(std::shared_ptr<EventSink> sink) {

@@ -20,20 +20,6 @@ const GUID kDispatchInterface = ToGuid(identity::kDispatchInterfaceId);
 const GUID kEventInterface = ToGuid(identity::kEventInterfaceId);
 const GUID kControlClass = ToGuid(identity::kControlClsid);
 
-// The declared parameters of the seven methods (the type library's, by DISPID).
-std::span<const ParameterKind> DeclaredParameters(DISPID id) {
-  using K = ParameterKind;
-  static constexpr K kDocumentAndText[] = {K::Object, K::Text};
-  static constexpr K kThreeTexts[] = {K::Text, K::Text, K::Text};
-  static constexpr K kDocumentAndFourTexts[] = {K::Object, K::Text, K::Text, K::Text, K::Text};
-  switch (id) {
-    case 3: return kDocumentAndText;       // ExecWordStyle
-    case 4: return kThreeTexts;            // SetWordStyleParams
-    case 6: return kDocumentAndFourTexts;  // SetWordStyle
-    default: return {};                    // GetCtrlGuid, GetVersion, GetGuid, GetDocAppVersion
-  }
-}
-
 }  // namespace
 
 ComControl::ComControl()
@@ -113,16 +99,12 @@ HRESULT STDMETHODCALLTYPE ComControl::GetIDsOfNames(REFIID, LPOLESTR* names, UIN
   return hr;
 }
 
+// The dispatch table decides: which DISPIDs are members, their kind, their arguments' conversion.
 HRESULT STDMETHODCALLTYPE ComControl::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                                              EXCEPINFO* excepInfo, UINT* argumentError) {
-  if (id < 1 || id > 7) {
-    if (result) VariantInit(result);
-    return DISP_E_MEMBERNOTFOUND;
-  }
-  const std::span<const ParameterKind> declared = DeclaredParameters(id);
   // Hold the object for the call: a sink may release the host's last reference from the event.
   const ComPtr<IDispatch> self = ComPtr<IDispatch>::Share(this);
-  return InvokeDispatch(*control_, {id, flags, params, result, excepInfo, argumentError}, &declared);
+  return InvokeDispatch(*control_, {id, flags, params, result, excepInfo, argumentError});
 }
 
 // IProvideClassInfo2

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "automation/AutomationError.h"
+#include "control/ControlDispIds.h"
 #include "tools/quorin-format/ControlHost.h"
 #include "tools/quorin-format/ToolError.h"
 #include "unicode/Utf.h"
@@ -11,9 +12,6 @@ namespace tools {
 namespace {
 
 using automation::Variant;
-
-constexpr automation::DispId kSetWordStyle = 6;
-constexpr automation::DispId kSetWordStyleParams = 4;
 
 std::string DescriptionOf(const std::exception& error) {
   if (auto* automationError = dynamic_cast<const automation::AutomationError*>(&error))
@@ -31,8 +29,9 @@ FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const
   result.wordProcessor->Journal().SetRecording(false);
   ControlHost control(*result.wordProcessor);
   try {
-    control.Control().Call(kSetWordStyleParams, {Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
-                                                 Variant::Text(parameters.otherinfo)});
+    control.Control().Call(control::method::kSetWordStyleParams,
+                           {Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
+                            Variant::Text(parameters.otherinfo)});
   } catch (const std::exception& error) {
     throw BadInput(DescriptionOf(error));
   }
@@ -42,9 +41,9 @@ FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const
     throw BadInput(error.what());
   }
   try {
-    control.Control().Call(kSetWordStyle, {result.document.AsArgument(), Variant::Text(seginfo),
-                                           Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
-                                           Variant::Text(parameters.otherinfo)});
+    control.Control().Call(control::method::kSetWordStyle,
+                           {result.document.AsArgument(), Variant::Text(seginfo), Variant::Text(parameters.styleinfo),
+                            Variant::Text(parameters.pageinfo), Variant::Text(parameters.otherinfo)});
   } catch (const std::exception& error) {
     throw RunFailed("the formatting run failed: " + DescriptionOf(error));
   }

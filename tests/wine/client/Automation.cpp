@@ -20,9 +20,11 @@ VARIANT Packed(const Argument& value) {
     V_VT(&packed) = VT_DISPATCH;
     V_DISPATCH(&packed) = *object;
     if (*object) (*object)->AddRef();
-  } else {
+  } else if (const auto* integer = std::get_if<LONG>(&value)) {
     V_VT(&packed) = VT_I4;
-    V_I4(&packed) = std::get<LONG>(value);
+    V_I4(&packed) = *integer;
+  } else if (std::holds_alternative<Null>(value)) {
+    V_VT(&packed) = VT_NULL;
   }
   return packed;
 }

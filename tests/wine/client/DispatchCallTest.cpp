@@ -1,9 +1,12 @@
 // The control's IDispatch as a C++ host calls it: names found whatever their case, SetWordStyle's
-// result left empty, and a refused call as DISP_E_EXCEPTION with the cause in EXCEPINFO.
+// result left empty, a refused call as DISP_E_EXCEPTION with the cause in EXCEPINFO, and a
+// document that is not an object answered with the control's message.
 #include <gtest/gtest.h>
 
+#include "control/ControlDispIds.h"
 #include "tests/wine/client/DocModel.h"
 #include "tests/wine/client/Identities.h"
+#include "tests/wine/client/MessageBoxCloser.h"
 
 namespace client {
 namespace {
@@ -84,14 +87,50 @@ TEST_F(DispatchCallTest, WithoutExcepInfoAFailureIsStillAFailure) {
   EXPECT_EQ(VT_EMPTY, V_VT(&result));
 }
 
-TEST_F(DispatchCallTest, TheWordProcessorsRefusalCarriesItsDescription) {
-  // A document whose application has no Version: ExecWordStyle's screen-updating write is refused.
+TEST_F(DispatchCallTest, TheWordProcessorsRefusalCarriesItsDescriptionWhetherOrNotTheResultIsUsed) {
+  // A document whose application has no Version: ExecWordStyle's screen-updating write is refused
+  // as a member the word processor lacks. A script that uses the result calls METHOD|PROPERTYGET.
   const RunParameters& p = docModel.Builtin();
-  ASSERT_EQ(S_OK, Invoke(*control.Get(), 4, {p.styleinfo, p.pageinfo, p.otherinfo}).status);
-  const Outcome outcome = Invoke(*control.Get(), 3, {docModel.Open(JudgmentText(), L"Wps").Get(), JudgmentSegments()});
-  EXPECT_EQ(DISP_E_EXCEPTION, outcome.status);
-  EXPECT_TRUE(FAILED(outcome.scode));
-  EXPECT_FALSE(outcome.description.empty());
+  ASSERT_EQ(S_OK, Invoke(*control.Get(), control::method::kSetWordStyleParams, {p.styleinfo, p.pageinfo, p.otherinfo})
+                      .status);
+  std::vector<Outcome> outcomes;
+  for (const WORD flags : {WORD{DISPATCH_METHOD}, WORD{DISPATCH_METHOD | DISPATCH_PROPERTYGET}}) {
+    const ComPtr<IDispatch> wps = docModel.Open(JudgmentText(), L"Wps");
+    outcomes.push_back(Invoke(*control.Get(), control::method::kExecWordStyle, {wps.Get(), JudgmentSegments()}, flags));
+  }
+  for (const Outcome& outcome : outcomes) {
+    EXPECT_EQ(DISP_E_EXCEPTION, outcome.status);
+    EXPECT_EQ(DISP_E_MEMBERNOTFOUND, outcome.scode);
+    EXPECT_FALSE(outcome.description.empty());
+  }
+  EXPECT_EQ(outcomes[0].description, outcomes[1].description);
+  EXPECT_EQ(outcomes[0].source, outcomes[1].source);
+}
+
+TEST_F(DispatchCallTest, ADocumentThatIsNotAnObjectGetsTheMessageAndIsNotFormatted) {
+  MessageBoxCloser user;
+  const RunParameters& p = docModel.Builtin();
+  const struct {
+    const char* what;
+    Argument document;
+  } cases[] = {
+      {"empty", Empty{}}, {"null", Null{}}, {"a number", LONG{7}}, {"a text", std::wstring(L"D:\\1.doc")},
+      {"a null object", static_cast<IDispatch*>(nullptr)},
+  };
+  const ShownMessage message{L"QuorinFormat", L"没有取得IDispatchPtr"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome exec = Invoke(*control.Get(), control::method::kExecWordStyle, {c.document, JudgmentSegments()},
+                                DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+    EXPECT_EQ(S_OK, exec.status);
+    EXPECT_EQ(VT_I4, exec.type);
+    EXPECT_EQ(0, exec.integer);
+    const Outcome set = Invoke(*control.Get(), control::method::kSetWordStyle,
+                               {c.document, JudgmentSegments(), p.styleinfo, p.pageinfo, p.otherinfo});
+    EXPECT_EQ(S_OK, set.status);
+    EXPECT_EQ(VT_EMPTY, set.type);
+    EXPECT_EQ((std::vector<ShownMessage>{message, message}), user.TakeClosed());
+  }
 }
 
 TEST_F(DispatchCallTest, OnlyTheSevenDispidsAreMembers) {
