@@ -3,6 +3,7 @@
 #include <set>
 
 #include "com/DispatchInvoke.h"
+#include "com/NameLookup.h"
 
 namespace com {
 namespace {
@@ -51,14 +52,7 @@ HRESULT STDMETHODCALLTYPE DispatchAdapter::GetTypeInfo(UINT, LCID, ITypeInfo** i
 }
 
 HRESULT STDMETHODCALLTYPE DispatchAdapter::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-  if (names == nullptr || ids == nullptr) return E_POINTER;
-  HRESULT hr = S_OK;
-  for (UINT i = 0; i < count; ++i) {
-    ids[i] = DISPID_UNKNOWN;
-    if (i == 0) ids[0] = object_->IdOfName(reinterpret_cast<const char16_t*>(names[0]));
-    if (ids[i] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
-  }
-  return hr;
+  return IdsOfNames(*object_.Get(), names, count, ids);
 }
 
 HRESULT STDMETHODCALLTYPE DispatchAdapter::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params,

@@ -1,7 +1,7 @@
 #pragma once
 // A portable automation::Dispatch as a real IDispatch (objects this module hands to COM callers,
-// e.g. docmodel's objects to a script). GetIDsOfNames asks the object's IdOfName; Invoke goes
-// through InvokeDispatch. No type information.
+// e.g. docmodel's objects to a script). GetIDsOfNames asks the object's IdOfName (IdsOfNames);
+// Invoke goes through InvokeDispatch. No type information.
 
 #include "automation/DispatchRef.h"
 #include "com/ComObject.h"

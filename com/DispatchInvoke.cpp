@@ -17,6 +17,8 @@ bool IsPut(WORD flags) { return (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPER
 
 // The shape of `params` before any of it is read.
 HRESULT CheckShape(const DISPPARAMS& params, bool put) {
+  if (params.cNamedArgs > params.cArgs) return E_INVALIDARG;
+  if (params.cNamedArgs > 0 && params.rgdispidNamedArgs == nullptr) return E_INVALIDARG;
   if (params.cArgs > 0 && params.rgvarg == nullptr) return E_INVALIDARG;
   if (put) {
     if (params.cNamedArgs != 1 || params.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT) return DISP_E_PARAMNOTFOUND;

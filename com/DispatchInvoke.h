@@ -6,10 +6,11 @@
 //
 // The form of the call comes from the flags; DISPATCH_METHOD|DISPATCH_PROPERTYGET (a script's call
 // whose result it uses) takes the member's declared kind (Dispatch::KindOf), never a second try in
-// the other form. Answers: a malformed DISPPARAMS E_INVALIDARG (arguments without their array) or
-// DISP_E_NONAMEDARGS / DISP_E_PARAMNOTFOUND; an argument that does not convert, or a
-// DispatchRefusal of the object, its own status with the argument's slot in *argumentError; any
-// other failure DISP_E_EXCEPTION with EXCEPINFO (GuardEntry).
+// the other form. Answers: a malformed DISPPARAMS E_INVALIDARG (named arguments without their
+// DISPIDs, more named than given, arguments without their array) or DISP_E_NONAMEDARGS /
+// DISP_E_PARAMNOTFOUND; an argument that does not convert, or a DispatchRefusal of the object, its
+// own status with the argument's slot in *argumentError; any other failure DISP_E_EXCEPTION with
+// EXCEPINFO (GuardEntry).
 
 #include "automation/Dispatch.h"
 #include "com/Windows.h"

@@ -5,7 +5,8 @@
 namespace com {
 namespace {
 HINSTANCE moduleInstance = nullptr;
-LONG liveReferences = 0;
+LONG liveObjects = 0;
+LONG serverLocks = 0;
 }  // namespace
 
 void SetModuleInstance(HINSTANCE instance) noexcept { moduleInstance = instance; }
@@ -23,15 +24,23 @@ std::wstring ModulePath() {
   }
 }
 
-ModuleReference::ModuleReference() noexcept { InterlockedIncrement(&liveReferences); }
-ModuleReference::ModuleReference(const ModuleReference&) noexcept { InterlockedIncrement(&liveReferences); }
-ModuleReference::~ModuleReference() { InterlockedDecrement(&liveReferences); }
+ModuleReference::ModuleReference() noexcept { InterlockedIncrement(&liveObjects); }
+ModuleReference::ModuleReference(const ModuleReference&) noexcept { InterlockedIncrement(&liveObjects); }
+ModuleReference::~ModuleReference() { InterlockedDecrement(&liveObjects); }
 
 void LockModule(bool lock) noexcept {
-  if (lock) InterlockedIncrement(&liveReferences);
-  else InterlockedDecrement(&liveReferences);
+  if (lock) {
+    InterlockedIncrement(&serverLocks);
+    return;
+  }
+  // An unlock without its lock changes nothing: the count never drops below zero.
+  for (LONG held = serverLocks; held > 0;) {
+    const LONG seen = InterlockedCompareExchange(&serverLocks, held - 1, held);
+    if (seen == held) return;
+    held = seen;
+  }
 }
 
-HRESULT CanUnloadNow() noexcept { return liveReferences == 0 ? S_OK : S_FALSE; }
+HRESULT CanUnloadNow() noexcept { return liveObjects == 0 && serverLocks == 0 ? S_OK : S_FALSE; }
 
 }  // namespace com

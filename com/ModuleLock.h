@@ -22,7 +22,8 @@ class ModuleReference {
   ~ModuleReference();
 };
 
-// IClassFactory::LockServer.
+// IClassFactory::LockServer: a lock is counted; an unlock undoes one lock, and without one held
+// does nothing.
 void LockModule(bool lock) noexcept;
 
 // S_OK when no object is alive and no lock is held, else S_FALSE.

@@ -83,8 +83,13 @@ Variant FromTypedReference(const VARIANT& value) {
 
 Variant VARIANTToVariant(const VARIANT& value) {
   if ((V_VT(&value) & VT_BYREF) == 0) return FromDirect(value);
-  if (V_VT(&value) == (VT_BYREF | VT_VARIANT)) return Variant::ByRef(VARIANTToVariant(*V_VARIANTREF(&value)));
-  return Variant::ByRef(FromTypedReference(value));
+  if (V_BYREF(&value) == nullptr)
+    throw automation::AutomationError(E_POINTER, u"", u"a by-reference value refers to nothing");
+  if (V_VT(&value) != (VT_BYREF | VT_VARIANT)) return Variant::ByRef(FromTypedReference(value));
+  const VARIANT* referenced = V_VARIANTREF(&value);
+  if ((V_VT(referenced) & VT_BYREF) != 0)
+    throw automation::AutomationError(DISP_E_TYPEMISMATCH, u"", u"a by-reference variant refers to another reference");
+  return Variant::ByRef(FromDirect(*referenced));
 }
 
 }  // namespace com

@@ -4,6 +4,7 @@
 
 #include "com/ComError.h"
 #include "com/DispatchInvoke.h"
+#include "com/NameLookup.h"
 #include "control/Identity.h"
 #include "control/ObjectSafety.h"
 #include "control/com/ComEventSink.h"
@@ -89,14 +90,7 @@ HRESULT STDMETHODCALLTYPE ComControl::GetTypeInfo(UINT index, LCID, ITypeInfo** 
 }
 
 HRESULT STDMETHODCALLTYPE ComControl::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-  if (names == nullptr || ids == nullptr) return E_POINTER;
-  HRESULT hr = S_OK;
-  for (UINT i = 0; i < count; ++i) {
-    // Only method names: the seven methods take no named arguments.
-    ids[i] = i == 0 ? control_->IdOfName(reinterpret_cast<const char16_t*>(names[0])) : DISPID_UNKNOWN;
-    if (ids[i] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
-  }
-  return hr;
+  return IdsOfNames(*control_, names, count, ids);
 }
 
 // The dispatch table decides: which DISPIDs are members, their kind, their arguments' conversion.

@@ -1,6 +1,7 @@
 // The control's IDispatch as a C++ host calls it: names found whatever their case, SetWordStyle's
-// result left empty, a refused call as DISP_E_EXCEPTION with the cause in EXCEPINFO, and a
-// document that is not an object answered with the control's message.
+// result left empty, a refused call as DISP_E_EXCEPTION with the cause in EXCEPINFO, a document
+// that is not an object answered with the control's message, and malformed calls refused without
+// reading what they do not hold.
 #include <gtest/gtest.h>
 
 #include "control/ControlDispIds.h"
@@ -131,6 +132,79 @@ TEST_F(DispatchCallTest, ADocumentThatIsNotAnObjectGetsTheMessageAndIsNotFormatt
     EXPECT_EQ(VT_EMPTY, set.type);
     EXPECT_EQ((std::vector<ShownMessage>{message, message}), user.TakeClosed());
   }
+}
+
+TEST_F(DispatchCallTest, MalformedCallsAreRefusedWithoutReadingWhatTheyLack) {
+  // The control and one of docmodel's objects: every IDispatch of ours shares the entry.
+  const ComPtr<IDispatch> document = docModel.Open(JudgmentText(), L"Word");
+  DISPID putId = DISPID_PROPERTYPUT;
+  VARIANT value;
+  VariantInit(&value);
+  const struct {
+    const char* what;
+    DISPPARAMS params;
+    WORD flags;
+  } calls[] = {
+      {"named arguments without their DISPIDs", {&value, nullptr, 1, 1}, DISPATCH_METHOD},
+      {"a put without the DISPID of its value", {&value, nullptr, 1, 1}, DISPATCH_PROPERTYPUT},
+      {"more named arguments than arguments", {nullptr, &putId, 0, 1}, DISPATCH_PROPERTYPUT},
+      {"arguments without their array", {nullptr, nullptr, 2, 0}, DISPATCH_METHOD},
+  };
+  for (IDispatch* target : {control.Get(), document.Get()}) {
+    for (const auto& call : calls) {
+      SCOPED_TRACE(call.what);
+      DISPPARAMS params = call.params;
+      EXPECT_EQ(E_INVALIDARG, target->Invoke(1, IID_NULL, 0, call.flags, &params, nullptr, nullptr, nullptr));
+    }
+    LPOLESTR nullName[] = {nullptr};
+    LPOLESTR nullSecondName[] = {const_cast<LPOLESTR>(L"Name"), nullptr};
+    DISPID ids[2] = {0, 0};
+    EXPECT_EQ(E_POINTER, target->GetIDsOfNames(IID_NULL, nullName, 1, 0, ids));
+    EXPECT_EQ(E_POINTER, target->GetIDsOfNames(IID_NULL, nullSecondName, 2, 0, ids));
+  }
+}
+
+TEST_F(DispatchCallTest, AByReferenceArgumentIsFollowedOneLevelOnly) {
+  // SetWordStyleParams with its styleinfo passed as VT_BYREF|VT_VARIANT to `first`.
+  const RunParameters& p = docModel.Builtin();
+  const auto call = [&](VARIANT& first, UINT* argumentError) {
+    Arguments args{Empty{}, p.pageinfo, p.otherinfo};
+    DISPPARAMS params = args.Params();
+    V_VT(&params.rgvarg[2]) = VT_BYREF | VT_VARIANT;
+    V_VARIANTREF(&params.rgvarg[2]) = &first;
+    return control->Invoke(control::method::kSetWordStyleParams, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+                           nullptr, argumentError);
+  };
+  VARIANT styles, toStyles, self, toOther, other;
+  V_VT(&styles) = VT_BSTR;
+  V_BSTR(&styles) = SysAllocStringLen(p.styleinfo.data(), static_cast<UINT>(p.styleinfo.size()));
+  V_VT(&toStyles) = VT_BYREF | VT_VARIANT;
+  V_VARIANTREF(&toStyles) = &styles;
+  V_VT(&self) = VT_BYREF | VT_VARIANT;
+  V_VARIANTREF(&self) = &self;
+  V_VT(&toOther) = VT_BYREF | VT_VARIANT;
+  V_VARIANTREF(&toOther) = &other;
+  V_VT(&other) = VT_BYREF | VT_VARIANT;
+  V_VARIANTREF(&other) = &toOther;
+  const struct {
+    const char* what;
+    VARIANT& referenced;
+    HRESULT expected;
+  } cases[] = {
+      {"one level", styles, S_OK},
+      {"two levels", toStyles, DISP_E_TYPEMISMATCH},
+      {"a reference to itself", self, DISP_E_TYPEMISMATCH},
+      {"two references to each other", toOther, DISP_E_TYPEMISMATCH},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UINT argumentError = 99;
+    EXPECT_EQ(c.expected, call(c.referenced, &argumentError));
+    if (FAILED(c.expected)) {
+      EXPECT_EQ(2u, argumentError) << "the slot of the first argument";
+    }
+  }
+  VariantClear(&styles);
 }
 
 TEST_F(DispatchCallTest, OnlyTheSevenDispidsAreMembers) {
