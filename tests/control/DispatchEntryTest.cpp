@@ -99,10 +99,10 @@ TEST(DispatchEntry, EveryMethodAnswersByNameAsByDispid) {
 
 TEST(DispatchEntry, GetCtrlGuidIsTheVersionFollowedByTheClassId) {
   ControlHost host;
-  const auto first = host.ctrl.Call<Variant>(1, {});
+  const auto first = host.ctrl.Call<Variant>(method::kGetCtrlGuid, {});
   EXPECT_EQ(first, Variant::Text(kCtrlGuid));
   EXPECT_EQ(kCtrlGuid.size(), 43u);
-  EXPECT_EQ(host.ctrl.Call<Variant>(1, {}), first);
+  EXPECT_EQ(host.ctrl.Call<Variant>(method::kGetCtrlGuid, {}), first);
 }
 
 TEST(DispatchEntry, RefusesCallsThatDoNotMatchTheTableNamingTheArgumentAtFault) {
@@ -123,12 +123,13 @@ TEST(DispatchEntry, RefusesCallsThatDoNotMatchTheTableNamingTheArgumentAtFault) 
       {"a method written as a property", method::kGetCtrlGuid, InvokeKind::Put, {Variant::I4(1)},
        status::kMemberNotFound, -1},
       {"an argument too many", method::kGetCtrlGuid, InvokeKind::Method, {Variant::I4(1)}, status::kBadParamCount, -1},
-      {"an argument short", method::kSetWordStyleParams, InvokeKind::Method, {empty, empty}, status::kBadParamCount, -1},
+      {"an argument short", method::kSetWordStyleParams, InvokeKind::Method, {empty, empty}, status::kBadParamCount,
+       -1},
       {"no arguments", method::kSetWordStyle, InvokeKind::Method, {}, status::kBadParamCount, -1},
       {"an object for a text", method::kSetWordStyleParams, InvokeKind::Method, {empty, object, empty},
        status::kTypeMismatch, 1},
-      {"an object by reference for a text", method::kExecWordStyle, InvokeKind::Method, {Variant(), Variant::ByRef(object)},
-       status::kTypeMismatch, 1},
+      {"an object by reference for a text", method::kExecWordStyle, InvokeKind::Method,
+       {Variant(), Variant::ByRef(object)}, status::kTypeMismatch, 1},
   };
   for (const Case& c : cases) {
     try {
@@ -191,8 +192,9 @@ TEST(DispatchEntry, ParameterErrorReachesTheHostWithItsOwnDescription) {
 TEST(DispatchEntry, SetWordStyleParamsAnswersZeroAsI4AndTakesTextLikeArguments) {
   ControlHost host;
   // Numbers and empty variants convert to text as the platform converts them.
-  const auto result = host.ctrl.Call<Variant>(4, {Variant::ByRef(Variant::Text(params::DefaultStyleList())),
-                                                  Variant::I4(0), Variant()});
+  const auto result = host.ctrl.Call<Variant>(
+      method::kSetWordStyleParams,
+      {Variant::ByRef(Variant::Text(params::DefaultStyleList())), Variant::I4(0), Variant()});
   EXPECT_EQ(result, Variant::I4(0));
 }
 

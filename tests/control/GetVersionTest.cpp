@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ControlHost.h"
+#include "control/ControlDispIds.h"
 #include "control/MethodFailure.h"
 #include "docmodel/WordProcessor.h"
 #include "hosting/DocModelObjectFactory.h"
@@ -21,7 +22,7 @@ TEST(GetVersion, WithoutAWordProcessorShowsTheMessageAndStillAnswers) {
   hosting::DocModelObjectFactory nothingInstalled;
   for (ObjectFactory* factory : {static_cast<ObjectFactory*>(&nothingInstalled), static_cast<ObjectFactory*>(nullptr)}) {
     ControlHost host(factory);
-    EXPECT_EQ(host.ctrl.Call<Variant>(2, {}), Variant::Text(u"1.0.2.3"));
+    EXPECT_EQ(host.ctrl.Call<Variant>(method::kGetVersion, {}), Variant::Text(u"1.0.2.3"));
     EXPECT_EQ(host.messages.Messages(), std::vector<std::u16string>{u"打开失败"});
     EXPECT_TRUE(host.Control().State().segmentTable.empty());
   }
