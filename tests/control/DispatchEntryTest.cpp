@@ -6,6 +6,7 @@
 #include "DocumentHost.h"
 #include "automation/AutomationError.h"
 #include "automation/DispatchRefusal.h"
+#include "automation/WordDispIds.h"
 #include "control/ControlDispIds.h"
 #include "control/DispatchTable.h"
 #include "control/MethodFailure.h"
@@ -151,8 +152,8 @@ TEST(DispatchEntry, AFailedMethodKeepsItsCausesCodeAndDescription) {
   DocumentHost doc(docmodel::HostProfile::Wps, {Para(u"甲")});
   std::u16string cause;
   try {
-    doc.document.Get<automation::AutomationObject>(disp::document::PrimaryApplication)
-        .Put(disp::application::ScreenUpdating, Variant::Bool(false));
+    doc.document.Get<automation::AutomationObject>(automation::disp::document::PrimaryApplication)
+        .Put(automation::disp::application::ScreenUpdating, Variant::Bool(false));
   } catch (const AutomationError& error) {
     ASSERT_EQ(error.Code(), status::kMemberNotFound);
     cause = error.Description();
