@@ -16,6 +16,17 @@ docmodel::HostProfile HostOf(const std::string& name) {
   throw BadInput("--host takes word or wps, not \"" + name + "\"");
 }
 
+int JobsOf(const std::string& count) {
+  std::size_t used = 0;
+  int jobs = 0;
+  try {
+    jobs = std::stoi(count, &used);
+  } catch (const std::exception&) {
+  }
+  if (used != count.size() || jobs < 1) throw BadInput("--jobs takes a whole number from 1, not \"" + count + "\"");
+  return jobs;
+}
+
 // Options that take a value.
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> options = {
@@ -27,6 +38,8 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--otherinfo", [](Options& o, const std::string& v) { o.otherinfo = v; }},
       {"--host", [](Options& o, const std::string& v) { o.host = HostOf(v); }},
       {"--preview", [](Options& o, const std::string& v) { o.previewDir = v; }},
+      {"--jobs", [](Options& o, const std::string& v) { o.jobs = JobsOf(v); }},
+      {"--report", [](Options& o, const std::string& v) { o.report = v; }},
   };
   return options;
 }
@@ -68,14 +81,15 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   }
   if (options.help || options.version) return options;
   if (inputs.empty()) throw BadInput("no INPUT document given (see --help)");
-  if (inputs.size() > 1) throw BadInput("one INPUT document only, got \"" + inputs[0] + "\" and \"" + inputs[1] + "\"");
   options.input = inputs[0];
+  options.inputs = std::move(inputs);
   return options;
 }
 
 std::string HelpText() {
   return R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
                      [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR]
+       quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
 INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
@@ -102,13 +116,20 @@ INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
                           quorin-format judgment.txt --dump
   --preview DIR         write one SVG per page and DIR/index.html showing them side by side
                           quorin-format examples/civil-judgment.txt --preview out/preview
+  --jobs N              with several INPUTs or a folder: format N files at once (default: one per
+                        core); each formatted file goes to FOLDER/ under its own name
+                          quorin-format examples/*-judgment.txt examples/ruling.txt -o out/ --jobs 4
+  --report FILE.json    with several INPUTs: write one JSON record per INPUT (status, pages,
+                        paragraphs, blank-page note, fitting stages, warnings, error)
+                          quorin-format archive/ -o formatted/ --report formatted/report.json
   --version             print the tool's and the control's version texts
                           quorin-format --version
   -h, --help            print this text
                           quorin-format --help
 
 A parameter file holds the string as UTF-8; one trailing line break is dropped.
-Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters).
+Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters);
+for several INPUTs: 2 when any input was bad, else 1 when any run failed.
 )";
 }
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "params/ParsePlacementRules.h"
 #include "tools/classifier/SegmentListText.h"
+#include "tools/quorin-format/BatchCommand.h"
+#include "tools/quorin-format/BatchPlan.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/FormatJob.h"
 #include "tools/quorin-format/Options.h"
 #include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ParameterFiles.h"
@@ -22,12 +24,6 @@ namespace tools {
 namespace {
 
 void Note(const std::string& text) { std::cerr << "quorin-format: " << text << '\n'; }
-
-std::u16string NoteTextOf(const std::u16string& otherinfo) {
-  params::PlacementSettings settings;
-  params::ParsePlacementRules(otherinfo, settings);
-  return settings.blankPageNote.firstKind.empty() ? u"" : settings.blankPageNote.noteText;
-}
 
 void ShowSegments(const SegmentPlan& plan) {
   std::cout << unicode::ToUtf8(FormatSegmentTable(plan.segments)) << "\nseginfo:\n"
@@ -65,6 +61,7 @@ int Run(const Options& options) {
     std::cout << VersionText();
     return 0;
   }
+  if (IsBatch(options)) return RunBatchCommand(options);
   if (options.output) CheckOutputKeepsInput(options.input, *options.output);
   const docmodel::docx::WordFile source = ReadDocument(options.input);
   std::vector<std::u16string> paragraphs;
