@@ -90,6 +90,8 @@ std::string HelpText() {
   return R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
                      [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR]
        quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
+       quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
+       quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
 INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
@@ -127,7 +129,8 @@ INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
   -h, --help            print this text
                           quorin-format --help
 
-A parameter file holds the string as UTF-8; one trailing line break is dropped.
+A parameter file holds the string as UTF-8; one trailing line break is dropped. Start from the
+built-in one: quorin-format params styleinfo > court.styleinfo
 Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters);
 for several INPUTs: 2 when any input was bad, else 1 when any run failed.
 )";

@@ -14,6 +14,7 @@
 #include "tools/quorin-format/Options.h"
 #include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ParameterFiles.h"
+#include "tools/quorin-format/ParamsCommand.h"
 #include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/SegmentPlan.h"
 #include "tools/quorin-format/ToolError.h"
@@ -90,7 +91,10 @@ void Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   try {
-    return tools::Run(tools::ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments[0] == "params")
+      return tools::RunParamsCommand({arguments.begin() + 1, arguments.end()});
+    return tools::Run(tools::ParseOptions(arguments));
   } catch (const tools::BadInput& error) {
     tools::Fail(error.what());
     return tools::kExitBadInput;
