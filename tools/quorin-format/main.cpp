@@ -19,6 +19,7 @@
 #include "tools/quorin-format/SegmentPlan.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/VersionText.h"
+#include "tools/service/ServeCommand.h"
 #include "unicode/Utf.h"
 
 namespace tools {
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "params")
       return tools::RunParamsCommand({arguments.begin() + 1, arguments.end()});
+    if (!arguments.empty() && arguments[0] == "serve")
+      return service::RunServeCommand({arguments.begin() + 1, arguments.end()});
     return tools::Run(tools::ParseOptions(arguments));
   } catch (const tools::BadInput& error) {
     tools::Fail(error.what());
