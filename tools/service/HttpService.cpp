@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
@@ -104,6 +106,8 @@ struct HttpService::Parts {
   }
 
   ServiceLimits limits;
+  // Stop() may come before Serve() has begun to listen, when the server's own stop does nothing.
+  std::atomic<bool> serveCalled{false}, serveReturned{false}, stopRequested{false};
   RunGate gate;  // before the server: the server's handlers are gone before the gate waits
   httplib::Server server;
 };
@@ -118,8 +122,18 @@ int HttpService::Bind(const std::string& host, int port) {
   return port;
 }
 
-void HttpService::Serve() { parts_->server.listen_after_bind(); }
+void HttpService::Serve() {
+  parts_->serveCalled = true;
+  if (!parts_->stopRequested) parts_->server.listen_after_bind();
+  parts_->serveReturned = true;
+}
 
-void HttpService::Stop() { parts_->server.stop(); }
+void HttpService::Stop() {
+  parts_->stopRequested = true;
+  if (!parts_->serveCalled) return;
+  while (!parts_->server.is_running() && !parts_->serveReturned)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  parts_->server.stop();
+}
 
 }  // namespace service
