@@ -1,6 +1,7 @@
 #include "tools/service/HttpService.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -103,11 +104,22 @@ struct HttpService::Parts {
       AnswerError(response, 500, "internal", message);
     });
     server.set_payload_max_length(limits.maxBodyBytes);
+    // Answers go out in several writes; waiting for the client's delayed acknowledgement between
+    // them would add tens of milliseconds to every request.
+    server.set_tcp_nodelay(true);
+    // A connection serves many requests (the library's default closes it after five), and the
+    // listening socket is remembered so that Bind can lengthen its queue.
+    server.set_keep_alive_max_count(1000);
+    server.set_socket_options([this](socket_t socket) {
+      httplib::default_socket_options(socket);
+      listening = socket;
+    });
   }
 
   ServiceLimits limits;
   // Stop() may come before Serve() has begun to listen, when the server's own stop does nothing.
   std::atomic<bool> serveCalled{false}, serveReturned{false}, stopRequested{false};
+  std::atomic<int> listening{-1};
   RunGate gate;  // before the server: the server's handlers are gone before the gate waits
   httplib::Server server;
 };
@@ -119,6 +131,9 @@ HttpService::~HttpService() { Stop(); }
 int HttpService::Bind(const std::string& host, int port) {
   const bool bound = port == 0 ? (port = parts_->server.bind_to_any_port(host)) > 0 : parts_->server.bind_to_port(host, port);
   if (!bound) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+  // The library listens with a queue of five: a burst of new connections beyond it would wait a
+  // second for the client's retry. Listening again on the bound socket lengthens the queue.
+  ::listen(parts_->listening, SOMAXCONN);
   return port;
 }
 
