@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "tools/quorin-format/CommandLine.h"
 #include "tools/quorin-format/ToolError.h"
 
 namespace tools {
@@ -27,11 +28,10 @@ int JobsOf(const std::string& count) {
   return jobs;
 }
 
-// Options that take a value.
+// Options that take a value, by their names as CLI11 reads them ("-o,--output": either).
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> options = {
-      {"-o", [](Options& o, const std::string& v) { o.output = v; }},
-      {"--output", [](Options& o, const std::string& v) { o.output = v; }},
+      {"-o,--output", [](Options& o, const std::string& v) { o.output = v; }},
       {"--seginfo", [](Options& o, const std::string& v) { o.seginfo = v; }},
       {"--styleinfo", [](Options& o, const std::string& v) { o.styleinfo = v; }},
       {"--pageinfo", [](Options& o, const std::string& v) { o.pageinfo = v; }},
@@ -59,26 +59,15 @@ const std::map<std::string, bool Options::*>& FlagOptions() {
 Options ParseOptions(const std::vector<std::string>& arguments) {
   Options options;
   std::vector<std::string> inputs;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string word = arguments[i];
-    if (word.size() < 2 || word[0] != '-') {
-      inputs.push_back(word);
-      continue;
-    }
-    std::optional<std::string> attached;
-    if (auto equals = word.find('='); word.starts_with("--") && equals != std::string::npos) {
-      attached = word.substr(equals + 1);
-      word.resize(equals);
-    }
-    if (auto flag = FlagOptions().find(word); flag != FlagOptions().end() && !attached) {
-      options.*(flag->second) = true;
-    } else if (auto setter = ValueOptions().find(word); setter != ValueOptions().end()) {
-      if (!attached && i + 1 == arguments.size()) throw BadInput(word + " needs a value (see --help)");
-      setter->second(options, attached ? *attached : arguments[++i]);
-    } else {
-      throw BadInput("unknown option " + arguments[i] + " (see --help)");
-    }
-  }
+  CLI::App app;
+  app.set_help_flag();  // --help prints this tool's own text
+  app.allow_extras();   // unknown options are named in this tool's words
+  app.add_option("INPUT", inputs);
+  for (const auto& [names, setter] : ValueOptions())
+    app.add_option_function<std::string>(names, [&options, &setter](const std::string& value) { setter(options, value); })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  for (const auto& [names, member] : FlagOptions()) app.add_flag(names, options.*member);
+  ParseCommandLine(app, arguments, "--help");
   if (options.help || options.version) return options;
   if (inputs.empty()) throw BadInput("no INPUT document given (see --help)");
   options.input = inputs[0];

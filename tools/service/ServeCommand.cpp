@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "tools/quorin-format/CommandLine.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/service/HttpService.h"
 
@@ -48,29 +49,24 @@ sigset_t BlockStopSignals() {
 
 ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
   ServeOptions options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string word = arguments[i];
-    if (word == "-h" || word == "--help") {
-      options.help = true;
-      continue;
-    }
-    std::optional<std::string> value;
-    if (const auto equals = word.find('='); word.starts_with("--") && equals != std::string::npos) {
-      value = word.substr(equals + 1);
-      word.resize(equals);
-    }
-    const auto next = [&]() -> std::string {
-      if (value) return *value;
-      if (i + 1 == arguments.size()) throw tools::BadInput(word + " needs a value (see serve --help)");
-      return arguments[++i];
-    };
-    if (word == "--listen") ReadListen(next(), options);
-    else if (word == "--max-body") options.limits.maxBodyBytes = WholeNumber(word, next(), 1);
-    else if (word == "--max-paragraphs") options.limits.maxParagraphs = WholeNumber(word, next(), 1);
-    else if (word == "--time-limit") options.limits.timeLimit = std::chrono::seconds(WholeNumber(word, next(), 1));
-    else if (word == "--max-running") options.limits.maxRunning = static_cast<int>(WholeNumber(word, next(), 1));
-    else throw tools::BadInput("unknown option " + arguments[i] + " for serve (see serve --help)");
-  }
+  CLI::App app;
+  app.set_help_flag();
+  app.allow_extras();
+  const auto number = [&](const char* name, long lowest, auto store) {
+    app.add_option_function<std::string>(name, [=](const std::string& text) { store(WholeNumber(name, text, lowest)); })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  };
+  app.add_option_function<std::string>("--listen", [&](const std::string& text) { ReadListen(text, options); })
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  number("--max-body", 1, [&](long n) { options.limits.maxBodyBytes = static_cast<std::size_t>(n); });
+  number("--max-paragraphs", 1, [&](long n) { options.limits.maxParagraphs = static_cast<std::size_t>(n); });
+  number("--time-limit", 1, [&](long n) { options.limits.timeLimit = std::chrono::seconds(n); });
+  number("--max-running", 1, [&](long n) { options.limits.maxRunning = static_cast<int>(n); });
+  app.add_flag("-h,--help", options.help);
+  std::vector<std::string> positionals;
+  app.add_option("WORDS", positionals);
+  tools::ParseCommandLine(app, arguments, "serve --help");
+  if (!positionals.empty()) throw tools::BadInput("serve takes no INPUT, got \"" + positionals[0] + "\" (see serve --help)");
   return options;
 }
 
