@@ -7,6 +7,8 @@
 #include "params/PageRecord.h"
 #include "params/ParsePageParameters.h"
 #include "params/ParsePlacementRules.h"
+#include "params/ParseStyleList.h"
+#include "params/StyleRecord.h"
 #include "unicode/Utf.h"
 
 namespace tools {
@@ -55,13 +57,53 @@ bool LineSpacingLowered(const docmodel::DocumentView& view) {
   return false;
 }
 
-RunSummary Summarise(const FormattedDocument& formatted, const RunParameters& parameters,
+// Empty paragraphs the style list puts before a segment of `kind` and `variant`; 0 when none.
+int BlanksBefore(const params::StyleTable& styles, const std::u16string& kind, const std::u16string& variant) {
+  const params::StyleRecord* record = styles.Find(kind);
+  const int slot = variant == u"1" ? 0 : variant == u"0" ? 3 : variant == u"2" ? 6 : -1;
+  if (!record || slot < 0) return 0;
+  try {
+    return std::stoi(unicode::ToUtf8(record->spacingPart[slot]));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+// The fitting removes empty paragraphs that the style list put before a date: fewer stand
+// before it, in its style, than the list asks.
+bool DateBlanksRemoved(const docmodel::DocumentView& view, const SegmentPlan& plan, const std::u16string& styleinfo) {
+  params::StyleTable styles;
+  try {
+    params::ParseStyleList(styleinfo, styles);
+  } catch (const std::exception&) {
+    return false;
+  }
+  for (const auto& segment : plan.segments) {
+    if (segment.kind != u"Date" || segment.targetText.empty()) continue;
+    for (int number = 1; number <= view.ParagraphCount(); ++number) {
+      const auto date = view.Paragraph(number);
+      if (date.text != segment.targetText) continue;
+      int blanks = 0;
+      while (number - blanks > 1) {
+        const auto before = view.Paragraph(number - blanks - 1);
+        if (!before.text.empty() || before.style != date.style) break;
+        ++blanks;
+      }
+      if (blanks < BlanksBefore(styles, segment.kind, segment.variant)) return true;
+      break;
+    }
+  }
+  return false;
+}
+
+RunSummary Summarise(const FormattedDocument& formatted, const RunParameters& parameters, const SegmentPlan& plan,
                      const docmodel::docx::Notes& notes) {
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   RunSummary summary;
   summary.pages = view.PageCount();
   summary.paragraphs = view.ParagraphCount();
   summary.blankPageNote = HoldsParagraph(view, NoteTextOf(parameters.otherinfo));
+  if (DateBlanksRemoved(view, plan, parameters.styleinfo)) summary.tightening.push_back("date lines");
   if (MarginsNarrowed(view, parameters.pageinfo)) summary.tightening.push_back("margins");
   if (LineSpacingLowered(view)) summary.tightening.push_back("line spacing");
   for (const auto& note : notes) summary.warnings.push_back("not kept: " + note);
@@ -82,7 +124,7 @@ FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::option
                        const RunParameters& parameters, docmodel::HostProfile host) {
   SegmentPlan plan = PlanSegments(ParagraphTexts(source.content), seginfo);
   FormattedDocument formatted = FormatDocument(source.content, plan.seginfo, parameters, host);
-  RunSummary summary = Summarise(formatted, parameters, source.notes);
+  RunSummary summary = Summarise(formatted, parameters, plan, source.notes);
   return {std::move(plan), std::move(formatted), std::move(summary)};
 }
 

@@ -55,7 +55,7 @@ TEST(Batch, ReportsTheNoteAndTheFitting) {
     bool note;
     nlohmann::json tightening;
   } cases[] = {{"otherinfo-note.txt", true, nlohmann::json::array()},
-               {"otherinfo-fit.txt", false, {"margins"}}};
+               {"otherinfo-fit.txt", false, {"date lines", "margins"}}};
   for (const auto& c : cases) {
     const ToolResult result = scratch.Run({Example("appellate-judgment.txt"), "--otherinfo", Example(c.otherinfo), "-o",
                                            "out/", "--report", "report.json"});
