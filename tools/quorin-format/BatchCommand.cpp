@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -20,7 +21,12 @@ int RunBatchCommand(const Options& options) {
                          options.jobs ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))};
   BatchProgressLine line(std::cerr, items.size(), ::isatty(STDERR_FILENO) == 1);
   const auto records = RunBatch(items, settings, [&](const BatchRecord& record) { line.Finished(record); });
-  if (options.report) WriteFileAtomically(*options.report, BatchReportJson(records));
+  if (options.report) {
+    std::error_code ignored;  // a batch whose files all failed has made no output folder yet
+    if (const auto folder = std::filesystem::path(*options.report).parent_path(); !folder.empty())
+      std::filesystem::create_directories(folder, ignored);
+    WriteFileAtomically(*options.report, BatchReportJson(records));
+  }
   line.Summary(records);
   if (options.report) std::cerr << "quorin-format: wrote the report " << *options.report << '\n';
   return ExitStatusOf(records);

@@ -24,11 +24,16 @@ bool IsHidden(const fs::path& relative) {
   return std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part.string().starts_with("."); });
 }
 
-// The document files below `folder`, relative to it, sorted by name.
-std::vector<fs::path> DocumentsIn(const fs::path& folder) {
+// The document files below `folder`, relative to it, sorted by name; none from `outputFolder`,
+// which may lie inside it and hold an earlier batch's results.
+std::vector<fs::path> DocumentsIn(const fs::path& folder, const fs::path& outputFolder) {
   std::vector<fs::path> found;
-  std::error_code error;
+  std::error_code error, ignored;
   for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_directory() && fs::equivalent(it->path(), outputFolder, ignored)) {
+      it.disable_recursion_pending();
+      continue;
+    }
     const fs::path relative = fs::relative(it->path(), folder);
     if (it->is_regular_file() && IsDocumentName(relative) && !IsHidden(relative)) found.push_back(relative);
   }
@@ -78,7 +83,7 @@ std::vector<BatchItem> PlanBatch(const Options& options) {
       items.push_back({input, (folder / fs::path(input).filename()).string()});
       continue;
     }
-    for (const auto& relative : DocumentsIn(input))
+    for (const auto& relative : DocumentsIn(input, folder))
       items.push_back({(fs::path(input) / relative).string(), (folder / relative).string()});
   }
   CheckOutputs(items);

@@ -35,6 +35,9 @@ TEST(Batch, FormatsEverySampleAndReportsTheBrokenOne) {
   EXPECT_NE(broken["error"].get<std::string>().find("not a zip package"), std::string::npos) << broken;
   EXPECT_TRUE(broken["pages"].is_null());
   EXPECT_FALSE(std::filesystem::exists(scratch / "out/broken.docx"));
+  // The report is written even when no file made the output folder.
+  EXPECT_EQ(scratch.Run({"broken.docx", "-o", "none/", "--report", "none/report.json"}).status, 2);
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(scratch / "none/report.json")).size(), 1u);
 
   for (const char* sample : kSamples) {
     ASSERT_EQ(scratch.Run({Example(sample), "-o", std::string("single-") + sample}).status, 0) << sample;
@@ -76,11 +79,13 @@ TEST(Batch, FolderInputKeepsItsLayout) {
   scratch.Write("cases/notes.md", "not a document");
   scratch.Write("cases/.drafts/c.txt", ruling);
 
-  const ToolResult result = scratch.Run({"cases", "-o", "out/", "--jobs", "2", "--report", "report.json"});
-  ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(scratch.Files("out"), (std::vector<std::string>{"2024", "a.txt"}));
-  EXPECT_EQ(scratch.Files("out/2024"), (std::vector<std::string>{"b.TXT"}));
-  EXPECT_EQ(nlohmann::json::parse(ReadFile(scratch / "report.json")).size(), 2u);
+  for (int run = 0; run < 2; ++run) {  // the second run does not take the first one's results
+    const ToolResult result = scratch.Run({"cases", "-o", "cases/out/", "--jobs", "2", "--report", "report.json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(scratch.Files("cases/out"), (std::vector<std::string>{"2024", "a.txt"}));
+    EXPECT_EQ(scratch.Files("cases/out/2024"), (std::vector<std::string>{"b.TXT"}));
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(scratch / "report.json")).size(), 2u);
+  }
 }
 
 TEST(Batch, RefusesWhatItCannotServe) {
