@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "tools/quorin-format/Batch.h"
-#include "tools/quorin-format/PrivateFolder.h"
+#include "tools/quorin-format/ScratchFolder.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/service/HttpService.h"
 
@@ -26,7 +26,7 @@ namespace {
 constexpr int kCopies = 8;
 
 struct Corpus {
-  tools::PrivateFolder folder;
+  tools::ScratchFolder folder;
   std::vector<std::string> paths;
   std::vector<std::string> texts;
 

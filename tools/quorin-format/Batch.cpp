@@ -17,7 +17,7 @@ BatchRecord FormatItem(const BatchItem& item, const BatchSettings& settings) {
   record.output = item.output;
   try {
     const docmodel::docx::WordFile source = ReadDocument(item.input);
-    const FormatJob job = RunFormatJob(source, std::nullopt, settings.parameters, settings.host);
+    const FormatJob job = RunFormatJob(source, std::nullopt, settings.parameters, settings.host, settings.strict);
     SaveDocument(item.output, *job.formatted.wordProcessor, job.formatted.document, &source);
     record.summary = job.summary;
   } catch (const BadInput& error) {

@@ -26,6 +26,7 @@ struct BatchSettings {
   RunParameters parameters;
   docmodel::HostProfile host = docmodel::HostProfile::Word;
   int jobs = 1;
+  bool strict = false;  // a file whose segment list names a kind without a style is refused
 };
 
 // Called after each item, from the thread that ran it, one call at a time.

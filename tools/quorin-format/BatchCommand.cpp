@@ -18,7 +18,8 @@ int RunBatchCommand(const Options& options) {
   const std::vector<BatchItem> items = PlanBatch(options);
   if (items.empty()) throw BadInput("no .txt or .docx file among the INPUTs");
   BatchSettings settings{ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo), options.host,
-                         options.jobs ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))};
+                         options.jobs ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
+                         options.strict};
   BatchProgressLine line(std::cerr, items.size(), ::isatty(STDERR_FILENO) == 1);
   const auto records = RunBatch(items, settings, [&](const BatchRecord& record) { line.Finished(record); });
   if (options.report) {

@@ -13,11 +13,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsDocumentName(const fs::path& path) {
+std::string LowerExtension(const fs::path& path) {
   std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".txt" || extension == ".docx";
+  return extension;
+}
+
+bool IsDocumentName(const fs::path& path) {
+  const auto format = FormatOfPath(path.string());
+  return format == DocumentFormat::Docx || format == DocumentFormat::Office || LowerExtension(path) == ".txt";
+}
+
+// The result keeps the input's format, except that LibreOffice writes no .wps: a Word file then.
+fs::path OutputNameOf(fs::path relative) {
+  if (LowerExtension(relative) == ".wps") relative.replace_extension(".docx");
+  return relative;
 }
 
 bool IsHidden(const fs::path& relative) {
@@ -80,11 +91,11 @@ std::vector<BatchItem> PlanBatch(const Options& options) {
   std::vector<BatchItem> items;
   for (const auto& input : options.inputs) {
     if (!fs::is_directory(input)) {
-      items.push_back({input, (folder / fs::path(input).filename()).string()});
+      items.push_back({input, (folder / OutputNameOf(fs::path(input).filename())).string()});
       continue;
     }
     for (const auto& relative : DocumentsIn(input, folder))
-      items.push_back({(fs::path(input) / relative).string(), (folder / relative).string()});
+      items.push_back({(fs::path(input) / relative).string(), (folder / OutputNameOf(relative)).string()});
   }
   CheckOutputs(items);
   return items;

@@ -17,12 +17,13 @@ struct BatchItem {
 // OUTPUT ending in "/", --jobs or --report.
 bool IsBatch(const Options& options);
 
-// One item per input file, in the order given; a folder gives its .txt and .docx files (below it
-// too, by name, hidden ones skipped), each written to the same relative place under
-// the output folder (-o, which ends in "/" or is a folder), a file to its own name there. The extension stays, so a Word file gives a Word
-// file and a text file the dump. Throws BadInput for a missing output folder option, options a
-// batch cannot serve, two inputs that would write the same output, or an output that would
-// replace its input. A missing input file is no error here: its run reports it.
+// One item per input file, in the order given; a folder gives its .txt, .docx, .doc, .rtf, .odt
+// and .wps files (below it too, by name, hidden ones skipped), each written to the same relative
+// place under the output folder (-o, which ends in "/" or is a folder), a file to its own name
+// there. The format stays (a Word file gives a Word file, a text file the dump, .doc a .doc),
+// except that a .wps file gives a Word file. Throws BadInput for a missing output folder option,
+// options a batch cannot serve, two inputs that would write the same output, or an output that
+// would replace its input. A missing input file is no error here: its run reports it.
 std::vector<BatchItem> PlanBatch(const Options& options);
 
 }  // namespace tools

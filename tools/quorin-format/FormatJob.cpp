@@ -9,6 +9,8 @@
 #include "params/ParsePlacementRules.h"
 #include "params/ParseStyleList.h"
 #include "params/StyleRecord.h"
+#include "tools/quorin-format/ToolError.h"
+#include "tools/quorin-format/UndefinedKinds.h"
 #include "unicode/Utf.h"
 
 namespace tools {
@@ -120,11 +122,21 @@ std::u16string NoteTextOf(const std::u16string& otherinfo) {
   return settings.blankPageNote.firstKind.empty() ? u"" : settings.blankPageNote.noteText;
 }
 
+std::vector<std::string> KindWarnings(const SegmentPlan& plan, const RunParameters& parameters, bool strict) {
+  auto warnings = UndefinedKindWarnings(plan.segments, parameters.styleinfo);
+  if (!strict || warnings.empty()) return warnings;
+  std::string refusal;
+  for (const auto& message : warnings) refusal += (refusal.empty() ? "--strict: " : "; ") + message;
+  throw BadInput(refusal);
+}
+
 FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
-                       const RunParameters& parameters, docmodel::HostProfile host) {
+                       const RunParameters& parameters, docmodel::HostProfile host, bool strict) {
   SegmentPlan plan = PlanSegments(ParagraphTexts(source.content), seginfo);
+  const std::vector<std::string> kindWarnings = KindWarnings(plan, parameters, strict);
   FormattedDocument formatted = FormatDocument(source.content, plan.seginfo, parameters, host);
   RunSummary summary = Summarise(formatted, parameters, plan, source.notes);
+  summary.warnings.insert(summary.warnings.begin(), kindWarnings.begin(), kindWarnings.end());
   return {std::move(plan), std::move(formatted), std::move(summary)};
 }
 

@@ -20,7 +20,7 @@ struct RunSummary {
   int paragraphs = 0;
   bool blankPageNote = false;             // the run wrote the note on a page without body text
   std::vector<std::string> tightening;    // stages of the last-page fitting that changed the document
-  std::vector<std::string> warnings;      // content not kept, message boxes the control showed
+  std::vector<std::string> warnings;      // kinds without a style, content not kept, message boxes
 };
 
 struct FormatJob {
@@ -32,9 +32,15 @@ struct FormatJob {
 // The blank-page note's text that `otherinfo` configures; empty when it configures none.
 std::u16string NoteTextOf(const std::u16string& otherinfo);
 
-// Plans the segments of `source` (`seginfo` when given) and formats it. Throws BadInput and
-// RunFailed as PlanSegments and FormatDocument do.
+// One warning per segment whose kind the style parameters do not define (UndefinedKindWarnings);
+// with `strict` none is returned and BadInput "--strict: <each warning, joined by "; ">" is thrown
+// instead when there is any.
+std::vector<std::string> KindWarnings(const SegmentPlan& plan, const RunParameters& parameters, bool strict);
+
+// Plans the segments of `source` (`seginfo` when given), checks their kinds (KindWarnings; the
+// warnings go into the summary) and formats it. Throws BadInput and RunFailed as PlanSegments,
+// KindWarnings and FormatDocument do.
 FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
-                       const RunParameters& parameters, docmodel::HostProfile host);
+                       const RunParameters& parameters, docmodel::HostProfile host, bool strict = false);
 
 }  // namespace tools

@@ -48,8 +48,8 @@ const std::map<std::string, Setter>& ValueOptions() {
 const std::map<std::string, bool Options::*>& FlagOptions() {
   static const std::map<std::string, bool Options::*> options = {
       {"--show-segments", &Options::showSegments}, {"--dump", &Options::dump},
-      {"--help", &Options::help},                  {"-h", &Options::help},
-      {"--version", &Options::version},
+      {"--strict", &Options::strict},              {"--help", &Options::help},
+      {"-h", &Options::help},                      {"--version", &Options::version},
   };
   return options;
 }
@@ -77,17 +77,19 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
   return R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR]
+                     [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR] [--strict]
        quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
        quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
        quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
-INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
+INPUT is a Word file (.docx), a UTF-8 text file (one paragraph per line), or a .doc, .rtf, .odt or
+.wps file, which LibreOffice converts to a Word file first.
 
-  -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx,
-                        else the document's dump
+  -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx;
+                        PDF, .doc, .rtf or .odt through LibreOffice; else the document's dump
                           quorin-format judgment.docx -o formatted.docx
+                          quorin-format judgment.doc -o formatted.pdf
                           quorin-format examples/civil-judgment.txt -o out/civil-judgment.txt
   --seginfo FILE        the segment list, exactly as a host passes it; without it the tool builds one
                         from the paragraph texts
@@ -96,7 +98,8 @@ INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
                           quorin-format judgment.txt --styleinfo court.styleinfo --dump
   --pageinfo FILE       the page parameters (default: the built-in page list)
                           quorin-format judgment.txt --pageinfo a4.pageinfo --dump
-  --otherinfo FILE      the placement rules (default: the built-in rules)
+  --otherinfo FILE      the placement rules (default: the tool's own, which keep the whole closing
+                        block with the last body paragraph; --version prints them)
                           quorin-format judgment.txt --otherinfo rules.otherinfo --dump
   --host word|wps       the word processor to imitate: word (default) or wps
                           quorin-format judgment.txt --host wps --dump
@@ -107,19 +110,25 @@ INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
                           quorin-format judgment.txt --dump
   --preview DIR         write one SVG per page and DIR/index.html showing them side by side
                           quorin-format examples/civil-judgment.txt --preview out/preview
+  --strict              refuse (exit 2) a segment list naming a kind that the style parameters do
+                        not define, instead of warning and leaving its paragraph unstyled
+                          quorin-format judgment.txt --seginfo judgment.seginfo --strict -o out.txt
   --jobs N              with several INPUTs or a folder: format N files at once (default: one per
                         core); each formatted file goes to FOLDER/ under its own name
                           quorin-format examples/*-judgment.txt examples/ruling.txt -o out/ --jobs 4
   --report FILE.json    with several INPUTs: write one JSON record per INPUT (status, pages,
                         paragraphs, blank-page note, fitting stages, warnings, error)
                           quorin-format archive/ -o formatted/ --report formatted/report.json
-  --version             print the tool's and the control's version texts
+  --version             print the tool's and the control's version texts and the default
+                        placement rules
                           quorin-format --version
   -h, --help            print this text
                           quorin-format --help
 
 A parameter file holds the string as UTF-8; one trailing line break is dropped. Start from the
 built-in one: quorin-format params styleinfo > court.styleinfo
+LibreOffice is found as $QUORIN_SOFFICE, else soffice or libreoffice on the PATH; each conversion
+runs headless, with a profile of its own, for at most two minutes.
 Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters);
 for several INPUTs: 2 when any input was bad, else 1 when any run failed.
 )";

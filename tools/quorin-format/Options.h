@@ -20,6 +20,7 @@ struct Options {
   docmodel::HostProfile host = docmodel::HostProfile::Word;
   bool showSegments = false;
   bool dump = false;
+  bool strict = false;  // a kind without a style is bad input, not a warning
   std::optional<std::string> previewDir;
   int jobs = 0;                          // --jobs: documents formatted at once; 0: one per core
   std::optional<std::string> report;     // --report FILE.json

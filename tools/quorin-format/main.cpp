@@ -54,6 +54,12 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
        " pages");
 }
 
+// Each kind without a style is named in a warning; --strict refuses the list instead, in one
+// line, before anything is formatted.
+void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool strict) {
+  for (const auto& message : KindWarnings(plan, parameters, strict)) Note("warning: " + message);
+}
+
 int Run(const Options& options) {
   if (options.help) {
     std::cout << HelpText();
@@ -64,7 +70,10 @@ int Run(const Options& options) {
     return 0;
   }
   if (IsBatch(options)) return RunBatchCommand(options);
-  if (options.output) CheckOutputKeepsInput(options.input, *options.output);
+  if (options.output) {
+    CheckOutputKeepsInput(options.input, *options.output);
+    CheckOutputFormat(*options.output);
+  }
   const docmodel::docx::WordFile source = ReadDocument(options.input);
   std::vector<std::u16string> paragraphs;
   for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
@@ -72,6 +81,7 @@ int Run(const Options& options) {
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
   const SegmentPlan plan = PlanSegments(paragraphs, given);
+  CheckKinds(plan, parameters, options.strict);
   if (options.showSegments) ShowSegments(plan);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);

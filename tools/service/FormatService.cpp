@@ -8,9 +8,9 @@
 #include "params/StyleRecord.h"
 #include "tools/quorin-format/BatchReport.h"
 #include "tools/quorin-format/FormatJob.h"
-#include "tools/quorin-format/PdfExport.h"
+#include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/PreviewSvg.h"
-#include "tools/quorin-format/PrivateFolder.h"
+#include "tools/quorin-format/ScratchFolder.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/service/ServiceError.h"
@@ -35,7 +35,7 @@ tools::RunParameters ParametersOf(const FormatRequest& request) {
   return parameters;
 }
 
-docmodel::docx::WordFile ReadWithinLimits(const FormatRequest& request, const tools::PrivateFolder& folder,
+docmodel::docx::WordFile ReadWithinLimits(const FormatRequest& request, const tools::ScratchFolder& folder,
                                           const ServiceLimits& limits) {
   docmodel::docx::WordFile source = ReadUploadedDocument(request.file, folder);
   if (source.content.paragraphs.size() > limits.maxParagraphs)
@@ -54,8 +54,6 @@ auto Answering(Work work) {
     throw ServiceError(422, "bad input", error.what());
   } catch (const tools::RunFailed& error) {
     throw ServiceError(422, "run failed", error.what());
-  } catch (const tools::PdfExportFailed& error) {
-    throw ServiceError(500, "pdf", error.what());
   }
 }
 
@@ -104,8 +102,18 @@ std::string WordFileOf(const tools::FormatJob& job, const docmodel::docx::WordFi
   return tools::ReadTextFile(path.string());
 }
 
+// LibreOffice missing or failing is the service's fault, not the document's.
+std::filesystem::path PdfOf(const std::filesystem::path& docx, const tools::ScratchFolder& folder,
+                            const ServiceLimits& limits) {
+  try {
+    return tools::ConvertWithOffice(docx, "pdf", folder.Path(), limits.pdfTimeLimit);
+  } catch (const tools::BadInput& error) {
+    throw ServiceError(500, "pdf", error.what());
+  }
+}
+
 ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job, const docmodel::docx::WordFile& source,
-                      const tools::RunParameters& parameters, const tools::PrivateFolder& folder,
+                      const tools::RunParameters& parameters, const tools::ScratchFolder& folder,
                       const ServiceLimits& limits) {
   const std::string summary = Dumped(tools::SummaryJson(job.summary), true);
   switch (request.output) {
@@ -116,8 +124,7 @@ ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job,
     case OutputKind::Pdf: {
       const auto docx = folder.Path() / "formatted.docx";
       WordFileOf(job, source, docx);
-      const auto pdf = tools::ConvertToPdf(docx, folder.Path(), limits.pdfTimeLimit);
-      return {"application/pdf", tools::ReadTextFile(pdf.string()), "formatted.pdf", summary};
+      return {"application/pdf", tools::ReadTextFile(PdfOf(docx, folder, limits).string()), "formatted.pdf", summary};
     }
     case OutputKind::Docx: break;
   }
@@ -129,7 +136,7 @@ ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job,
 
 ServiceAnswer FormatUpload(const FormatRequest& request, const ServiceLimits& limits) {
   return Answering([&] {
-    const tools::PrivateFolder folder;
+    const tools::ScratchFolder folder;
     const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits);
     const tools::RunParameters parameters = ParametersOf(request);
     const tools::FormatJob job = tools::RunFormatJob(source, request.seginfo, parameters, request.host);
@@ -139,7 +146,7 @@ ServiceAnswer FormatUpload(const FormatRequest& request, const ServiceLimits& li
 
 ServiceAnswer SegmentUpload(const FormatRequest& request, const ServiceLimits& limits) {
   return Answering([&] {
-    const tools::PrivateFolder folder;
+    const tools::ScratchFolder folder;
     const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits);
     std::vector<std::u16string> paragraphs;
     for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "docmodel/docx/DocxError.h"
+#include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/Utf8Check.h"
@@ -19,12 +19,25 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-docmodel::docx::WordFile ReadWord(const std::string& bytes, const tools::PrivateFolder& folder) {
-  const std::string path = (folder.Path() / "upload.docx").string();
+// The name an office file is kept under, by what its bytes begin with; empty for text.
+std::string OfficeNameOf(const std::string& bytes) {
+  if (bytes.starts_with("PK\x03\x04"))
+    return bytes.size() > 38 && bytes.compare(30, 8, "mimetype") == 0 && bytes.find("opendocument.text") < 100
+               ? "upload.odt"
+               : "upload.docx";
+  if (bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return "upload.doc";  // Word 97 and WPS files
+  if (bytes.starts_with("{\\rtf")) return "upload.rtf";
+  return "";
+}
+
+// Read as the command line reads a file of that name: a Word file directly, the others through
+// LibreOffice.
+docmodel::docx::WordFile ReadOffice(const std::string& bytes, const std::string& name, const tools::ScratchFolder& folder) {
+  const std::string path = (folder.Path() / name).string();
   tools::WriteFileAtomically(path, bytes);
   try {
-    return docmodel::docx::ReadWordFile(path);
-  } catch (const docmodel::docx::DocxError& error) {
+    return tools::ReadDocument(path);
+  } catch (const tools::BadInput& error) {
     throw tools::BadInput(Replaced(error.what(), path, kUpload));  // the private folder is no one's business
   }
 }
@@ -45,9 +58,9 @@ docmodel::docx::WordFile ReadText(std::string text) {
 
 }  // namespace
 
-docmodel::docx::WordFile ReadUploadedDocument(const std::string& bytes, const tools::PrivateFolder& folder) {
-  if (bytes.starts_with("PK\x03\x04")) return ReadWord(bytes, folder);
-  return ReadText(bytes);
+docmodel::docx::WordFile ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder) {
+  const std::string name = OfficeNameOf(bytes);
+  return name.empty() ? ReadText(bytes) : ReadOffice(bytes, name, folder);
 }
 
 }  // namespace service

@@ -8,7 +8,7 @@
 
 #include "RunningService.h"
 #include "WebDriver.h"
-#include "tools/quorin-format/PrivateFolder.h"
+#include "tools/quorin-format/ScratchFolder.h"
 #include "tools/quorin-format/TextFiles.h"
 
 namespace service::testing {
@@ -17,7 +17,7 @@ namespace {
 TEST(WebPage, UploadCorrectPreviewDownload) {
   if (!WebDriver::Available()) GTEST_SKIP() << "chromium and chromedriver are not installed";
   const RunningService running;
-  const tools::PrivateFolder folder;
+  const tools::ScratchFolder folder;
   const auto judgment = folder.Path() / "ruling.txt";
   std::ofstream(judgment, std::ios::binary) << ExampleText("ruling.txt");
   std::filesystem::create_directory(folder.Path() / "downloads");
