@@ -69,6 +69,31 @@ TEST(Batch, ReportsTheNoteAndTheFitting) {
   }
 }
 
+TEST(Batch, StrictRefusesOnlyTheFilesWithAKindWithoutStyle) {
+  ScratchFolder scratch;
+  // The built-in style list without its last record, Attach: the civil judgment's attachments
+  // have no style, the ruling has none.
+  const std::string styles = scratch.Run({"params", "styleinfo"}).out;
+  ASSERT_NE(styles.find("▲Attach▼"), std::string::npos);
+  scratch.Write("no-attach.styleinfo", styles.substr(0, styles.find("▲Attach▼")));
+  const std::vector<std::string> inputs = {Example("civil-judgment.txt"), Example("ruling.txt")};
+  for (const bool strict : {false, true}) {
+    std::vector<std::string> arguments = inputs;
+    for (const char* word : {"--styleinfo", "no-attach.styleinfo", "-o", "out/", "--report", "report.json"})
+      arguments.push_back(word);
+    if (strict) arguments.push_back("--strict");
+    const ToolResult result = scratch.Run(arguments);
+    EXPECT_EQ(result.status, strict ? 2 : 0) << result.err;
+    const auto report = nlohmann::json::parse(ReadFile(scratch / "report.json"));
+    EXPECT_EQ(report[0]["status"], strict ? "bad input" : "formatted");
+    const std::string told = strict ? report[0]["error"].get<std::string>() : report[0]["warnings"][0].get<std::string>();
+    EXPECT_NE(told.find("Attach"), std::string::npos) << told;
+    EXPECT_EQ(told.starts_with("--strict: "), strict) << told;
+    EXPECT_EQ(report[1]["status"], "formatted");
+    EXPECT_EQ(report[1]["warnings"].size(), 0u);
+  }
+}
+
 TEST(Batch, FolderInputKeepsItsLayout) {
   ScratchFolder scratch;
   std::filesystem::create_directories(scratch.Path() / "cases/2024");
