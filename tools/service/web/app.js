@@ -84,7 +84,8 @@ async function preview() {
     const s = answer.summary;
     $("summary").textContent = `${s.paragraphs} paragraphs on ${s.pages} pages` + (s.blankPageNote ? ", blank-page note" : "");
     document.body.dataset.previews = Number(document.body.dataset.previews) + 1;
-    say(`Formatted ${page.file.name}: ${s.pages} pages.`);
+    say(`Formatted ${page.file.name}: ${s.pages} pages.` + (s.warnings.length ? " Warnings: " + s.warnings.join("; ") : ""),
+        s.warnings.length > 0);
   } catch (error) {
     say("Cannot format: " + error.message, true);
   }
