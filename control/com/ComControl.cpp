@@ -90,12 +90,12 @@ HRESULT STDMETHODCALLTYPE ComControl::GetTypeInfoCount(UINT* count) {
   return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE ComControl::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
+HRESULT STDMETHODCALLTYPE ComControl::GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) {
   if (info == nullptr) return E_POINTER;
   *info = nullptr;
   if (index != 0) return DISP_E_BADINDEX;
   return GuardEntry([&] {
-    *info = QuorinFormatTypeInfo(kDispatchInterface).Detach();
+    *info = QuorinFormatTypeInfo(kDispatchInterface, locale).Detach();
     return S_OK;
   });
 }
