@@ -2,12 +2,15 @@
 
 #include "docmodel/FormatAccess.h"
 #include "docmodel/ModelObject.h"
+#include "docmodel/WordErrors.h"
 
 namespace docmodel {
 namespace {
 
 using automation::InvokeKind;
 using automation::Variant;
+
+constexpr automation::DispId kSize = 0x8D;
 
 std::span<const Member> FontMembers(HostProfile profile) {
   static const std::vector<Member> word = MembersOf(FontFields(), false, {});
@@ -25,6 +28,7 @@ class FontObject : public ModelObject, public FontSource {
   Variant Call(const Member& member, InvokeKind kind, Args& args) override {
     const int index = FieldIndex(FontFields(), member.id);
     if (kind != InvokeKind::Put) return ReadFont(target_, FontFields()[static_cast<std::size_t>(index)]);
+    if (member.id == kSize) RequireFontSize(args.back().ToFloat());
     WriteFont(target_, index, args.back());
     return {};
   }

@@ -84,6 +84,7 @@ class RangeObject : public ModelObject, public AnchorSource {
           return Variant::Float(value);
         }
         const float width = args.back().ToFloat();
+        RequireMeasurement(width);
         for (int i = first; i <= last; ++i) story.Paragraph(i).props.fitTextWidth = width;
         store.Changed();
         return {};

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/CountLeadingMarks.h"
 #include "engine/DefineSegmentStyle.h"
 #include "engine/DocumentRange.h"
 #include "engine/WordDispIds.h"
@@ -59,11 +60,6 @@ void SetFontSize(const AutomationObject& range, float size) {
   range.Get<AutomationObject>(disp::range::Font).Put(disp::font::Size, Variant::Float(size));
 }
 
-int32_t CountLeadingMarks(const std::u16string& text) {
-  const auto first = text.find_first_not_of(u'\r');
-  return static_cast<int32_t>(first == std::u16string::npos ? text.size() : first);
-}
-
 // The flags of the segment's paragraphs, read before the style replaces them.
 struct CarriedFlags {
   bool rangeKeepWithNext = false;
@@ -77,7 +73,9 @@ CarriedFlags ReadFlags(const AutomationObject& rangeFormat, const AutomationObje
   const bool rangePageBreak = IsOn(rangeFormat, pf::PageBreakBefore);
   const auto firstFormat = FormatOf(ParagraphOf(range.Get<AutomationObject>(disp::range::Paragraphs), 1));
   flags.firstKeepWithNext = IsOn(firstFormat, pf::KeepWithNext);
-  flags.pageBreak = rangePageBreak || IsOn(firstFormat, pf::PageBreakBefore);
+  // Both values are read, whatever the range's says.
+  const bool firstPageBreak = IsOn(firstFormat, pf::PageBreakBefore);
+  flags.pageBreak = rangePageBreak || firstPageBreak;
   return flags;
 }
 
@@ -189,7 +187,7 @@ void StyleBookmark(HostKind kind, const AutomationObject& document, const Automa
 
 }  // namespace
 
-void ApplySegmentStyles(HostKind kind, AutomationObject document, params::StyleTable styles) {
+void ApplySegmentStyles(HostKind kind, AutomationObject document, const params::StyleTable& styles) {
   const auto bookmarks = document.Get<AutomationObject>(disp::document::Bookmarks);
   StyleCache cache;
   // The count is read again after every bookmark.

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "automation/NarrowToFloat.h"
+#include "engine/CountLeadingMarks.h"
 #include "engine/DefineSegmentStyle.h"
 #include "engine/DocumentRange.h"
 #include "engine/NeedsBlankPageNote.h"
@@ -54,11 +56,6 @@ bool NameContains(const std::u16string& name, std::u16string_view part) {
   return at != std::u16string::npos && at > 0;
 }
 
-int32_t CountLeadingMarks(const std::u16string& text) {
-  const auto first = text.find_first_not_of(u'\r');
-  return static_cast<int32_t>(first == std::u16string::npos ? text.size() : first);
-}
-
 // Deletes the paragraph mark that opens the bookmark's text, so that one empty paragraph before the
 // date goes while the date text and the bookmark stay. False when the text opens with no mark.
 bool DeleteLeadingMark(HostKind kind, const AutomationObject& document, const AutomationObject& bookmark) {
@@ -81,8 +78,9 @@ void RemoveDateBlanks(HostKind kind, const AutomationObject& document, const par
     const auto bookmark = bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {Variant::I4(i)});
     if (!NameContains(bookmark.Get<std::u16string>(disp::bookmark::Name), kDateKind)) continue;
     const auto text = bookmark.Get<AutomationObject>(disp::bookmark::Range).Get<std::u16string>(disp::range::Text);
-    const auto surplus = CountLeadingMarks(text) - kept;
-    for (int32_t k = 0; k < surplus; ++k)
+    // In 64 bits: any kept count of the 32-bit range subtracts without overflow.
+    const std::int64_t surplus = std::int64_t{CountLeadingMarks(text)} - kept;
+    for (std::int64_t k = 0; k < surplus; ++k)
       if (!DeleteLeadingMark(kind, document, bookmark) || !needed()) break;
   }
 }
@@ -91,7 +89,7 @@ void RemoveDateBlanks(HostKind kind, const AutomationObject& document, const par
 void StepMargin(const AutomationObject& pageSetup, automation::DispId id, double& margin, double low) {
   margin -= kMarginStep;
   if (!(margin > low)) margin = low;
-  pageSetup.Put(id, Variant::Float(static_cast<float>(margin)));
+  pageSetup.Put(id, Variant::Float(automation::NarrowToFloat(margin)));
 }
 
 // Stage 2: the four margins, two points at a time; the top margin in whole points.
@@ -105,8 +103,12 @@ void NarrowMargins(const AutomationObject& document, const params::FitSettings& 
   auto topMargin = WholePoints(top.start);
   if (!(top.low < topMargin)) return;
   do {
-    topMargin -= kTopStep;
-    if (topMargin <= top.low) topMargin = WholePoints(top.low);
+    auto next = topMargin - kTopStep;
+    if (next <= top.low) next = WholePoints(top.low);
+    // A negative bound that is not whole truncates to a value above itself (-0.5 to 0): the
+    // margin then no longer changes, and the stage ends instead of writing it for ever.
+    if (next == topMargin) return;
+    topMargin = next;
     pageSetup.Put(disp::pageSetup::TopMargin, Variant::Float(static_cast<float>(topMargin)));
     StepMargin(pageSetup, disp::pageSetup::BottomMargin, bottom.start, bottom.low);
     StepMargin(pageSetup, disp::pageSetup::LeftMargin, left.start, left.low);
@@ -149,8 +151,8 @@ void LowerLineSpacing(const AutomationObject& document, const params::SegmentTab
 
 }  // namespace
 
-void TightenLastPage(HostKind kind, AutomationObject document, params::SegmentTable segments,
-                     params::FitSettings settings) {
+void TightenLastPage(HostKind kind, AutomationObject document, const params::SegmentTable& segments,
+                     const params::FitSettings& settings) {
   const PageTest needed = [&] { return NeedsBlankPageNote(kind, document, segments, settings); };
   if (!needed()) return;
   RemoveDateBlanks(kind, document, settings, needed);

@@ -72,11 +72,11 @@ int Run(const Options& options) {
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
-  const SegmentPlan plan = PlanSegments(paragraphs, given);
+  SegmentPlan plan = PlanSegments(paragraphs, given);
   if (options.showSegments) ShowSegments(plan);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
-  Deliver(options, FormatDocument(source.content, plan.seginfo, parameters, options.host), parameters, source);
+  Deliver(options, FormatDocument(source.content, std::move(plan.seginfo), parameters, options.host), parameters, source);
   return 0;
 }
 
