@@ -4,8 +4,8 @@
 #include <array>
 
 #include "automation/AutomationError.h"
-#include "control/AsciiCase.h"
 #include "control/CQuorinFormatCtrl.h"
+#include "unicode/AsciiCase.h"
 #include "unicode/Utf.h"
 
 namespace control {
@@ -72,7 +72,7 @@ const MethodInfo* FindMethod(automation::DispId id) {
 
 const MethodInfo* FindMethodByName(std::u16string_view name) {
   const auto found = std::find_if(kMethods.begin(), kMethods.end(),
-                                  [&](const MethodInfo& m) { return EqualsIgnoringAsciiCase(m.name, name); });
+                                  [&](const MethodInfo& m) { return unicode::EqualsIgnoringAsciiCase(m.name, name); });
   return found == kMethods.end() ? nullptr : &*found;
 }
 

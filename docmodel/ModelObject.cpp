@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "unicode/AsciiCase.h"
 #include "unicode/Utf.h"
 
 namespace docmodel {
@@ -24,8 +25,6 @@ automation::Variant Recorded(const automation::Variant& value) {
   return value;
 }
 
-char16_t Fold(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
 }  // namespace
 
 const Member* ModelObject::Find(automation::DispId id) const {
@@ -36,10 +35,7 @@ const Member* ModelObject::Find(automation::DispId id) const {
 
 automation::DispId ModelObject::IdOfName(std::u16string_view name) const {
   for (const auto& m : members_) {
-    if (m.name.size() != name.size() || m.name.empty()) continue;
-    bool same = true;
-    for (std::size_t i = 0; same && i < name.size(); ++i) same = Fold(m.name[i]) == Fold(name[i]);
-    if (same) return m.id;
+    if (!m.name.empty() && unicode::EqualsIgnoringAsciiCase(m.name, name)) return m.id;
   }
   return -1;
 }

@@ -7,6 +7,7 @@
 #include "engine/DefineSegmentStyle.h"
 #include "engine/DocumentRange.h"
 #include "engine/WordDispIds.h"
+#include "params/SegmentName.h"
 #include "params/TextConventions.h"
 
 namespace engine {
@@ -23,18 +24,11 @@ constexpr float kPointsPerFitCharacter = 16.0f;
 // The styles created in this call, by name, with the spacing their definition gave.
 using StyleCache = std::map<std::u16string, SegmentSpacing>;
 
-// What a segment bookmark's name says: "quorin<number>_<kind>_<variant>_<mark>".
-struct SegmentName {
-  std::u16string kind;
-  std::u16string variant;
-};
-
-// The kind and variant of a bookmark that is to be styled: four parts, prefixed, not marked "t"/"p".
-std::optional<SegmentName> ReadSegmentName(const std::u16string& name) {
-  const auto parts = params::SplitText(name, params::NameJoiner);
-  if (parts.size() != 4 || !params::HasNamePrefix(parts[0]) || parts[3] == u"p" || parts[3] == u"t")
-    return std::nullopt;
-  return SegmentName{parts[1], parts[2]};
+// The segment of a bookmark that is to be styled: a segment name not marked "t" or "p".
+std::optional<params::SegmentName> SegmentToStyle(const std::u16string& bookmarkName) {
+  auto segment = params::ReadSegmentName(bookmarkName);
+  if (segment && (segment->mark == u"p" || segment->mark == u"t")) return std::nullopt;
+  return segment;
 }
 
 namespace pf = disp::paragraphFormat;
@@ -159,11 +153,11 @@ void InsertBlanksAfter(HostKind kind, const AutomationObject& document, const Au
 // Styles the segment of one bookmark, or leaves it alone when it is not one to style.
 void StyleBookmark(HostKind kind, const AutomationObject& document, const AutomationObject& bookmark,
                    const params::StyleTable& styles, StyleCache& cache) {
-  const auto segment = ReadSegmentName(bookmark.Get<std::u16string>(disp::bookmark::Name));
+  const auto segment = SegmentToStyle(bookmark.Get<std::u16string>(disp::bookmark::Name));
   auto range = bookmark.Get<AutomationObject>(disp::bookmark::Range);
   if (!segment || range.Get<std::u16string>(disp::range::Text).empty()) return;
 
-  const auto styleName = SegmentStyleName(segment->kind, segment->variant);
+  const auto styleName = params::SegmentStyleName(segment->kind, segment->variant);
   auto cached = cache.find(styleName);
   if (cached == cache.end()) {
     const auto* record = styles.Find(segment->kind);

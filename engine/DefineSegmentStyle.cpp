@@ -160,13 +160,6 @@ void ApplyVariant(const AutomationObject& format, const params::StyleRecord& rec
 
 }  // namespace
 
-std::u16string SegmentStyleName(std::u16string_view kind, std::u16string_view variant) {
-  std::u16string name(params::NamePrefix);
-  name += kind;
-  name += variant;
-  return name;
-}
-
 SegmentSpacing DefineSegmentStyle(HostKind kind, AutomationObject document, params::StyleRecord record,
                                   std::u16string styleName, std::u16string variant) {
   constexpr std::int32_t kParagraphStyle = 1;

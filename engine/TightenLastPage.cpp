@@ -14,6 +14,7 @@
 #include "engine/NeedsBlankPageNote.h"
 #include "engine/WordDispIds.h"
 #include "params/RequiredValue.h"
+#include "params/SegmentName.h"
 #include "params/TextConventions.h"
 
 namespace engine {
@@ -116,12 +117,8 @@ void NarrowMargins(const AutomationObject& document, const params::FitSettings& 
   } while (needed() && top.low < topMargin);
 }
 
-// The style of a segment bookmark "quorin<number>_<kind>_<variant>_<mark>".
 std::u16string StyleOfBookmark(const std::u16string& name) {
-  const auto parts = params::SplitText(name, params::NameJoiner);
-  const auto where = [&] { return "otherinfo: fit settings: segment bookmark " + params::Quoted(name); };
-  return SegmentStyleName(params::RequiredValue(parts, 1, 3, where, "part"),
-                          params::RequiredValue(parts, 2, 3, where, "part"));
+  return params::StyleOfSegmentName(name, [&] { return "otherinfo: fit settings: segment bookmark " + params::Quoted(name); });
 }
 
 // Stage 3: the line spacing of the chosen segments' styles, one point at a time. The spacing is

@@ -1,8 +1,7 @@
 #include "params/ParseSegmentList.h"
 
-#include <cstdint>
-
 #include "params/RequiredValue.h"
+#include "params/SegmentName.h"
 #include "params/TextConventions.h"
 
 namespace params {
@@ -11,17 +10,6 @@ namespace {
 constexpr std::size_t kFieldCount = 6;
 
 }  // namespace
-
-std::u16string BookmarkNameOf(const SegmentRecord& record) {
-  // 64-bit sum: an index at the top of the 32-bit range must not wrap.
-  std::u16string name(NamePrefix);
-  name += DecimalText(std::int64_t{ReadInteger(record.index)} + 1000);
-  for (const std::u16string* part : {&record.kind, &record.variant, &record.mark}) {
-    name += NameJoiner;
-    name += *part;
-  }
-  return name;
-}
 
 void ParseSegmentList(std::u16string_view seginfo, SegmentTable& table) {
   table.clear();

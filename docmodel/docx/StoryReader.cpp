@@ -9,6 +9,7 @@
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "unicode/AsciiCase.h"
 #include "unicode/Utf.h"
 
 namespace docmodel::docx {
@@ -46,7 +47,7 @@ std::string FieldKeyword(const std::string& instruction) {
       if (!keyword.empty()) break;
       continue;
     }
-    keyword += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    keyword += unicode::AsciiUpper(c);
   }
   return keyword;
 }

@@ -1,12 +1,11 @@
 #include "tools/quorin-format/DocumentFiles.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "docmodel/docx/DocxError.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
+#include "unicode/AsciiCase.h"
 
 namespace tools {
 namespace {
@@ -23,10 +22,8 @@ docmodel::docx::WordFile ReadText(const std::string& path) {
 }  // namespace
 
 DocumentFormat FormatOfPath(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".docx" ? DocumentFormat::Docx : DocumentFormat::Text;
+  const std::string extension = std::filesystem::path(path).extension().string();
+  return unicode::EqualsIgnoringAsciiCase(extension, ".docx") ? DocumentFormat::Docx : DocumentFormat::Text;
 }
 
 docmodel::docx::WordFile ReadDocument(const std::string& path) {
