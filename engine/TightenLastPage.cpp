@@ -16,6 +16,7 @@
 #include "params/RequiredValue.h"
 #include "params/SegmentName.h"
 #include "params/TextConventions.h"
+#include "unicode/Quoted.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,7 @@ struct Bounds {
 
 Bounds ReadPair(const std::u16string& text, const char* name) {
   const auto values = params::SplitText(text, params::NameJoiner);
-  const auto where = [&] { return std::string("otherinfo: fit settings: ") + name + " " + params::Quoted(text); };
+  const auto where = [&] { return std::string("otherinfo: fit settings: ") + name + " " + unicode::Quoted(text); };
   return {params::ReadReal(params::RequiredValue(values, 0, 2, where)),
           params::ReadReal(params::RequiredValue(values, 1, 2, where))};
 }
@@ -118,7 +119,7 @@ void NarrowMargins(const AutomationObject& document, const params::FitSettings& 
 }
 
 std::u16string StyleOfBookmark(const std::u16string& name) {
-  return params::StyleOfSegmentName(name, [&] { return "otherinfo: fit settings: segment bookmark " + params::Quoted(name); });
+  return params::StyleOfSegmentName(name, [&] { return "otherinfo: fit settings: segment bookmark " + unicode::Quoted(name); });
 }
 
 // Stage 3: the line spacing of the chosen segments' styles, one point at a time. The spacing is

@@ -3,6 +3,7 @@
 #include "params/RequiredValue.h"
 #include "params/SegmentName.h"
 #include "params/TextConventions.h"
+#include "unicode/Quoted.h"
 
 namespace params {
 namespace {
@@ -18,7 +19,7 @@ void ParseSegmentList(std::u16string_view seginfo, SegmentTable& table) {
     std::vector<std::u16string> fields = SplitText(records[k], FieldSeparator);
     const auto where = [&] {
       std::string text = "seginfo: record " + std::to_string(k);
-      if (fields.size() > 2) text += " (kind " + Quoted(fields[2]) + ")";
+      if (fields.size() > 2) text += " (kind " + unicode::Quoted(fields[2]) + ")";
       return text + ": field list";
     };
     RequiredValue(fields, kFieldCount - 1, kFieldCount, where, "field");

@@ -11,6 +11,7 @@
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
 #include "unicode/AsciiCase.h"
+#include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
 namespace docmodel::docx {
@@ -76,7 +77,7 @@ class Resolver {
     for (pugi::xml_node layer : Chain(style.attribute("w:styleId").value())) {
       ReadRunProperties(layer.child("w:rPr"), font, notes_);
       ReadParagraphProperties(layer.child("w:pPr"), format, notes_);
-      if (layer.child("w:pPr").child("w:numPr")) notes_.insert("list numbering of the style \"" + unicode::ToUtf8(snapshot.name) + "\"");
+      if (layer.child("w:pPr").child("w:numPr")) notes_.insert("list numbering of the style " + unicode::Quoted(snapshot.name));
     }
     snapshot.font = font.values;
     snapshot.format = format.values;
