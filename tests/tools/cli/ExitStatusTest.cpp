@@ -36,6 +36,9 @@ class ExitStatus : public ::testing::Test {
     // 民事判决书 saved as GB18030.
     scratch.Write("gb18030.txt", "ok\n\xC3\xF1\xCA\xC2\xC5\xD0\xBE\xF6\xCA\xE9\n");
     std::filesystem::create_directory(scratch / "folder.docx");
+    std::string lines;
+    for (int i = 0; i <= 100'000; ++i) lines += "甲\n";
+    scratch.Write("long.txt", lines);
     ASSERT_EQ(::mkfifo((scratch / "pipe.txt").c_str(), 0600), 0);  // nobody writes it: a read would block
   }
 
@@ -65,6 +68,8 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
       {"Word input that is no Word file", {"@doc.txt.docx", "-o", "@out.txt"}, 2,
        scratch / "doc.txt.docx" + ": not a Word document (.docx): the file is not a zip package"},
       {"empty document", {"@blank.txt", "-o", "@out.txt"}, 2, "the document holds no text"},
+      {"more paragraphs than any document", {"@long.txt", "-o", "@out.txt"}, 2,
+       scratch / "long.txt" + ": more than 100000 paragraphs; docmodel opens at most 100000"},
       {"input not UTF-8", {"@gb18030.txt", "-o", "@out.txt"}, 2,
        scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3); save it as UTF-8"},
       {"parameter file not UTF-8", {"@doc.txt", "--styleinfo", "@gb18030.txt", "-o", "@out.txt"}, 2,
