@@ -6,6 +6,7 @@
 #include "docmodel/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
 #include "tools/quorin-format/InputFile.h"
+#include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
 #include "unicode/AsciiCase.h"
@@ -41,21 +42,78 @@ docmodel::docx::WordFile ReadText(const std::string& path) {
   return file;
 }
 
-}  // namespace
-
-DocumentFormat FormatOfPath(const std::string& path) {
-  const std::string extension = std::filesystem::path(path).extension().string();
-  return unicode::EqualsIgnoringAsciiCase(extension, ".docx") ? DocumentFormat::Docx : DocumentFormat::Text;
-}
-
-docmodel::docx::WordFile ReadDocument(const std::string& path) {
-  RequireRegularFile(path);
-  if (FormatOfPath(path) == DocumentFormat::Text) return ReadText(path);
+docmodel::docx::WordFile ReadWord(const std::string& path) {
   try {
     return docmodel::docx::ReadWordFile(path);
   } catch (const docmodel::docx::DocxError& error) {
     throw BadInput(error.what());
   }
+}
+
+std::string Extension(const std::string& path) {
+  return unicode::AsciiLowerCase(std::filesystem::path(path).extension().string());
+}
+
+// The Word file of an Office document, converted in a folder that goes with it. Messages name
+// the file the user gave, not the converted one.
+docmodel::docx::WordFile ReadConverted(const std::string& path) {
+  const ScratchFolder folder;
+  const std::string converted = ConvertWithOffice(path, "docx", folder.Path()).string();
+  try {
+    return docmodel::docx::ReadWordFile(converted);
+  } catch (const docmodel::docx::DocxError& error) {
+    std::string reason = error.what();
+    if (reason.starts_with(converted)) reason.replace(0, converted.size(), path + " (converted by LibreOffice)");
+    throw BadInput(reason);
+  }
+}
+
+// The Word file written to `path`; DocxError's "PATH: reason" becomes "cannot write SHOWN: reason".
+void WriteWord(const std::string& path, const std::string& shown, const docmodel::WordProcessor& wordProcessor,
+               const automation::AutomationObject& document, const docmodel::docx::WordFile* source) {
+  try {
+    docmodel::docx::WriteWordFile(path, docmodel::ContentOf(wordProcessor, document), source);
+  } catch (const docmodel::docx::DocxError& error) {
+    std::string reason = error.what();
+    if (reason.starts_with(path + ": ")) reason.erase(0, path.size() + 2);
+    throw BadInput("cannot write " + shown + ": " + reason);
+  }
+}
+
+// The document as a Word file in a scratch folder, converted there and staged for `path`.
+OutputFile StageConverted(const std::string& path, const docmodel::WordProcessor& wordProcessor,
+                          const automation::AutomationObject& document, const docmodel::docx::WordFile* source) {
+  CheckOutputFormat(path);
+  const std::string extension = Extension(path).substr(1);
+  const ScratchFolder folder;
+  const std::filesystem::path formatted = folder.Path() / (std::filesystem::path(path).stem().string() + ".docx");
+  WriteWord(formatted.string(), path, wordProcessor, document, source);
+  const std::filesystem::path converted = ConvertWithOffice(formatted, extension, folder.Path());
+  return StageFile(path, ReadTextFile(converted.string()));
+}
+
+}  // namespace
+
+DocumentFormat FormatOfPath(const std::string& path) {
+  const std::string extension = Extension(path);
+  if (extension == ".docx") return DocumentFormat::Docx;
+  if (extension == ".doc" || extension == ".rtf" || extension == ".odt" || extension == ".wps") return DocumentFormat::Office;
+  if (extension == ".pdf") return DocumentFormat::Pdf;
+  return DocumentFormat::Text;
+}
+
+docmodel::docx::WordFile ReadDocument(const std::string& path) {
+  const DocumentFormat format = FormatOfPath(path);
+  if (format == DocumentFormat::Pdf)
+    throw BadInput("cannot read " + path + ": a PDF is output only; give the .docx (or .doc, .rtf, .odt) it was made from");
+  RequireRegularFile(path);
+  switch (format) {
+    case DocumentFormat::Text: return ReadText(path);
+    case DocumentFormat::Docx: return ReadWord(path);
+    case DocumentFormat::Office:
+    case DocumentFormat::Pdf: break;
+  }
+  return ReadConverted(path);
 }
 
 std::vector<std::u16string> LoadDocument(const std::string& path) {
@@ -64,17 +122,20 @@ std::vector<std::u16string> LoadDocument(const std::string& path) {
   return texts;
 }
 
+void CheckOutputFormat(const std::string& path) {
+  const DocumentFormat format = FormatOfPath(path);
+  if (format != DocumentFormat::Office && format != DocumentFormat::Pdf) return;
+  if (Extension(path) == ".wps") throw BadInput("cannot write " + path + ": LibreOffice does not write .wps; write .docx, .doc or .pdf");
+  OfficeProgram("writing " + std::filesystem::path(path).filename().string());
+}
+
 OutputFile StageDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,
                          const automation::AutomationObject& document, const docmodel::docx::WordFile* source) {
-  if (FormatOfPath(path) == DocumentFormat::Text) return StageFile(path, wordProcessor.Dump(document));
+  const DocumentFormat format = FormatOfPath(path);
+  if (format == DocumentFormat::Text) return StageFile(path, wordProcessor.Dump(document));
+  if (format == DocumentFormat::Office || format == DocumentFormat::Pdf) return StageConverted(path, wordProcessor, document, source);
   OutputFile file(path);
-  try {
-    docmodel::docx::WriteWordFile(file.TemporaryPath(), docmodel::ContentOf(wordProcessor, document), source);
-  } catch (const docmodel::docx::DocxError& error) {
-    std::string reason = error.what();  // "TEMPORARY: reason"
-    if (reason.starts_with(file.TemporaryPath() + ": ")) reason.erase(0, file.TemporaryPath().size() + 2);
-    throw BadInput("cannot write " + path + ": " + reason);
-  }
+  WriteWord(file.TemporaryPath(), path, wordProcessor, document, source);
   return file;
 }
 

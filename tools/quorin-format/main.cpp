@@ -16,6 +16,7 @@
 #include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/SegmentPlan.h"
 #include "tools/quorin-format/ToolError.h"
+#include "tools/quorin-format/UndefinedKinds.h"
 #include "tools/quorin-format/VersionText.h"
 #include "unicode/Utf.h"
 
@@ -60,6 +61,19 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
        " pages");
 }
 
+// Each kind without a style is named in a warning; --strict refuses the list instead, in one
+// line, before anything is formatted.
+void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool strict) {
+  const auto undefined = UndefinedKindWarnings(plan.segments, parameters.styleinfo);
+  if (!strict) {
+    for (const auto& message : undefined) Note("warning: " + message);
+    return;
+  }
+  std::string refusal;
+  for (const auto& message : undefined) refusal += (refusal.empty() ? "--strict: " : "; ") + message;
+  if (!refusal.empty()) throw BadInput(refusal);
+}
+
 int Run(const Options& options) {
   if (options.help) {
     std::cout << HelpText();
@@ -69,7 +83,10 @@ int Run(const Options& options) {
     std::cout << VersionText();
     return 0;
   }
-  if (options.output) CheckOutputKeepsInput(options.input, *options.output);
+  if (options.output) {
+    CheckOutputKeepsInput(options.input, *options.output);
+    CheckOutputFormat(*options.output);
+  }
   const docmodel::docx::WordFile source = ReadDocument(options.input);
   std::vector<std::u16string> paragraphs;
   for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
@@ -77,6 +94,7 @@ int Run(const Options& options) {
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
   SegmentPlan plan = PlanSegments(paragraphs, given);
+  CheckKinds(plan, parameters, options.strict);
   if (options.showSegments) ShowSegments(plan);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
