@@ -87,7 +87,7 @@ int Run(const Options& options) {
     CheckOutputKeepsInput(options.input, *options.output);
     CheckOutputFormat(*options.output);
   }
-  const docmodel::docx::WordFile source = ReadDocument(options.input);
+  docmodel::docx::WordFile source = ReadDocument(options.input);
   std::vector<std::u16string> paragraphs;
   for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
@@ -98,7 +98,10 @@ int Run(const Options& options) {
   if (options.showSegments) ShowSegments(plan);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
-  Deliver(options, FormatDocument(source.content, std::move(plan.seginfo), parameters, options.host), parameters, source);
+  paragraphs = {};
+  const FormattedDocument formatted = FormatDocument(source.content, std::move(plan.seginfo), parameters, options.host);
+  source.content = {};  // docmodel holds the document now; saving takes only the file's other parts
+  Deliver(options, formatted, parameters, source);
   return 0;
 }
 
