@@ -1,5 +1,6 @@
 // Font: the character values of a style, or the direct character formatting of a range.
 
+#include "automation/WordDispIds.h"
 #include "docmodel/FormatAccess.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/WordErrors.h"
@@ -7,30 +8,26 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
-constexpr automation::DispId kSize = 0x8D;
-
-std::span<const Member> FontMembers(HostProfile profile) {
-  static const std::vector<Member> word = MembersOf(FontFields(), false, {});
-  static const std::vector<Member> wps = MembersOf(FontFields(), true, {});
-  return profile == HostProfile::Wps ? std::span<const Member>(wps) : std::span<const Member>(word);
-}
-
-class FontObject : public ModelObject, public FontSource {
+class FontObject : public TableObject<FontObject>, public FontSource {
  public:
-  FontObject(HostRef host, FormatTarget target)
-      : ModelObject(host, u"Font", FontMembers(host->profile)), target_(std::move(target)) {}
+  FontObject(HostRef host, FormatTarget target) : TableObject(host, u"Font", Members(host->profile)), target_(std::move(target)) {}
   FontValues CurrentFont() const override { return FirstFont(target_); }
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    const int index = FieldIndex(FontFields(), member.id);
-    if (kind != InvokeKind::Put) return ReadFont(target_, FontFields()[static_cast<std::size_t>(index)]);
-    if (member.id == kSize) RequireFontSize(args.back().ToFloat());
-    WriteFont(target_, index, args.back());
-    return {};
+  // The font's values; the WPS-like profile has the members only that word processor's font has.
+  static Table Members(HostProfile profile) {
+    static const auto make = [](bool withWpsOnly) {
+      return FieldMembers<Self>(
+          FontFields(), withWpsOnly, [](Self& o, const FontField& field) { return ReadFont(o.target_, field); },
+          [](Self& o, int index, const Variant& value) {
+            if (FontFields()[static_cast<std::size_t>(index)].id == automation::disp::font::Size) RequireFontSize(value.ToFloat());
+            WriteFont(o.target_, index, value);
+          });
+    };
+    static const std::vector<MemberOf<Self>> word = make(false), wps = make(true);
+    return profile == HostProfile::Wps ? Table(wps) : Table(word);
   }
 
   FormatTarget target_;

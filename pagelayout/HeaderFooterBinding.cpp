@@ -1,7 +1,7 @@
 #include "pagelayout/HeaderFooterBinding.h"
 
 #include "automation/NarrowToFloat.h"
-#include "pagelayout/LayoutDispIds.h"
+#include "automation/WordDispIds.h"
 #include "pagelayout/LayoutValues.h"
 #include "params/TextConventions.h"
 
@@ -18,7 +18,7 @@ float TimesFactor(const AutomationObject&, std::u16string_view centimetres) {
 }
 
 float ByApplication(const AutomationObject& application, std::u16string_view centimetres) {
-  return application.Call<float>(dispid::application::CentimetersToPoints, {RealValue(centimetres)});
+  return application.Call<float>(automation::disp::application::CentimetersToPoints, {RealValue(centimetres)});
 }
 
 Variant AlwaysZero(const params::PageRecord&) { return Variant::ByRef(Variant::Int(0)); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DocumentHost.h"
+#include "automation/WordDispIds.h"
 #include "params/BuiltinParameters.h"
 
 namespace control::test {
@@ -61,8 +62,6 @@ class Interposer : public automation::Dispatch {
   std::shared_ptr<Reentry> reentry_;
 };
 
-constexpr automation::DispId kItem = 0;
-
 std::vector<Segment> Rewritten(const std::vector<std::u16string>& texts, std::u16string suffix) {
   std::vector<Segment> segments;
   for (const auto& text : texts) {
@@ -103,7 +102,7 @@ TEST(ReentrantCall, TheInterruptedRunKeepsItsOwnParametersAndTheEnteringCallItsO
                                               Variant::Text(params::DefaultStyleList()),
                                               Variant::Text(params::DefaultPageList()), Variant::Text(u"")});
     };
-    auto reentry = std::make_shared<Reentry>(Reentry{u"Paragraphs", kItem, [&] { call(c.innerMethod, innerDocument, inner); }});
+    auto reentry = std::make_shared<Reentry>(Reentry{u"Paragraphs", automation::disp::paragraphs::Item, [&] { call(c.innerMethod, innerDocument, inner); }});
     const AutomationObject interposed(Interposer::Wrap(host.document.AsArgument().ToObject(), reentry));
 
     call(c.outerMethod, interposed, outer);

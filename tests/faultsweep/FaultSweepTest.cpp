@@ -17,6 +17,7 @@
 #include "ControlHost.h"
 #include "LongJudgment.h"
 #include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
 #include "docmodel/FaultPlan.h"
 #include "docmodel/WordProcessor.h"
 #include "tests/support/DocFixture.h"
@@ -62,13 +63,13 @@ class Session {
   AutomationObject NewDocument() {
     const auto document = word_.OpenDocument(LongJudgment().paragraphs);
     if (selection_ == Selection::InHeader) {
-      constexpr automation::DispId kSections = 0x0F, kItem = 0x00, kHeaders = 0x79, kRange = 0x00, kSelect = 0xFFFF;
-      document.Get<AutomationObject>(kSections)
-          .Call<AutomationObject>(kItem, {Variant::I4(1)})
-          .Get<AutomationObject>(kHeaders)
-          .Call<AutomationObject>(kItem, {Variant::I4(1)})
-          .Get<AutomationObject>(kRange)
-          .Call(kSelect);
+      namespace disp = automation::disp;
+      document.Get<AutomationObject>(disp::document::Sections)
+          .Call<AutomationObject>(disp::sections::Item, {Variant::I4(1)})
+          .Get<AutomationObject>(disp::section::Headers)
+          .Call<AutomationObject>(disp::headersFooters::Item, {Variant::I4(disp::headersFooters::Primary)})
+          .Get<AutomationObject>(disp::headerFooter::Range)
+          .Call(disp::range::Select);
     }
     return document;
   }
@@ -101,8 +102,6 @@ class Session {
   control::test::ControlHost host_;
   std::shared_ptr<control::test::CountingSink> sink_ = std::make_shared<control::test::CountingSink>();
 };
-
-constexpr automation::DispId kVersion = 0x18;  // the application's Version, read by the probe
 
 // What refusing one call must lead to.
 enum class Expected {
@@ -151,7 +150,8 @@ std::vector<Expected> ExpectedOutcomes(Method method, HostProfile profile, const
   const bool fallback = profile == HostProfile::Wps;
   std::size_t i = 0;
   for (; i < calls.size() && !IsClearingCall(calls[i]); ++i) {
-    if (calls[i].object == u"Application" && calls[i].id == kVersion) expected[i] = Expected::AsWithoutVersion;
+    if (calls[i].object == u"Application" && calls[i].id == automation::disp::application::Version)
+      expected[i] = Expected::AsWithoutVersion;
   }
   for (; i < calls.size() && IsClearingCall(calls[i]); ++i) expected[i] = Expected::Completes;
   for (; i < calls.size(); ++i) {
