@@ -64,20 +64,44 @@ void CQuorinFormatCtrl::ShowMessage(std::u16string_view text) const {
   if (services_.messageBox != nullptr) services_.messageBox->Show(text);
 }
 
+namespace {
+
+// Parses into a new table that starts as `start` and publishes it in `part`, also when the parse
+// fails part-way (the formats say what a rejected string leaves in place). A run that holds the
+// old table keeps reading it.
+template <class Table, class Parse>
+void Republish(std::shared_ptr<const Table>& part, Table start, const Parse& parse) {
+  auto next = std::make_shared<Table>(std::move(start));
+  try {
+    parse(*next);
+  } catch (...) {
+    part = std::move(next);
+    throw;
+  }
+  part = std::move(next);
+}
+
+}  // namespace
+
 void CQuorinFormatCtrl::ParseSegmentList(std::u16string_view seginfo) {
-  params::ParseSegmentList(seginfo, state_.segmentTable);
+  // The parse replaces the whole table, so the old one is not copied first.
+  Republish(state_.segmentTable, params::SegmentTable{},
+            [&](params::SegmentTable& table) { params::ParseSegmentList(seginfo, table); });
 }
 
 void CQuorinFormatCtrl::ParseStyleList(std::u16string_view styleinfo) {
-  params::ParseStyleList(styleinfo, state_.styleTable);
+  Republish(state_.styleTable, *state_.styleTable,
+            [&](params::StyleTable& table) { params::ParseStyleList(styleinfo, table); });
 }
 
 void CQuorinFormatCtrl::ParsePageParameters(std::u16string_view pageinfo) {
-  params::ParsePageParameters(pageinfo, state_.pageRecord);
+  Republish(state_.pageRecord, *state_.pageRecord,
+            [&](params::PageRecord& record) { params::ParsePageParameters(pageinfo, record); });
 }
 
 void CQuorinFormatCtrl::ParsePlacementRules(std::u16string_view otherinfo) {
-  params::ParsePlacementRules(otherinfo, state_.placementSettings);
+  Republish(state_.placementSettings, *state_.placementSettings,
+            [&](params::PlacementSettings& settings) { params::ParsePlacementRules(otherinfo, settings); });
 }
 
 }  // namespace control

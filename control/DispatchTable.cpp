@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "automation/AutomationError.h"
 #include "automation/DispatchRefusal.h"
-#include "control/AsciiCase.h"
 #include "control/CQuorinFormatCtrl.h"
 #include "control/ControlDispIds.h"
+#include "unicode/AsciiCase.h"
 #include "unicode/Utf.h"
 
 namespace control {
@@ -77,7 +78,7 @@ const MethodInfo* FindMethod(automation::DispId id) {
 
 const MethodInfo* FindMethodByName(std::u16string_view name) {
   const auto found = std::find_if(kMethods.begin(), kMethods.end(),
-                                  [&](const MethodInfo& m) { return EqualsIgnoringAsciiCase(m.name, name); });
+                                  [&](const MethodInfo& m) { return unicode::EqualsIgnoringAsciiCase(m.name, name); });
   return found == kMethods.end() ? nullptr : &*found;
 }
 

@@ -5,6 +5,7 @@
 #include "automation/AutomationError.h"
 #include "automation/Variant.h"
 #include "params/BuiltinParameters.h"
+#include "unicode/AsciiCase.h"
 #include "unicode/Utf.h"
 
 namespace hosting {
@@ -43,13 +44,7 @@ constexpr ExtraName kExtraMembers[] = {
 
 ScriptApplication* liveInstance = nullptr;
 
-bool SameName(std::u16string_view a, std::u16string_view b) {
-  auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (fold(a[i]) != fold(b[i])) return false;
-  return true;
-}
+bool SameName(std::u16string_view a, std::u16string_view b) { return unicode::EqualsIgnoringAsciiCase(a, b); }
 
 const ExtraName* FindExtra(automation::DispId id) {
   for (const ExtraName& extra : kExtraMembers)

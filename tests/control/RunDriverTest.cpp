@@ -190,7 +190,7 @@ TEST(FormattingMethods, ADocumentWithoutAutomationInterfaceShowsTheMessageAndFor
     EXPECT_EQ(sink.events, 0);
     EXPECT_EQ(host.processor.Journal().Size(), 0u);
     // The strings were parsed before the document was looked at.
-    EXPECT_EQ(host.host.Control().State().segmentTable.size(), 1u);
+    EXPECT_EQ(host.host.Control().State().segmentTable->size(), 1u);
   }
 }
 

@@ -1,6 +1,6 @@
-#include "tools/quorin-format/Utf8Check.h"
+#include "unicode/Utf8Check.h"
 
-namespace tools {
+namespace unicode {
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -42,4 +42,4 @@ std::optional<std::size_t> FirstMalformedUtf8(std::string_view bytes) {
   return std::nullopt;
 }
 
-}  // namespace tools
+}  // namespace unicode

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-namespace tools {
+namespace unicode {
 
 // The offset of the first byte that does not begin a well-formed UTF-8 sequence (overlong forms,
 // surrogates and values above U+10FFFF are malformed), or nothing when all of `bytes` is UTF-8.
 std::optional<std::size_t> FirstMalformedUtf8(std::string_view bytes);
 
-}  // namespace tools
+}  // namespace unicode
