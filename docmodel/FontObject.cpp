@@ -3,6 +3,7 @@
 #include "automation/WordDispIds.h"
 #include "docmodel/FormatAccess.h"
 #include "docmodel/ModelObject.h"
+#include "docmodel/WordErrors.h"
 
 namespace docmodel {
 namespace {
@@ -20,7 +21,10 @@ class FontObject : public TableObject<FontObject>, public FontSource {
     static const auto make = [](bool withWpsOnly) {
       auto members = FieldMembers<Self>(
           FontFields(), withWpsOnly, [](Self& o, const FontField& field) { return ReadFont(o.target_, field); },
-          [](Self& o, int index, const Variant& value) { WriteFont(o.target_, index, value); });
+          [](Self& o, int index, const Variant& value) {
+            if (FontFields()[static_cast<std::size_t>(index)].id == automation::disp::font::Size) RequireFontSize(value.ToFloat());
+            WriteFont(o.target_, index, value);
+          });
       members.push_back(LatinName());
       return members;
     };

@@ -3,16 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "com/Bstr.h"
+#include "com/ClassesRegistry.h"
+#include "com/ComPtr.h"
+#include "com/ModuleLock.h"
 #include "control/Identity.h"
-#include "control/com/Bstr.h"
-#include "control/com/ClassesRegistry.h"
-#include "control/com/ComPtr.h"
 #include "control/com/GuidConversion.h"
-#include "control/com/ModuleLock.h"
 #include "resources/ResourceIds.h"
 
 namespace control::com {
+
+using namespace ::com;
 namespace {
+
+// The system kind LoadTypeLibEx registers the module's library under: win32 or win64.
+#ifdef _WIN64
+constexpr SYSKIND kModuleSysKind = SYS_WIN64;
+#else
+constexpr SYSKIND kModuleSysKind = SYS_WIN32;
+#endif
 
 std::wstring W(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
@@ -62,7 +71,7 @@ HRESULT RegisterControlModule() {
 
 HRESULT UnregisterControlModule() {
   if (FAILED(UnRegisterTypeLib(ToGuid(identity::kTypeLibId), identity::kTypeLibMajorVersion,
-                               identity::kTypeLibMinorVersion, 0, SYS_WIN32)))
+                               identity::kTypeLibMinorVersion, 0, kModuleSysKind)))
     return SELFREG_E_TYPELIB;
   const std::wstring keys[] = {ClassKey(identity::kControlClsid), W(identity::kControlProgId),
                                ClassKey(identity::kPropPageClsid)};

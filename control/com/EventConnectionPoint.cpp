@@ -1,11 +1,13 @@
 #include "control/com/EventConnectionPoint.h"
 
+#include "com/ComError.h"
 #include "control/Identity.h"
 #include "control/com/ComControl.h"
-#include "control/com/ComError.h"
 #include "control/com/GuidConversion.h"
 
 namespace control::com {
+
+using namespace ::com;
 
 HRESULT STDMETHODCALLTYPE EventConnectionPoint::QueryInterface(REFIID iid, void** result) {
   if (result == nullptr) return E_POINTER;
@@ -46,8 +48,12 @@ HRESULT STDMETHODCALLTYPE EventConnectionPoint::Unadvise(DWORD cookie) {
 }
 
 HRESULT STDMETHODCALLTYPE EventConnectionPoint::EnumConnections(IEnumConnections** connections) {
-  if (connections) *connections = nullptr;
-  return E_NOTIMPL;
+  if (connections == nullptr) return E_POINTER;
+  *connections = nullptr;
+  return GuardEntry([&] {
+    *connections = EnumeratorOf<ConnectionEnumerator>(container_->Connections());
+    return S_OK;
+  });
 }
 
 }  // namespace control::com

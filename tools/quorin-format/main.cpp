@@ -2,33 +2,31 @@
 // processor. Data goes to standard output, notes and errors (one line each) to standard error.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "params/ParsePlacementRules.h"
 #include "tools/classifier/SegmentListText.h"
+#include "tools/quorin-format/BatchCommand.h"
+#include "tools/quorin-format/BatchPlan.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/FormatJob.h"
 #include "tools/quorin-format/Options.h"
 #include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ParameterFiles.h"
+#include "tools/quorin-format/ParamsCommand.h"
 #include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/SegmentPlan.h"
 #include "tools/quorin-format/ToolError.h"
-#include "tools/quorin-format/UndefinedKinds.h"
 #include "tools/quorin-format/VersionText.h"
+#include "tools/service/ServeCommand.h"
 #include "unicode/Utf.h"
 
 namespace tools {
 namespace {
 
 void Note(const std::string& text) { std::cerr << "quorin-format: " << text << '\n'; }
-
-std::u16string NoteTextOf(const std::u16string& otherinfo) {
-  params::PlacementSettings settings;
-  params::ParsePlacementRules(otherinfo, settings);
-  return settings.blankPageNote.firstKind.empty() ? u"" : settings.blankPageNote.noteText;
-}
 
 void ShowSegments(const SegmentPlan& plan) {
   std::cout << unicode::ToUtf8(FormatSegmentTable(plan.segments)) << "\nseginfo:\n"
@@ -45,14 +43,17 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
   if (options.dump) std::cout << formatted.wordProcessor->Dump(formatted.document);
-  if (options.output) {
-    SaveDocument(*options.output, *formatted.wordProcessor, formatted.document, &source);
+  // Everything is written to temporary files first: a failure (a full disk) leaves no file in place.
+  std::optional<OutputFile> output;
+  if (options.output) output.emplace(StageDocument(*options.output, *formatted.wordProcessor, formatted.document, &source));
+  std::optional<StagedPreview> preview;
+  if (options.previewDir) preview = StagePreview(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
+  if (preview) preview->Commit();
+  if (output) {
+    output->Commit();
     Note("wrote " + *options.output);
   }
-  if (options.previewDir) {
-    const int pages = WritePreview(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
-    Note("wrote the preview of " + std::to_string(pages) + " pages: " + *options.previewDir + "/index.html");
-  }
+  if (preview) Note("wrote the preview of " + std::to_string(preview->pages) + " pages: " + *options.previewDir + "/index.html");
   Note("formatted " + std::to_string(view.ParagraphCount()) + " paragraphs on " + std::to_string(view.PageCount()) +
        " pages");
 }
@@ -60,14 +61,7 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
 // Each kind without a style is named in a warning; --strict refuses the list instead, in one
 // line, before anything is formatted.
 void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool strict) {
-  const auto undefined = UndefinedKindWarnings(plan.segments, parameters.styleinfo);
-  if (!strict) {
-    for (const auto& message : undefined) Note("warning: " + message);
-    return;
-  }
-  std::string refusal;
-  for (const auto& message : undefined) refusal += (refusal.empty() ? "--strict: " : "; ") + message;
-  if (!refusal.empty()) throw BadInput(refusal);
+  for (const auto& message : KindWarnings(plan, parameters, strict)) Note("warning: " + message);
 }
 
 int Run(const Options& options) {
@@ -79,22 +73,26 @@ int Run(const Options& options) {
     std::cout << VersionText();
     return 0;
   }
+  if (IsBatch(options)) return RunBatchCommand(options);
   if (options.output) {
     CheckOutputKeepsInput(options.input, *options.output);
     CheckOutputFormat(*options.output);
   }
-  const docmodel::docx::WordFile source = ReadDocument(options.input);
+  docmodel::docx::WordFile source = ReadDocument(options.input);
   std::vector<std::u16string> paragraphs;
   for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
-  const SegmentPlan plan = PlanSegments(paragraphs, given);
+  SegmentPlan plan = PlanSegments(paragraphs, given);
   CheckKinds(plan, parameters, options.strict);
   if (options.showSegments) ShowSegments(plan);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
-  Deliver(options, FormatDocument(source.content, plan.seginfo, parameters, options.host), parameters, source);
+  paragraphs = {};
+  const FormattedDocument formatted = FormatDocument(source.content, std::move(plan.seginfo), parameters, options.host);
+  source.content = {};  // docmodel holds the document now; saving takes only the file's other parts
+  Deliver(options, formatted, parameters, source);
   return 0;
 }
 
@@ -111,7 +109,12 @@ void Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   try {
-    return tools::Run(tools::ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments[0] == "params")
+      return tools::RunParamsCommand({arguments.begin() + 1, arguments.end()});
+    if (!arguments.empty() && arguments[0] == "serve")
+      return service::RunServeCommand({arguments.begin() + 1, arguments.end()});
+    return tools::Run(tools::ParseOptions(arguments));
   } catch (const tools::BadInput& error) {
     tools::Fail(error.what());
     return tools::kExitBadInput;

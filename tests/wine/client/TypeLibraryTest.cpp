@@ -1,33 +1,63 @@
 // The type library as callers read it: through the control's GetTypeInfo and as registered
-// (LoadRegTypeLib): seven methods with DISPIDs 1 to 7, their names, parameter and result types
-// (SetWordStyle declared with a result and wide-string parameters), and the event interface.
+// (LoadRegTypeLib): the methods of the control's dispatch table with their DISPIDs, kinds, names,
+// parameter and result types (SetWordStyle declared with a result and wide-string parameters),
+// the event interface, and the library of the locale the caller asks for.
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "control/DispatchTable.h"
 #include "tests/wine/client/Identities.h"
 #include "tests/wine/client/TypeInfo.h"
 
 namespace client {
 namespace {
 
+// What the type library must declare for each method of the control's dispatch table.
 struct DeclaredMethod {
   MEMBERID id;
-  std::vector<std::wstring> names;
+  INVOKEKIND invokeKind;
+  std::vector<std::wstring> names;  // the method's, then its parameters'
   std::vector<VARTYPE> parameters;
   VARTYPE result;
 };
 
-const DeclaredMethod kMethods[] = {
-    {1, {L"GetCtrlGuid"}, {}, VT_BSTR},
-    {2, {L"GetVersion"}, {}, VT_BSTR},
-    {3, {L"ExecWordStyle", L"document", L"seginfo"}, {VT_DISPATCH, VT_BSTR}, VT_I4},
-    {4, {L"SetWordStyleParams", L"styleinfo", L"pageinfo", L"otherinfo"}, {VT_BSTR, VT_BSTR, VT_BSTR}, VT_I4},
-    {5, {L"GetGuid"}, {}, VT_BSTR},
-    {6,
-     {L"SetWordStyle", L"document", L"seginfo", L"styleinfo", L"pageinfo", L"otherinfo"},
-     {VT_DISPATCH, VT_LPWSTR, VT_LPWSTR, VT_LPWSTR, VT_LPWSTR},
-     VT_I4},
-    {7, {L"GetDocAppVersion"}, {}, VT_BSTR},
-};
+std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+
+VARTYPE TypeOf(control::ParameterType type) {
+  switch (type) {
+    case control::ParameterType::Document: return VT_DISPATCH;
+    case control::ParameterType::Bstr: return VT_BSTR;
+    case control::ParameterType::Lpwstr: return VT_LPWSTR;
+  }
+  return VT_ILLEGAL;
+}
+
+VARTYPE TypeOf(control::ResultType type) {
+  switch (type) {
+    case control::ResultType::None: return VT_VOID;
+    case control::ResultType::Int32: return VT_I4;
+    case control::ResultType::Text: return VT_BSTR;
+  }
+  return VT_ILLEGAL;
+}
+
+std::vector<DeclaredMethod> FromDispatchTable() {
+  std::vector<DeclaredMethod> methods;
+  for (const control::MethodInfo& method : control::DispatchMethods()) {
+    DeclaredMethod declared{method.id,
+                            method.kind == automation::InvokeKind::Get ? INVOKE_PROPERTYGET : INVOKE_FUNC,
+                            {Wide(method.name)},
+                            {},
+                            TypeOf(method.declaredResult)};
+    for (const control::ParameterInfo& parameter : method.parameters) {
+      declared.names.push_back(Wide(parameter.name));
+      declared.parameters.push_back(TypeOf(parameter.type));
+    }
+    methods.push_back(std::move(declared));
+  }
+  return methods;
+}
 
 ComPtr<ITypeLib> RegisteredLibrary() {
   ComPtr<ITypeLib> library;
@@ -54,13 +84,14 @@ TEST(TypeLibraryTest, TheDispatchInterfaceDeclaresTheSevenMethods) {
   EXPECT_EQ(TKIND_DISPATCH, summary.kind);
   EXPECT_EQ(L"_DQuorinFormat", summary.name);
   EXPECT_EQ(0, summary.variables);
-  ASSERT_EQ(std::size(kMethods), summary.functions);
+  const std::vector<DeclaredMethod> methods = FromDispatchTable();
+  ASSERT_EQ(methods.size(), summary.functions);
   for (UINT i = 0; i < summary.functions; ++i) {
     const FunctionSummary function = Function(*info.Get(), i);
-    const DeclaredMethod& declared = kMethods[i];
+    const DeclaredMethod& declared = methods[i];
     SCOPED_TRACE(declared.names[0]);
     EXPECT_EQ(declared.id, function.id);
-    EXPECT_EQ(INVOKE_FUNC, function.invokeKind);
+    EXPECT_EQ(declared.invokeKind, function.invokeKind);
     EXPECT_EQ(declared.names, function.names);
     EXPECT_EQ(declared.parameters, function.parameters);
     EXPECT_EQ(declared.result, function.result);
@@ -102,6 +133,66 @@ TEST(TypeLibraryTest, TheRegisteredLibraryHoldsTheSameInterfaceAndTheEvent) {
   EXPECT_EQ(std::vector<std::wstring>{L"FinishWordStyleEvent"}, finish.names);
   EXPECT_TRUE(finish.parameters.empty());
   EXPECT_EQ(VT_VOID, finish.result);
+}
+
+// A library for one locale registered beside the neutral one, as a localized release installs
+// it (TypeLib\{...}\1.0\<lcid>\win32 or win64), and removed again.
+class RegisteredLocale {
+ public:
+  RegisteredLocale(LCID locale, const std::wstring& path)
+      : key_(L"TypeLib\\" + std::wstring(kTypeLibId) + L"\\1.0\\" + Hex(locale)) {
+#ifdef _WIN64
+    const std::wstring platform = key_ + L"\\win64";
+#else
+    const std::wstring platform = key_ + L"\\win32";
+#endif
+    Require(HRESULT_FROM_WIN32(RegSetValueW(HKEY_CLASSES_ROOT, platform.c_str(), REG_SZ, path.c_str(), 0)),
+            "registering the localized library");
+  }
+  RegisteredLocale(const RegisteredLocale&) = delete;
+  RegisteredLocale& operator=(const RegisteredLocale&) = delete;
+  ~RegisteredLocale() { RegDeleteTreeW(HKEY_CLASSES_ROOT, key_.c_str()); }
+
+ private:
+  static std::wstring Hex(LCID locale) {
+    wchar_t text[16] = {};
+    swprintf(text, 16, L"%x", static_cast<unsigned>(locale));
+    return text;
+  }
+  std::wstring key_;
+};
+
+// The file beside this program.
+std::wstring BesideClient(const wchar_t* name) {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path);
+  return folder.substr(0, folder.find_last_of(L'\\') + 1) + name;
+}
+
+TEST(TypeLibraryTest, TypeInfoComesFromTheLibraryOfTheRequestedLocale) {
+  const LCID chinese = MAKELCID(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), SORT_DEFAULT);
+  const RegisteredLocale localized(chinese, BesideClient(L"QuorinFormat.zh-CN.tlb"));
+  const ComPtr<IDispatch> control = NewControl();
+  // [the locale asked for, the locale of the library the type info comes from]
+  const std::pair<LCID, LCID> cases[] = {
+      {chinese, chinese},
+      {MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT), LOCALE_NEUTRAL},
+      {LOCALE_NEUTRAL, LOCALE_NEUTRAL},
+  };
+  for (const auto& [asked, served] : cases) {
+    SCOPED_TRACE(asked);
+    ComPtr<ITypeInfo> info;
+    ASSERT_EQ(S_OK, control->GetTypeInfo(0, asked, info.Receive()));
+    EXPECT_EQ(L"_DQuorinFormat", Summarize(*info.Get()).name);
+    ComPtr<ITypeLib> containing;
+    UINT index = 0;
+    ASSERT_EQ(S_OK, info->GetContainingTypeLib(containing.Receive(), &index));
+    TLIBATTR* attributes = nullptr;
+    ASSERT_EQ(S_OK, containing->GetLibAttr(&attributes));
+    EXPECT_EQ(served, attributes->lcid);
+    containing->ReleaseTLibAttr(attributes);
+  }
 }
 
 }  // namespace
