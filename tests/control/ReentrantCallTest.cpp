@@ -9,6 +9,7 @@
 
 #include "DocumentHost.h"
 #include "automation/WordDispIds.h"
+#include "control/ControlDispIds.h"
 #include "params/BuiltinParameters.h"
 
 namespace control::test {
@@ -102,6 +103,10 @@ TEST(ReentrantCall, TheInterruptedRunKeepsItsOwnParametersAndTheEnteringCallItsO
                                               Variant::Text(params::DefaultStyleList()),
                                               Variant::Text(params::DefaultPageList()), Variant::Text(u"")});
     };
+    // ExecWordStyle formats with the kept parameters: without them its page would be 0 wide, which
+    // the word processor refuses before the run reaches the paragraphs.
+    host.host.ctrl.Call<Variant>(method::kSetWordStyleParams, {Variant::Text(params::DefaultStyleList()),
+                                                                Variant::Text(params::DefaultPageList()), Variant::Text(u"")});
     auto reentry = std::make_shared<Reentry>(Reentry{u"Paragraphs", automation::disp::paragraphs::Item, [&] { call(c.innerMethod, innerDocument, inner); }});
     const AutomationObject interposed(Interposer::Wrap(host.document.AsArgument().ToObject(), reentry));
 
