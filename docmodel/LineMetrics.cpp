@@ -88,4 +88,6 @@ double SpaceAfter(const ParagraphFormatValues& format, double gridPitch) {
   return Spacing(format.lineUnitAfter, format.spaceAfter, gridPitch);
 }
 
+float LineUnit(const PageSetupValues& page) { return static_cast<float>(Spacing(1, 0, PageTextBox(page).gridPitch)); }
+
 }  // namespace docmodel

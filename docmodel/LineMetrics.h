@@ -54,4 +54,7 @@ double LineHeight(const ParagraphFormatValues& format, double largestFontSize, d
 double SpaceBefore(const ParagraphFormatValues& format, double gridPitch);
 double SpaceAfter(const ParagraphFormatValues& format, double gridPitch);
 
+// Points of one line unit of spacing in the main story of a document with this page setup.
+float LineUnit(const PageSetupValues& page);
+
 }  // namespace docmodel

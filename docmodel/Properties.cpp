@@ -43,7 +43,7 @@ std::span<const FontField> FontFields() {
 
 std::span<const FormatField> FormatFields() {
   using P = ParagraphFormatValues;
-  static const std::array<FormatField, 21> fields = {{
+  static const std::array<FormatField, 26> fields = {{
       {u"LeftIndent", 0x6B, &P::leftIndent},
       {u"RightIndent", 0x6A, &P::rightIndent},
       {u"FirstLineIndent", 0x6C, &P::firstLineIndent},
@@ -65,6 +65,11 @@ std::span<const FormatField> FormatFields() {
       {u"PageBreakBefore", 0x68, &P::pageBreakBefore},
       {u"NoLineNumber", 0x69, &P::noLineNumber},
       {u"OutlineLevel", 0xCA, &P::outlineLevel},
+      {u"FarEastLineBreakControl", 0x75, &P::farEastLineBreakControl},
+      {u"HangingPunctuation", 0x77, &P::hangingPunctuation},
+      {u"AddSpaceBetweenFarEastAndAlpha", 0x79, &P::addSpaceBetweenFarEastAndAlpha},
+      {u"AddSpaceBetweenFarEastAndDigit", 0x7A, &P::addSpaceBetweenFarEastAndDigit},
+      {u"DisableLineHeightGrid", 0x7D, &P::disableLineHeightGrid},
   }};
   return fields;
 }
