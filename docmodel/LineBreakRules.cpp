@@ -15,23 +15,23 @@ struct EdgeClass {
 constexpr int S = kNotAtLineStart, E = kNotAtLineEnd, H = kMayHang;
 
 // Word's default lists for Simplified Chinese (the kinsoku element of the Office Open XML
-// standard), in code point order. The punctuation among the marks that may not start a line may
-// hang; signs such as ％ ℃ ‰, and the two marks on both lists (· ．), do not.
+// standard), in code point order. Only the pause marks 、。，． hang past the right indent; other
+// closing marks move to the next line with the character before them.
 constexpr EdgeClass kEdges[] = {
-    {u'!', S | H}, {u'$', E}, {u'%', S}, {u'(', E}, {u')', S | H}, {u',', S | H},
-    {u'.', S | H}, {u':', S | H}, {u';', S | H}, {u'>', S | H}, {u'?', S | H}, {u'[', E},
-    {u']', S | H}, {u'{', E}, {u'}', S | H}, {u'\u00A2', S}, {u'\u00A3', E}, {u'\u00A5', E},
+    {u'!', S}, {u'$', E}, {u'%', S}, {u'(', E}, {u')', S}, {u',', S},
+    {u'.', S}, {u':', S}, {u';', S}, {u'>', S}, {u'?', S}, {u'[', E},
+    {u']', S}, {u'{', E}, {u'}', S}, {u'\u00A2', S}, {u'\u00A3', E}, {u'\u00A5', E},
     {u'\u00A8', S}, {u'\u00B0', S}, {u'\u00B7', S | E}, {u'\u02C7', S}, {u'\u02C9', S}, {u'\u2015', S},
-    {u'\u2016', S}, {u'\u2018', E}, {u'\u2019', S | H}, {u'\u201C', E}, {u'\u201D', S | H}, {u'\u2026', S | H},
-    {u'\u2030', S}, {u'\u2032', S}, {u'\u2033', S}, {u'\u203A', S | H}, {u'\u2103', S}, {u'\u2236', S | H},
-    {u'\u3001', S | H}, {u'\u3002', S | H}, {u'\u3003', S}, {u'\u3008', E}, {u'\u3009', S | H}, {u'\u300A', E},
-    {u'\u300B', S | H}, {u'\u300C', E}, {u'\u300D', S | H}, {u'\u300E', E}, {u'\u300F', S | H}, {u'\u3010', E},
-    {u'\u3011', S | H}, {u'\u3014', E}, {u'\u3015', S | H}, {u'\u3016', E}, {u'\u3017', S | H}, {u'\u301D', E},
-    {u'\u301E', S | H}, {u'\uFE36', S | H}, {u'\uFE3A', S | H}, {u'\uFE3E', S | H}, {u'\uFE40', S | H}, {u'\uFE44', S | H},
-    {u'\uFE59', E}, {u'\uFE5A', S | H}, {u'\uFE5B', E}, {u'\uFE5C', S | H}, {u'\uFE5D', E}, {u'\uFE5E', S | H},
-    {u'\uFF01', S | H}, {u'\uFF02', S | H}, {u'\uFF04', E}, {u'\uFF05', S}, {u'\uFF07', S | H}, {u'\uFF08', E},
-    {u'\uFF09', S | H}, {u'\uFF0C', S | H}, {u'\uFF0E', S | E}, {u'\uFF1A', S | H}, {u'\uFF1B', S | H}, {u'\uFF1F', S | H},
-    {u'\uFF3B', E}, {u'\uFF3D', S | H}, {u'\uFF40', S | H}, {u'\uFF5B', E}, {u'\uFF5C', S}, {u'\uFF5D', S | H},
+    {u'\u2016', S}, {u'\u2018', E}, {u'\u2019', S}, {u'\u201C', E}, {u'\u201D', S}, {u'\u2026', S},
+    {u'\u2030', S}, {u'\u2032', S}, {u'\u2033', S}, {u'\u203A', S}, {u'\u2103', S}, {u'\u2236', S},
+    {u'\u3001', S | H}, {u'\u3002', S | H}, {u'\u3003', S}, {u'\u3008', E}, {u'\u3009', S}, {u'\u300A', E},
+    {u'\u300B', S}, {u'\u300C', E}, {u'\u300D', S}, {u'\u300E', E}, {u'\u300F', S}, {u'\u3010', E},
+    {u'\u3011', S}, {u'\u3014', E}, {u'\u3015', S}, {u'\u3016', E}, {u'\u3017', S}, {u'\u301D', E},
+    {u'\u301E', S}, {u'\uFE36', S}, {u'\uFE3A', S}, {u'\uFE3E', S}, {u'\uFE40', S}, {u'\uFE44', S},
+    {u'\uFE59', E}, {u'\uFE5A', S}, {u'\uFE5B', E}, {u'\uFE5C', S}, {u'\uFE5D', E}, {u'\uFE5E', S},
+    {u'\uFF01', S}, {u'\uFF02', S}, {u'\uFF04', E}, {u'\uFF05', S}, {u'\uFF07', S}, {u'\uFF08', E},
+    {u'\uFF09', S}, {u'\uFF0C', S | H}, {u'\uFF0E', S | E | H}, {u'\uFF1A', S}, {u'\uFF1B', S}, {u'\uFF1F', S},
+    {u'\uFF3B', E}, {u'\uFF3D', S}, {u'\uFF40', S}, {u'\uFF5B', E}, {u'\uFF5C', S}, {u'\uFF5D', S},
     {u'\uFF5E', S}, {u'\uFFE0', S}, {u'\uFFE1', E}, {u'\uFFE5', E},
 };
 

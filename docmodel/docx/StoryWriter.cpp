@@ -191,9 +191,9 @@ void WriteStory(pugi::xml_node container, const std::vector<ContentParagraph>& p
   for (std::size_t i = 0; i < story.size(); ++i) CheckText(story[i].text, where + ", paragraph " + std::to_string(i + 1));
   Writer writer(container, styles, fitId);
   const bool numbered = pageNumber && pageNumber->present;
+  // The number's frame floats beside the story's first paragraph, which follows it even when
+  // empty: so the story is as high as its paragraphs, in Word, LibreOffice and docmodel alike.
   if (numbered) writer.PageNumberParagraph(story.front(), *pageNumber);
-  // A story of one empty paragraph is the page-number paragraph itself.
-  if (numbered && story.size() == 1 && story.front().text.empty()) return;
   const std::vector<BookmarkEvent> events = EventsOf(bookmarks);
   auto event = events.cbegin();
   int start = 0;

@@ -70,13 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"RulesOffBreakAnywhere", u"一二三四五六七八九十，甲", {"一二三四五六七八九十", "，甲"}, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// With hanging punctuation (the default), one mark that may hang stands past the right indent
-// instead of taking the character before it along; signs and a second mark do not hang.
+// With hanging punctuation (the default), one pause mark (、。，．) stands past the right indent
+// instead of taking the character before it along; closing marks, signs and a second mark do not
+// hang.
 INSTANTIATE_TEST_SUITE_P(
     HangingPunctuation, LineBreaks,
     ::testing::Values(
         BreakCase{"CommaHangs", u"一二三四五六七八九十，甲", {"一二三四五六七八九十，", "甲"}},
-        BreakCase{"HalfWidthClosingMarkHangs", u"一二三四五六七八九十)", {"一二三四五六七八九十)"}},
+        BreakCase{"FullStopHangs", u"一二三四五六七八九十。甲", {"一二三四五六七八九十。", "甲"}},
+        BreakCase{"ClosingBracketDoesNotHang", u"一二三四五六七八九十）", {"一二三四五六七八九", "十）"}},
         BreakCase{"OnlyOneMarkHangs", u"一二三四五六七八九十。”", {"一二三四五六七八九", "十。”"}},
         BreakCase{"PercentSignDoesNotHang", u"一二三四五六七八九十％", {"一二三四五六七八九", "十％"}},
         BreakCase{"AMarkThatFitsDoesNotHang", u"一二三四五六七八九，十", {"一二三四五六七八九，", "十"}}),
