@@ -62,8 +62,10 @@ const Case kCases[] = {
     {"ruling-long", "ruling", nullptr, true},
     {"mediation-long", "mediation", nullptr, true},
     {"appellate-on-the-grid", "appellate-judgment", nullptr, false, true,
-     "LibreOffice snaps exactly-spaced lines to the document's line grid (each 28-point line takes a whole 31.8-point "
-     "pitch); Word does not snap exactly-spaced lines, and docmodel follows Word, so LibreOffice needs more pages"},
+     "LibreOffice gives each 16-point character two cells of the 14.98-point character pitch (14 characters a line) "
+     "where Word narrows it to one (28 a line), and it snaps exactly-spaced lines to the document's line grid (each "
+     "28-point line takes a whole 31.8-point pitch), which Word does not; docmodel follows Word, so LibreOffice needs "
+     "more pages"},
     {"appellate-hanging", "appellate-judgment", nullptr, false, false,
      "LibreOffice lets no punctuation hang past the right indent; Word (and docmodel) let a pause mark (、。，．) "
      "hang, so a line can hold one character more. The other cases compare with docmodel's pages without hanging",
