@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "automation/WordDispIds.h"
 #include "docmodel/Properties.h"
 #include "docmodel/WordErrors.h"
 
@@ -275,11 +276,11 @@ void DocumentStore::Select(StoryId id, int start, int end) {
 std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& story) const {
   static const FontValues kDefaultFont;
   // Bits of the font fields pagination reads (their positions in FontFields()).
-  static const std::uint32_t kSizeBit = 1u << FieldIndex(FontFields(), 0x8D);
-  static const std::uint32_t kSpacingBit = 1u << FieldIndex(FontFields(), 0x90);
-  static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), 0x91);
-  static const std::uint32_t kAsciiBit = 1u << FieldIndex(FontFields(), 0x9D);
-  static const std::uint32_t kBoldBit = 1u << FieldIndex(FontFields(), 0x82);
+  static const std::uint32_t kSizeBit = 1u << FieldIndex(FontFields(), automation::disp::font::Size);
+  static const std::uint32_t kSpacingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Spacing);
+  static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Scaling);
+  static const std::uint32_t kAsciiBit = 1u << FieldIndex(FontFields(), automation::disp::font::NameAscii);
+  static const std::uint32_t kBoldBit = 1u << FieldIndex(FontFields(), automation::disp::font::Bold);
   std::vector<LayoutParagraph> paragraphs;
   paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
   const StyleRecord* style = nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "automation/WordDispIds.h"
 #include "docmodel/Properties.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
@@ -125,7 +126,7 @@ class Writer {
   }
 
   static std::uint32_t SizeBit() {
-    static const std::uint32_t bit = 1u << FieldIndex(FontFields(), 0x8D);
+    static const std::uint32_t bit = 1u << FieldIndex(FontFields(), automation::disp::font::Size);
     return bit;
   }
 
@@ -191,9 +192,9 @@ void WriteStory(pugi::xml_node container, const std::vector<ContentParagraph>& p
   for (std::size_t i = 0; i < story.size(); ++i) CheckText(story[i].text, where + ", paragraph " + std::to_string(i + 1));
   Writer writer(container, styles, fitId);
   const bool numbered = pageNumber && pageNumber->present;
-  // The number's frame floats beside the story's first paragraph, which follows it even when
-  // empty: so the story is as high as its paragraphs, in Word, LibreOffice and docmodel alike.
   if (numbered) writer.PageNumberParagraph(story.front(), *pageNumber);
+  // A story of one empty paragraph is the page-number paragraph itself.
+  if (numbered && story.size() == 1 && story.front().text.empty()) return;
   const std::vector<BookmarkEvent> events = EventsOf(bookmarks);
   auto event = events.cbegin();
   int start = 0;

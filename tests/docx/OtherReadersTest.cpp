@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "WordFiles.h"
+#include "automation/WordDispIds.h"
 #include "docmodel/Properties.h"
 #include "docmodel/docx/Package.h"
 
@@ -40,7 +41,7 @@ TEST(OtherReaders, SpacingInLineUnitsAlsoGivesItsPoints) {
     content.pageSetup.layoutMode = c.layoutMode;
     content.pageSetup.linesPage = c.linesPage;
     docmodel::FormatOverride gap;
-    gap.mask = Bit(docmodel::FormatFields(), 0x81);
+    gap.mask = Bit(docmodel::FormatFields(), automation::disp::paragraphFormat::LineUnitBefore);
     gap.values.lineUnitBefore = 1;
     content.paragraphs = {ContentParagraph{u"标题", {}, {}, gap, 0}};
     const auto document = PartOf(content, "word/document.xml");
@@ -55,7 +56,7 @@ TEST(OtherReaders, ALatinFontSetInOneSlotIsWrittenInBoth) {
     automation::DispId field;
     const char *ascii, *hAnsi;
   };
-  for (const Case& c : {Case{0x8E, "仿宋", "仿宋"}, Case{0x9D, "Arial", "Arial"}}) {
+  for (const Case& c : {Case{automation::disp::font::Name, "仿宋", "仿宋"}, Case{automation::disp::font::NameAscii, "Arial", "Arial"}}) {
     SCOPED_TRACE(c.field);
     docmodel::FontOverride font;
     font.mask = Bit(docmodel::FontFields(), c.field);

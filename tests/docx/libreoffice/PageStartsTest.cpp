@@ -21,6 +21,7 @@
 #include <iostream>
 
 #include "WordFiles.h"
+#include "automation/WordDispIds.h"
 #include "docmodel/DocumentImport.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/LineMetrics.h"
@@ -44,17 +45,10 @@ struct Case {
   bool hanging = false;             // keep Word's hanging punctuation, which LibreOffice does not do
 };
 
-// LibreOffice moves a multi-line paragraph that keeps with the next one whole to the next page;
-// Word splits it and keeps only its last line (two with widow control) with the next paragraph,
-// and so does docmodel. In these samples the last paragraph before the closing block does so.
-constexpr char kWholeKeep[] =
-    "LibreOffice moves the keep-with-next paragraph before the closing block whole to the next page, where Word "
-    "(and docmodel) leave its first lines on the page and keep only its last line with the next paragraph";
-
 const Case kCases[] = {
-    {"civil-judgment", "civil-judgment", nullptr, false, false, kWholeKeep},
+    {"civil-judgment", "civil-judgment"},
     {"appellate-judgment", "appellate-judgment"},
-    {"ruling", "ruling", nullptr, false, false, kWholeKeep},
+    {"ruling", "ruling"},
     {"mediation", "mediation"},
     {"appellate-with-note", "appellate-judgment", "otherinfo-note.txt"},
     {"civil-judgment-long", "civil-judgment", nullptr, true},
@@ -154,9 +148,9 @@ tools::FormattedDocument Format(const docmodel::docx::WordFile& file, const tool
 // docmodel: kLineFactor times their largest font size.
 void PinSingleLines(std::vector<docmodel::ContentParagraph>& paragraphs, const std::vector<docmodel::StyleSnapshot>& styles,
                     const std::u16string& defaultStyle) {
-  static const std::uint32_t kSize = 1u << docmodel::FieldIndex(docmodel::FontFields(), 0x8D);
-  static const std::uint32_t kRule = 1u << docmodel::FieldIndex(docmodel::FormatFields(), 0x6E);
-  static const std::uint32_t kSpacing = 1u << docmodel::FieldIndex(docmodel::FormatFields(), 0x6D);
+  static const std::uint32_t kSize = 1u << docmodel::FieldIndex(docmodel::FontFields(), automation::disp::font::Size);
+  static const std::uint32_t kRule = 1u << docmodel::FieldIndex(docmodel::FormatFields(), automation::disp::paragraphFormat::LineSpacingRule);
+  static const std::uint32_t kSpacing = 1u << docmodel::FieldIndex(docmodel::FormatFields(), automation::disp::paragraphFormat::LineSpacing);
   for (auto& paragraph : paragraphs) {
     const std::u16string& name = paragraph.style.empty() ? defaultStyle : paragraph.style;
     const auto style = std::find_if(styles.begin(), styles.end(), [&](const auto& s) { return s.name == name; });
@@ -274,6 +268,21 @@ TEST(LibreOffice, StartsEveryParagraphOfTheSamplesOnDocmodelsPage) {
       continue;
     }
     EXPECT_EQ(libreOfficeCount, laid[k].pages);
+    // LibreOffice moves a paragraph that keeps with the next one whole to the next page; Word
+    // (and docmodel) split it there and keep only its last line (two with widow control) with
+    // the next paragraph. Such a paragraph may start a page later in LibreOffice; none other.
+    std::string movedWhole;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      const auto number = static_cast<std::size_t>(numbers[i]);
+      const bool split = number < laid[k].paragraphs.size() && laid[k].paragraphs[number].page == docmodelPages[i] + 1;
+      if (laid[k].paragraphs[number - 1].format.keepWithNext != 0 && split && libreOfficePages[i] == docmodelPages[i] + 1) {
+        movedWhole += " " + std::to_string(number);
+        libreOfficePages[i] = docmodelPages[i];
+      }
+    }
+    if (!movedWhole.empty())
+      std::cout << c.name << ": LibreOffice moves the keep-with-next paragraphs" << movedWhole
+                << " whole to the next page, where Word and docmodel split them\n";
     EXPECT_EQ(Starts(libreOfficePages, numbers), Starts(docmodelPages, numbers)) << "LibreOffice's page starts, then docmodel's";
     if (c.otherinfo) {
       // The note stands on a page of its own, after the last paragraph of body text.
