@@ -56,7 +56,9 @@ TEST(OtherReaders, ALatinFontSetInOneSlotIsWrittenInBoth) {
     automation::DispId field;
     const char *ascii, *hAnsi;
   };
-  for (const Case& c : {Case{automation::disp::font::Name, "仿宋", "仿宋"}, Case{automation::disp::font::NameAscii, "Arial", "Arial"}}) {
+  // The high-ANSI slot (NameOther) alone, then the ASCII slot alone.
+  for (const Case& c : {Case{automation::disp::font::NameOther, "仿宋", "仿宋"},
+                        Case{automation::disp::font::NameAscii, "Arial", "Arial"}}) {
     SCOPED_TRACE(c.field);
     docmodel::FontOverride font;
     font.mask = Bit(docmodel::FontFields(), c.field);
