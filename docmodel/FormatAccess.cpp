@@ -95,7 +95,7 @@ FontValues FirstFont(const FormatTarget& target) {
 }
 
 void WriteFont(const FormatTarget& target, int fieldIndex, const automation::Variant& value) {
-  WriteFont(target, {fieldIndex}, value);
+  WriteFont(target, std::initializer_list<int>{fieldIndex}, value);
 }
 
 void WriteFont(const FormatTarget& target, std::initializer_list<int> fieldIndexes, const automation::Variant& value) {
