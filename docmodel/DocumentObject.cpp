@@ -60,7 +60,7 @@ class DocumentObject : public ModelObject {
       case 0x2A: return Variant::Object(MakeWindow(host, store_));
       case 0x76: return Variant::I4(Statistic(args[0].ToInt32()));
       case 0xFE: store_->undoEntries = 0; return {};
-      case 0x13D: store_->revisions = 0; return {};
+      case 0x13D: store_->AcceptAllRevisions(); return {};
       case 0x3E8: return Variant::Object(MakeApplication(host));
       case 0x44D: return Variant::Object(MakePageSetup(host, store_));
       default: {

@@ -264,6 +264,41 @@ void DocumentStore::DeleteBookmark(const BookmarkRecord& bookmark) {
   if (at != bookmarks_.rend()) bookmarks_.erase(std::next(at).base());
 }
 
+void DocumentStore::AddKept(KeptSnapshot kept) {
+  if (kept.revision != Revision::None && kept.kind == KeptKind::Open) ++revisions;
+  kept_.push_back(std::make_unique<KeptRecord>(main_, std::move(kept)));
+}
+
+std::vector<KeptSnapshot> DocumentStore::Kept() const {
+  std::vector<KeptSnapshot> kept;
+  kept.reserve(kept_.size());
+  for (const auto& k : kept_) {
+    if (k->span.dropped) continue;
+    const int offset = k->kind == KeptKind::Character ? k->span.End() - 1 : k->span.Start();
+    if (k->kind == KeptKind::Character && (offset < 0 || main_.CharAt(offset) == u'\r')) continue;
+    kept.push_back({offset, k->kind, k->xml, k->revision});
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+  return kept;
+}
+
+// A deletion's text lies between its Open and its Close; Word drops it, and both revisions' marks.
+void DocumentStore::AcceptAllRevisions() {
+  std::vector<std::pair<int, int>> deleted;
+  std::vector<int> open;
+  const std::vector<KeptSnapshot> kept = Kept();
+  for (const auto& k : kept) {
+    if (k.kind == KeptKind::Open) open.push_back(k.revision == Revision::Deletion ? k.offset : -1);
+    if (k.kind != KeptKind::Close || open.empty()) continue;
+    if (open.back() >= 0 && k.offset > open.back()) deleted.emplace_back(open.back(), k.offset);
+    open.pop_back();
+  }
+  std::erase_if(kept_, [](const auto& k) { return k->revision != Revision::None; });
+  for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) main_.Replace(it->first, it->second, u"");
+  revisions = 0;
+  Edited();
+}
+
 void DocumentStore::Select(StoryId id, int start, int end) {
   Story& story = StoryOf(id);
   start = std::clamp(start, 0, story.Length());

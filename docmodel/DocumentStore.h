@@ -41,6 +41,18 @@ struct BookmarkRecord {
   Span span;
 };
 
+// Kept markup of the main story; a Character's span covers its character (deleting it drops the
+// markup), a point's span is empty.
+struct KeptRecord {
+  KeptRecord(Story& story, KeptSnapshot s)
+      : kind(s.kind), xml(std::move(s.xml)), revision(s.revision),
+        span(story, s.offset, s.offset + (s.kind == KeptKind::Character ? 1 : 0), s.kind == KeptKind::Character) {}
+  KeptKind kind;
+  std::string xml;
+  Revision revision;
+  Span span;
+};
+
 struct HeaderFooterRecord {
   std::unique_ptr<Story> story;
   PageNumberValues pageNumbers;
@@ -102,6 +114,13 @@ class DocumentStore {
   BookmarkRecord& AddBookmark(const std::u16string& name, int start, int end);  // raises 5828
   void DeleteBookmark(const BookmarkRecord& bookmark);
 
+  // --- kept markup (main story), in document order ---
+  void AddKept(KeptSnapshot kept);
+  // Where each kept piece stands now; a Character whose character was deleted is gone.
+  std::vector<KeptSnapshot> Kept() const;
+  // Accepts every tracked change: deleted text goes, the revision marks with it.
+  void AcceptAllRevisions();
+
   // --- section 1 page setup, headers and footers ---
   PageSetupValues& PageSetup() { return page_; }
   const PageSetupValues& PageSetup() const { return page_; }
@@ -134,6 +153,7 @@ class DocumentStore {
   std::vector<std::unique_ptr<BookmarkRecord>> bookmarks_;
   bool bookmarksSorted_ = true;
   std::unordered_map<std::u16string, BookmarkRecord*> bookmarksByName_;
+  std::vector<std::unique_ptr<KeptRecord>> kept_;
   PageSetupValues page_;
   HeaderFooterRecord headers_[3], footers_[3];
   int headerFooterCount_ = 3;

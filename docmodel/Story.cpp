@@ -147,7 +147,7 @@ std::u16string Story::Text(int start, int end) const {
     const int to = std::min(end, pStart + p.Length()) - pStart;
     const int textEnd = static_cast<int>(p.text.size());
     if (from < textEnd) result.append(p.text, static_cast<std::size_t>(from), static_cast<std::size_t>(std::min(to, textEnd) - from));
-    if (to > textEnd) result.push_back(u'\r');
+    if (to > textEnd) result += p.props.mark == MarkKind::Paragraph ? std::u16string_view(u"\r") : std::u16string_view(u"\r\a");
   }
   return result;
 }
@@ -226,6 +226,9 @@ void Story::Replace(int start, int end, std::u16string_view text) {
     }
     const bool isLast = i + 1 == newChars.size();
     record->props = isLast ? lastProps : splitProps;
+    // A table's end-of-cell or end-of-row mark is the one that ends the edited text.
+    record->props.mark = isLast ? Paragraph(last).props.mark : MarkKind::Paragraph;
+    record->props.tableMark = isLast ? Paragraph(last).props.tableMark : nullptr;
     rebuilt.push_back(std::move(record));
     from = i + 1;
   }

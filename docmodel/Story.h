@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "docmodel/KeptMarkup.h"
 #include "docmodel/ParagraphList.h"
 #include "docmodel/Values.h"
 
@@ -49,6 +50,10 @@ struct ParagraphProperties {
   std::u16string style;
   FormatOverride format;
   float fitTextWidth = 0;
+  int tableDepth = 0;  // 0 in the body; n in a cell of a table nested n deep
+  MarkKind mark = MarkKind::Paragraph;
+  std::shared_ptr<const TableMark> tableMark;  // for the end of a cell or row
+  std::shared_ptr<const std::string> keptFormat;  // the file's paragraph properties docmodel does not format
 };
 
 class Span;

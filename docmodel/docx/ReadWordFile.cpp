@@ -54,6 +54,7 @@ class FileReader {
     StoryContent story = ReadStory(body, StoryKind::Main, sheet, "the main text", file_.notes);
     content.paragraphs = std::move(story.paragraphs);
     content.bookmarks = std::move(story.bookmarks);
+    content.kept = std::move(story.kept);
     CollectCharacterStyles(body, characterStyles_);
     Section(body.child("w:sectPr"), sheet);
     NoteStylesInUse(sheet, content, characterStyles_, file_.notes);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
 #include "unicode/Utf.h"
@@ -26,9 +27,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kUnkept 
     {"m:oMath", "an equation"},     {"m:oMathPara", "an equation"},     {"w:ruby", "phonetic guide text"},
 }};
 
-// Elements that hold nothing docmodel shows.
-constexpr std::array<std::string_view, 10> kIgnored = {"w:proofErr", "w:permStart", "w:permEnd", "w:lastRenderedPageBreak",
-                                                       "w:rPr", "w:pPr", "w:noProof", "w:bookmarkStart", "w:bookmarkEnd", "w:sectPr"};
+// Elements that hold nothing docmodel shows (a cell's properties are kept with its mark).
+constexpr std::array<std::string_view, 11> kIgnored = {"w:proofErr", "w:permStart", "w:permEnd", "w:lastRenderedPageBreak", "w:rPr", "w:pPr",
+                                                       "w:noProof", "w:bookmarkStart", "w:bookmarkEnd", "w:sectPr", "w:tcPr"};
 
 bool Ignored(std::string_view name) { return std::find(kIgnored.begin(), kIgnored.end(), name) != kIgnored.end(); }
 
@@ -62,13 +63,58 @@ int AlignmentOfFrame(pugi::xml_node pPr) {
   return 0;
 }
 
+// Wrappers of text: kept as an opening and a closing piece around the text they hold.
+struct Wrapper {
+  std::string_view name;
+  Revision revision;
+};
+constexpr std::array<Wrapper, 8> kWrappers = {{{"w:hyperlink", Revision::None}, {"w:fldSimple", Revision::None},
+                                               {"w:smartTag", Revision::None}, {"w:customXml", Revision::None},
+                                               {"w:ins", Revision::Insertion}, {"w:moveTo", Revision::Insertion},
+                                               {"w:del", Revision::Deletion}, {"w:moveFrom", Revision::Deletion}}};
+
+const Wrapper* WrapperOf(std::string_view name) {
+  for (const auto& w : kWrappers)
+    if (w.name == name) return &w;
+  return nullptr;
+}
+
+// A drawing laid out in the line, not floating over the text.
+bool Inline(pugi::xml_node object) {
+  const std::string_view name = object.name();
+  if (name == "w:drawing") return static_cast<bool>(object.child("wp:inline"));
+  if (name == "w:object") return true;
+  if (name == "mc:AlternateContent") {
+    const pugi::xml_node choice = object.child("mc:Choice");
+    for (pugi::xml_node inner : choice.children()) return Inline(inner);
+    return false;
+  }
+  if (name == "w:pict") return XmlOf(object).find("position:absolute") == std::string::npos;
+  return false;
+}
+
+// The story character a kept run child stands for, or 0 for a piece of zero width.
+char16_t CharacterOf(pugi::xml_node child) {
+  const std::string_view name = child.name();
+  if (name == "w:footnoteReference" || name == "w:endnoteReference") return kNoteReference;
+  if (name == "w:ptab") return u'\t';
+  if (name == "w:sym") {
+    const std::string code = child.attribute("w:char").value();
+    const unsigned long value = code.empty() ? 0 : std::stoul(code, nullptr, 16);
+    return value > 0x20 && value < 0xD800 ? static_cast<char16_t>(value) : kObjectCharacter;
+  }
+  if (name == "w:br") return u'\u000E';  // a column break, Word's character 14
+  if (name == "w:drawing" || name == "w:object" || name == "w:pict" || name == "mc:AlternateContent") return Inline(child) ? kObjectCharacter : 0;
+  return 0;
+}
+
 class Reader {
  public:
   Reader(StoryKind kind, const StyleSheet& styles, const std::string& where, Notes& notes)
       : kind_(kind), styles_(styles), where_(where), notes_(notes) {}
 
   StoryContent Read(pugi::xml_node container) {
-    Blocks(container);
+    Blocks(container, 0);
     FinishPageNumber();
     return std::move(story_);
   }
@@ -80,17 +126,72 @@ class Reader {
     std::string instruction;
   };
 
-  void Blocks(pugi::xml_node container) {
+  bool Main() const { return kind_ == StoryKind::Main; }
+
+  void Blocks(pugi::xml_node container, int depth) {
     for (pugi::xml_node child : container.children()) {
       const std::string_view name = child.name();
-      if (name == "w:p") Paragraph(child);
+      if (name == "w:p") Paragraph(child, depth);
+      else if (name == "w:tbl" && Main()) Table(child, depth + 1);
       else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
-      else if (name == "w:sdt") Blocks(Unwrapped(child));
+      else if (name == "w:sdt") Blocks(Unwrapped(child), depth);
       else if (name == "w:customXml") {
         notes_.insert("tags on text (the text is kept)");
-        Blocks(child);
+        Blocks(child, depth);
       } else if (!Ignored(name)) Refuse(name, Where());
     }
+  }
+
+  // A table's cells give their paragraphs to the story; the last paragraph of a cell ends with
+  // the end-of-cell mark, and every row with a paragraph of its own, the end-of-row mark.
+  void Table(pugi::xml_node tbl, int depth) {
+    const auto table = std::make_shared<const std::string>(ShellOf(tbl, {"w:tr", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}));
+    Rows(tbl, depth, table);
+  }
+
+  void Rows(pugi::xml_node parent, int depth, const std::shared_ptr<const std::string>& table) {
+    for (pugi::xml_node child : parent.children()) {
+      const std::string_view name = child.name();
+      if (name == "w:tr") Row(child, depth, table);
+      else if (name == "w:sdt") Rows(Unwrapped(child), depth, table);
+      else if (name == "w:customXml") Rows(child, depth, table);
+      else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
+    }
+  }
+
+  void Row(pugi::xml_node tr, int depth, const std::shared_ptr<const std::string>& table) {
+    Cells(tr, depth);
+    ContentParagraph end;
+    end.style = styles_.defaultParagraphStyle;
+    end.tableDepth = depth;
+    end.mark = MarkKind::RowEnd;
+    end.tableMark = std::make_shared<const TableMark>(TableMark{ShellOf(tr, {"w:tc", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), table});
+    Push(std::move(end));
+  }
+
+  void Cells(pugi::xml_node parent, int depth) {
+    for (pugi::xml_node child : parent.children()) {
+      const std::string_view name = child.name();
+      if (name == "w:tc") Cell(child, depth);
+      else if (name == "w:sdt") Cells(Unwrapped(child), depth);
+      else if (name == "w:customXml") Cells(child, depth);
+      else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
+    }
+  }
+
+  void Cell(pugi::xml_node tc, int depth) {
+    const std::size_t before = story_.paragraphs.size();
+    Blocks(tc, depth);
+    // A cell ends with a paragraph of its own; one that ends with a table gets an empty one.
+    if (story_.paragraphs.size() == before || story_.paragraphs.back().tableDepth != depth || story_.paragraphs.back().mark != MarkKind::Paragraph) {
+      ContentParagraph empty;
+      empty.style = styles_.defaultParagraphStyle;
+      empty.tableDepth = depth;
+      Push(std::move(empty));
+    }
+    ContentParagraph& last = story_.paragraphs.back();
+    last.mark = MarkKind::CellEnd;
+    last.tableMark = std::make_shared<const TableMark>(TableMark{ShellOf(tc, {"w:p", "w:tbl", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), nullptr});
   }
 
   // A content control (Word wraps its page-number footers in one) holds its content in place.
@@ -100,14 +201,16 @@ class Reader {
   }
 
   std::string Where() const {
-    return where_ + (kind_ == StoryKind::Main ? ", paragraph " + std::to_string(story_.paragraphs.size() + 1) : "");
+    return where_ + (Main() ? ", paragraph " + std::to_string(story_.paragraphs.size() + 1) : "");
   }
 
-  void Paragraph(pugi::xml_node p) {
+  void Paragraph(pugi::xml_node p, int depth) {
     paragraph_ = ContentParagraph{};
+    paragraph_.tableDepth = depth;
     pageFields_ = 0;
     const pugi::xml_node pPr = p.child("w:pPr");
-    if (pPr.child("w:numPr")) Refuse("list numbering", Where());
+    if (pPr.child("w:numPr") && !Main()) Refuse("list numbering", Where());
+    if (Main()) paragraph_.keptFormat = KeptProperties(pPr);
     if (pPr.child("w:sectPr")) throw DocxError("cannot keep more than one section (the first ends in " + Where() + "); docmodel models one");
     const std::string styleId = pPr.child("w:pStyle").attribute("w:val").value();
     const auto style = styles_.paragraphNames.find(styleId);
@@ -116,26 +219,83 @@ class Reader {
     ReadParagraphProperties(pPr, paragraph_.format, notes_);
     FontOverride mark;
     ReadRunProperties(pPr.child("w:rPr"), mark, notes_);
-    for (pugi::xml_node child : p.children()) Inline(child);
+    for (pugi::xml_node child : p.children()) InlineContent(child);
     paragraph_.runs.push_back({1, mark});
     if (std::all_of(paragraph_.runs.begin(), paragraph_.runs.end(), [](const ContentRun& r) { return r.font.mask == 0; })) paragraph_.runs.clear();
     Fields(pPr);
-    story_.paragraphs.push_back(std::move(paragraph_));
-    offset_ += static_cast<int>(story_.paragraphs.back().text.size()) + 1;
+    Push(std::move(paragraph_));
   }
 
-  void Inline(pugi::xml_node child) {
+  void Push(ContentParagraph paragraph) {
+    offset_ += static_cast<int>(paragraph.text.size()) + 1;
+    story_.paragraphs.push_back(std::move(paragraph));
+  }
+
+  int Here() const { return offset_ + static_cast<int>(paragraph_.text.size()); }
+
+  void Keep(KeptKind kind, std::string xml, Revision revision = Revision::None) {
+    story_.kept.push_back({Here(), kind, std::move(xml), revision});
+  }
+
+  void InlineContent(pugi::xml_node child) {
     const std::string_view name = child.name();
     if (name == "w:r") Run(child);
     else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, static_cast<int>(paragraph_.text.size()));
-    else if (name == "w:fldSimple") {
+    else if (name == "w:fldSimple" && !Main()) {
       fields_.push_back(child.attribute("w:instr").value());
+    } else if (name == "w:sdt" && Main()) {
+      // Kept whole but for its content, which is the story's.
+      Keep(KeptKind::Open, SdtShell(child));
+      for (pugi::xml_node inner : child.child("w:sdtContent").children()) InlineContent(inner);
+      Keep(KeptKind::Close, "");
     } else if (name == "w:sdt") {
-      for (pugi::xml_node inner : Unwrapped(child).children()) Inline(inner);
+      for (pugi::xml_node inner : Unwrapped(child).children()) InlineContent(inner);
+    } else if (const Wrapper* wrapper = Main() ? WrapperOf(name) : nullptr) {
+      Keep(KeptKind::Open, WrapperShell(child), wrapper->revision);
+      for (pugi::xml_node inner : child.children())
+        if (!PropertiesOf(inner)) InlineContent(inner);
+      Keep(KeptKind::Close, "", wrapper->revision);
     } else if (name == "w:smartTag" || name == "w:customXml") {
-      for (pugi::xml_node inner : child.children()) Inline(inner);  // tags mark text; the text stays
+      for (pugi::xml_node inner : child.children()) InlineContent(inner);  // tags mark text; the text stays
       notes_.insert("tags on text (the text is kept)");
-    } else if (!Ignored(name)) Refuse(name, Where());
+    } else if (Ignored(name)) {
+    } else if (Main()) Keep(KeptKind::Point, XmlOf(child));
+    else Refuse(name, Where());
+  }
+
+  // A wrapper's own properties (w:smartTagPr, w:customXmlPr) stay in its kept shell.
+  static bool PropertiesOf(pugi::xml_node child) {
+    const std::string_view name = child.name();
+    return name.size() > 2 && name.substr(name.size() - 2) == "Pr";
+  }
+
+  static std::string WrapperShell(pugi::xml_node wrapper) {
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child(wrapper.name());
+    for (pugi::xml_attribute a : wrapper.attributes()) copy.append_attribute(a.name()).set_value(a.value());
+    for (pugi::xml_node child : wrapper.children())
+      if (PropertiesOf(child)) copy.append_copy(child);
+    return XmlOf(copy);
+  }
+
+  // The paragraph properties docmodel keeps without formatting by them: list numbering and a frame.
+  static std::shared_ptr<const std::string> KeptProperties(pugi::xml_node pPr) {
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child("w:pPr");
+    for (const char* name : {"w:framePr", "w:numPr"})
+      if (pugi::xml_node kept = pPr.child(name)) copy.append_copy(kept);
+    return copy.first_child() ? std::make_shared<const std::string>(XmlOf(copy)) : nullptr;
+  }
+
+  // A content control without its content: the content goes back into its w:sdtContent.
+  static std::string SdtShell(pugi::xml_node sdt) {
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child("w:sdt");
+    for (pugi::xml_attribute a : sdt.attributes()) copy.append_attribute(a.name()).set_value(a.value());
+    for (pugi::xml_node child : sdt.children())
+      if (std::string_view(child.name()) == "w:sdtContent") copy.append_child("w:sdtContent");
+      else copy.append_copy(child);
+    return XmlOf(copy);
   }
 
   void Run(pugi::xml_node r) {
@@ -147,10 +307,27 @@ class Reader {
     }
     ReadRunProperties(rPr, font, notes_);
     if (auto fit = IntAttribute(rPr.child("w:fitText"), "w:val")) paragraph_.fitTextWidth = PointsOfTwips(*fit);
-    for (pugi::xml_node child : r.children()) RunChild(child, font);
+    for (pugi::xml_node child : r.children()) RunChild(child, rPr, font);
   }
 
-  void RunChild(pugi::xml_node child, const FontOverride& font) {
+  void RunChild(pugi::xml_node child, pugi::xml_node rPr, const FontOverride& font) {
+    const std::string_view name = child.name();
+    if (!Main()) return HeaderFooterRunChild(child, font);
+    if (name == "w:t" || name == "w:delText") Append(unicode::FromUtf8(child.text().get()), font);
+    else if (name == "w:tab") Append(u"\t", font);
+    else if (name == "w:br" && std::string_view(child.attribute("w:type").value()) != "column")
+      Append(std::string_view(child.attribute("w:type").value()) == "page" ? u"\f" : u"\v", font);
+    else if (name == "w:cr") Append(u"\v", font);
+    else if (name == "w:noBreakHyphen") Append(u"\u2011", font);
+    else if (name == "w:softHyphen") Append(u"\u00AD", font);
+    else if (Ignored(name)) return;
+    else if (const char16_t c = CharacterOf(child)) {
+      Keep(KeptKind::Character, RunOf(rPr, child));
+      Append(std::u16string(1, c), font);
+    } else Keep(KeptKind::Point, RunOf(rPr, child));
+  }
+
+  void HeaderFooterRunChild(pugi::xml_node child, const FontOverride& font) {
     const std::string_view name = child.name();
     if (name == "w:fldChar") return FieldChar(child.attribute("w:fldCharType").value());
     if (name == "w:instrText") {
@@ -189,17 +366,16 @@ class Reader {
     else paragraph_.runs.push_back({length, font});
   }
 
-  // Only a page number is a field docmodel keeps, and only alone in a header or footer paragraph.
+  // In a header or footer, a page number is the field docmodel keeps, alone in its paragraph.
   void Fields(pugi::xml_node pPr) {
     for (const auto& instruction : fields_) {
       const std::string keyword = FieldKeyword(instruction);
       if (keyword != "PAGE") throw DocxError("cannot keep the field " + (keyword.empty() ? std::string("without instruction") : keyword) + " in " + Where() + "; docmodel keeps page numbers only");
-      if (kind_ == StoryKind::Main) throw DocxError("cannot keep the page-number field in " + Where() + "; docmodel keeps page numbers in headers and footers only");
       ++pageFields_;
     }
     fields_.clear();
     if (pageFields_ == 0) {
-      if (pPr.child("w:framePr")) Refuse("a text frame", Where());
+      if (pPr.child("w:framePr") && !Main()) Refuse("a text frame", Where());
       return;
     }
     if (!paragraph_.text.empty())
@@ -227,7 +403,7 @@ class Reader {
         notes_.insert("hidden bookmarks such as \"" + name + "\"");
         return;
       }
-      if (kind_ != StoryKind::Main) {
+      if (!Main()) {
         notes_.insert("bookmarks in headers and footers");
         return;
       }

@@ -195,7 +195,7 @@ class FileWriter {
     pugi::xml_document part;
     pugi::xml_node root = StartRoot(part, kind.root);
     const std::string where = std::string("the ") + kSlotNames[slot] + " " + kind.kind;
-    WriteStory(root, story.paragraphs, {&ids, kind.style, &styles_}, {}, &story.pageNumbers, fitId_, where);
+    WriteStory(root, story.paragraphs, {&ids, kind.style, &styles_}, {}, {}, &story.pageNumbers, fitId_, where);
     parts_[name] = PrintPart(part);
     Override(name, (std::string("application/vnd.openxmlformats-officedocument.wordprocessingml.") + kind.kind + "+xml").c_str());
     return {kind.element, kSlots[slot], AddRelationship(kind.kind, file)};
@@ -213,7 +213,7 @@ class FileWriter {
     for (pugi::xml_node kept : original.document_element().children())
       if (std::string_view(kept.name()) != "w:body") root.append_copy(kept);
     pugi::xml_node body = root.append_child("w:body");
-    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_}, content_.bookmarks, nullptr, fitId_, "the main text");
+    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_}, content_.bookmarks, content_.kept, nullptr, fitId_, "the main text");
     WriteSection(body.append_child("w:sectPr"), content_.pageSetup, SectionNumbering(content_), NormalSize(styles_), references,
                  original.document_element().child("w:body").child("w:sectPr"));
     parts_[main_] = PrintPart(document);

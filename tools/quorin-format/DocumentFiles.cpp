@@ -17,7 +17,7 @@ docmodel::docx::WordFile ReadText(const std::string& path) {
   // Editors on Windows often start UTF-8 text with a byte order mark; it is not part of the text.
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   docmodel::docx::WordFile file;
-  for (auto& paragraph : docmodel::ParagraphsFromText(text)) file.content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
+  for (auto& paragraph : docmodel::ParagraphsFromText(text)) file.content.paragraphs.push_back({.text = std::move(paragraph)});
   return file;
 }
 

@@ -55,7 +55,7 @@ FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const
 FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, const std::u16string& seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host) {
   docmodel::DocumentContent content;
-  for (const auto& text : paragraphs) content.paragraphs.push_back({text, {}, {}, {}, 0});
+  for (const auto& text : paragraphs) content.paragraphs.push_back({.text = text});
   return FormatDocument(content, seginfo, parameters, host);
 }
 

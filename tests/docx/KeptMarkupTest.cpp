@@ -1,0 +1,151 @@
+// What docmodel does not format is kept where it stands and written back unchanged: tables give
+// their cells' paragraphs to the story with Word's end-of-cell and end-of-row marks; pictures,
+// fields' codes, hyperlinks, comments, notes' references, content controls and list numbering go
+// back as the file held them, moving with the edits around them; tracked changes are accepted as
+// Word accepts them.
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "WordFiles.h"
+#include "docmodel/DocumentStore.h"
+#include "docmodel/Objects.h"
+#include "docmodel/docx/KeptXml.h"
+
+namespace {
+
+using docmodel::docx::Parts;
+using tools::testing::ScratchFolder;
+
+constexpr char kInline[] = "<w:drawing><wp:inline distT=\"0\"><wp:extent cx=\"914400\" cy=\"914400\"/><a:graphic/></wp:inline></w:drawing>";
+constexpr char kSeal[] =
+    "<w:drawing><wp:anchor behindDoc=\"0\" allowOverlap=\"1\"><wp:positionH relativeFrom=\"column\"><wp:posOffset>2000000</wp:posOffset>"
+    "</wp:positionH><wp:extent cx=\"1440000\" cy=\"1440000\"/><wp:wrapNone/><a:graphic/></wp:anchor></w:drawing>";
+
+std::string Text(const char* text) { return std::string("<w:r><w:t xml:space=\"preserve\">") + text + "</w:t></w:r>"; }
+// A paragraph as the writer puts it, with the default style named.
+std::string Normal(const char* text) { return "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr>" + Text(text) + "</w:p>"; }
+
+// The XML of every element named `name` in the document part, in order.
+std::vector<std::string> Elements(const std::string& part, const char* name) {
+  pugi::xml_document document;
+  document.load_string(part.c_str());
+  std::vector<std::string> found;
+  for (const auto& x : document.select_nodes((std::string("//") + name).c_str())) found.push_back(docmodel::docx::XmlOf(x.node()));
+  return found;
+}
+
+// The file read, opened in docmodel, edited by `edit`, and written back: the saved main part.
+template <class Edit> std::string Saved(const Parts& parts, Edit edit) {
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", parts));
+  docmodel::WordProcessor word(docmodel::HostProfile::Word);
+  const auto document = docmodel::OpenContent(word, file.content);
+  edit(*docmodel::StoreOfDocument(document.Get()));
+  docmodel::docx::WriteWordFile(folder / "out.docx", docmodel::ContentOf(word, document), &file);
+  return docmodel::docx::ReadPackage(folder / "out.docx").at("word/document.xml");
+}
+std::string Saved(const Parts& parts) {
+  return Saved(parts, [](docmodel::DocumentStore&) {});
+}
+
+std::u16string StoryText(const Parts& parts) {
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", parts));
+  docmodel::WordProcessor word(docmodel::HostProfile::Word);
+  return word.View(docmodel::OpenContent(word, file.content)).Text();
+}
+
+TEST(KeptMarkup, StandsInTheStoryAndGoesBackUnchanged) {
+  struct Case {
+    const char* what;
+    std::string body;
+    std::u16string text;  // the story as Range.Text shows it
+    const char* element;  // kept elements, compared XML-equal
+  };
+  const std::string field = "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> DATE \\@ \"yyyy\" </w:instrText></w:r>"
+                            "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>" + Text("2024") + "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+  const Case cases[] = {
+      {"inline picture: one character", "<w:p>" + Text("甲") + "<w:r>" + kInline + "</w:r>" + Text("乙") + "</w:p>", u"甲\u0001乙\r", "w:drawing"},
+      {"floating seal: no character", "<w:p>" + Text("二〇二四年") + "<w:r>" + kSeal + "</w:r></w:p>", u"二〇二四年\r", "w:drawing"},
+      {"hyperlink: its text is the story's", "<w:p>" + Text("见") + "<w:hyperlink r:id=\"rId9\" w:history=\"1\">" + Text("网址") + "</w:hyperlink></w:p>",
+       u"见网址\r", "w:hyperlink"},
+      {"field: the result is text, the code kept", "<w:p>" + Text("日期") + field + "</w:p>", u"日期2024\r", "w:instrText"},
+      {"simple field", "<w:p><w:fldSimple w:instr=\" NUMPAGES \">" + Text("3") + "</w:fldSimple></w:p>", u"3\r", "w:fldSimple"},
+      {"comment", "<w:p><w:commentRangeStart w:id=\"0\"/>" + Text("甲") + "<w:commentRangeEnd w:id=\"0\"/><w:r><w:commentReference w:id=\"0\"/></w:r></w:p>",
+       u"甲\r", "w:commentReference"},
+      {"footnote reference: one character", "<w:p>" + Text("甲") + "<w:r><w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr><w:footnoteReference w:id=\"1\"/></w:r></w:p>",
+       u"甲\u0002\r", "w:r[w:footnoteReference]"},
+      {"content control", "<w:p><w:sdt><w:sdtPr><w:alias w:val=\"案号\"/></w:sdtPr><w:sdtContent>" + Text("（2024）") + "</w:sdtContent></w:sdt></w:p>",
+       u"（2024）\r", "w:sdt"},
+      {"list numbering", "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr></w:pPr>" + Text("诉讼请求") + "</w:p>",
+       u"诉讼请求\r", "w:numPr"},
+      {"equation", "<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></w:p>", u"\r", "m:oMath"},
+      {"table: cell and row marks", "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"4000\"/><w:gridCol w:w=\"4000\"/></w:tblGrid>"
+       "<w:tr><w:trPr><w:tblHeader/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/></w:tcPr>" + Normal("名称") + "</w:tc>"
+       "<w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/></w:tcPr>" + Normal("数量") + Normal("（件）") + "</w:tc></w:tr></w:tbl><w:p/>",
+       u"名称\r\a数量\r（件）\r\a\r\a\r", "w:tbl"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Parts parts = docxtest::Package(c.body);
+    EXPECT_EQ(StoryText(parts), c.text);
+    const auto kept = Elements(parts.at("word/document.xml"), c.element);
+    ASSERT_FALSE(kept.empty());
+    const std::string saved = Saved(parts);
+    EXPECT_EQ(Elements(saved, c.element), kept) << saved;
+  }
+}
+
+TEST(KeptMarkup, MovesWithTheEditsAroundIt) {
+  const Parts parts = docxtest::Package("<w:p>" + Text("甲") + "<w:r>" + kInline + "</w:r>" + Text("乙") + "<w:r>" + kSeal + "</w:r></w:p>");
+  // Text typed before both: the picture and the seal follow their neighbours.
+  const std::string typed = Saved(parts, [](docmodel::DocumentStore& store) { store.Replace({}, 0, 0, u"本院\r"); });
+  EXPECT_EQ(Elements(typed, "w:p[2]/w:r[w:drawing/wp:inline]").size(), 1u) << typed;
+  EXPECT_EQ(Elements(typed, "w:p[2]/w:r[w:drawing/wp:anchor]").size(), 1u) << typed;
+  // Deleting the picture's character deletes the picture; the seal stays at the deletion.
+  const std::string deleted = Saved(parts, [](docmodel::DocumentStore& store) { store.Replace({}, 1, 3, u""); });
+  EXPECT_TRUE(Elements(deleted, "wp:inline").empty()) << deleted;
+  EXPECT_EQ(Elements(deleted, "wp:anchor").size(), 1u) << deleted;
+}
+
+TEST(KeptMarkup, TablesKeepTheirShapeThroughEdits) {
+  const std::string row = "<w:tr><w:tc><w:p>" + Text("甲") + "</w:p></w:tc><w:tc><w:p>" + Text("乙") + "</w:p></w:tc></w:tr>";
+  const Parts parts = docxtest::Package("<w:tbl><w:tblPr><w:tblStyle w:val=\"T\"/></w:tblPr><w:tblGrid/>" + row + row + "</w:tbl><w:p>" + Text("后") + "</w:p>");
+  EXPECT_EQ(StoryText(parts), u"甲\r\a乙\r\a\r\a甲\r\a乙\r\a\r\a后\r");
+  // A mark typed into a cell makes a second paragraph of that cell; the end-of-cell mark stays last.
+  const std::string split = Saved(parts, [](docmodel::DocumentStore& store) { store.Replace({}, 1, 1, u"\r"); });
+  EXPECT_EQ(Elements(split, "w:tbl").size(), 1u);
+  EXPECT_EQ(Elements(split, "w:tbl/w:tr").size(), 2u);
+  EXPECT_EQ(Elements(split, "w:tbl/w:tr[1]/w:tc[1]/w:p").size(), 2u) << split;
+  EXPECT_EQ(Elements(split, "w:tbl/w:tr[1]/w:tc").size(), 2u) << split;
+  EXPECT_EQ(Elements(split, "w:tbl/w:tblPr/w:tblStyle").size(), 1u);
+  // A paragraph the run inserts behind a row's last cell joins that cell.
+  const std::string behind = Saved(parts, [](docmodel::DocumentStore& store) { store.Replace({}, 4, 4, u"\r"); });
+  EXPECT_EQ(Elements(behind, "w:tbl/w:tr[1]/w:tc").size(), 2u) << behind;
+  EXPECT_EQ(Elements(behind, "w:tbl/w:tr[1]/w:tc[2]/w:p").size(), 2u) << behind;
+}
+
+TEST(KeptMarkup, AcceptingRevisionsKeepsInsertionsAndDropsDeletions) {
+  const Parts parts = docxtest::Package("<w:p>" + Text("原告") + "<w:ins w:id=\"1\" w:author=\"审判员\">" + Text("张某") + "</w:ins>"
+                                        "<w:del w:id=\"2\" w:author=\"审判员\"><w:r><w:delText>李某</w:delText></w:r></w:del>" + Text("诉称") + "</w:p>");
+  EXPECT_EQ(StoryText(parts), u"原告张某李某诉称\r");  // deleted text shows while revisions are tracked
+  const std::string kept = Saved(parts);
+  EXPECT_EQ(Elements(kept, "w:del/w:r/w:delText").size(), 1u) << kept;
+  EXPECT_EQ(Elements(kept, "w:ins/w:r/w:t").size(), 1u) << kept;
+
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", parts));
+  docmodel::WordProcessor word(docmodel::HostProfile::Word);
+  const auto document = docmodel::OpenContent(word, file.content);
+  EXPECT_EQ(word.View(document).RevisionCount(), 2);
+  document.Call(0x13D);  // AcceptAllRevisions
+  EXPECT_EQ(word.View(document).Text(), u"原告张某诉称\r");
+  EXPECT_EQ(word.View(document).RevisionCount(), 0);
+  docmodel::docx::WriteWordFile(folder / "out.docx", docmodel::ContentOf(word, document), &file);
+  const std::string accepted = docmodel::docx::ReadPackage(folder / "out.docx").at("word/document.xml");
+  EXPECT_TRUE(Elements(accepted, "w:ins").empty() && Elements(accepted, "w:del").empty()) << accepted;
+}
+
+}  // namespace
