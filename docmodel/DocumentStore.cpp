@@ -146,8 +146,29 @@ bool DocumentStore::Delete(StoryId id, int start, int end) {
     }
     return false;
   }
-  Replace(id, start, end, u"");
-  return true;
+  return DeleteAroundTableMarks(id, start, end);
+}
+
+// Word never deletes the marks that end a table's cells and rows: the text between them goes.
+bool DocumentStore::DeleteAroundTableMarks(StoryId id, int start, int end) {
+  const Story& story = StoryOf(id);
+  std::vector<std::pair<int, int>> pieces;
+  int from = start;
+  for (int i = story.ParagraphIndexAt(start); i < story.ParagraphCount(); ++i) {
+    const int mark = story.ParagraphEnd(i) - 1;
+    if (mark >= end) break;
+    if (mark < from || story.Paragraph(i).props.mark == MarkKind::Paragraph) continue;
+    pieces.emplace_back(from, mark);
+    from = mark + 1;
+  }
+  pieces.emplace_back(from, end);
+  bool deleted = false;
+  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+    if (piece->first >= piece->second) continue;
+    Replace(id, piece->first, piece->second, u"");
+    deleted = true;
+  }
+  return deleted;
 }
 
 ParagraphFormatValues DocumentStore::EffectiveFormat(const Story& story, int paragraph) const {

@@ -84,7 +84,8 @@ class DocumentStore {
   // Replaces [start, end) of a story; `end` past the final mark is pulled in front of it.
   void Replace(StoryId story, int start, int end, std::u16string_view text);
   // Deletes [start, end) keeping the final mark; a deletion of whole last paragraphs removes the
-  // mark before them instead, so the paragraphs disappear. Returns false when nothing was deleted.
+  // mark before them instead, so the paragraphs disappear. The marks that end a table's cells and
+  // rows stay. Returns false when nothing was deleted.
   bool Delete(StoryId story, int start, int end);
   // Records a formatting change (undo entry, layout invalidated).
   void Changed();
@@ -145,6 +146,7 @@ class DocumentStore {
  private:
   void Edited();
   void PruneBookmarks();
+  bool DeleteAroundTableMarks(StoryId story, int start, int end);
 
   FontTable fonts_;
   Story main_;

@@ -121,6 +121,14 @@ TEST(KeptMarkup, TablesKeepTheirShapeThroughEdits) {
   EXPECT_EQ(Elements(split, "w:tbl/w:tr[1]/w:tc[1]/w:p").size(), 2u) << split;
   EXPECT_EQ(Elements(split, "w:tbl/w:tr[1]/w:tc").size(), 2u) << split;
   EXPECT_EQ(Elements(split, "w:tbl/w:tblPr/w:tblStyle").size(), 1u);
+  // Deleting a row's paragraphs, as the run deletes empty segments, empties its cells: Word keeps
+  // the marks that end cells and rows.
+  const std::string emptied = Saved(parts, [](docmodel::DocumentStore& store) {
+    EXPECT_TRUE(store.Delete({}, 0, 5));
+    EXPECT_FALSE(store.Delete({}, 0, 1));
+    EXPECT_EQ(store.Main().Text(), u"\r\a\r\a\r\a甲\r\a乙\r\a\r\a后\r");
+  });
+  EXPECT_EQ(Elements(emptied, "w:tbl/w:tr[1]/w:tc").size(), 2u) << emptied;
   // A paragraph the run inserts behind a row's last cell joins that cell.
   const std::string behind = Saved(parts, [](docmodel::DocumentStore& store) { store.Replace({}, 4, 4, u"\r"); });
   EXPECT_EQ(Elements(behind, "w:tbl/w:tr[1]/w:tc").size(), 2u) << behind;
