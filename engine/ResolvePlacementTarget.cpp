@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 #include "params/PlacementSettings.h"
 
 namespace engine {
@@ -71,7 +71,7 @@ AutomationObject ResolvePlacementTarget(const AutomationObject& bookmarks, const
 
   const auto target = TargetPosition(records, kind, position);
   if (!target) return {};
-  return bookmarks.Call<AutomationObject>(disp::bookmarks::Item,
+  return bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item,
                                           {automation::Variant::Text(records[*target]->bookmarkName)});
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "automation/WordDispIds.h"
 #include "docmodel/Properties.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
@@ -169,7 +170,7 @@ class Writer {
   }
 
   static std::uint32_t SizeBit() {
-    static const std::uint32_t bit = 1u << FieldIndex(FontFields(), 0x8D);
+    static const std::uint32_t bit = 1u << FieldIndex(FontFields(), automation::disp::font::Size);
     return bit;
   }
 

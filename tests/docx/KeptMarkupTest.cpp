@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "automation/WordDispIds.h"
 #include "WordFiles.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/Objects.h"
@@ -148,7 +149,7 @@ TEST(KeptMarkup, AcceptingRevisionsKeepsInsertionsAndDropsDeletions) {
   docmodel::WordProcessor word(docmodel::HostProfile::Word);
   const auto document = docmodel::OpenContent(word, file.content);
   EXPECT_EQ(word.View(document).RevisionCount(), 2);
-  document.Call(0x13D);  // AcceptAllRevisions
+  document.Call(automation::disp::document::AcceptAllRevisions);
   EXPECT_EQ(word.View(document).Text(), u"原告张某诉称\r");
   EXPECT_EQ(word.View(document).RevisionCount(), 0);
   docmodel::docx::WriteWordFile(folder / "out.docx", docmodel::ContentOf(word, document), &file);
