@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "docmodel/DocumentStore.h"
@@ -8,6 +10,7 @@
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
 #include "docmodel/docx/StoryReader.h"
+#include "docmodel/docx/StrictPackage.h"
 #include "docmodel/docx/StylesXml.h"
 #include "docmodel/docx/WordFile.h"
 
@@ -117,11 +120,25 @@ class FileReader {
   bool hyphenates_ = false;                 // the settings switch automatic hyphenation on
 };
 
+// Word saves a file with a password as a compound file holding the encrypted package, which no
+// one reads without the password.
+void RefuseEncrypted(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(8, '\0');
+  if (!in.read(head.data(), 8) || head != "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") return;
+  const std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  static const std::string kStream("E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 28);
+  if (rest.find(kStream) != std::string::npos)
+    throw DocxError(path + ": the file is encrypted (saved with a password); save it without the password first");
+}
+
 }  // namespace
 
 WordFile ReadWordFile(const std::string& path) {
+  RefuseEncrypted(path);
   WordFile file;
   file.package = ReadPackage(path);
+  ReadStrictAsTransitional(file.package);
   try {
     FileReader(file).Read();
   } catch (const DocxError& error) {

@@ -80,12 +80,40 @@ TEST(WordFileRefusal, PackagesThatAreNoWordFiles) {
         }
       },
       DocxError);
+  // A file saved with a password: a compound file holding an EncryptionInfo stream.
+  const std::string locked = folder.Write("locked.docx", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(64, '\0') +
+                                                              std::string("E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 28));
+  try {
+    docmodel::docx::ReadWordFile(locked);
+    ADD_FAILURE() << "read";
+  } catch (const DocxError& e) {
+    EXPECT_STREQ(e.what(), (locked + ": the file is encrypted (saved with a password); save it without the password first").c_str());
+  }
   auto noMain = docxtest::Package(kPlain);
   noMain.erase("_rels/.rels");
   EXPECT_NE(ReadError(noMain).find("the package has no main document part"), std::string::npos);
   auto malformed = docxtest::Package(kPlain);
   malformed["word/document.xml"] = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p>";
   EXPECT_NE(ReadError(malformed).find("word/document.xml: malformed XML"), std::string::npos);
+}
+
+// A strict file names its vocabularies differently; read, it is the transitional file, and saved
+// it becomes one.
+TEST(WordFileRefusal, StrictPackagesAreReadAsTransitional) {
+  auto parts = docxtest::Package(kPlain + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>");
+  for (auto& [name, bytes] : parts) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"schemas.openxmlformats.org/wordprocessingml/2006/main", "purl.oclc.org/ooxml/wordprocessingml/main"},
+                                   {"schemas.openxmlformats.org/officeDocument/2006/relationships", "purl.oclc.org/ooxml/officeDocument/relationships"}})
+      for (auto at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at)) bytes.replace(at, from.size(), to);
+  }
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "strict.docx", parts));
+  ASSERT_EQ(file.content.paragraphs.size(), 1u);
+  EXPECT_EQ(file.content.paragraphs[0].text, u"本院认为");
+  docmodel::docx::WriteWordFile(folder / "out.docx", file.content, &file);
+  const auto saved = docmodel::docx::ReadPackage(folder / "out.docx");
+  EXPECT_EQ(saved.at("word/document.xml").find("purl.oclc.org"), std::string::npos);
+  EXPECT_EQ(docmodel::docx::ReadWordFile(folder / "out.docx").content.paragraphs[0].text, u"本院认为");
 }
 
 TEST(WordFileRefusal, UnkeptFormattingIsNotedAndTheTextKept) {
