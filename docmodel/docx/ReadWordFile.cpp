@@ -59,7 +59,10 @@ class FileReader {
     content.bookmarks = std::move(story.bookmarks);
     content.kept = std::move(story.kept);
     CollectCharacterStyles(body, characterStyles_);
-    Section(body.child("w:sectPr"), sheet);
+    // docmodel's section is the first: it ends at the first paragraph holding a section, else
+    // with the body. The other sections are kept with the paragraphs that end them.
+    const pugi::xml_node first = body.select_node("w:p/w:pPr/w:sectPr").node();
+    Section(first ? first : body.child("w:sectPr"), sheet);
     NoteStylesInUse(sheet, content, characterStyles_, file_.notes);
     if (!hyphenates_) file_.notes.erase(kHyphenationNote);
   }

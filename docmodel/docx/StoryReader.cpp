@@ -211,7 +211,7 @@ class Reader {
     const pugi::xml_node pPr = p.child("w:pPr");
     if (pPr.child("w:numPr") && !Main()) Refuse("list numbering", Where());
     if (Main()) paragraph_.keptFormat = KeptProperties(pPr);
-    if (pPr.child("w:sectPr")) throw DocxError("cannot keep more than one section (the first ends in " + Where() + "); docmodel models one");
+    if (pPr.child("w:sectPr") && !Main()) Refuse("a section break", Where());
     const std::string styleId = pPr.child("w:pStyle").attribute("w:val").value();
     const auto style = styles_.paragraphNames.find(styleId);
     if (!styleId.empty() && style == styles_.paragraphNames.end()) notes_.insert("paragraphs of the missing style \"" + styleId + "\" (given the default style)");
@@ -278,11 +278,12 @@ class Reader {
     return XmlOf(copy);
   }
 
-  // The paragraph properties docmodel keeps without formatting by them: list numbering and a frame.
+  // The paragraph properties docmodel keeps without formatting by them: list numbering, a frame,
+  // and the section a paragraph ends.
   static std::shared_ptr<const std::string> KeptProperties(pugi::xml_node pPr) {
     pugi::xml_document shell;
     pugi::xml_node copy = shell.append_child("w:pPr");
-    for (const char* name : {"w:framePr", "w:numPr"})
+    for (const char* name : {"w:framePr", "w:numPr", "w:sectPr"})
       if (pugi::xml_node kept = pPr.child(name)) copy.append_copy(kept);
     return copy.first_child() ? std::make_shared<const std::string>(XmlOf(copy)) : nullptr;
   }

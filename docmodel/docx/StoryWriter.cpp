@@ -157,8 +157,12 @@ class Writer {
   static void KeptProperties(pugi::xml_node pPr, const std::string& kept) {
     pugi::xml_document holder;
     const pugi::xml_node shell = AppendXml(holder, kept);
-    for (pugi::xml_node child : shell.children())
-      if (!pPr.child(child.name())) TakeShell(OrderedChild(pPr, child.name(), kParagraphOrder), XmlOf(child));
+    for (pugi::xml_node child : shell.children()) {
+      if (pPr.child(child.name())) continue;
+      // The section a paragraph ends comes after its mark's font.
+      if (std::string_view(child.name()) == "w:sectPr") pPr.append_copy(child);
+      else TakeShell(OrderedChild(pPr, child.name(), kParagraphOrder), XmlOf(child));
+    }
   }
 
   // One character of an indent: the paragraph's first font size.

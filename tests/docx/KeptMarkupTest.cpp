@@ -136,6 +136,30 @@ TEST(KeptMarkup, TablesKeepTheirShapeThroughEdits) {
   EXPECT_EQ(Elements(behind, "w:tbl/w:tr[1]/w:tc[2]/w:p").size(), 2u) << behind;
 }
 
+// docmodel's section is the first; the run changes it where it ends, and the others stay.
+TEST(KeptMarkup, SectionsAfterTheFirstKeepTheirs) {
+  const std::string first = "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" w:bottom=\"1440\" w:left=\"1800\" "
+                            "w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>";
+  const std::string last = "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rId2\"/><w:type w:val=\"nextPage\"/>"
+                           "<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/></w:sectPr>";
+  const Parts parts = docxtest::Package("<w:p><w:pPr>" + first + "</w:pPr>" + Text("判决书") + "</w:p>" + Normal("附表") + last, "",
+                                        {{"word/footer1.xml", "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" +
+                                                                  Normal("第二节页脚") + "</w:ftr>"}});
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", parts));
+  EXPECT_FLOAT_EQ(file.content.pageSetup.topMargin, 72);
+  EXPECT_TRUE(file.content.footers[0].paragraphs.empty());  // the footer is the second section's
+  docmodel::DocumentContent changed = file.content;
+  changed.pageSetup.topMargin = 100;
+  changed.paragraphs.insert(changed.paragraphs.begin(), docmodel::ContentParagraph{.text = u"新增"});
+  docmodel::docx::WriteWordFile(folder / "out.docx", changed, &file);
+  const auto saved = docmodel::docx::ReadPackage(folder / "out.docx");
+  EXPECT_EQ(Elements(saved.at("word/document.xml"), "w:body/w:sectPr"), Elements(parts.at("word/document.xml"), "w:body/w:sectPr"));
+  EXPECT_EQ(Elements(saved.at("word/document.xml"), "w:body/w:p[2]/w:pPr/w:sectPr/w:pgMar[@w:top='2000']").size(), 1u) << saved.at("word/document.xml");
+  EXPECT_EQ(saved.at("word/footer1.xml"), parts.at("word/footer1.xml"));
+  EXPECT_FLOAT_EQ(docmodel::docx::ReadWordFile(folder / "out.docx").content.pageSetup.topMargin, 100);
+}
+
 TEST(KeptMarkup, AcceptingRevisionsKeepsInsertionsAndDropsDeletions) {
   const Parts parts = docxtest::Package("<w:p>" + Text("原告") + "<w:ins w:id=\"1\" w:author=\"审判员\">" + Text("张某") + "</w:ins>"
                                         "<w:del w:id=\"2\" w:author=\"审判员\"><w:r><w:delText>李某</w:delText></w:r></w:del>" + Text("诉称") + "</w:p>");

@@ -53,7 +53,7 @@ TEST(WordFileRefusal, ContentDocmodelCannotKeepIsNamed) {
       {"date field in a footer", kPlain + kWithFooter, "<w:p><w:fldSimple w:instr=\" DATE \\@ yyyy\"><w:r><w:t>2024</w:t></w:r></w:fldSimple></w:p>",
        "cannot keep the field DATE in the primary footer; docmodel keeps page numbers only"},
       {"unknown element in a footer", kPlain + kWithFooter, "<w:p><w:r><w:fancy/></w:r></w:p>", "cannot keep the element <w:fancy> in the primary footer"},
-      {"second section", "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>" + kPlain, "", "cannot keep more than one section"},
+      {"section break in a footer", kPlain + kWithFooter, "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>", "cannot keep a section break in the primary footer"},
       {"page number beside text", kPlain + kWithFooter, "<w:p><w:r><w:t>第</w:t></w:r>" + kPageField + "</w:p>",
        "cannot keep the page number beside the text \"第\" in the primary footer"},
       {"text frame", kPlain + kWithFooter, "<w:p><w:pPr><w:framePr w:xAlign=\"center\"/></w:pPr><w:r><w:t>甲</w:t></w:r></w:p>",

@@ -50,11 +50,11 @@ TEST(WordSamples, TheToolFormatsAWordFileWithEveryOption) {
 
 TEST(WordSamples, TheToolRefusesWhatItCannotKeepAndNotesWhatItDrops) {
   ScratchFolder folder;
-  docxtest::Save(folder, "sections.docx", docxtest::Package("<w:p><w:pPr><w:sectPr/></w:pPr></w:p><w:p><w:r><w:t>判决书</w:t></w:r></w:p>"));
-  const auto refused = folder.Run({"sections.docx", "-o", "out.docx"});
+  folder.Write("broken.docx", "民事判决书");
+  const auto refused = folder.Run({"broken.docx", "-o", "out.docx"});
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.err, "quorin-format: sections.docx: cannot keep more than one section (the first ends in the main text, paragraph 1); docmodel models one\n");
-  EXPECT_EQ(folder.Files(), std::vector<std::string>{"sections.docx"});
+  EXPECT_EQ(refused.err, "quorin-format: broken.docx: not a Word document (.docx): the file is not a zip package\n");
+  EXPECT_EQ(folder.Files(), std::vector<std::string>{"broken.docx"});
 
   docxtest::Save(folder, "marked.docx", docxtest::Package("<w:p><w:r><w:rPr><w:highlight w:val=\"red\"/></w:rPr><w:t>判决书</w:t></w:r></w:p>"));
   const auto noted = folder.Run({"marked.docx", "-o", "out.docx"});

@@ -56,7 +56,7 @@ TEST(Corpus, FilesOfOtherProgramsFormatAndLibreOfficeReadsThemAlike) {
   ASSERT_EQ(std::system(("/usr/bin/python3 '" + (corpus / "make-python-docx.py").string() + "' '" + folder.Path().string() + "'").c_str()), 0);
   for (const char* fixture : {"npm-docx-judgment.docx", "libreoffice-judgment.docx"})
     std::filesystem::copy_file(corpus / fixture, folder / fixture);
-  const std::vector<std::string> files = {"python-docx-judgment", "npm-docx-judgment", "libreoffice-judgment"};
+  const std::vector<std::string> files = {"python-docx-judgment", "python-docx-sections", "npm-docx-judgment", "libreoffice-judgment"};
 
   std::string inputs;
   for (const auto& name : files) {
@@ -83,10 +83,12 @@ TEST(Corpus, FilesOfOtherProgramsFormatAndLibreOfficeReadsThemAlike) {
     const Reading input = ReadingOf(folder / ("read/" + name + ".docx"));
     const Reading output = ReadingOf(folder / ("read/" + name + ".formatted.docx"));
     EXPECT_EQ(output.texts, input.texts);
-    EXPECT_GT(input.tables, 0u);
     EXPECT_EQ(output.tables, input.tables);
-    EXPECT_GT(input.pictures, 0u);
     EXPECT_EQ(output.pictures, input.pictures);
+    if (name.ends_with("judgment")) {
+      EXPECT_GT(input.tables, 0u);
+      EXPECT_GT(input.pictures, 0u);
+    }
     EXPECT_EQ(output.notes, input.notes);
     if (name == "npm-docx-judgment") {
       EXPECT_EQ(input.notes, 1u);  // the one writer here with footnotes
