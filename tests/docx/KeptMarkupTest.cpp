@@ -87,6 +87,8 @@ TEST(KeptMarkup, StandsInTheStoryAndGoesBackUnchanged) {
        "<w:tr><w:trPr><w:tblHeader/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/></w:tcPr>" + Normal("名称") + "</w:tc>"
        "<w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/></w:tcPr>" + Normal("数量") + Normal("（件）") + "</w:tc></w:tr></w:tbl><w:p/>",
        u"名称\r\a数量\r（件）\r\a\r\a\r", "w:tbl"},
+      {"nested table", "<w:tbl><w:tblGrid/><w:tr><w:tc>" + Normal("外") + "<w:tbl><w:tblGrid/><w:tr><w:tc>" + Normal("内") +
+       "</w:tc></w:tr></w:tbl><w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr></w:p></w:tc></w:tr></w:tbl><w:p/>", u"外\r内\r\a\r\a\r\a\r\a\r", "w:tbl"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
