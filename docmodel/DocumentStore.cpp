@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "automation/WordDispIds.h"
+#include "docmodel/LineMetrics.h"
 #include "docmodel/Properties.h"
 #include "docmodel/WordErrors.h"
 
@@ -298,7 +299,7 @@ std::vector<KeptSnapshot> DocumentStore::Kept() const {
     if (k->span.dropped) continue;
     const int offset = k->kind == KeptKind::Character ? k->span.End() - 1 : k->span.Start();
     if (k->kind == KeptKind::Character && (offset < 0 || main_.CharAt(offset) == u'\r')) continue;
-    kept.push_back({offset, k->kind, k->xml, k->revision});
+    kept.push_back({offset, k->kind, k->xml, k->revision, k->width, k->height});
   }
   std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
   return kept;
@@ -329,6 +330,34 @@ void DocumentStore::Select(StoryId id, int start, int end) {
   selection = std::make_unique<Span>(story, start, end);
 }
 
+std::map<int, std::pair<float, float>> DocumentStore::InlineObjects() const {
+  std::map<int, std::pair<float, float>> objects;
+  for (const auto& k : kept_)
+    if (k->kind == KeptKind::Character && k->width > 0 && !k->span.dropped) objects[k->span.End() - 1] = {k->width, k->height};
+  return objects;
+}
+
+// An inline picture's character is as wide as the picture, and its line as high as a font whose
+// single line holds the picture.
+void DocumentStore::SizeObjects(LayoutParagraph& paragraph, const std::map<int, std::pair<float, float>>& objects) {
+  const int end = paragraph.start + static_cast<int>(paragraph.text.size());
+  auto object = objects.lower_bound(paragraph.start);
+  if (object == objects.end() || object->first >= end) return;
+  std::vector<SizedRun> runs;
+  int at = paragraph.start;
+  for (const SizedRun& run : paragraph.runs) {
+    const int runEnd = at + run.length;
+    for (; object != objects.end() && object->first < runEnd; ++object) {
+      if (object->first > at) runs.push_back({object->first - at, run.fontSize, run.spacing, run.scaling});
+      runs.push_back({1, static_cast<float>(object->second.second / kLineFactor), 0, 100, object->second.first});
+      at = object->first + 1;
+    }
+    if (runEnd > at) runs.push_back({runEnd - at, run.fontSize, run.spacing, run.scaling});
+    at = runEnd;
+  }
+  paragraph.runs = std::move(runs);
+}
+
 std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& story) const {
   static const FontValues kDefaultFont;
   // Bits of the font fields pagination reads (their positions in FontFields()).
@@ -337,6 +366,7 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
   static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Scaling);
   std::vector<LayoutParagraph> paragraphs;
   paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
+  const std::map<int, std::pair<float, float>> objects = &story == &main_ ? InlineObjects() : std::map<int, std::pair<float, float>>{};
   const StyleRecord* style = nullptr;
   for (int i = 0; i < story.ParagraphCount(); ++i) {
     const auto& p = story.Paragraph(i);
@@ -358,6 +388,7 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
       else
         out.runs.push_back(sized);
     }
+    if (&story == &main_) SizeObjects(out, objects);
     paragraphs.push_back(std::move(out));
   }
   return paragraphs;

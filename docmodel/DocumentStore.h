@@ -3,6 +3,7 @@
 // footers, selection and display state. Automation objects are cheap handles over it; every edit
 // goes through here so that bookmarks, the undo list and the cached page layout follow.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -45,11 +46,12 @@ struct BookmarkRecord {
 // markup), a point's span is empty.
 struct KeptRecord {
   KeptRecord(Story& story, KeptSnapshot s)
-      : kind(s.kind), xml(std::move(s.xml)), revision(s.revision),
+      : kind(s.kind), xml(std::move(s.xml)), revision(s.revision), width(s.width), height(s.height),
         span(story, s.offset, s.offset + (s.kind == KeptKind::Character ? 1 : 0), s.kind == KeptKind::Character) {}
   KeptKind kind;
   std::string xml;
   Revision revision;
+  float width, height;
   Span span;
 };
 
@@ -147,6 +149,8 @@ class DocumentStore {
   void Edited();
   void PruneBookmarks();
   bool DeleteAroundTableMarks(StoryId story, int start, int end);
+  std::map<int, std::pair<float, float>> InlineObjects() const;  // offset -> width, height
+  static void SizeObjects(LayoutParagraph& paragraph, const std::map<int, std::pair<float, float>>& objects);
 
   FontTable fonts_;
   Story main_;

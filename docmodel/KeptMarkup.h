@@ -24,6 +24,7 @@ struct KeptSnapshot {
   KeptKind kind = KeptKind::Point;
   std::string xml;  // the element as the file holds it (a wrapper without its content)
   Revision revision = Revision::None;
+  float width = 0, height = 0;  // an inline picture's extent in points, which its character takes in the line
   friend bool operator==(const KeptSnapshot&, const KeptSnapshot&) = default;
 };
 

@@ -118,7 +118,7 @@ class ParagraphBreaker {
     const float size = run.fontSize;
     const bool trail = IsTrailSurrogate(c);
     const bool wide = trail ? previousWide_ : IsFullWidth(c);
-    const double width = trail ? 0 : CharacterWidth(wide, size, run.scaling, run.spacing);
+    const double width = trail ? 0 : run.objectWidth > 0 ? run.objectWidth : CharacterWidth(wide, size, run.scaling, run.spacing);
     const LineEdge edge = trail ? LineEdge::Either : LineEdgeOf(c);
     const bool canBreak = !trail && (wide || previousWide_ || previousSpace_) && edge != LineEdge::NotAtStart &&
                           !previousOpening_;

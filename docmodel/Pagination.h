@@ -15,6 +15,7 @@ struct SizedRun {
   float fontSize = 10.5f;
   float spacing = 0;   // Font.Spacing: points added after each character (negative condenses)
   int scaling = 100;   // Font.Scaling: width of each character in percent
+  float objectWidth = 0;  // an inline picture's character: its width (its height gives fontSize)
 };
 
 struct LayoutParagraph {

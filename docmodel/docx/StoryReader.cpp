@@ -108,6 +108,14 @@ char16_t CharacterOf(pugi::xml_node child) {
   return 0;
 }
 
+// An inline drawing's extent in points (EMUs in the file, 12700 a point); zero when it has none.
+std::pair<float, float> ExtentOf(pugi::xml_node object) {
+  const pugi::xml_node extent = object.select_node(".//wp:inline/wp:extent").node();
+  const auto cx = IntAttribute(extent, "cx"), cy = IntAttribute(extent, "cy");
+  if (!cx || !cy || *cx <= 0 || *cy <= 0) return {0.0f, 0.0f};
+  return {*cx / 12700.0f, *cy / 12700.0f};
+}
+
 class Reader {
  public:
   Reader(StoryKind kind, const StyleSheet& styles, const std::string& where, Notes& notes)
@@ -324,6 +332,9 @@ class Reader {
     else if (Ignored(name)) return;
     else if (const char16_t c = CharacterOf(child)) {
       Keep(KeptKind::Character, RunOf(rPr, child));
+      const auto [width, height] = ExtentOf(child);
+      story_.kept.back().width = width;
+      story_.kept.back().height = height;
       Append(std::u16string(1, c), font);
     } else Keep(KeptKind::Point, RunOf(rPr, child));
   }

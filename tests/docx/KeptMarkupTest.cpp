@@ -113,6 +113,35 @@ TEST(KeptMarkup, MovesWithTheEditsAroundIt) {
   EXPECT_EQ(Elements(deleted, "wp:anchor").size(), 1u) << deleted;
 }
 
+// An inline picture's character takes the picture's extent in its line: two pictures of 400
+// points do not share a page, two wide ones do not share a line.
+TEST(KeptMarkup, AnInlinePictureTakesItsExtentInTheLine) {
+  const auto picture = [](int widthPoints, int heightPoints) {
+    return "<w:r><w:drawing><wp:inline><wp:extent cx=\"" + std::to_string(widthPoints * 12700) + "\" cy=\"" + std::to_string(heightPoints * 12700) +
+           "\"/></wp:inline></w:drawing></w:r>";
+  };
+  struct Case {
+    const char* what;
+    std::string body;
+    int pages;
+    std::size_t linesOnFirstPage;
+  };
+  const Case cases[] = {
+      {"tall pictures", "<w:p>" + picture(100, 400) + "</w:p><w:p>" + picture(100, 400) + "</w:p>", 2, 1},
+      {"wide pictures", "<w:p>" + picture(300, 20) + picture(300, 20) + "</w:p>", 1, 2},
+      {"small pictures", "<w:p>" + picture(10, 10) + picture(10, 10) + "</w:p>", 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", docxtest::Package(c.body)));
+    docmodel::WordProcessor word(docmodel::HostProfile::Word);
+    const auto view = word.View(docmodel::OpenContent(word, file.content));
+    EXPECT_EQ(view.PageCount(), c.pages);
+    EXPECT_EQ(view.Pages().at(0).lines.size(), c.linesOnFirstPage);
+  }
+}
+
 TEST(KeptMarkup, TablesKeepTheirShapeThroughEdits) {
   const std::string row = "<w:tr><w:tc><w:p>" + Text("甲") + "</w:p></w:tc><w:tc><w:p>" + Text("乙") + "</w:p></w:tc></w:tr>";
   const Parts parts = docxtest::Package("<w:tbl><w:tblPr><w:tblStyle w:val=\"T\"/></w:tblPr><w:tblGrid/>" + row + row + "</w:tbl><w:p>" + Text("后") + "</w:p>");
