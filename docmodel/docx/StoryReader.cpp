@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -100,7 +101,7 @@ char16_t CharacterOf(pugi::xml_node child) {
   if (name == "w:ptab") return u'\t';
   if (name == "w:sym") {
     const std::string code = child.attribute("w:char").value();
-    const unsigned long value = code.empty() ? 0 : std::stoul(code, nullptr, 16);
+    const unsigned long value = std::strtoul(code.c_str(), nullptr, 16);  // 0 when unreadable
     return value > 0x20 && value < 0xD800 ? static_cast<char16_t>(value) : kObjectCharacter;
   }
   if (name == "w:br") return u'\u000E';  // a column break, Word's character 14
