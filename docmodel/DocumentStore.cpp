@@ -330,24 +330,30 @@ void DocumentStore::Select(StoryId id, int start, int end) {
   selection = std::make_unique<Span>(story, start, end);
 }
 
-std::map<int, std::pair<float, float>> DocumentStore::InlineObjects() const {
-  std::map<int, std::pair<float, float>> objects;
+std::multimap<int, std::pair<float, float>> DocumentStore::InlineObjects() const {
+  std::multimap<int, std::pair<float, float>> objects;
   for (const auto& k : kept_)
-    if (k->kind == KeptKind::Character && k->width > 0 && !k->span.dropped) objects[k->span.End() - 1] = {k->width, k->height};
+    if (k->kind == KeptKind::Character && k->width > 0 && !k->span.dropped) objects.insert({k->span.End() - 1, {k->width, k->height}});
+    else if (k->kind == KeptKind::Point && k->height > 0) objects.insert({k->span.Start(), {0.0f, k->height}});
   return objects;
 }
 
 // An inline picture's character is as wide as the picture, and its line as high as a font whose
-// single line holds the picture.
-void DocumentStore::SizeObjects(LayoutParagraph& paragraph, const std::map<int, std::pair<float, float>>& objects) {
+// single line holds the picture. A floating picture that text flows above and below pushes its
+// paragraph down by its height.
+void DocumentStore::SizeObjects(LayoutParagraph& paragraph, const std::multimap<int, std::pair<float, float>>& objects) {
   const int end = paragraph.start + static_cast<int>(paragraph.text.size());
   auto object = objects.lower_bound(paragraph.start);
-  if (object == objects.end() || object->first >= end) return;
+  if (object == objects.end() || object->first > end) return;
   std::vector<SizedRun> runs;
   int at = paragraph.start;
   for (const SizedRun& run : paragraph.runs) {
     const int runEnd = at + run.length;
     for (; object != objects.end() && object->first < runEnd; ++object) {
+      if (object->second.first == 0) {  // a floating picture above the text
+        paragraph.format.spaceBefore += object->second.second;
+        continue;
+      }
       if (object->first > at) runs.push_back({object->first - at, run.fontSize, run.spacing, run.scaling});
       runs.push_back({1, static_cast<float>(object->second.second / kLineFactor), 0, 100, object->second.first});
       at = object->first + 1;
@@ -366,7 +372,7 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
   static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Scaling);
   std::vector<LayoutParagraph> paragraphs;
   paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
-  const std::map<int, std::pair<float, float>> objects = &story == &main_ ? InlineObjects() : std::map<int, std::pair<float, float>>{};
+  const std::multimap<int, std::pair<float, float>> objects = &story == &main_ ? InlineObjects() : std::multimap<int, std::pair<float, float>>{};
   const StyleRecord* style = nullptr;
   for (int i = 0; i < story.ParagraphCount(); ++i) {
     const auto& p = story.Paragraph(i);

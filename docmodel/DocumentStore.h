@@ -149,8 +149,8 @@ class DocumentStore {
   void Edited();
   void PruneBookmarks();
   bool DeleteAroundTableMarks(StoryId story, int start, int end);
-  std::map<int, std::pair<float, float>> InlineObjects() const;  // offset -> width, height
-  static void SizeObjects(LayoutParagraph& paragraph, const std::map<int, std::pair<float, float>>& objects);
+  std::multimap<int, std::pair<float, float>> InlineObjects() const;  // offset -> width, height
+  static void SizeObjects(LayoutParagraph& paragraph, const std::multimap<int, std::pair<float, float>>& objects);
 
   FontTable fonts_;
   Story main_;

@@ -24,7 +24,9 @@ struct KeptSnapshot {
   KeptKind kind = KeptKind::Point;
   std::string xml;  // the element as the file holds it (a wrapper without its content)
   Revision revision = Revision::None;
-  float width = 0, height = 0;  // an inline picture's extent in points, which its character takes in the line
+  // An inline picture's extent in points, which its character takes in the line; for a floating
+  // picture that text wraps above and below, its height, which it pushes its paragraph's text down.
+  float width = 0, height = 0;
   friend bool operator==(const KeptSnapshot&, const KeptSnapshot&) = default;
 };
 

@@ -117,6 +117,16 @@ std::pair<float, float> ExtentOf(pugi::xml_node object) {
   return {*cx / 12700.0f, *cy / 12700.0f};
 }
 
+// A floating drawing with text above and below only pushes the text down by its height and
+// distances (points); others take no room in the flow.
+float PushedDown(pugi::xml_node object) {
+  const pugi::xml_node anchor = object.select_node(".//wp:anchor[wp:wrapTopAndBottom]").node();
+  if (!anchor) return 0;
+  const auto cy = IntAttribute(anchor.child("wp:extent"), "cy");
+  const int distances = IntAttribute(anchor, "distT").value_or(0) + IntAttribute(anchor, "distB").value_or(0);
+  return cy && *cy > 0 ? (*cy + std::max(0, distances)) / 12700.0f : 0;
+}
+
 class Reader {
  public:
   Reader(StoryKind kind, const StyleSheet& styles, const std::string& where, Notes& notes)
@@ -337,7 +347,10 @@ class Reader {
       story_.kept.back().width = width;
       story_.kept.back().height = height;
       Append(std::u16string(1, c), font);
-    } else Keep(KeptKind::Point, RunOf(rPr, child));
+    } else {
+      Keep(KeptKind::Point, RunOf(rPr, child));
+      story_.kept.back().height = PushedDown(child);
+    }
   }
 
   void HeaderFooterRunChild(pugi::xml_node child, const FontOverride& font) {

@@ -114,11 +114,16 @@ TEST(KeptMarkup, MovesWithTheEditsAroundIt) {
 }
 
 // An inline picture's character takes the picture's extent in its line: two pictures of 400
-// points do not share a page, two wide ones do not share a line.
-TEST(KeptMarkup, AnInlinePictureTakesItsExtentInTheLine) {
+// points do not share a page, two wide ones do not share a line. A floating picture takes room
+// only when text flows above and below it.
+TEST(KeptMarkup, PicturesTakeTheirRoomInTheFlow) {
   const auto picture = [](int widthPoints, int heightPoints) {
     return "<w:r><w:drawing><wp:inline><wp:extent cx=\"" + std::to_string(widthPoints * 12700) + "\" cy=\"" + std::to_string(heightPoints * 12700) +
            "\"/></wp:inline></w:drawing></w:r>";
+  };
+  const auto floating = [](const char* wrap) {
+    return std::string("<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\"><wp:extent cx=\"") + std::to_string(690 * 12700) + "\" cy=\"" +
+           std::to_string(690 * 12700) + "\"/>" + wrap + "</wp:anchor></w:drawing></w:r>";
   };
   struct Case {
     const char* what;
@@ -130,6 +135,8 @@ TEST(KeptMarkup, AnInlinePictureTakesItsExtentInTheLine) {
       {"tall pictures", "<w:p>" + picture(100, 400) + "</w:p><w:p>" + picture(100, 400) + "</w:p>", 2, 1},
       {"wide pictures", "<w:p>" + picture(300, 20) + picture(300, 20) + "</w:p>", 1, 2},
       {"small pictures", "<w:p>" + picture(10, 10) + picture(10, 10) + "</w:p>", 1, 1},
+      {"floating, text above and below", "<w:p>" + Text("甲") + floating("<wp:wrapTopAndBottom/>") + "</w:p>" + Normal("乙"), 2, 1},
+      {"floating over the text", "<w:p>" + Text("甲") + floating("<wp:wrapNone/>") + "</w:p>" + Normal("乙"), 1, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
