@@ -335,12 +335,13 @@ std::multimap<int, std::pair<float, float>> DocumentStore::InlineObjects() const
   for (const auto& k : kept_)
     if (k->kind == KeptKind::Character && k->width > 0 && !k->span.dropped) objects.insert({k->span.End() - 1, {k->width, k->height}});
     else if (k->kind == KeptKind::Point && k->height > 0) objects.insert({k->span.Start(), {0.0f, k->height}});
+    else if (k->kind == KeptKind::Character && k->height > 0 && !k->span.dropped) objects.insert({k->span.End() - 1, {-1.0f, k->height}});
   return objects;
 }
 
 // An inline picture's character is as wide as the picture, and its line as high as a font whose
 // single line holds the picture. A floating picture that text flows above and below pushes its
-// paragraph down by its height.
+// paragraph down by its height. A footnote's reference carries the height of its note.
 void DocumentStore::SizeObjects(LayoutParagraph& paragraph, const std::multimap<int, std::pair<float, float>>& objects) {
   const int end = paragraph.start + static_cast<int>(paragraph.text.size());
   auto object = objects.lower_bound(paragraph.start);
@@ -352,6 +353,10 @@ void DocumentStore::SizeObjects(LayoutParagraph& paragraph, const std::multimap<
     for (; object != objects.end() && object->first < runEnd; ++object) {
       if (object->second.first == 0) {  // a floating picture above the text
         paragraph.format.spaceBefore += object->second.second;
+        continue;
+      }
+      if (object->second.first < 0) {  // a footnote's reference
+        paragraph.notes.push_back({object->first - paragraph.start, object->second.second});
         continue;
       }
       if (object->first > at) runs.push_back({object->first - at, run.fontSize, run.spacing, run.scaling});

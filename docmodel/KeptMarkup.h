@@ -25,7 +25,8 @@ struct KeptSnapshot {
   std::string xml;  // the element as the file holds it (a wrapper without its content)
   Revision revision = Revision::None;
   // An inline picture's extent in points, which its character takes in the line; for a floating
-  // picture that text wraps above and below, its height, which it pushes its paragraph's text down.
+  // picture that text wraps above and below, its height, which it pushes its paragraph's text down;
+  // for a footnote's reference (no width), the height of the note at the foot of its page.
   float width = 0, height = 0;
   friend bool operator==(const KeptSnapshot&, const KeptSnapshot&) = default;
 };

@@ -24,6 +24,9 @@ struct LayoutParagraph {
   ParagraphFormatValues format;   // effective
   float fitTextWidth = 0;         // points; 0 none
   int start = 0;                  // offset of its first character in the main story
+  // Footnotes referenced in the paragraph: the reference's index in `text` and the height the
+  // note takes at the foot of the page that shows the reference.
+  std::vector<std::pair<int, float>> notes;
 };
 
 // The paragraphs of one header or footer story.

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 #include "docmodel/DocumentStore.h"
+#include "docmodel/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/Relationships.h"
@@ -13,6 +15,7 @@
 #include "docmodel/docx/StrictPackage.h"
 #include "docmodel/docx/StylesXml.h"
 #include "docmodel/docx/WordFile.h"
+#include "unicode/Utf.h"
 
 namespace docmodel::docx {
 namespace {
@@ -63,11 +66,46 @@ class FileReader {
     // with the body. The other sections are kept with the paragraphs that end them.
     const pugi::xml_node first = body.select_node("w:p/w:pPr/w:sectPr").node();
     Section(first ? first : body.child("w:sectPr"), sheet);
+    SizeFootnotes(sheet);
     NoteStylesInUse(sheet, content, characterStyles_, file_.notes);
     if (!hyphenates_) file_.notes.erase(kHyphenationNote);
   }
 
  private:
+  // A footnote's reference carries the height its note takes at the page's foot: the note's
+  // paragraphs in the text width, at the footnote style's size.
+  void SizeFootnotes(const StyleSheet& sheet) {
+    const Relationship* r = Find(relationships_, "footnotes");
+    if (!r || !parts_.count(r->target)) return;
+    const pugi::xml_document notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
+    float size = 9;
+    for (const auto& style : sheet.paragraphStyles)
+      if (style.name == u"footnote text") size = style.font.size;
+    const double width = PageTextBox(file_.content.pageSetup).width;
+    for (KeptSnapshot& kept : file_.content.kept) {
+      if (kept.kind != KeptKind::Character || kept.xml.find("w:footnoteReference") == std::string::npos) continue;
+      const pugi::xml_node note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", NoteId(kept.xml).c_str());
+      if (note) kept.height = static_cast<float>(NoteHeight(note, size, width));
+    }
+  }
+
+  static std::string NoteId(const std::string& xml) {
+    pugi::xml_document run;
+    run.load_string(xml.c_str());
+    return run.select_node("//w:footnoteReference").node().attribute("w:id").value();
+  }
+
+  static double NoteHeight(pugi::xml_node note, float size, double width) {
+    double height = 0;
+    for (pugi::xml_node p : note.children("w:p")) {
+      double advance = 0;
+      for (const auto& t : p.select_nodes(".//w:t"))
+        for (char16_t c : unicode::FromUtf8(t.node().text().get())) advance += CharacterWidth(IsFullWidth(c), size);
+      height += std::max(1.0, std::ceil(advance / std::max(width, 1.0))) * SingleLineHeight(size, 0);
+    }
+    return height;
+  }
+
   void Section(pugi::xml_node sectPr, const StyleSheet& sheet) {
     DocumentContent& content = file_.content;
     if (const Relationship* r = Find(relationships_, "settings")) {

@@ -149,6 +149,31 @@ TEST(KeptMarkup, PicturesTakeTheirRoomInTheFlow) {
   }
 }
 
+// A page keeps room at its foot for the footnotes its lines refer to: the lines that no longer fit
+// go to the next page.
+TEST(KeptMarkup, FootnotesTakeRoomOnTheirPage) {
+  const auto pages = [](bool withNote) {
+    std::string body = "<w:p>" + Text("甲") + "<w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>";
+    for (int i = 0; i < 44; ++i) body += Normal("乙");
+    std::string note;
+    for (int i = 0; i < 300; ++i) note += "注";
+    const std::string notes = "<w:footnotes xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:footnote w:id=\"1\">" +
+                              Normal(note.c_str()) + "</w:footnote></w:footnotes>";
+    Parts parts = docxtest::Package(body, "", withNote ? Parts{{"word/footnotes.xml", notes}} : Parts{});
+    if (withNote) {
+      std::string& rels = parts.at("word/_rels/document.xml.rels");
+      rels.insert(rels.find("</Relationships>"),
+                  "<Relationship Id=\"rId7\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes\" Target=\"footnotes.xml\"/>");
+    }
+    ScratchFolder folder;
+    const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", parts));
+    docmodel::WordProcessor word(docmodel::HostProfile::Word);
+    return word.View(docmodel::OpenContent(word, file.content)).PageCount();
+  };
+  EXPECT_EQ(pages(false), 1);
+  EXPECT_EQ(pages(true), 2);
+}
+
 TEST(KeptMarkup, TablesKeepTheirShapeThroughEdits) {
   const std::string row = "<w:tr><w:tc><w:p>" + Text("甲") + "</w:p></w:tc><w:tc><w:p>" + Text("乙") + "</w:p></w:tc></w:tr>";
   const Parts parts = docxtest::Package("<w:tbl><w:tblPr><w:tblStyle w:val=\"T\"/></w:tblPr><w:tblGrid/>" + row + row + "</w:tbl><w:p>" + Text("后") + "</w:p>");
