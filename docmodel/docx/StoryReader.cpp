@@ -7,10 +7,13 @@
 #include <map>
 #include <utility>
 
+#include "docmodel/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "unicode/AsciiCase.h"
+#include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
 namespace docmodel::docx {
@@ -32,10 +35,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kUnkept 
 constexpr std::array<std::string_view, 11> kIgnored = {"w:proofErr", "w:permStart", "w:permEnd", "w:lastRenderedPageBreak", "w:rPr", "w:pPr",
                                                        "w:noProof", "w:bookmarkStart", "w:bookmarkEnd", "w:sectPr", "w:tcPr"};
 
+// Content controls, tags and tables hold one another a few levels deep in real files; a file that
+// nests them deeper is refused rather than read to the end of the stack.
+constexpr int kDeepestWrapping = 64;
+
 bool Ignored(std::string_view name) { return std::find(kIgnored.begin(), kIgnored.end(), name) != kIgnored.end(); }
 
 [[noreturn]] void Refuse(std::string_view element, const std::string& where) {
-  std::string what = element.find(':') == std::string_view::npos ? std::string(element) : "the element <" + std::string(element) + ">";
+  std::string what = element.find(':') == std::string_view::npos ? std::string(element) : "the element <" + unicode::Shortened(element) + ">";
   for (const auto& [name, phrase] : kUnkept)
     if (name == element) what = std::string(phrase);
   throw DocxError("cannot keep " + what + " in " + where + "; docmodel does not model it");
@@ -48,7 +55,7 @@ std::string FieldKeyword(const std::string& instruction) {
       if (!keyword.empty()) break;
       continue;
     }
-    keyword += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    keyword += unicode::AsciiUpper(c);
   }
   return keyword;
 }
@@ -147,14 +154,33 @@ class Reader {
 
   bool Main() const { return kind_ == StoryKind::Main; }
 
+  // One level further into content controls, tags, wrappers or tables, for as long as it lives.
+  class Level {
+   public:
+    Level(Reader& reader, const char* what) : reader_(reader) {
+      if (++reader_.nesting_ > kDeepestWrapping)
+        throw DocxError("cannot read " + reader_.Where() + ": " + what + " nested more than " + std::to_string(kDeepestWrapping) + " deep");
+    }
+    ~Level() { --reader_.nesting_; }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+   private:
+    Reader& reader_;
+  };
+  static constexpr char kWrappers[] = "content controls and tags";
+
   void Blocks(pugi::xml_node container, int depth) {
     for (pugi::xml_node child : container.children()) {
       const std::string_view name = child.name();
       if (name == "w:p") Paragraph(child, depth);
       else if (name == "w:tbl" && Main()) Table(child, depth + 1);
       else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
-      else if (name == "w:sdt") Blocks(Unwrapped(child), depth);
-      else if (name == "w:customXml") {
+      else if (name == "w:sdt") {
+        const Level level(*this, kWrappers);
+        Blocks(Unwrapped(child), depth);
+      } else if (name == "w:customXml") {
+        const Level level(*this, kWrappers);
         notes_.insert("tags on text (the text is kept)");
         Blocks(child, depth);
       } else if (!Ignored(name)) Refuse(name, Where());
@@ -164,6 +190,7 @@ class Reader {
   // A table's cells give their paragraphs to the story; the last paragraph of a cell ends with
   // the end-of-cell mark, and every row with a paragraph of its own, the end-of-row mark.
   void Table(pugi::xml_node tbl, int depth) {
+    const Level level(*this, "tables");
     const auto table = std::make_shared<const std::string>(ShellOf(tbl, {"w:tr", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}));
     Rows(tbl, depth, table);
   }
@@ -172,8 +199,10 @@ class Reader {
     for (pugi::xml_node child : parent.children()) {
       const std::string_view name = child.name();
       if (name == "w:tr") Row(child, depth, table);
-      else if (name == "w:sdt") Rows(Unwrapped(child), depth, table);
-      else if (name == "w:customXml") Rows(child, depth, table);
+      else if (name == "w:sdt" || name == "w:customXml") {
+        const Level level(*this, kWrappers);
+        Rows(name == "w:sdt" ? Unwrapped(child) : child, depth, table);
+      }
       else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
     }
   }
@@ -192,8 +221,10 @@ class Reader {
     for (pugi::xml_node child : parent.children()) {
       const std::string_view name = child.name();
       if (name == "w:tc") Cell(child, depth);
-      else if (name == "w:sdt") Cells(Unwrapped(child), depth);
-      else if (name == "w:customXml") Cells(child, depth);
+      else if (name == "w:sdt" || name == "w:customXml") {
+        const Level level(*this, kWrappers);
+        Cells(name == "w:sdt" ? Unwrapped(child) : child, depth);
+      }
       else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
     }
   }
@@ -233,7 +264,7 @@ class Reader {
     if (pPr.child("w:sectPr") && !Main()) Refuse("a section break", Where());
     const std::string styleId = pPr.child("w:pStyle").attribute("w:val").value();
     const auto style = styles_.paragraphNames.find(styleId);
-    if (!styleId.empty() && style == styles_.paragraphNames.end()) notes_.insert("paragraphs of the missing style \"" + styleId + "\" (given the default style)");
+    if (!styleId.empty() && style == styles_.paragraphNames.end()) notes_.insert("paragraphs of the missing style " + unicode::Quoted(styleId) + " (given the default style)");
     paragraph_.style = style != styles_.paragraphNames.end() ? style->second : styles_.defaultParagraphStyle;
     ReadParagraphProperties(pPr, paragraph_.format, notes_);
     FontOverride mark;
@@ -258,9 +289,17 @@ class Reader {
 
   void InlineContent(pugi::xml_node child) {
     const std::string_view name = child.name();
+    if (name != "w:r" && name != "w:bookmarkStart" && name != "w:bookmarkEnd") {
+      const Level level(*this, kWrappers);
+      return Wrapped(child, name);
+    }
     if (name == "w:r") Run(child);
-    else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, static_cast<int>(paragraph_.text.size()));
-    else if (name == "w:fldSimple" && !Main()) {
+    else Bookmark(child, static_cast<int>(paragraph_.text.size()));
+  }
+
+  // Anything of a paragraph but its runs and bookmarks.
+  void Wrapped(pugi::xml_node child, std::string_view name) {
+    if (name == "w:fldSimple" && !Main()) {
       fields_.push_back(child.attribute("w:instr").value());
     } else if (name == "w:sdt" && Main()) {
       // Kept whole but for its content, which is the story's.
@@ -386,6 +425,9 @@ class Reader {
 
   void Append(std::u16string_view text, const FontOverride& font) {
     if (text.empty()) return;
+    if ((characters_ += text.size()) > kMostCharacters)
+      throw DocxError("cannot read " + where_ + ": more than " + std::to_string(kMostCharacters) +
+                      " characters; docmodel opens at most " + std::to_string(kMostCharacters));
     paragraph_.text += text;
     const int length = static_cast<int>(text.size());
     if (!paragraph_.runs.empty() && paragraph_.runs.back().font == font) paragraph_.runs.back().length += length;
@@ -396,7 +438,7 @@ class Reader {
   void Fields(pugi::xml_node pPr) {
     for (const auto& instruction : fields_) {
       const std::string keyword = FieldKeyword(instruction);
-      if (keyword != "PAGE") throw DocxError("cannot keep the field " + (keyword.empty() ? std::string("without instruction") : keyword) + " in " + Where() + "; docmodel keeps page numbers only");
+      if (keyword != "PAGE") throw DocxError("cannot keep the field " + (keyword.empty() ? std::string("without instruction") : unicode::Shortened(keyword)) + " in " + Where() + "; docmodel keeps page numbers only");
       ++pageFields_;
     }
     fields_.clear();
@@ -405,7 +447,7 @@ class Reader {
       return;
     }
     if (!paragraph_.text.empty())
-      throw DocxError("cannot keep the page number beside the text \"" + unicode::ToUtf8(paragraph_.text) + "\" in " + Where() +
+      throw DocxError("cannot keep the page number beside the text " + unicode::Quoted(paragraph_.text) + " in " + Where() +
                       "; docmodel keeps a page number in a paragraph of its own");
     if (story_.pageNumber) throw DocxError("cannot keep a second page number in " + Where());
     story_.pageNumber = true;
@@ -426,7 +468,7 @@ class Reader {
     if (std::string_view(node.name()) == "w:bookmarkStart") {
       const std::string name = node.attribute("w:name").value();
       if (name.empty() || name[0] == '_') {
-        notes_.insert("hidden bookmarks such as \"" + name + "\"");
+        notes_.insert("hidden bookmarks such as " + unicode::Quoted(name));
         return;
       }
       if (!Main()) {
@@ -452,6 +494,8 @@ class Reader {
   std::vector<std::string> fields_;
   int pageFields_ = 0, pageParagraph_ = 0;
   int offset_ = 0;
+  int nesting_ = 0;  // content controls, tags, wrappers and tables entered
+  std::size_t characters_ = 0;
   std::map<std::string, std::pair<std::u16string, int>> open_;
 };
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "automation/AutomationError.h"
+#include "control/ControlDispIds.h"
 #include "tools/quorin-format/ControlHost.h"
 #include "tools/quorin-format/ToolError.h"
 #include "unicode/Utf.h"
@@ -12,9 +13,6 @@ namespace {
 
 using automation::Variant;
 
-constexpr automation::DispId kSetWordStyle = 6;
-constexpr automation::DispId kSetWordStyleParams = 4;
-
 std::string DescriptionOf(const std::exception& error) {
   if (auto* automationError = dynamic_cast<const automation::AutomationError*>(&error))
     if (!automationError->Description().empty()) return unicode::ToUtf8(automationError->Description());
@@ -23,7 +21,7 @@ std::string DescriptionOf(const std::exception& error) {
 
 }  // namespace
 
-FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const std::u16string& seginfo,
+FormattedDocument FormatDocument(const docmodel::DocumentContent& content, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host) {
   FormattedDocument result;
   result.wordProcessor = std::make_unique<docmodel::WordProcessor>(host);
@@ -31,8 +29,9 @@ FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const
   result.wordProcessor->Journal().SetRecording(false);
   ControlHost control(*result.wordProcessor);
   try {
-    control.Control().Call(kSetWordStyleParams, {Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
-                                                 Variant::Text(parameters.otherinfo)});
+    control.Control().Call(control::method::kSetWordStyleParams,
+                           {Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
+                            Variant::Text(parameters.otherinfo)});
   } catch (const std::exception& error) {
     throw BadInput(DescriptionOf(error));
   }
@@ -42,9 +41,14 @@ FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const
     throw BadInput(error.what());
   }
   try {
-    control.Control().Call(kSetWordStyle, {result.document.AsArgument(), Variant::Text(seginfo),
-                                           Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
-                                           Variant::Text(parameters.otherinfo)});
+    // The segment list is the largest string of a run: it moves into the call, never copied.
+    std::vector<Variant> arguments;
+    arguments.reserve(5);
+    arguments.push_back(result.document.AsArgument());
+    arguments.push_back(Variant::Text(std::move(seginfo)));
+    for (const auto* text : {&parameters.styleinfo, &parameters.pageinfo, &parameters.otherinfo})
+      arguments.push_back(Variant::Text(*text));
+    control.Control().Call(control::method::kSetWordStyle, std::move(arguments));
   } catch (const std::exception& error) {
     throw RunFailed("the formatting run failed: " + DescriptionOf(error));
   }
@@ -52,11 +56,11 @@ FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const
   return result;
 }
 
-FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, const std::u16string& seginfo,
+FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host) {
   docmodel::DocumentContent content;
   for (const auto& text : paragraphs) content.paragraphs.push_back({.text = text});
-  return FormatDocument(content, seginfo, parameters, host);
+  return FormatDocument(content, std::move(seginfo), parameters, host);
 }
 
 }  // namespace tools

@@ -48,19 +48,32 @@ void RemoveStalePages(const std::filesystem::path& directory, int pages) {
 
 }  // namespace
 
-int WritePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText) {
+StagedPreview StagePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error || !std::filesystem::is_directory(directory))
     throw BadInput("cannot write the preview to " + directory + ": " + (error ? error.message() : "not a directory"));
   const std::vector<docmodel::PageSnapshot> pages = view.Pages();
   PreviewDocument document(view, noteText);
+  StagedPreview staged;
+  staged.directory = directory;
+  staged.pages = static_cast<int>(pages.size());
   const std::filesystem::path folder(directory);
   for (const auto& page : pages)
-    WriteFileAtomically((folder / PageFileName(page.number)).string(), RenderPageSvg(page, document));
-  WriteFileAtomically((folder / "index.html").string(), IndexHtml(pages));
-  RemoveStalePages(folder, static_cast<int>(pages.size()));
-  return static_cast<int>(pages.size());
+    staged.files.push_back(StageFile((folder / PageFileName(page.number)).string(), RenderPageSvg(page, document)));
+  staged.files.push_back(StageFile((folder / "index.html").string(), IndexHtml(pages)));
+  return staged;
+}
+
+void StagedPreview::Commit() {
+  for (auto& file : files) file.Commit();
+  RemoveStalePages(directory, pages);
+}
+
+int WritePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText) {
+  StagedPreview staged = StagePreview(directory, view, noteText);
+  staged.Commit();
+  return staged.pages;
 }
 
 }  // namespace tools

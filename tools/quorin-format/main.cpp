@@ -2,6 +2,7 @@
 // processor. Data goes to standard output, notes and errors (one line each) to standard error.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,17 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
   if (options.dump) std::cout << formatted.wordProcessor->Dump(formatted.document);
-  if (options.output) {
-    SaveDocument(*options.output, *formatted.wordProcessor, formatted.document, &source);
+  // Everything is written to temporary files first: a failure (a full disk) leaves no file in place.
+  std::optional<OutputFile> output;
+  if (options.output) output.emplace(StageDocument(*options.output, *formatted.wordProcessor, formatted.document, &source));
+  std::optional<StagedPreview> preview;
+  if (options.previewDir) preview = StagePreview(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
+  if (preview) preview->Commit();
+  if (output) {
+    output->Commit();
     Note("wrote " + *options.output);
   }
-  if (options.previewDir) {
-    const int pages = WritePreview(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
-    Note("wrote the preview of " + std::to_string(pages) + " pages: " + *options.previewDir + "/index.html");
-  }
+  if (preview) Note("wrote the preview of " + std::to_string(preview->pages) + " pages: " + *options.previewDir + "/index.html");
   Note("formatted " + std::to_string(view.ParagraphCount()) + " paragraphs on " + std::to_string(view.PageCount()) +
        " pages");
 }
@@ -74,18 +78,21 @@ int Run(const Options& options) {
     CheckOutputKeepsInput(options.input, *options.output);
     CheckOutputFormat(*options.output);
   }
-  const docmodel::docx::WordFile source = ReadDocument(options.input);
+  docmodel::docx::WordFile source = ReadDocument(options.input);
   std::vector<std::u16string> paragraphs;
   for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
-  const SegmentPlan plan = PlanSegments(paragraphs, given);
+  SegmentPlan plan = PlanSegments(paragraphs, given);
   CheckKinds(plan, parameters, options.strict);
   if (options.showSegments) ShowSegments(plan);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
-  Deliver(options, FormatDocument(source.content, plan.seginfo, parameters, options.host), parameters, source);
+  paragraphs = {};
+  const FormattedDocument formatted = FormatDocument(source.content, std::move(plan.seginfo), parameters, options.host);
+  source.content = {};  // docmodel holds the document now; saving takes only the file's other parts
+  Deliver(options, formatted, parameters, source);
   return 0;
 }
 
