@@ -307,7 +307,7 @@ void DocumentStore::AcceptAllRevisions() {
     open.pop_back();
   }
   std::erase_if(kept_, [](const auto& k) { return k->revision != Revision::None; });
-  for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) main_.Replace(it->first, it->second, u"");
+  for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) DeleteAroundTableMarks({}, it->first, it->second);
   revisions = 0;
   Edited();
 }

@@ -19,7 +19,8 @@
 namespace docmodel::docx {
 namespace {
 
-// What an element holds, for the message that refuses it.
+// What an element holds, for the message that refuses it (in a header or footer, or standing
+// between the main text's paragraphs).
 constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kUnkept = {{
     {"w:tbl", "a table"},           {"w:altChunk", "an embedded document"},
     {"w:drawing", "a picture"},     {"w:pict", "a picture"},            {"w:object", "an embedded object"},
