@@ -100,7 +100,8 @@ void SetBookmarks(DocumentStore& store, const std::vector<BookmarkSnapshot>& boo
 
 void SetKept(DocumentStore& store, const std::vector<KeptSnapshot>& kept) {
   for (const auto& k : kept) {
-    const int last = store.Main().Length() - (k.kind == KeptKind::Character ? 2 : 1);
+    // A character stands before the final mark; a point may stand behind it, after the text.
+    const int last = store.Main().Length() - (k.kind == KeptKind::Character ? 2 : 0);
     if (k.offset < 0 || k.offset > last) throw Fault("kept markup at " + std::to_string(k.offset) + " lies outside the text");
     store.AddKept(k);
   }

@@ -184,8 +184,16 @@ class Reader {
         const Level level(*this, kWrappers);
         notes_.insert("tags on text (the text is kept)");
         Blocks(child, depth);
+      } else if (Main() && RangeMarkup(name)) {
+        Keep(KeptKind::Point, XmlOf(child));  // stands where the next paragraph starts
       } else if (!Ignored(name)) Refuse(name, Where());
     }
+  }
+
+  // The start or end of a range (a comment's, a moved text's, an editing permission's), which may
+  // stand between paragraphs as well as in them.
+  static bool RangeMarkup(std::string_view name) {
+    return name.ends_with("RangeStart") || name.ends_with("RangeEnd");
   }
 
   // A table's cells give their paragraphs to the story; the last paragraph of a cell ends with

@@ -76,6 +76,8 @@ TEST(KeptMarkup, StandsInTheStoryAndGoesBackUnchanged) {
       {"simple field", "<w:p><w:fldSimple w:instr=\" NUMPAGES \">" + Text("3") + "</w:fldSimple></w:p>", u"3\r", "w:fldSimple"},
       {"comment", "<w:p><w:commentRangeStart w:id=\"0\"/>" + Text("甲") + "<w:commentRangeEnd w:id=\"0\"/><w:r><w:commentReference w:id=\"0\"/></w:r></w:p>",
        u"甲\r", "w:commentReference"},
+      {"comment over paragraphs, its range marks between them",
+       "<w:commentRangeStart w:id=\"0\"/>" + Normal("甲") + Normal("乙") + "<w:commentRangeEnd w:id=\"0\"/>", u"甲\r乙\r", "w:commentRangeEnd"},
       {"footnote reference: one character", "<w:p>" + Text("甲") + "<w:r><w:rPr><w:rStyle w:val=\"FootnoteReference\"/></w:rPr><w:footnoteReference w:id=\"1\"/></w:r></w:p>",
        u"甲\u0002\r", "w:r[w:footnoteReference]"},
       {"content control", "<w:p><w:sdt><w:sdtPr><w:alias w:val=\"案号\"/></w:sdtPr><w:sdtContent>" + Text("（2024）") + "</w:sdtContent></w:sdt></w:p>",
