@@ -320,6 +320,15 @@ void DocumentStore::Select(StoryId id, int start, int end) {
   selection = std::make_unique<Span>(story, start, end);
 }
 
+namespace {
+
+SizedRun Piece(SizedRun run, int length) {
+  run.length = length;
+  return run;
+}
+
+}  // namespace
+
 std::multimap<int, std::pair<float, float>> DocumentStore::InlineObjects() const {
   std::multimap<int, std::pair<float, float>> objects;
   for (const auto& k : kept_)
@@ -349,11 +358,15 @@ void DocumentStore::SizeObjects(LayoutParagraph& paragraph, const std::multimap<
         paragraph.notes.push_back({object->first - paragraph.start, object->second.second});
         continue;
       }
-      if (object->first > at) runs.push_back({object->first - at, run.fontSize, run.spacing, run.scaling});
-      runs.push_back({1, static_cast<float>(object->second.second / kLineFactor), 0, 100, object->second.first});
+      if (object->first > at) runs.push_back(Piece(run, object->first - at));
+      SizedRun picture;
+      picture.length = 1;
+      picture.fontSize = static_cast<float>(object->second.second / kLineFactor);
+      picture.objectWidth = object->second.first;
+      runs.push_back(picture);
       at = object->first + 1;
     }
-    if (runEnd > at) runs.push_back({runEnd - at, run.fontSize, run.spacing, run.scaling});
+    if (runEnd > at) runs.push_back(Piece(run, runEnd - at));
     at = runEnd;
   }
   paragraph.runs = std::move(runs);
@@ -365,6 +378,8 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
   static const std::uint32_t kSizeBit = 1u << FieldIndex(FontFields(), automation::disp::font::Size);
   static const std::uint32_t kSpacingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Spacing);
   static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Scaling);
+  static const std::uint32_t kAsciiBit = 1u << FieldIndex(FontFields(), automation::disp::font::NameAscii);
+  static const std::uint32_t kBoldBit = 1u << FieldIndex(FontFields(), automation::disp::font::Bold);
   std::vector<LayoutParagraph> paragraphs;
   paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
   const std::multimap<int, std::pair<float, float>> objects = &story == &main_ ? InlineObjects() : std::multimap<int, std::pair<float, float>>{};
@@ -382,9 +397,12 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
       const FontOverride& direct = story.Fonts().Get(run.font);
       SizedRun sized{run.length, (direct.mask & kSizeBit) ? direct.values.size : styleFont.size,
                      (direct.mask & kSpacingBit) ? direct.values.spacing : styleFont.spacing,
-                     (direct.mask & kScalingBit) ? direct.values.scaling : styleFont.scaling};
-      if (!out.runs.empty() && out.runs.back().fontSize == sized.fontSize && out.runs.back().spacing == sized.spacing &&
-          out.runs.back().scaling == sized.scaling)
+                     (direct.mask & kScalingBit) ? direct.values.scaling : styleFont.scaling,
+                     LatinFaceOf((direct.mask & kAsciiBit) ? direct.values.nameAscii : styleFont.nameAscii),
+                     ((direct.mask & kBoldBit) ? direct.values.bold : styleFont.bold) != 0};
+      SizedRun previous = out.runs.empty() ? SizedRun{} : out.runs.back();
+      previous.length = sized.length;
+      if (!out.runs.empty() && previous == sized)
         out.runs.back().length += run.length;
       else
         out.runs.push_back(sized);
@@ -404,6 +422,7 @@ LayoutInput DocumentStore::BuildLayoutInput() const {
     input.footers[i] = LayoutParagraphsOf(*footers_[i].story);
   }
   input.headerFooterCount = headerFooterCount_;
+  if (const StyleRecord* normal = FindStyle(kNormalStyle)) input.normalFontSize = normal->font.size;
   return input;
 }
 

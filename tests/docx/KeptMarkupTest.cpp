@@ -154,9 +154,9 @@ TEST(KeptMarkup, PicturesTakeTheirRoomInTheFlow) {
 // A page keeps room at its foot for the footnotes its lines refer to: the lines that no longer fit
 // go to the next page.
 TEST(KeptMarkup, FootnotesTakeRoomOnTheirPage) {
-  const auto pages = [](bool withNote) {
+  const auto firstPageLines = [](bool withNote) {
     std::string body = "<w:p>" + Text("甲") + "<w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>";
-    for (int i = 0; i < 44; ++i) body += Normal("乙");
+    for (int i = 0; i < 80; ++i) body += Normal("乙");
     std::string note;
     for (int i = 0; i < 300; ++i) note += "注";
     const std::string notes = "<w:footnotes xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:footnote w:id=\"1\">" +
@@ -170,10 +170,10 @@ TEST(KeptMarkup, FootnotesTakeRoomOnTheirPage) {
     ScratchFolder folder;
     const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", parts));
     docmodel::WordProcessor word(docmodel::HostProfile::Word);
-    return word.View(docmodel::OpenContent(word, file.content)).PageCount();
+    return word.View(docmodel::OpenContent(word, file.content)).Pages().at(0).lines.size();
   };
-  EXPECT_EQ(pages(false), 1);
-  EXPECT_EQ(pages(true), 2);
+  // Seven lines of notes and the separator take the room of more than three lines of text.
+  EXPECT_LT(firstPageLines(true) + 3, firstPageLines(false));
 }
 
 TEST(KeptMarkup, TablesKeepTheirShapeThroughEdits) {
