@@ -1,11 +1,15 @@
 #include "tools/quorin-format/Preview.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "tools/quorin-format/PreviewSvg.h"
-#include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
 
 namespace tools {
@@ -35,31 +39,103 @@ std::string IndexHtml(const std::vector<docmodel::PageSnapshot>& pages) {
   return html + "</div>\n</body>\n</html>\n";
 }
 
-// Page pictures of an earlier preview with more pages would otherwise stay beside the new ones.
-void RemoveStalePages(const std::filesystem::path& directory, int pages) {
-  static const std::regex kPageFile(R"(page-(\d+)\.svg)");
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    std::smatch match;
-    const std::string name = entry.path().filename().string();
-    if (std::regex_match(name, match, kPageFile) && std::stoi(match[1]) > pages)
-      std::filesystem::remove(entry.path());
+namespace fs = std::filesystem;
+
+bool IsPreviewFile(const fs::path& file) {
+  static const std::regex kPageFile(R"(page-\d+\.svg)");
+  const std::string name = file.filename().string();
+  return name == "index.html" || std::regex_match(name, kPageFile);
+}
+
+[[noreturn]] void CannotWrite(const fs::path& folder, const std::string& reason) {
+  throw BadInput("cannot write the preview to " + folder.string() + ": " + reason);
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  out.close();
+  if (!out) CannotWrite(path.parent_path(), "cannot write " + path.filename().string() + ": " + std::strerror(errno));
+}
+
+// A folder beside the preview's that is removed again unless kept.
+class SiblingFolder {
+ public:
+  SiblingFolder(const fs::path& beside, const std::string& suffix)
+      : path_(beside.string() + suffix + std::to_string(::getpid())) {}
+  ~SiblingFolder() {
+    std::error_code ignored;
+    if (!kept_) fs::remove_all(path_, ignored);
+  }
+  SiblingFolder(const SiblingFolder&) = delete;
+  SiblingFolder& operator=(const SiblingFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+  void Keep() { kept_ = true; }
+
+ private:
+  fs::path path_;
+  bool kept_ = false;
+};
+
+// The folder as the preview will stand: `directory` absolute, without a trailing separator.
+fs::path PreviewFolder(const std::string& directory) {
+  fs::path folder = fs::absolute(directory).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  std::error_code error;
+  if (folder == folder.root_path()) CannotWrite(directory, "not a folder of its own");
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error)) CannotWrite(directory, "not a directory");
+  fs::create_directories(folder.parent_path(), error);
+  if (error) CannotWrite(directory, error.message());
+  return folder;
+}
+
+// Puts the complete preview in `fresh` in the place of `folder`, so that nobody sees a preview
+// half old and half new. What else `folder` held moves into the new one afterwards; pictures of
+// an earlier, longer preview go. A file that cannot be moved stays in the old folder, which is
+// then kept and named.
+void ReplaceFolder(const fs::path& folder, SiblingFolder& fresh) {
+  std::error_code error;
+  if (!fs::exists(folder, error)) {
+    fs::rename(fresh.Path(), folder, error);
+    if (error) CannotWrite(folder, error.message());
+    fresh.Keep();
+    return;
+  }
+  SiblingFolder old(folder, ".old-");
+  fs::rename(folder, old.Path(), error);
+  if (error) CannotWrite(folder, error.message());
+  fs::rename(fresh.Path(), folder, error);
+  if (error) {
+    std::error_code ignored;
+    fs::rename(old.Path(), folder, ignored);
+    old.Keep();
+    CannotWrite(folder, error.message());
+  }
+  fresh.Keep();
+  for (const auto& entry : fs::directory_iterator(old.Path())) {
+    if (IsPreviewFile(entry.path())) continue;
+    fs::rename(entry.path(), folder / entry.path().filename(), error);
+    if (error) {
+      old.Keep();
+      CannotWrite(folder, "cannot move " + entry.path().filename().string() + " back from " + old.Path().string() +
+                              ": " + error.message());
+    }
   }
 }
 
 }  // namespace
 
 int WritePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText) {
+  const fs::path folder = PreviewFolder(directory);
+  SiblingFolder fresh(folder, ".part-");
   std::error_code error;
-  std::filesystem::create_directories(directory, error);
-  if (error || !std::filesystem::is_directory(directory))
-    throw BadInput("cannot write the preview to " + directory + ": " + (error ? error.message() : "not a directory"));
+  fs::create_directory(fresh.Path(), error);
+  if (error) CannotWrite(directory, error.message());
   const std::vector<docmodel::PageSnapshot> pages = view.Pages();
   PreviewDocument document(view, noteText);
-  const std::filesystem::path folder(directory);
-  for (const auto& page : pages)
-    WriteFileAtomically((folder / PageFileName(page.number)).string(), RenderPageSvg(page, document));
-  WriteFileAtomically((folder / "index.html").string(), IndexHtml(pages));
-  RemoveStalePages(folder, static_cast<int>(pages.size()));
+  for (const auto& page : pages) WriteFile(fresh.Path() / PageFileName(page.number), RenderPageSvg(page, document));
+  WriteFile(fresh.Path() / "index.html", IndexHtml(pages));
+  ReplaceFolder(folder, fresh);
   return static_cast<int>(pages.size());
 }
 
