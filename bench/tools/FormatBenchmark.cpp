@@ -101,7 +101,7 @@ void DocxToDocx(benchmark::State& state, bool preview) {
       std::vector<std::u16string> paragraphs;
       paragraphs.reserve(source.content.paragraphs.size());
       for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
-      const tools::SegmentPlan plan = tools::PlanSegments(paragraphs, std::nullopt);
+      const tools::SegmentPlan plan = tools::PlanSegments(paragraphs, std::nullopt, parameters.otherinfo);
       auto result = tools::FormatDocument(source.content, plan.seginfo, parameters, docmodel::HostProfile::Word);
       tools::SaveDocument(output, *result.wordProcessor, result.document, &source);
       const docmodel::DocumentView view = result.wordProcessor->View(result.document);
@@ -129,7 +129,7 @@ BENCHMARK(BM_DocxToDocxWithPreview)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(be
 void BM_ControlRun(benchmark::State& state) {
   const auto paragraphs = GeneratedJudgment(static_cast<std::size_t>(state.range(0)));
   const tools::RunParameters parameters = tools::ReadRunParameters({}, {}, {});
-  const auto plan = tools::PlanSegments(paragraphs, std::nullopt);
+  const auto plan = tools::PlanSegments(paragraphs, std::nullopt, parameters.otherinfo);
   std::size_t calls = 0;
   for (auto _ : state) {
     std::optional<tools::FormattedDocument> formatted =
@@ -147,7 +147,7 @@ BENCHMARK(BM_ControlRun)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 void BM_ClassifyGenerated(benchmark::State& state) {
   const auto paragraphs = GeneratedJudgment(static_cast<std::size_t>(state.range(0)));
   const tools::RunParameters parameters = tools::ReadRunParameters({}, {}, {});
-  for (auto _ : state) benchmark::DoNotOptimize(tools::PlanSegments(paragraphs, std::nullopt));
+  for (auto _ : state) benchmark::DoNotOptimize(tools::PlanSegments(paragraphs, std::nullopt, parameters.otherinfo));
   state.counters["paragraphs"] = static_cast<double>(paragraphs.size());
 }
 BENCHMARK(BM_ClassifyGenerated)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -72,7 +72,7 @@ int Run(const Options& options) {
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
-  const SegmentPlan plan = PlanSegments(paragraphs, given);
+  const SegmentPlan plan = PlanSegments(paragraphs, given, parameters.otherinfo);
   if (options.showSegments) ShowSegments(plan);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);

@@ -21,8 +21,9 @@ struct InProcess {
 
 InProcess FormatInProcess(const std::string& path, docmodel::HostProfile host) {
   const auto paragraphs = LoadDocument(path);
+  const auto parameters = ReadRunParameters({}, {}, {});
   const auto formatted =
-      FormatDocument(paragraphs, PlanSegments(paragraphs, std::nullopt).seginfo, ReadRunParameters({}, {}, {}), host);
+      FormatDocument(paragraphs, PlanSegments(paragraphs, std::nullopt, parameters.otherinfo).seginfo, parameters, host);
   return {formatted.wordProcessor->Dump(formatted.document),
           formatted.wordProcessor->View(formatted.document).PageCount()};
 }
