@@ -97,16 +97,21 @@ void DocxToDocx(benchmark::State& state, bool preview) {
   RunOutcome outcome;
   for (auto _ : state) {
     std::optional<tools::FormattedDocument> formatted = [&] {
-      const docmodel::docx::WordFile source = tools::ReadDocument(input);
-      std::vector<std::u16string> paragraphs;
-      paragraphs.reserve(source.content.paragraphs.size());
-      for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
-      const tools::SegmentPlan plan = tools::PlanSegments(paragraphs, std::nullopt, parameters.otherinfo);
-      auto result = tools::FormatDocument(source.content, plan.seginfo, parameters, docmodel::HostProfile::Word);
+      docmodel::docx::WordFile source = tools::ReadDocument(input);
+      const std::size_t count = source.content.paragraphs.size();
+      std::u16string seginfo;
+      {
+        std::vector<std::u16string> paragraphs;
+        paragraphs.reserve(source.content.paragraphs.size());
+        for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
+        seginfo = tools::PlanSegments(paragraphs, std::nullopt, parameters.otherinfo).seginfo;
+      }
+      auto result = tools::FormatDocument(std::move(source.content), std::move(seginfo), parameters,
+                                          docmodel::HostProfile::Word);
       tools::SaveDocument(output, *result.wordProcessor, result.document, &source);
       const docmodel::DocumentView view = result.wordProcessor->View(result.document);
       if (preview) tools::WritePreview(previewDir, view, u"");
-      outcome = {paragraphs.size(), result.wordProcessor->Faults().CallsSeen(), view.PageCount()};
+      outcome = {count, result.wordProcessor->Faults().CallsSeen(), view.PageCount()};
       return result;
     }();
     state.PauseTiming();

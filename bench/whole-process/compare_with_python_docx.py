@@ -18,6 +18,8 @@ import sys
 import tempfile
 
 from docx import Document
+from docx.oxml import OxmlElement
+from docx.oxml.ns import qn
 
 from paired_runs import paired_medians
 
@@ -53,8 +55,21 @@ def write_inputs(quorin_format, count, folder):
     text_path = folder / f"judgment-{count}.txt"
     text_path.write_text("\n".join(texts) + "\n", encoding="utf-8")
     document = Document()
+    # All paragraphs in one slice before the section properties: add_paragraph looks for them
+    # anew each time, which costs minutes at 100,000 paragraphs.
+    body = document.element.body
+    paragraphs = []
     for text in texts:
-        document.add_paragraph(text)
+        paragraph = OxmlElement("w:p")
+        run = OxmlElement("w:r")
+        run_text = OxmlElement("w:t")
+        run_text.text = text
+        run_text.set(qn("xml:space"), "preserve")
+        run.append(run_text)
+        paragraph.append(run)
+        paragraphs.append(paragraph)
+    at = len(body) - 1 if body[-1].tag == qn("w:sectPr") else len(body)
+    body[at:at] = paragraphs
     docx_path = folder / f"judgment-{count}.docx"
     document.save(docx_path)
     kinds_path = folder / f"judgment-{count}.kinds"

@@ -23,7 +23,7 @@ std::string DescriptionOf(const std::exception& error) {
 
 }  // namespace
 
-FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const std::u16string& seginfo,
+FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host) {
   FormattedDocument result;
   result.wordProcessor = std::make_unique<docmodel::WordProcessor>(host);
@@ -41,10 +41,16 @@ FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const
   } catch (const std::invalid_argument& error) {
     throw BadInput(error.what());
   }
+  content = {};
+  // Built in place: a braced list would copy the segment list once more.
+  std::vector<Variant> arguments;
+  arguments.reserve(5);
+  arguments.push_back(result.document.AsArgument());
+  arguments.push_back(Variant::Text(std::move(seginfo)));
+  for (const auto* text : {&parameters.styleinfo, &parameters.pageinfo, &parameters.otherinfo})
+    arguments.push_back(Variant::Text(*text));
   try {
-    control.Control().Call(kSetWordStyle, {result.document.AsArgument(), Variant::Text(seginfo),
-                                           Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
-                                           Variant::Text(parameters.otherinfo)});
+    control.Control().Call(kSetWordStyle, std::move(arguments));
   } catch (const std::exception& error) {
     throw RunFailed("the formatting run failed: " + DescriptionOf(error));
   }
@@ -52,11 +58,11 @@ FormattedDocument FormatDocument(const docmodel::DocumentContent& content, const
   return result;
 }
 
-FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, const std::u16string& seginfo,
+FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host) {
   docmodel::DocumentContent content;
   for (const auto& text : paragraphs) content.paragraphs.push_back({text, {}, {}, {}, 0});
-  return FormatDocument(content, seginfo, parameters, host);
+  return FormatDocument(std::move(content), std::move(seginfo), parameters, host);
 }
 
 }  // namespace tools

@@ -56,6 +56,19 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
        " pages");
 }
 
+// The run's segment list, shown when asked for; the paragraph texts and the table are let go.
+std::u16string SegmentList(const Options& options, const docmodel::DocumentContent& content,
+                           const RunParameters& parameters) {
+  std::vector<std::u16string> paragraphs;
+  paragraphs.reserve(content.paragraphs.size());
+  for (const auto& paragraph : content.paragraphs) paragraphs.push_back(paragraph.text);
+  std::optional<std::u16string> given;
+  if (options.seginfo) given = ReadParameterFile(*options.seginfo);
+  SegmentPlan plan = PlanSegments(paragraphs, given, parameters.otherinfo);
+  if (options.showSegments) ShowSegments(plan);
+  return std::move(plan.seginfo);
+}
+
 int Run(const Options& options) {
   if (options.help) {
     std::cout << HelpText();
@@ -66,17 +79,14 @@ int Run(const Options& options) {
     return 0;
   }
   if (options.output) CheckOutputKeepsInput(options.input, *options.output);
-  const docmodel::docx::WordFile source = ReadDocument(options.input);
-  std::vector<std::u16string> paragraphs;
-  for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
+  docmodel::docx::WordFile source = ReadDocument(options.input);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
-  std::optional<std::u16string> given;
-  if (options.seginfo) given = ReadParameterFile(*options.seginfo);
-  const SegmentPlan plan = PlanSegments(paragraphs, given, parameters.otherinfo);
-  if (options.showSegments) ShowSegments(plan);
+  std::u16string seginfo = SegmentList(options, source.content, parameters);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
-  Deliver(options, FormatDocument(source.content, plan.seginfo, parameters, options.host), parameters, source);
+  // The content goes into the run: the file keeps only the parts a save writes back.
+  Deliver(options, FormatDocument(std::move(source.content), std::move(seginfo), parameters, options.host), parameters,
+          source);
   return 0;
 }
 
