@@ -209,7 +209,7 @@ void ReadParagraphProperties(pugi::xml_node pPr, FormatOverride& format, Notes& 
   // The file counts outline levels from 0, with 9 for body text; Word's numbers run 1 to 9 and 10.
   if (auto level = IntAttribute(pPr.child("w:outlineLvl"), "w:val")) Set(format, &P::outlineLevel, *level >= 0 && *level < 9 ? *level + 1 : 10);
   for (pugi::xml_node child : pPr.children())
-    if (!Known(child.name())) notes.insert(std::string("paragraph formatting <") + child.name() + ">");
+    if (!Known(child.name()) && !SaysNothing(child)) notes.insert(std::string("paragraph formatting <") + child.name() + ">");
 }
 
 void WriteParagraphProperties(pugi::xml_node pPr, const FormatOverride& format, float characterSize) {

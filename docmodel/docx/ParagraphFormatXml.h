@@ -16,6 +16,10 @@ namespace docmodel::docx {
 // beside a non-zero indent in characters are not read: the characters win.
 void ReadParagraphProperties(pugi::xml_node pPr, FormatOverride& format, Notes& notes);
 
+// The note for paragraphs kept from automatic hyphenation: docmodel never hyphenates, so the loss
+// shows only in a file whose settings switch automatic hyphenation on.
+inline constexpr char kHyphenationNote[] = "paragraph formatting <w:suppressAutoHyphens>";
+
 // Appends to `pPr` the values of `format` whose bit is set, in the schema's order. The caller
 // places its own children (w:pStyle, w:framePr, w:rPr) with OrderedChild and kParagraphOrder.
 // An indent in characters also gets its points, `characterSize` each, for programs that read

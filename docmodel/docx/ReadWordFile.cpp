@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "docmodel/DocumentStore.h"
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
 #include "docmodel/docx/StoryReader.h"
@@ -52,7 +54,10 @@ class FileReader {
     StoryContent story = ReadStory(body, StoryKind::Main, sheet, "the main text", file_.notes);
     content.paragraphs = std::move(story.paragraphs);
     content.bookmarks = std::move(story.bookmarks);
+    CollectCharacterStyles(body, characterStyles_);
     Section(body.child("w:sectPr"), sheet);
+    NoteStylesInUse(sheet, content, characterStyles_, file_.notes);
+    if (!hyphenates_) file_.notes.erase(kHyphenationNote);
   }
 
  private:
@@ -61,6 +66,7 @@ class FileReader {
     if (const Relationship* r = Find(relationships_, "settings")) {
       const pugi::xml_document settings = ParsePart(r->target, PartBytes(parts_, r->target), "w:settings");
       ReadSettings(settings.document_element(), content.pageSetup);
+      hyphenates_ = OnOff(settings.document_element(), "w:autoHyphenation").value_or(false);
     }
     PageNumberValues numbering;
     ReadSection(sectPr, NormalSize(sheet), content.pageSetup, numbering, file_.notes);
@@ -84,6 +90,7 @@ class FileReader {
     const auto index = static_cast<std::size_t>(slot - kSlots.begin());
     const std::string where = "the " + std::string(kSlotNames[index]) + " " + kind;
     StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, file_.notes);
+    CollectCharacterStyles(part.document_element(), characterStyles_);
     stories[index].paragraphs = std::move(story.paragraphs);
     stories[index].pageNumbers.present = story.pageNumber;
     stories[index].pageNumbers.alignment = story.pageNumberAlignment;
@@ -105,6 +112,8 @@ class FileReader {
   WordFile& file_;
   const Parts& parts_;
   std::vector<Relationship> relationships_;
+  std::set<std::string> characterStyles_;  // ids the stories name
+  bool hyphenates_ = false;                 // the settings switch automatic hyphenation on
 };
 
 }  // namespace

@@ -122,7 +122,7 @@ void ReadRunProperties(pugi::xml_node rPr, FontOverride& font, Notes& notes) {
   ReadUnderline(rPr.child("w:u"), font, notes);
   ReadEffects(rPr, font, notes);
   for (pugi::xml_node child : rPr.children())
-    if (!Known(child.name())) notes.insert(std::string("character formatting <") + child.name() + ">");
+    if (!Known(child.name()) && !SaysNothing(child)) notes.insert(std::string("character formatting <") + child.name() + ">");
 }
 
 void WriteRunProperties(pugi::xml_node rPr, const FontOverride& font, std::optional<FitText> fit) {

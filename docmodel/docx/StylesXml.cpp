@@ -43,15 +43,16 @@ void WordBase(FontValues& font, ParagraphFormatValues& format) {
 
 class Resolver {
  public:
-  Resolver(const pugi::xml_document& styles, Notes& notes) : notes_(notes) {
+  // What the defaults hold that docmodel does not keep goes to `notes`: it applies everywhere.
+  Resolver(const pugi::xml_document& styles, Notes& notes) {
     for (pugi::xml_node style : styles.document_element().children("w:style")) byId_[style.attribute("w:styleId").value()] = style;
     const pugi::xml_node defaults = styles.document_element().child("w:docDefaults");
     WordBase(baseFont_, baseFormat_);
     FontOverride font{0, baseFont_};
-    ReadRunProperties(defaults.child("w:rPrDefault").child("w:rPr"), font, notes_);
+    ReadRunProperties(defaults.child("w:rPrDefault").child("w:rPr"), font, notes);
     baseFont_ = font.values;
     FormatOverride format{0, baseFormat_};
-    ReadParagraphProperties(defaults.child("w:pPrDefault").child("w:pPr"), format, notes_);
+    ReadParagraphProperties(defaults.child("w:pPrDefault").child("w:pPr"), format, notes);
     baseFormat_ = format.values;
   }
 
@@ -69,15 +70,16 @@ class Resolver {
     return chain;
   }
 
-  StyleSnapshot Paragraph(pugi::xml_node style) const {
+  // `notes` receives what the style's chain holds that docmodel does not keep.
+  StyleSnapshot Paragraph(pugi::xml_node style, Notes& notes) const {
     StyleSnapshot snapshot;
     snapshot.name = NameOf(style);
     FontOverride font{0, baseFont_};
     FormatOverride format{0, baseFormat_};
     for (pugi::xml_node layer : Chain(style.attribute("w:styleId").value())) {
-      ReadRunProperties(layer.child("w:rPr"), font, notes_);
-      ReadParagraphProperties(layer.child("w:pPr"), format, notes_);
-      if (layer.child("w:pPr").child("w:numPr")) notes_.insert("list numbering of the style \"" + unicode::ToUtf8(snapshot.name) + "\"");
+      ReadRunProperties(layer.child("w:rPr"), font, notes);
+      ReadParagraphProperties(layer.child("w:pPr"), format, notes);
+      if (layer.child("w:pPr").child("w:numPr")) notes.insert("list numbering of the style \"" + unicode::ToUtf8(snapshot.name) + "\"");
     }
     snapshot.font = font.values;
     snapshot.format = format.values;
@@ -85,9 +87,9 @@ class Resolver {
     return snapshot;
   }
 
-  FontOverride Character(const std::string& id) const {
+  FontOverride Character(const std::string& id, Notes& notes) const {
     FontOverride font;
-    for (pugi::xml_node layer : Chain(id)) ReadRunProperties(layer.child("w:rPr"), font, notes_);
+    for (pugi::xml_node layer : Chain(id)) ReadRunProperties(layer.child("w:rPr"), font, notes);
     return font;
   }
 
@@ -95,7 +97,6 @@ class Resolver {
   std::map<std::string, pugi::xml_node> byId_;
   FontValues baseFont_;
   ParagraphFormatValues baseFormat_;
-  Notes& notes_;
 };
 
 void AddBuiltInsMissing(StyleSheet& sheet) {
@@ -176,9 +177,11 @@ StyleSheet ReadStyles(const pugi::xml_document* styles, Notes& notes) {
   for (pugi::xml_node style : styles->document_element().children("w:style")) {
     const std::string type = style.attribute("w:type").value();
     const std::string id = style.attribute("w:styleId").value();
-    if (type == "character") sheet.characterStyles[id] = resolver.Character(id);
+    if (type == "character") sheet.characterStyles[id] = resolver.Character(id, sheet.characterNotes[id]);
     if (type != "paragraph") continue;
-    StyleSnapshot snapshot = resolver.Paragraph(style);
+    Notes styleNotes;
+    StyleSnapshot snapshot = resolver.Paragraph(style, styleNotes);
+    sheet.paragraphNotes[snapshot.name].merge(styleNotes);
     sheet.paragraphNames[id] = snapshot.name;
     if (style.attribute("w:default").as_bool()) sheet.defaultParagraphStyle = snapshot.name;
     if (!names.insert(snapshot.name).second) continue;  // a second style of the same name: paragraphs use the first
@@ -187,6 +190,30 @@ StyleSheet ReadStyles(const pugi::xml_document* styles, Notes& notes) {
   }
   AddBuiltInsMissing(sheet);
   return sheet;
+}
+
+void CollectCharacterStyles(pugi::xml_node story, std::set<std::string>& ids) {
+  struct Walker : pugi::xml_tree_walker {
+    explicit Walker(std::set<std::string>& found) : ids(found) {}
+    bool for_each(pugi::xml_node& node) override {
+      if (std::string_view(node.name()) == "w:rStyle") ids.insert(node.attribute("w:val").value());
+      return true;
+    }
+    std::set<std::string>& ids;
+  } walker(ids);
+  story.traverse(walker);
+}
+
+void NoteStylesInUse(const StyleSheet& sheet, const DocumentContent& content, const std::set<std::string>& characterIds, Notes& notes) {
+  std::set<std::u16string> used;
+  for (const auto& paragraph : content.paragraphs) used.insert(paragraph.style);
+  for (const auto* stories : {&content.headers, &content.footers})
+    for (const auto& story : *stories)
+      for (const auto& paragraph : story.paragraphs) used.insert(paragraph.style);
+  for (const auto& name : used)
+    if (const auto found = sheet.paragraphNotes.find(name); found != sheet.paragraphNotes.end()) notes.insert(found->second.begin(), found->second.end());
+  for (const auto& id : characterIds)
+    if (const auto found = sheet.characterNotes.find(id); found != sheet.characterNotes.end()) notes.insert(found->second.begin(), found->second.end());
 }
 
 std::map<std::u16string, std::string> WriteStyles(pugi::xml_document& styles, const std::vector<StyleSnapshot>& paragraphStyles,

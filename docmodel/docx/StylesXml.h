@@ -5,9 +5,11 @@
 // "正文", "页眉" and "页脚".
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "docmodel/DocumentImport.h"
 #include "docmodel/Story.h"
 #include "docmodel/Values.h"
 #include "docmodel/docx/WordXml.h"
@@ -20,9 +22,21 @@ struct StyleSheet {
   std::u16string defaultParagraphStyle = u"正文";        // the style of a paragraph that names none
   std::map<std::string, FontOverride> characterStyles;   // style id -> its resolved values over the paragraph's
   std::map<std::u16string, std::string> ids;             // docmodel name -> style id, to write the same ids back
+  // What each style holds that docmodel does not keep; it matters only where the style is used.
+  std::map<std::u16string, Notes> paragraphNotes;  // by docmodel name
+  std::map<std::string, Notes> characterNotes;     // by style id
 };
 
-// `styles` is null for a file without a styles part: docmodel's built-in styles then.
+// Adds to `ids` the character styles that the runs of `story` (a part's XML) name.
+void CollectCharacterStyles(pugi::xml_node story, std::set<std::string>& ids);
+
+// Adds to `notes` what the styles in use hold that docmodel does not keep: the paragraph styles of
+// `content`'s paragraphs (main text, headers and footers) and the character styles `characterIds`.
+void NoteStylesInUse(const StyleSheet& sheet, const DocumentContent& content, const std::set<std::string>& characterIds, Notes& notes);
+
+// `styles` is null for a file without a styles part: docmodel's built-in styles then. `notes`
+// receives what the document defaults hold that docmodel does not keep; what a style holds goes
+// to the sheet's notes, for NoteStylesInUse.
 StyleSheet ReadStyles(const pugi::xml_document* styles, Notes& notes);
 
 // Replaces the paragraph styles of `styles` (a styles part, or an empty document for a new file)

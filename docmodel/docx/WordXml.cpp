@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "docmodel/docx/DocxError.h"
 
@@ -64,6 +65,13 @@ std::optional<bool> OnOff(pugi::xml_node parent, const char* name) {
   if (!value) return true;
   const std::string_view text = value.value();
   return !(text == "0" || text == "false" || text == "off");
+}
+
+bool SaysNothing(pugi::xml_node property) {
+  const pugi::xml_attribute value = property.attribute("w:val");
+  if (!value || property.first_child() || std::next(property.attributes_begin()) != property.attributes_end()) return false;
+  const std::string_view text = value.value();
+  return text == "0" || text == "false" || text == "off" || text == "none";
 }
 
 std::optional<int> IntAttribute(pugi::xml_node node, const char* name) {

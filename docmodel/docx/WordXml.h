@@ -32,6 +32,9 @@ pugi::xml_node OrderedChild(pugi::xml_node parent, const char* name, std::span<c
 
 // An on/off element: absent gives nullopt, present without w:val or with a true value gives true.
 std::optional<bool> OnOff(pugi::xml_node parent, const char* name);
+// True for a property element that changes nothing where it stands: switched off or set to zero
+// (`<w:bidi w:val="0"/>`, `<w:position w:val="0"/>`), which is what its absence means too.
+bool SaysNothing(pugi::xml_node property);
 std::optional<int> IntAttribute(pugi::xml_node node, const char* name);
 std::optional<std::string> TextAttribute(pugi::xml_node node, const char* name);
 // `name` with its w:val attribute.

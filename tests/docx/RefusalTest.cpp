@@ -107,6 +107,26 @@ TEST(WordFileRefusal, UnkeptFormattingIsNotedAndTheTextKept) {
   EXPECT_EQ(file.notes, expected);
 }
 
+// A note says what changes the result: a style no paragraph uses, or a property switched off,
+// changes nothing.
+TEST(WordFileRefusal, OnlyWhatTheDocumentUsesIsNoted) {
+  ScratchFolder folder;
+  const std::string styles =
+      "<w:style w:type=\"paragraph\" w:styleId=\"Used\"><w:name w:val=\"Used\"/><w:basedOn w:val=\"Base\"/></w:style>"
+      "<w:style w:type=\"paragraph\" w:styleId=\"Base\"><w:name w:val=\"Base\"/><w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"840\"/></w:tabs></w:pPr></w:style>"
+      "<w:style w:type=\"paragraph\" w:styleId=\"Unused\"><w:name w:val=\"Unused\"/><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr>"
+      "<w:shd w:val=\"clear\" w:fill=\"FF0000\"/></w:pPr><w:rPr><w:highlight w:val=\"yellow\"/></w:rPr></w:style>"
+      "<w:style w:type=\"character\" w:styleId=\"Marked\"><w:name w:val=\"Marked\"/><w:rPr><w:em w:val=\"dot\"/></w:rPr></w:style>"
+      "<w:style w:type=\"character\" w:styleId=\"Idle\"><w:name w:val=\"Idle\"/><w:rPr><w:shadow/></w:rPr></w:style>";
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(
+      folder, "in.docx",
+      docxtest::Package("<w:p><w:pPr><w:pStyle w:val=\"Used\"/><w:bidi w:val=\"0\"/></w:pPr>"
+                        "<w:r><w:rPr><w:rStyle w:val=\"Marked\"/><w:position w:val=\"0\"/></w:rPr><w:t>甲</w:t></w:r></w:p>",
+                        styles)));
+  const docmodel::docx::Notes expected = {"paragraph formatting <w:tabs>", "character formatting <w:em>"};
+  EXPECT_EQ(file.notes, expected);
+}
+
 TEST(WordFileRefusal, ContentControlsGiveUpTheirContent) {
   // Word's page-number gallery wraps the footer's paragraph in a content control.
   ScratchFolder folder;

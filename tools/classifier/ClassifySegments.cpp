@@ -122,7 +122,7 @@ std::vector<Segment> ClassifySegments(const std::vector<std::u16string>& paragra
       segment.variant = u"0";
       segment.mark = kBlankMark;
     } else {
-      segment.targetText = TrimTrailingBlanks(paragraphs[i]);
+      segment.targetText = TrimBlanks(paragraphs[i]);
     }
   }
   const Tail tail = FindTail(lines);

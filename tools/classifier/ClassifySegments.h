@@ -7,9 +7,10 @@
 // seal note, clerk) directly before the attachments or the end; a line that only looks like one
 // elsewhere is body text. Whatever is ambiguous is body text ("WritContent"), never a closing kind.
 //
-// Target text: the paragraph's text without trailing blanks (ASCII and U+3000). A blank
-// paragraph gets an empty target text (the control removes it) and the mark "s", so that the
-// placement rules, which pick only unmarked records, never point at a paragraph that is gone.
+// Target text: the paragraph's text without leading and trailing blanks (ASCII and U+3000); the
+// style gives the indent, so a pasted "　　" would double it. A blank paragraph gets an empty
+// target text (the control removes it) and the mark "s", so that the placement rules, which pick
+// only unmarked records, never point at a paragraph that is gone.
 //
 // Variants, chosen for the built-in style list:
 //

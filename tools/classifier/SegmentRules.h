@@ -9,7 +9,8 @@
 
 namespace tools {
 
-// The zones of a judgment, ruling or mediation document, in the order they follow each other.
+// The zones of a court document (judgment, ruling, mediation document, decision, notice, payment
+// order), in the order they follow each other.
 enum class Zone {
   Head,        // country, court, title, case number
   Parties,     // one paragraph per party, representative or agent
@@ -22,16 +23,18 @@ enum class Zone {
 enum class Match {
   Whole,        // the line without blanks equals a keyword
   Suffix,       // the line without blanks ends with a keyword
-  Prefix,       // the line without blanks begins with a keyword
+  Title,        // the line without blanks and without a bracketed note at its end (（简易程序）)
+                // ends with a keyword
+  Prefix,       // the line without blanks begins with a keyword (the longest that fits)
   CaseNumber,   // the line without blanks is a case number (no keywords)
-  ChineseDate,  // the line without blanks is a date in Chinese numerals (no keywords)
+  Date,         // the line without blanks is a date in Chinese or Arabic numerals (no keywords)
+  PartyLine,    // the line introduces a party or participant (IsPartyLine; no keywords)
 };
 
 // What must follow a Prefix keyword.
 enum class Rest {
   Any,
-  PersonName,    // a name and nothing else: a signature line
-  PartyDetails,  // the party's particulars, not a sentence of the body (no body cue)
+  PersonName,  // a name and nothing else: a signature line
 };
 
 struct LineRule {
@@ -47,10 +50,6 @@ struct LineRule {
 
 // Every rule, in the order they are tried within a zone.
 const std::vector<LineRule>& SegmentRules();
-
-// Phrases that only body text holds (一案, 本院, 辩称 …): a line that opens with a party role but
-// holds one of them is the body's first sentence, not a party.
-const std::vector<std::u16string_view>& BodyCues();
 
 // The first rule of `zone` that the line matches, or null.
 const LineRule* MatchLine(std::u16string_view text, Zone zone);

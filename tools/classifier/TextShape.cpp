@@ -12,6 +12,11 @@ bool IsIdeograph(char16_t c) {
 
 bool IsDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
 
+int DigitValue(char16_t c) { return c <= u'9' ? c - u'0' : c - u'０'; }
+
+constexpr std::u16string_view kOpenBrackets = u"（(〔[【［";
+constexpr std::u16string_view kCloseBrackets = u"）)〕]】］";
+
 bool IsOneOf(char16_t c, std::u16string_view set) { return set.find(c) != std::u16string_view::npos; }
 
 // Reads a Chinese number from 1 to `limit` (一 … 九, 十, 十一, 二十, 二十三 …) at the front of
@@ -41,6 +46,16 @@ bool ReadChineseNumber(std::u16string_view& text, int limit) {
   return true;
 }
 
+// Reads a number of one or two digits from 1 to `limit` at the front of `text`, advancing it.
+bool ReadArabicNumber(std::u16string_view& text, int limit) {
+  int value = 0;
+  std::size_t used = 0;
+  while (used < 2 && used < text.size() && IsDigit(text[used])) value = value * 10 + DigitValue(text[used++]);
+  if (used == 0 || value < 1 || value > limit) return false;
+  text.remove_prefix(used);
+  return true;
+}
+
 bool TakePrefix(std::u16string_view& text, std::u16string_view prefix) {
   if (!text.starts_with(prefix)) return false;
   text.remove_prefix(prefix.size());
@@ -50,12 +65,6 @@ bool TakePrefix(std::u16string_view& text, std::u16string_view prefix) {
 }  // namespace
 
 bool IsBlank(char16_t c) { return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x3000; }
-
-std::u16string TrimTrailingBlanks(std::u16string_view text) {
-  auto end = text.size();
-  while (end > 0 && IsBlank(text[end - 1])) --end;
-  return std::u16string(text.substr(0, end));
-}
 
 std::u16string_view TrimBlanks(std::u16string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -83,13 +92,41 @@ bool IsChineseDate(std::u16string_view text) {
          ReadChineseNumber(text, 31) && TakePrefix(text, u"日") && text.empty();
 }
 
+bool IsArabicDate(std::u16string_view text) {
+  if (text.size() < 7) return false;
+  for (int i = 0; i < 4; ++i)
+    if (!IsDigit(text[i])) return false;
+  text.remove_prefix(4);
+  return TakePrefix(text, u"年") && ReadArabicNumber(text, 12) && TakePrefix(text, u"月") &&
+         ReadArabicNumber(text, 31) && TakePrefix(text, u"日") && text.empty();
+}
+
+std::u16string_view WithoutTrailingNote(std::u16string_view text) {
+  if (text.empty() || !IsOneOf(text.back(), kCloseBrackets)) return text;
+  const auto open = text.find_last_of(kOpenBrackets);
+  return open == std::u16string_view::npos || open == 0 ? text : text.substr(0, open);
+}
+
+std::u16string WithoutNotes(std::u16string_view text) {
+  std::u16string result;
+  int depth = 0;
+  for (char16_t c : text) {
+    if (IsOneOf(c, kOpenBrackets)) {
+      ++depth;
+    } else if (depth > 0 && IsOneOf(c, kCloseBrackets)) {
+      --depth;
+    } else if (depth == 0) {
+      result += c;
+    }
+  }
+  return result;
+}
+
 bool IsCaseNumber(std::u16string_view text) {
-  static constexpr std::u16string_view kOpen = u"（(〔[【［";
-  static constexpr std::u16string_view kClose = u"）)〕]】］";
-  if (text.size() < 8 || !IsOneOf(text[0], kOpen)) return false;
+  if (text.size() < 8 || !IsOneOf(text[0], kOpenBrackets)) return false;
   for (int i = 1; i <= 4; ++i)
     if (!IsDigit(text[i])) return false;
-  if (!IsOneOf(text[5], kClose)) return false;
+  if (!IsOneOf(text[5], kCloseBrackets)) return false;
   text.remove_prefix(6);
   // An appended part number: "…号之一".
   if (auto tail = text.rfind(u"号之"); tail != std::u16string_view::npos && tail + 2 < text.size()) {

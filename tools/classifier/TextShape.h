@@ -9,10 +9,8 @@ namespace tools {
 // True for the blanks a paragraph may carry around its text: ASCII white space and U+3000.
 bool IsBlank(char16_t c);
 
-// The text without trailing blanks: what a paragraph is to hold after formatting.
-std::u16string TrimTrailingBlanks(std::u16string_view text);
-
-// The text without leading and trailing blanks.
+// The text without leading and trailing blanks: what a paragraph is to hold after formatting
+// (its indent comes from its style, so a pasted "　　" at its start would double it).
 std::u16string_view TrimBlanks(std::u16string_view text);
 
 // The text with every blank removed: "审  判  长　张三" gives "审判长张三".
@@ -24,6 +22,17 @@ bool HasPunctuation(std::u16string_view text);
 // A written date in Chinese numerals: four year digits of 〇○零一…九, then 年, a month 一…十二
 // with 月 and a day 一…三十一 with 日, nothing else ("二〇二四年三月五日").
 bool IsChineseDate(std::u16string_view compact);
+
+// A written date in Arabic numerals (ASCII or full-width): four year digits, 年, month 1 to 12
+// with 月, day 1 to 31 with 日, nothing else ("2025年6月9日", "２０２５年０６月０９日").
+bool IsArabicDate(std::u16string_view compact);
+
+// The text without one bracketed note at its end: "民事判决书（简易程序）" gives "民事判决书";
+// text without such a note is returned whole.
+std::u16string_view WithoutTrailingNote(std::u16string_view compact);
+
+// The text with every bracketed note removed: "张某（曾用名张三）" gives "张某".
+std::u16string WithoutNotes(std::u16string_view text);
 
 // A case number: a bracketed four-digit year in （）, (), 〔〕, [], 【】 or ［］, then court code,
 // case type and number ending in 号, optionally followed by 之 and a Chinese numeral

@@ -35,8 +35,8 @@ const std::map<std::string, Setter>& ValueOptions() {
 const std::map<std::string, bool Options::*>& FlagOptions() {
   static const std::map<std::string, bool Options::*> options = {
       {"--show-segments", &Options::showSegments}, {"--dump", &Options::dump},
-      {"--help", &Options::help},                  {"-h", &Options::help},
-      {"--version", &Options::version},
+      {"--strict", &Options::strict},              {"--help", &Options::help},
+      {"-h", &Options::help},                      {"--version", &Options::version},
   };
   return options;
 }
@@ -75,14 +75,16 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
   return R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR]
+                     [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR] [--strict]
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
-INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
+INPUT is a Word file (.docx), a UTF-8 text file (one paragraph per line), or a .doc, .rtf, .odt or
+.wps file, which LibreOffice converts to a Word file first.
 
-  -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx,
-                        else the document's dump
+  -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx;
+                        PDF, .doc, .rtf or .odt through LibreOffice; else the document's dump
                           quorin-format judgment.docx -o formatted.docx
+                          quorin-format judgment.doc -o formatted.pdf
                           quorin-format examples/civil-judgment.txt -o out/civil-judgment.txt
   --seginfo FILE        the segment list, exactly as a host passes it; without it the tool builds one
                         from the paragraph texts
@@ -91,7 +93,8 @@ INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
                           quorin-format judgment.txt --styleinfo court.styleinfo --dump
   --pageinfo FILE       the page parameters (default: the built-in page list)
                           quorin-format judgment.txt --pageinfo a4.pageinfo --dump
-  --otherinfo FILE      the placement rules (default: the built-in rules)
+  --otherinfo FILE      the placement rules (default: the tool's own, which keep the whole closing
+                        block with the last body paragraph; --version prints them)
                           quorin-format judgment.txt --otherinfo rules.otherinfo --dump
   --host word|wps       the word processor to imitate: word (default) or wps
                           quorin-format judgment.txt --host wps --dump
@@ -102,12 +105,18 @@ INPUT is a Word file (.docx) or a UTF-8 text file, one paragraph per line.
                           quorin-format judgment.txt --dump
   --preview DIR         write one SVG per page and DIR/index.html showing them side by side
                           quorin-format examples/civil-judgment.txt --preview out/preview
-  --version             print the tool's and the control's version texts
+  --strict              refuse (exit 2) a segment list naming a kind that the style parameters do
+                        not define, instead of warning and leaving its paragraph unstyled
+                          quorin-format judgment.txt --seginfo judgment.seginfo --strict -o out.txt
+  --version             print the tool's and the control's version texts and the default
+                        placement rules
                           quorin-format --version
   -h, --help            print this text
                           quorin-format --help
 
 A parameter file holds the string as UTF-8; one trailing line break is dropped.
+LibreOffice is found as $QUORIN_SOFFICE, else soffice or libreoffice on the PATH; each conversion
+runs headless, with a profile of its own, for at most two minutes.
 Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters).
 )";
 }

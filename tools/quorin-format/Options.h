@@ -19,6 +19,7 @@ struct Options {
   docmodel::HostProfile host = docmodel::HostProfile::Word;
   bool showSegments = false;
   bool dump = false;
+  bool strict = false;  // a kind without a style is bad input, not a warning
   std::optional<std::string> previewDir;
   bool help = false;
   bool version = false;

@@ -2,6 +2,7 @@
 
 #include "params/BuiltinParameters.h"
 #include "tools/quorin-format/TextFiles.h"
+#include "tools/quorin-format/ToolPlacementRules.h"
 #include "unicode/Utf.h"
 
 namespace tools {
@@ -23,7 +24,7 @@ std::u16string ReadParameterFile(const std::string& path) {
 RunParameters ReadRunParameters(const std::optional<std::string>& styleinfo, const std::optional<std::string>& pageinfo,
                                 const std::optional<std::string>& otherinfo) {
   return {FileOrBuiltIn(styleinfo, params::DefaultStyleList()), FileOrBuiltIn(pageinfo, params::DefaultPageList()),
-          FileOrBuiltIn(otherinfo, params::SamplePlacementRules())};
+          FileOrBuiltIn(otherinfo, ToolPlacementRules())};
 }
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 #pragma once
-// The four parameter strings of a run, from files or the control's built-in lists.
+// The four parameter strings of a run, from files or the defaults: the control's built-in style
+// and page lists, the tool's own placement rules.
 
 #include <optional>
 #include <string>
@@ -16,8 +17,8 @@ struct RunParameters {
 // ("\n" or "\r\n") dropped, nothing else changed. Throws BadInput when the file cannot be read or is not UTF-8.
 std::u16string ReadParameterFile(const std::string& path);
 
-// Each string from its file when one is given, else the built-in default style list, page list
-// and placement rules.
+// Each string from its file when one is given, else the built-in default style list and page
+// list and the tool's placement rules (ToolPlacementRules).
 RunParameters ReadRunParameters(const std::optional<std::string>& styleinfo, const std::optional<std::string>& pageinfo,
                                 const std::optional<std::string>& otherinfo);
 

@@ -4,6 +4,7 @@
 #include "control/SampleRun.h"
 #include "params/BuiltinParameters.h"
 #include "tools/quorin-format/ControlHost.h"
+#include "tools/quorin-format/ToolPlacementRules.h"
 #include "unicode/Utf.h"
 
 namespace tools {
@@ -27,7 +28,8 @@ std::string VersionText() {
   const std::string module = unicode::ToUtf8(control::identity::kModuleVersion);
   return "quorin-format " + module + "\n" + "module " + unicode::ToUtf8(control::identity::kModuleFileName) + " " +
          module + "\n" + "control version " + answer.substr(0, split) + ", class {" + answer.substr(split) + "}\n" +
-         "GetCtrlGuid: " + answer + "\n" + "GetVersion: " + reported + "\n";
+         "GetCtrlGuid: " + answer + "\n" + "GetVersion: " + reported + "\n" +
+         "default placement rules (without --otherinfo): " + unicode::ToUtf8(ToolPlacementRules()) + "\n";
 }
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 #pragma once
-// The text of --version: the module's version and the control's, read from the control itself.
+// The text of --version: the module's version and the control's, read from the control itself,
+// and the placement rules the tool uses when no --otherinfo is given.
 
 #include <string>
 

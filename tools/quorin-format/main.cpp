@@ -15,6 +15,7 @@
 #include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/SegmentPlan.h"
 #include "tools/quorin-format/ToolError.h"
+#include "tools/quorin-format/UndefinedKinds.h"
 #include "tools/quorin-format/VersionText.h"
 #include "unicode/Utf.h"
 
@@ -56,7 +57,21 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
        " pages");
 }
 
-// The run's segment list, shown when asked for; the paragraph texts and the table are let go.
+// Each kind without a style is named in a warning; --strict refuses the list instead, in one
+// line, before anything is formatted.
+void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool strict) {
+  const auto undefined = UndefinedKindWarnings(plan.segments, parameters.styleinfo);
+  if (!strict) {
+    for (const auto& message : undefined) Note("warning: " + message);
+    return;
+  }
+  std::string refusal;
+  for (const auto& message : undefined) refusal += (refusal.empty() ? "--strict: " : "; ") + message;
+  if (!refusal.empty()) throw BadInput(refusal);
+}
+
+// The run's segment list, checked and shown when asked for; the paragraph texts and the table
+// are let go.
 std::u16string SegmentList(const Options& options, const docmodel::DocumentContent& content,
                            const RunParameters& parameters) {
   std::vector<std::u16string> paragraphs;
@@ -65,6 +80,7 @@ std::u16string SegmentList(const Options& options, const docmodel::DocumentConte
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
   SegmentPlan plan = PlanSegments(paragraphs, given, parameters.otherinfo);
+  CheckKinds(plan, parameters, options.strict);
   if (options.showSegments) ShowSegments(plan);
   return std::move(plan.seginfo);
 }
@@ -78,7 +94,10 @@ int Run(const Options& options) {
     std::cout << VersionText();
     return 0;
   }
-  if (options.output) CheckOutputKeepsInput(options.input, *options.output);
+  if (options.output) {
+    CheckOutputKeepsInput(options.input, *options.output);
+    CheckOutputFormat(*options.output);
+  }
   docmodel::docx::WordFile source = ReadDocument(options.input);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::u16string seginfo = SegmentList(options, source.content, parameters);

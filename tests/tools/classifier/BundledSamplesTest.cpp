@@ -52,6 +52,13 @@ TEST(BundledSamples, EachDocumentFallsIntoItsParts) {
       {"appellate-judgment.txt", "CourtName WritName CaseNum ManInfo*7 WritContent*14 Judge*3 Date Other Clerk*2"},
       {"ruling.txt", "CourtName WritName CaseNum ManInfo*3 WritContent*5 Judge Date Other Clerk"},
       {"mediation.txt", "CourtName WritName CaseNum ManInfo*3 WritContent*10 Judge Date Other Clerk"},
+      {"criminal-incidental-civil-judgment.txt",
+       "CourtName WritName CaseNum ManInfo*5 WritContent*10 Judge*3 Date Other Clerk"},
+      {"criminal-appeal-ruling.txt", "CourtName WritName CaseNum ManInfo*5 WritContent*8 Judge*3 Date Other Clerk*2"},
+      {"administrative-judgment.txt", "CourtName WritName CaseNum ManInfo*8 WritContent*10 Judge*3 Date Other Clerk"},
+      {"enforcement-ruling.txt", "CourtName WritName CaseNum ManInfo*5 WritContent*7 Judge*3 Date Other Clerk"},
+      {"state-compensation-decision.txt", "CourtName WritName CaseNum ManInfo*4 WritContent*8 Judge*3 Date Clerk"},
+      {"sentence-reduction-ruling.txt", "CourtName WritName CaseNum ManInfo*2 WritContent*8 Judge*3 Date Other Clerk"},
   };
   for (const auto& c : cases) EXPECT_EQ(Outline(c.file), c.outline) << c.file;
 }

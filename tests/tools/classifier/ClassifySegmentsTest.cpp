@@ -145,6 +145,101 @@ TEST(ClassifySegments, TrickyLines) {
   }
 }
 
+// The opening and closing lines of every kind of court document, each in a short document of its
+// kind: the label of every paragraph.
+TEST(ClassifySegments, EveryKindOfDocument) {
+  ExpectClassified({
+      {u"江川市中级人民法院", "CourtName/1"},
+      {u"刑事裁定书", "WritName/1"},
+      {u"（2025）江01刑终88号", "CaseNum/1"},
+      {u"抗诉机关江川市临河区人民检察院。", "ManInfo/1"},
+      {u"原审被告人张某，男，1988年2月3日出生，汉族，因涉嫌犯盗窃罪于2024年9月1日被刑事拘留，经本院决定逮捕。",
+       "ManInfo/0"},
+      {u"辩护人李某，江川某某律师事务所律师。", "ManInfo/0"},
+      {u"被害人王某，女，1970年出生。", "ManInfo/0"},
+      {u"诉讼代理人赵某，江川某某律师事务所律师。", "ManInfo/0"},
+      {u"江川市临河区人民法院审理江川市临河区人民检察院指控原审被告人张某犯盗窃罪一案，于2025年3月2日作出刑事判决。",
+       "WritContent/1"},
+      {u"本裁定为终审裁定。", "WritContent/2"},
+      {u"审判长　王某", "Judge/1"},
+      {u"2025年6月9日", "Date/1"},
+      {u"书记员　陈某", "Clerk/1"},
+  });
+  ExpectClassified({
+      {u"刑事裁定书", "WritName/1"},
+      {u"罪犯李某，男，1979年5月6日出生，汉族，现在江川监狱服刑。", "ManInfo/1"},
+      {u"执行机关江川监狱。", "ManInfo/0"},
+      {u"提请机关江川市监狱管理局。", "ManInfo/0"},
+      {u"罪犯李某在服刑期间确有悔改表现，执行机关提出减刑建议。", "WritContent/2"},
+      {u"审判长　王某", "Judge/1"},
+      {u"二〇二五年六月九日", "Date/1"},
+      {u"（院印）", "Other/1"},
+      {u"书记员　陈某", "Clerk/1"},
+  });
+  ExpectClassified({
+      {u"行政判决书", "WritName/1"},
+      {u"原告刘某，男，1966年出生。", "ManInfo/1"},
+      {u"被告江川市临河区人民政府，住所地江川市临河区。", "ManInfo/0"},
+      {u"出庭负责人：王某，该区副区长。", "ManInfo/0"},
+      {u"行政机关负责人：孙某，该局局长。", "ManInfo/0"},
+      {u"委托代理人：周某，该区司法局工作人员。", "ManInfo/0"},
+      {u"原告刘某不服被告江川市临河区人民政府房屋征收补偿决定，向本院提起行政诉讼。", "WritContent/1"},
+  });
+  ExpectClassified({
+      {u"刑事附带民事判决书", "WritName/1"},
+      {u"公诉机关江川市临河区人民检察院。", "ManInfo/1"},
+      {u"附带民事诉讼原告人（被害人）：王某，女。", "ManInfo/0"},
+      {u"附带民事诉讼被告人：王某。", "ManInfo/0"},
+      {u"被告人张某，男。", "ManInfo/0"},
+      {u"江川市临河区人民检察院以江临检刑诉〔2025〕12号起诉书指控被告人张某犯故意伤害罪。", "WritContent/1"},
+  });
+  ExpectClassified({
+      {u"民事判决书（简易程序）", "WritName/1"},
+      {u"申请再审人（一审被告）：李某。", "ManInfo/1"},
+      {u"申请人（赔偿请求人）：李某，男。", "ManInfo/0"},
+      {u"被告：北京某某审理咨询有限公司，住所地北京市海淀区。", "ManInfo/0"},
+      {u"原告：江川市提出科技有限公司，住所地江川市临河区。", "ManInfo/0"},
+      {u"原告江川市提出科技有限公司与被告北京某某审理咨询有限公司技术服务合同纠纷一案，本院受理。", "WritContent/2"},
+      {u"审判员　赵某", "Judge/1"},
+      {u"二〇二五年六月九日", "Date/1"},
+      {u"（院印）", "Other/1"},
+      {u"书记员　陈某", "Clerk/1"},
+  });
+  ExpectClassified({
+      {u"民事判决书（小额诉讼程序）", "WritName/1"},
+      {u"（2025）江0102民初7号", "CaseNum/1"},
+  });
+}
+
+// Lines that open with a role word: the words after it decide between a party and the body.
+TEST(ClassifySegments, RoleWordOpeningTheBody) {
+  const struct {
+    std::u16string_view line;
+    const char* expected;
+  } cases[] = {
+      {u"被告江川市提出科技有限公司，住所地江川市临河区。", "ManInfo/0"},
+      {u"被告北京某某审理咨询有限公司。", "ManInfo/0"},
+      {u"原审被告单位江川市某某审理咨询有限公司（以下简称某某公司）。", "ManInfo/0"},
+      {u"被害单位江川市某某纠纷调解中心。", "ManInfo/0"},
+      {u"被告人张某，男，因本案于2024年9月1日被刑事拘留，经本院决定逮捕。", "ManInfo/0"},
+      {u"被告北京某某科技有限公司辩称，货物存在质量问题。", "WritContent/1"},
+      {u"原告张某诉被告江川市某某有限公司，请求判令返还货款。", "WritContent/1"},
+      {u"公诉机关指控，2024年8月被告人张某在某某小区盗窃。", "WritContent/1"},
+      {u"原告张某向本院提出诉讼请求：判令被告返还借款。", "WritContent/1"},
+      {u"被告李某经本院合法传唤，无正当理由拒不到庭。", "WritContent/1"},
+      {u"原告诉称，被告拖欠货款。", "WritContent/1"},
+      {u"原审判决认定，被告人张某犯盗窃罪。", "WritContent/1"},
+      {u"执行机关江川监狱以罪犯李某确有悔改表现为由，提请减刑。", "WritContent/1"},
+      {u"再审申请人某某公司因与被申请人李某借款合同纠纷一案，不服本院判决。", "WritContent/1"},
+      {u"被执行人蒋某未按执行通知履行法律文书确定的义务。", "WritContent/1"},
+      {u"原告：", "WritContent/1"},
+  };
+  for (const auto& c : cases) {
+    const auto segments = ClassifySegments({u"民事判决书", u"原告：张某，男。", std::u16string(c.line)});
+    EXPECT_EQ(Label(segments[2]), c.expected) << unicode::ToUtf8(c.line);
+  }
+}
+
 TEST(ClassifySegments, BlankParagraphsAreRemovedAndDoNotBreakRuns) {
   const std::vector<std::u16string> paragraphs = {u"民事判决书", u"原告：张某。\u3000 ", u"  ", u"被告：李某。",
                                                   u"\u3000\u3000本院认为，请求成立。  "};
@@ -154,7 +249,7 @@ TEST(ClassifySegments, BlankParagraphsAreRemovedAndDoNotBreakRuns) {
   EXPECT_EQ(Label(segments[3]), "ManInfo/0");
   EXPECT_EQ(segments[1].currentText, u"原告：张某。\u3000 ");
   EXPECT_EQ(segments[1].targetText, u"原告：张某。");
-  EXPECT_EQ(segments[4].targetText, u"\u3000\u3000本院认为，请求成立。");
+  EXPECT_EQ(segments[4].targetText, u"本院认为，请求成立。");  // the style indents it
   EXPECT_EQ(Label(segments[4]), "WritContent/1");  // no closing block follows: not "2"
 }
 

@@ -20,6 +20,16 @@ TEST(TextShape, ChineseDates) {
   for (const auto& c : cases) EXPECT_EQ(IsChineseDate(c.text), c.expected) << testing::PrintToString(std::u16string(c.text));
 }
 
+TEST(TextShape, ArabicDates) {
+  const ShapeCase cases[] = {
+      {u"2025年6月9日", true},   {u"2025年06月09日", true}, {u"２０２５年１２月３１日", true},
+      {u"2025年13月1日", false}, {u"2025年6月0日", false},  {u"2025年6月32日", false},
+      {u"25年6月9日", false},    {u"2025年6月9", false},    {u"2025年6月9日，", false},
+      {u"2025年6月100日", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsArabicDate(c.text), c.expected) << testing::PrintToString(std::u16string(c.text));
+}
+
 TEST(TextShape, CaseNumbers) {
   const ShapeCase cases[] = {
       {u"（2024）京0105民初12345号", true}, {u"(2024)京0105民初12345号", true}, {u"〔2023〕沪01民终678号", true},
@@ -30,10 +40,13 @@ TEST(TextShape, CaseNumbers) {
   for (const auto& c : cases) EXPECT_EQ(IsCaseNumber(c.text), c.expected) << testing::PrintToString(std::u16string(c.text));
 }
 
-TEST(TextShape, TrailingBlanksGoLeadingOnesStay) {
-  EXPECT_EQ(TrimTrailingBlanks(u"　　正文。 \t　"), u"　　正文。");
-  EXPECT_EQ(TrimTrailingBlanks(u" \u3000 "), u"");
+TEST(TextShape, BlanksAndNotes) {
+  EXPECT_EQ(TrimBlanks(u"\u3000\u3000 正文　二。 \t\u3000"), u"正文　二。");
+  EXPECT_EQ(TrimBlanks(u" \u3000 "), u"");
   EXPECT_EQ(Compact(u"审 判\u3000长\t张三"), u"审判长张三");
+  EXPECT_EQ(WithoutTrailingNote(u"民事判决书（小额诉讼程序）"), u"民事判决书");
+  EXPECT_EQ(WithoutTrailingNote(u"（院印）"), u"（院印）");  // all note: nothing before it
+  EXPECT_EQ(WithoutNotes(u"张某（曾用名张三（幼名））、李某(化名)"), u"张某、李某");
 }
 
 }  // namespace

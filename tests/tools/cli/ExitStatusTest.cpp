@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "ToolRunner.h"
+#include "params/BuiltinParameters.h"
+#include "unicode/Utf.h"
 
 namespace tools::testing {
 namespace {
@@ -30,6 +32,8 @@ class ExitStatus : public ::testing::Test {
     scratch.Write("two.txt", "甲\n乙\n");
     scratch.Write("two.seginfo", "0▼甲▼Other▼甲▼1▼▲1▼乙▼Other▼▼0▼");
     scratch.Write("last-other.otherinfo", "Other|Last▲▲");
+    scratch.Write("misspelled.seginfo", "0▼民事判决书▼WritName▼民事判决书▼1▼▲1▼本院认为，原告的请求成立。▼Foo▼本院认为，原告的请求成立。▼1▼▲"
+                                        "2▼审判员　赵某▼judge▼审判员　赵某▼1▼");
     // 民事判决书 saved as GB18030.
     scratch.Write("gb18030.txt", "ok\n\xC3\xF1\xCA\xC2\xC5\xD0\xBE\xF6\xCA\xE9\n");
   }
@@ -72,6 +76,10 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
        "seginfo: record 0"},
       {"malformed style list", {"@doc.txt", "--styleinfo", "@bad.styleinfo", "-o", "@out.txt"}, 2,
        "styleinfo: record 0"},
+      {"kinds without a style, strict", {"@doc.txt", "--seginfo", "@misspelled.seginfo", "--strict", "-o", "@out.txt"}, 2,
+       "--strict: seginfo record 1: kind \"Foo\" has no style in the style parameters; its paragraph stays unstyled; "
+       "seginfo record 2: kind \"judge\" has no style in the style parameters; its paragraph stays unstyled (did you mean "
+       "\"Judge\"?)\n"},
       {"failed formatting run", {"@two.txt", "--seginfo", "@two.seginfo", "--otherinfo", "@last-other.otherinfo", "-o", "@out.txt"},
        1, "the formatting run failed: "},
   };
@@ -87,6 +95,28 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
   for (const auto& name : scratch.Files()) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
 }
 
+TEST_F(ExitStatus, KindsWithoutAStyleAreNamedAndLeftUnstyled) {
+  const ToolResult result = scratch.Run(Resolved({"@doc.txt", "--seginfo", "@misspelled.seginfo", "--dump"}));
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(result.err.starts_with("quorin-format: warning: seginfo record 1: kind \"Foo\" has no style in the style "
+                                     "parameters; its paragraph stays unstyled\nquorin-format: warning: seginfo record 2: "
+                                     "kind \"judge\""))
+      << result.err;
+  EXPECT_NE(result.out.find("[quorinWritName1] \"民事判决书\""), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("[正文] \"本院认为，原告的请求成立。\""), std::string::npos) << result.out;
+
+  // The built list names only kinds of the built-in style list; a style list without some of them
+  // leaves those unstyled.
+  EXPECT_EQ(scratch.Run(Resolved({"@doc.txt", "--dump"})).err.find("warning"), std::string::npos);
+  const std::u16string& builtIn = params::DefaultStyleList();
+  const std::u16string titleOnly = u"WritName" + builtIn.substr(builtIn.find(u'▼'), builtIn.find(u'▲') - builtIn.find(u'▼'));
+  scratch.Write("title-only.styleinfo", unicode::ToUtf8(titleOnly));
+  const ToolResult partial = scratch.Run(Resolved({"@doc.txt", "--styleinfo", "@title-only.styleinfo", "--dump"}));
+  EXPECT_EQ(partial.status, 0) << partial.err;
+  EXPECT_NE(partial.err.find("warning: seginfo record 1: kind \"WritContent\""), std::string::npos) << partial.err;
+  EXPECT_NE(partial.err.find("warning: seginfo record 2: kind \"Judge\""), std::string::npos) << partial.err;
+}
+
 TEST_F(ExitStatus, FailedRunKeepsAnEarlierOutput) {
   scratch.Write("out.txt", "earlier result\n");
   const ToolResult result =
@@ -100,7 +130,7 @@ TEST_F(ExitStatus, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   // Every option is explained and used in an example line of its own.
   for (const char* option : {"-o", "--seginfo", "--styleinfo", "--pageinfo", "--otherinfo", "--host",
-                             "--show-segments", "--dump", "--preview", "--version", "--help"}) {
+                             "--show-segments", "--dump", "--preview", "--strict", "--version", "--help"}) {
     EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n  (-[a-z], )?") + option + "[ ,]"))) << option;
     EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n +quorin-format [^\\n]*") + option + "( |\\n)")))
         << option;
@@ -112,6 +142,9 @@ TEST_F(ExitStatus, HelpAndVersion) {
   EXPECT_NE(version.out.find("control version 1.0.0.1, class {5c3e7a10-6b2d-4f81-9e4a-2d7c0b8f3a61}"), std::string::npos)
       << version.out;
   EXPECT_NE(version.out.find("GetVersion: 1.0.2.3\n"), std::string::npos) << version.out;
+  EXPECT_NE(version.out.find("default placement rules (without --otherinfo): Attach|First▲WritContent|Last;"),
+            std::string::npos)
+      << version.out;
   EXPECT_EQ(version.err, "") << "the sample run of GetVersion found its document";
 }
 

@@ -69,10 +69,10 @@ TEST(Run, PreviewRemovesPagesOfAnEarlierLongerPreview) {
 
 TEST(Run, PreviewKeepsSpaces) {
   ScratchFolder scratch;
-  scratch.Write("doc.txt", "民事判决书\n  two  spaces  apart\n");
+  scratch.Write("doc.txt", "民事判决书\ntwo  spaces  apart\n");
   ASSERT_EQ(scratch.Run({"doc.txt", "--preview", "preview"}).status, 0);
   const std::string page = ReadFile(scratch / "preview/page-001.svg");
-  const auto text = page.find(">  two  spaces  apart</text>");
+  const auto text = page.find(">two  spaces  apart</text>");
   ASSERT_NE(text, std::string::npos) << page;
   const std::string element = page.substr(page.rfind("<text", text), text - page.rfind("<text", text));
   EXPECT_NE(element.find(" xml:space=\"preserve\""), std::string::npos) << element;

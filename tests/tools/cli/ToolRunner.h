@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/quorin-format/ScratchFolder.h"
+
 namespace tools::testing {
 
 struct ToolResult {
@@ -13,17 +15,13 @@ struct ToolResult {
   std::string err;  // standard error
 };
 
+// The tool's own scratch folder, with what tests do in it.
 class ScratchFolder {
  public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
   // Writes `content` to the file `name` in the folder and gives its path.
   std::string Write(const std::string& name, const std::string& content) const;
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  std::string operator/(const std::string& name) const { return (Path() / name).string(); }
   // Names of the files in the folder (or in its subfolder `sub`), sorted.
   std::vector<std::string> Files(const std::string& sub = "") const;
 
@@ -31,7 +29,7 @@ class ScratchFolder {
   ToolResult Run(const std::vector<std::string>& arguments) const;
 
  private:
-  std::filesystem::path path_;
+  tools::ScratchFolder folder_;
 };
 
 std::string ReadFile(const std::string& path);

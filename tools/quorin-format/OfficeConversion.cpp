@@ -1,0 +1,138 @@
+#include "tools/quorin-format/OfficeConversion.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "tools/quorin-format/ToolError.h"
+
+extern char** environ;
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file URL for LibreOffice's -env:UserInstallation; every byte outside the unreserved set is
+// escaped so that a temporary folder with spaces or non-ASCII names still works.
+std::string FileUrl(const fs::path& folder) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : folder.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
+}
+
+std::string LastLines(const fs::path& log) {
+  std::ifstream in(log);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  return last.substr(0, 200);
+}
+
+// Spawns `arguments` in a process group of its own, its output into `log`, and waits at most
+// `limit`; a process still running then is killed with its children. Returns the exit status,
+// or -1 after a time-out.
+int RunBounded(const std::vector<std::string>& arguments, const fs::path& log, std::chrono::seconds limit) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+
+  std::vector<char*> argv;
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (spawned != 0) throw BadInput("cannot start " + arguments[0] + ": " + std::strerror(spawned));
+
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  for (;;) {
+    const pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child) break;
+    if (done < 0 && errno != EINTR) return -1;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::kill(-child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ::kill(-child, SIGKILL);  // helpers LibreOffice may leave behind in its group
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::optional<fs::path> FindOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path ? path : "/usr/bin:/bin");
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    const fs::path candidate = fs::path(folder.empty() ? "." : folder) / program;
+    if (::access(candidate.c_str(), X_OK) == 0 && !fs::is_directory(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+fs::path OfficeProgram(const std::string& why) {
+  if (const char* given = std::getenv("QUORIN_SOFFICE"); given && *given) {
+    if (::access(given, X_OK) != 0) throw BadInput(why + " needs LibreOffice, but QUORIN_SOFFICE names " + given + ", which is not a program");
+    return given;
+  }
+  for (const char* name : {"soffice", "libreoffice"})
+    if (auto found = FindOnPath(name)) return *found;
+  throw BadInput(why + " needs LibreOffice, which is not installed (Debian: apt-get install libreoffice-writer-nogui)");
+}
+
+fs::path ConvertWithOffice(const fs::path& input, const std::string& extension, const fs::path& folder,
+                           std::chrono::seconds limit) {
+  const std::string why = (extension == "pdf" ? "writing PDF from " : "reading ") + input.filename().string();
+  const fs::path program = OfficeProgram(why);
+  const fs::path profile = folder / "profile";
+  const fs::path converted = folder / "converted";
+  fs::create_directories(converted);
+  const std::vector<std::string> arguments = {program.string(), "-env:UserInstallation=" + FileUrl(profile), "--headless",
+                                              "--norestore", "--nolockcheck", "--convert-to", extension, "--outdir",
+                                              converted.string(), fs::absolute(input).string()};
+  const fs::path log = folder / "soffice.log";
+  const int status = RunBounded(arguments, log, limit);
+  if (status < 0) throw BadInput("LibreOffice did not convert " + input.string() + " within " + std::to_string(limit.count()) + " s");
+  const fs::path result = converted / (input.stem().string() + "." + extension);
+  if (status != 0 || !fs::is_regular_file(result)) {
+    const std::string said = LastLines(log);
+    throw BadInput("LibreOffice could not convert " + input.string() + " to " + extension +
+                   (said.empty() ? "" : " (it said: " + said + ")"));
+  }
+  return result;
+}
+
+}  // namespace tools

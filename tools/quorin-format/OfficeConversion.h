@@ -1,0 +1,29 @@
+#pragma once
+// Files of other office formats, through LibreOffice when it is installed: .doc, .rtf, .odt and
+// .wps documents are converted to a Word file before formatting, and a formatted Word file to PDF.
+// LibreOffice runs headless, with a profile of its own (so a user's running LibreOffice neither
+// blocks nor receives the conversion), without a shell, and under a time limit.
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "tools/quorin-format/ScratchFolder.h"
+
+namespace tools {
+
+// The longest one conversion may take before LibreOffice is stopped.
+inline constexpr std::chrono::seconds kConversionTimeLimit{120};
+
+// The LibreOffice program: $QUORIN_SOFFICE when set, else `soffice` or `libreoffice` on the PATH.
+// Throws BadInput saying what to install, naming `why` ("reading x.doc"), when there is none.
+std::filesystem::path OfficeProgram(const std::string& why);
+
+// Converts `input` to `extension` ("docx", "pdf", "doc", "rtf", "odt") in `folder` and returns
+// the new file's path. Throws BadInput naming `input` when LibreOffice is missing, fails, writes
+// nothing, or runs past `limit` (it is then stopped with every process it started).
+std::filesystem::path ConvertWithOffice(const std::filesystem::path& input, const std::string& extension,
+                                        const std::filesystem::path& folder,
+                                        std::chrono::seconds limit = kConversionTimeLimit);
+
+}  // namespace tools

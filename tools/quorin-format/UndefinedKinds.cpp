@@ -1,0 +1,46 @@
+#include "tools/quorin-format/UndefinedKinds.h"
+
+#include <algorithm>
+
+#include "params/InvalidArgument.h"
+#include "params/ParseStyleList.h"
+#include "unicode/Utf.h"
+
+namespace tools {
+namespace {
+
+bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+}
+
+bool IsStyled(const Segment& segment) {
+  return !segment.targetText.empty() && segment.mark != u"t" && segment.mark != u"p";
+}
+
+std::string Warning(std::size_t index, const std::u16string& kind, const params::StyleTable& styles) {
+  std::string warning = "seginfo record " + std::to_string(index) + ": kind \"" + unicode::ToUtf8(kind) +
+                        "\" has no style in the style parameters; its paragraph stays unstyled";
+  for (const auto& [defined, record] : styles.Records())
+    if (SameIgnoringCase(defined, kind)) return warning + " (did you mean \"" + unicode::ToUtf8(defined) + "\"?)";
+  return warning;
+}
+
+}  // namespace
+
+std::vector<std::string> UndefinedKindWarnings(const std::vector<Segment>& segments, const std::u16string& styleinfo) {
+  params::StyleTable styles;
+  try {
+    params::ParseStyleList(styleinfo, styles);
+  } catch (const params::InvalidArgument&) {
+    return {};
+  }
+  std::vector<std::string> warnings;
+  for (std::size_t k = 0; k < segments.size(); ++k)
+    if (IsStyled(segments[k]) && !styles.Contains(segments[k].kind))
+      warnings.push_back(Warning(k, segments[k].kind, styles));
+  return warnings;
+}
+
+}  // namespace tools
