@@ -42,7 +42,7 @@ void FillStory(DocumentStore& store, Story& story, const std::vector<ContentPara
     target.props.style = source.style.empty() ? defaultStyle : source.style;
     if (!store.FindStyle(target.props.style))
       throw Fault(at + " has the style \"" + unicode::ToUtf8(target.props.style) + "\", which the document lacks");
-    target.props.format = source.format;
+    target.props.format = story.Formats().Intern(source.format);
     target.props.fitTextWidth = source.fitTextWidth;
     if (source.runs.empty()) continue;
     std::vector<FontRun> runs;
@@ -101,7 +101,7 @@ std::vector<ContentParagraph> ParagraphsOf(const Story& story) {
     ContentParagraph p;
     p.text = record.text;
     p.style = record.props.style;
-    p.format = record.props.format;
+    p.format = story.Formats().Get(record.props.format);
     p.fitTextWidth = record.props.fitTextWidth;
     for (const auto& run : record.runs) p.runs.push_back({run.length, story.Fonts().Get(run.font)});
     paragraphs.push_back(std::move(p));
