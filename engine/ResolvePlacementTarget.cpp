@@ -1,6 +1,5 @@
 #include "engine/ResolvePlacementTarget.h"
 
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -64,20 +63,20 @@ Position TargetPosition(const Records& records, const std::u16string& kind, cons
 
 }  // namespace
 
-std::optional<std::size_t> PlacementTargetIndex(const params::SegmentTable& segments, const std::u16string& kind,
-                                                const std::u16string& position) {
+const params::SegmentRecord* PlacementTargetRecord(const params::SegmentTable& segments, const std::u16string& kind,
+                                                   const std::u16string& position) {
   Records records;
   records.reserve(segments.size());
   for (const auto& [key, record] : segments) records.push_back(&record);
-  return TargetPosition(records, kind, position);
+  const auto target = TargetPosition(records, kind, position);
+  return target ? records[*target] : nullptr;
 }
 
 AutomationObject ResolvePlacementTarget(const AutomationObject& bookmarks, const params::SegmentTable& segments,
                                         const std::u16string& kind, const std::u16string& position) {
-  const auto target = PlacementTargetIndex(segments, kind, position);
-  if (!target) return {};
-  const auto& record = std::next(segments.begin(), static_cast<std::ptrdiff_t>(*target))->second;
-  return bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {automation::Variant::Text(record.bookmarkName)});
+  const params::SegmentRecord* record = PlacementTargetRecord(segments, kind, position);
+  if (!record) return {};
+  return bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {automation::Variant::Text(record->bookmarkName)});
 }
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #pragma once
 // Turns a placement reference (segment kind and position keyword) into its segment bookmark.
 
-#include <cstddef>
-#include <optional>
 #include <string>
 
 #include "automation/AutomationObject.h"
@@ -11,10 +9,10 @@
 namespace engine {
 using automation::AutomationObject;
 
-// The position in the table's order (from 0) of the record that `kind`/`position` refer to, or
-// none. Only the records' kind, variant and mark are read.
-std::optional<std::size_t> PlacementTargetIndex(const params::SegmentTable& segments, const std::u16string& kind,
-                                                const std::u16string& position);
+// The record of `segments` that `kind`/`position` refer to, or null when none. Only the records'
+// kind, variant and mark are read.
+const params::SegmentRecord* PlacementTargetRecord(const params::SegmentTable& segments, const std::u16string& kind,
+                                                   const std::u16string& position);
 
 // The bookmark of the record that `kind`/`position` refer to, or an empty object when none.
 // Position keywords: "First", "Previous", "Next", "Last" (exact); any other refers to nothing.

@@ -1,6 +1,5 @@
 #include "tools/quorin-format/BlankMarks.h"
 
-#include <optional>
 #include <utility>
 
 #include "engine/ResolvePlacementTarget.h"
@@ -40,9 +39,11 @@ params::SegmentTable Skeleton(const std::vector<Segment>& segments) {
   return table;
 }
 
-std::vector<std::optional<std::size_t>> Targets(const params::SegmentTable& table, const std::vector<Reference>& references) {
-  std::vector<std::optional<std::size_t>> targets;
-  for (const auto& [kind, position] : references) targets.push_back(engine::PlacementTargetIndex(table, kind, position));
+// The record each reference lands on (null: none).
+std::vector<const params::SegmentRecord*> Targets(const params::SegmentTable& table,
+                                                  const std::vector<Reference>& references) {
+  std::vector<const params::SegmentRecord*> targets;
+  for (const auto& [kind, position] : references) targets.push_back(engine::PlacementTargetRecord(table, kind, position));
   return targets;
 }
 
