@@ -1,11 +1,23 @@
 #pragma once
-// The DISPIDs of the word processor's object model that the control calls, one namespace per
-// object, with the few argument values that go with them. Members are always called by these
-// fixed identifiers, never looked up by name.
+// The DISPIDs of the word processor's object model, one namespace per object, with the few
+// argument values that go with them: the control calls members by these fixed identifiers (never
+// looked up by name), and docmodel's member tables answer them. A member that two objects share
+// (the application, the page setup, the paragraph format) is written once and named in both.
 
 #include "automation/Dispatch.h"
 
 namespace automation::disp {
+
+namespace application {
+constexpr DispId Selection = 0x05;
+constexpr DispId CentimetersToPoints = 0x173;
+constexpr DispId Documents = 0x06;
+constexpr DispId Visible = 0x17;
+constexpr DispId Version = 0x18;
+constexpr DispId ScreenUpdating = 0x1A;
+constexpr DispId ActiveDocument = 0x03;
+constexpr DispId Application = 0x3E8;
+}  // namespace application
 
 namespace document {
 constexpr DispId PrimaryApplication = 0x01;  // get: the application in the Primary binding
@@ -16,25 +28,17 @@ constexpr DispId Content = 0x29;
 constexpr DispId ActiveWindow = 0x2A;
 constexpr DispId ComputeStatistics = 0x76;  // method (statistic, include footnotes)
 constexpr DispId UndoClear = 0xFE;
-constexpr DispId Application = 0x3E8;  // get: the application in the Fallback binding
+constexpr DispId Application = application::Application;  // get: the application in the Fallback binding
 constexpr DispId PageSetup = 0x44D;
 constexpr DispId Range = 0x7D0;  // method (start, end)
 constexpr DispId Sections = 0xf;
 constexpr DispId AcceptAllRevisions = 0x13D;
 }  // namespace document
 
-namespace application {
-constexpr DispId Selection = 0x05;
-constexpr DispId CentimetersToPoints = 0x173;
-constexpr DispId Documents = 0x06;
-constexpr DispId Visible = 0x17;
-constexpr DispId Version = 0x18;
-constexpr DispId ScreenUpdating = 0x1A;
-}  // namespace application
-
 namespace window {
 constexpr DispId ActivePane = 0x01;
 constexpr DispId View = 0x0E;
+constexpr DispId Selection = 0x04;
 }  // namespace window
 
 namespace view {
@@ -44,6 +48,7 @@ constexpr DispId DisplayOption11 = 0x11;  // a Boolean display option, switched 
 
 namespace pane {
 constexpr DispId Pages = 0x13;
+constexpr DispId View = 0x0E;
 }  // namespace pane
 
 namespace pages {
@@ -54,6 +59,11 @@ namespace selection {
 constexpr DispId GoTo = 0xAD;  // method (what, which, count, name)
 constexpr DispId InRange = 0x7e;
 constexpr DispId ClearFormatting = 0x3f1;
+constexpr DispId Text = 0x00;
+constexpr DispId Start = 0x03;
+constexpr DispId End = 0x04;
+constexpr DispId Font = 0x05;
+constexpr DispId Range = 0x190;
 }  // namespace selection
 
 namespace pageSetup {
@@ -86,29 +96,33 @@ constexpr DispId NameLocal = 0x00;
 constexpr DispId ParagraphFormat = 0x09;
 constexpr DispId Font = 0x0A;
 constexpr DispId Delete = 0x64;
+constexpr DispId Type = 0x03;
+constexpr DispId BuiltIn = 0x04;
 }  // namespace style
 
 namespace bookmarks {
 constexpr DispId Item = 0x00;
 constexpr DispId Count = 0x02;
 constexpr DispId Add = 0x05;  // method (name, range)
+constexpr DispId Exists = 0x06;
 }  // namespace bookmarks
 
 namespace bookmark {
 constexpr DispId Name = 0x00;
 constexpr DispId Range = 0x01;
 constexpr DispId Delete = 0x0B;
+constexpr DispId Empty = 0x02;
+constexpr DispId Start = 0x03;
+constexpr DispId End = 0x04;
+constexpr DispId Select = 0x0A;
 }  // namespace bookmark
 
 namespace paragraphs {
 constexpr DispId Item = 0x00;
 constexpr DispId Count = 0x02;
+constexpr DispId First = 0x03;
+constexpr DispId Last = 0x04;
 }  // namespace paragraphs
-
-namespace paragraph {
-constexpr DispId Range = 0x00;
-constexpr DispId Format = 0x44E;
-}  // namespace paragraph
 
 namespace range {
 constexpr DispId Text = 0x00;
@@ -124,7 +138,15 @@ constexpr DispId FitTextWidth = 0x108;
 constexpr DispId ParagraphFormat = 0x44E;
 constexpr DispId Select = 0xFFFF;
 constexpr DispId WholeStory = 0x80;
+constexpr DispId StoryType = 0x07;
+constexpr DispId Collapse = 0x65;  // method (direction)
 }  // namespace range
+
+namespace paragraph {
+constexpr DispId Range = 0x00;
+constexpr DispId Format = range::ParagraphFormat;
+constexpr DispId Style = 0x64;
+}  // namespace paragraph
 
 namespace font {
 constexpr DispId Bold = 0x82;
@@ -186,17 +208,22 @@ constexpr DispId Borders = 0x44c;
 
 namespace sections {
 constexpr DispId Item = 0;
+constexpr DispId Count = 2;
+constexpr DispId First = 3;
+constexpr DispId Last = 4;
 }  // namespace sections
 
 namespace section {
 constexpr DispId Headers = 0x79;
 constexpr DispId Footers = 0x7a;
+constexpr DispId Range = 0;
+constexpr DispId PageSetup = document::PageSetup;
 }  // namespace section
 
 namespace headersFooters {
 constexpr DispId Item = 0;
 constexpr DispId Count = 1;
-constexpr DispId Application = 0x3e8;
+constexpr DispId Application = application::Application;
 // Header/footer indexes.
 constexpr int Primary = 1;
 constexpr int FirstPage = 2;
@@ -206,6 +233,9 @@ constexpr int EvenPages = 3;
 namespace headerFooter {
 constexpr DispId Range = 0;
 constexpr DispId PageNumbers = 5;
+constexpr DispId Index = 2;
+constexpr DispId IsHeader = 3;
+constexpr DispId Exists = 4;
 }  // namespace headerFooter
 
 namespace pageNumbers {
@@ -213,20 +243,28 @@ constexpr DispId NumberStyle = 2;
 constexpr DispId RestartNumberingAtSection = 6;
 constexpr DispId StartingNumber = 7;
 constexpr DispId Add = 0x65;
+constexpr DispId Count = 1;
+constexpr DispId ShowFirstPageNumber = 4;
 }  // namespace pageNumbers
 
 namespace borders {
 constexpr DispId Item = 0;
 constexpr int Top = -1, Left = -2, Bottom = -3, Right = -4;  // border indexes
+constexpr DispId Count = 2;
+constexpr DispId Enable = 3;
 }  // namespace borders
 
 namespace border {
 constexpr DispId LineStyle = 3;
 constexpr int None = 0;  // line style
+constexpr DispId Visible = 0;
 }  // namespace border
 
 namespace documents {
 constexpr DispId Open = 0x0C;
+constexpr DispId Item = 0x00;
+constexpr DispId Count = 0x02;
+constexpr DispId Add = 0x0E;
 }  // namespace documents
 
 }  // namespace automation::disp

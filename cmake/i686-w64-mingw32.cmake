@@ -1,30 +1,6 @@
-# Cross build of the Windows module (32-bit) with mingw-w64:
+# Cross build of the Windows modules (32-bit) with mingw-w64:
 #   cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
 set(QUORIN_MINGW_PREFIX i686-w64-mingw32)
-# The posix thread model: its libstdc++ has std::mutex (GoogleTest needs it); -static below links
-# winpthread into the modules.
-set(CMAKE_C_COMPILER ${QUORIN_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QUORIN_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${QUORIN_MINGW_PREFIX}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${QUORIN_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The IDL compiler and what its imports need (the .idl files of libwine-dev, stdole2.tlb of wine32).
-find_program(QUORIN_WIDL NAMES ${QUORIN_MINGW_PREFIX}-widl REQUIRED)
-set(QUORIN_WIDL_INCLUDE /usr/include/wine/wine/windows CACHE PATH "Folder holding oaidl.idl for widl")
 set(QUORIN_WIDL_LIBDIR /usr/lib/i386-linux-gnu/wine/i386-windows CACHE PATH "Folder holding stdole2.tlb for widl")
-
-# The modules must load without the compiler's runtime DLLs.
-# The .def files name the exports undecorated; the stdcall fix-up maps them to DllCanUnloadNow@0 etc.
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static -Wl,--enable-stdcall-fixup")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
-# What ships carries no debug information (the static runtimes bring megabytes of it).
-set(CMAKE_SHARED_LINKER_FLAGS_RELEASE_INIT "-s")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -6,8 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "control/ControlDispIds.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 
 namespace control {
 
@@ -31,18 +30,18 @@ bool IsExempt(const params::SegmentRecord& record, std::span<const std::u16strin
 
 // Selects `range` and gives the application's selection over it.
 AutomationObject Select(const FormattingRun& run, const AutomationObject& range) {
-  range.Call(disp::range::Select);
-  return run.application.Get<AutomationObject>(disp::application::Selection);
+  range.Call(automation::disp::range::Select);
+  return run.application.Get<AutomationObject>(automation::disp::application::Selection);
 }
 
 void ClearParagraph(const FormattingRun& run, const AutomationObject& range) {
   const auto selection = Select(run, range);
   if (run.host == HostKind::Fallback) {
-    selection.Call(disp::selection::ClearFormatting);
+    selection.Call(automation::disp::selection::ClearFormatting);
     return;
   }
   try {
-    selection.Call(disp::selection::ClearFormatting);
+    selection.Call(automation::disp::selection::ClearFormatting);
   } catch (const std::exception&) {
     // Primary: a paragraph the word processor refuses to clear keeps its formatting.
   }
@@ -55,13 +54,14 @@ void ClearSegmentFormatting(const FormattingRun& run, const params::SegmentTable
   const bool anyExempt = std::any_of(segments.begin(), segments.end(),
                                      [&](const auto& entry) { return IsExempt(entry.second, marks); });
   if (!anyExempt) {
-    Select(run, run.document.Get<AutomationObject>(disp::document::Content)).Call(disp::selection::ClearFormatting);
+    Select(run, run.document.Get<AutomationObject>(automation::disp::document::Content))
+        .Call(automation::disp::selection::ClearFormatting);
     return;
   }
-  const auto paragraphs = run.document.Get<AutomationObject>(engine::disp::document::Paragraphs);
+  const auto paragraphs = run.document.Get<AutomationObject>(automation::disp::document::Paragraphs);
   for (auto entry = segments.rbegin(); entry != segments.rend(); ++entry) {
-    const auto paragraph = paragraphs.Call<AutomationObject>(engine::disp::paragraphs::Item, {Variant::I4(entry->first + 1)});
-    const auto range = paragraph.Get<AutomationObject>(engine::disp::paragraph::Range);
+    const auto paragraph = paragraphs.Call<AutomationObject>(automation::disp::paragraphs::Item, {Variant::I4(entry->first + 1)});
+    const auto range = paragraph.Get<AutomationObject>(automation::disp::paragraph::Range);
     if (!IsExempt(entry->second, marks)) ClearParagraph(run, range);
   }
 }

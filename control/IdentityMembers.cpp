@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "automation/WordDispIds.h"
 #include "control/CQuorinFormatCtrl.h"
-#include "control/ControlDispIds.h"
 #include "control/Identity.h"
 #include "control/Messages.h"
 #include "control/SampleRun.h"
@@ -31,10 +31,10 @@ std::u16string CQuorinFormatCtrl::GetVersion() {
     ShowMessage(message::kOpenFailed);
     return version;
   }
-  application.Put(disp::application::Visible, Variant::Bool(true));
-  const auto documents = application.Get<AutomationObject>(disp::application::Documents);
-  const auto document = documents.Call<AutomationObject>(
-      disp::documents::Open, {Variant::ByRef(Variant::Text(std::u16string(sample::kDocumentPath)))});
+  application.Put(automation::disp::application::Visible, Variant::Bool(true));
+  const auto documents = application.Get<AutomationObject>(automation::disp::application::Documents);
+  const auto document = documents.Call<AutomationObject>(automation::disp::documents::Open,
+                                                         {Variant::ByRef(Variant::Text(std::u16string(sample::kDocumentPath)))});
   SetWordStyle(document, params::SampleSegmentList(), params::DefaultStyleList(), params::DefaultPageList(),
                params::SamplePlacementRules());
   return version;

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "automation/HostKind.h"
+#include "automation/WordDispIds.h"
 #include "control/CQuorinFormatCtrl.h"
 #include "control/ClearSegmentFormatting.h"
-#include "control/ControlDispIds.h"
 #include "control/FormattingRun.h"
 #include "control/Messages.h"
 #include "control/RemoveSegmentBookmarks.h"
@@ -16,7 +16,6 @@
 #include "engine/PrepareSegmentParagraphs.h"
 #include "engine/PurgePrefixedItems.h"
 #include "engine/TightenLastPage.h"
-#include "engine/WordDispIds.h"
 #include "pagelayout/SetPageLayout.h"
 
 namespace control {
@@ -29,9 +28,9 @@ struct CQuorinFormatCtrl::Driver {
   // Holds the document's application of the Primary binding in `run` and reads its Version.
   // False when that read fails; a failure to get the application itself is raised.
   static bool ProbeApplication(FormattingRun& run) {
-    run.application = run.document.Get<AutomationObject>(disp::document::PrimaryApplication);
+    run.application = run.document.Get<AutomationObject>(automation::disp::document::PrimaryApplication);
     try {
-      run.application.Get<std::u16string>(disp::application::Version);
+      run.application.Get<std::u16string>(automation::disp::application::Version);
     } catch (const std::exception&) {
       return false;
     }
@@ -44,7 +43,7 @@ struct CQuorinFormatCtrl::Driver {
       control.ShowMessage(message::kNoDocumentInterface);
       return 0;
     }
-    FormattingRun run{HostKind::Fallback, document, document.Get<AutomationObject>(disp::document::Application)};
+    FormattingRun run{HostKind::Fallback, document, document.Get<AutomationObject>(automation::disp::document::Application)};
     Format(control, run);
     return 0;
   }
@@ -60,7 +59,7 @@ struct CQuorinFormatCtrl::Driver {
     pagelayout::SetPageLayout(run.host, run.document, state.pageRecord);
     engine::PurgePrefixedItems(run.host, run.document);
     engine::PrepareSegmentParagraphs(run.host, run.document, state.segmentTable);
-    run.document.Call(engine::disp::document::UndoClear);
+    run.document.Call(automation::disp::document::UndoClear);
     engine::ApplyPlacementRules(run.host, run.document, state.segmentTable, state.placementSettings);
     engine::ApplySegmentStyles(run.host, run.document, state.styleTable);
     if (run.host == HostKind::Primary && !state.placementSettings.fitSettings.topMarginPair.empty()) {
@@ -68,9 +67,9 @@ struct CQuorinFormatCtrl::Driver {
     }
     engine::InsertBlankPageNote(run.host, run.document, state.segmentTable, state.placementSettings.blankPageNote);
     RemoveSegmentBookmarks(run.document);
-    run.document.Call(disp::document::AcceptAllRevisions);
-    run.document.Call(engine::disp::document::UndoClear);
-    if (run.host == HostKind::Primary) run.application.Put(disp::application::ScreenUpdating, Variant::Bool(true));
+    run.document.Call(automation::disp::document::AcceptAllRevisions);
+    run.document.Call(automation::disp::document::UndoClear);
+    if (run.host == HostKind::Primary) run.application.Put(automation::disp::application::ScreenUpdating, Variant::Bool(true));
     control.FireFinishWordStyleEvent();
   }
 
@@ -122,14 +121,14 @@ std::int32_t CQuorinFormatCtrl::ExecWordStyle(const AutomationObject& document, 
     return 0;
   }
   const AutomationObject documentRef = document;
-  const auto application = documentRef.Get<AutomationObject>(disp::document::PrimaryApplication);
-  application.Put(disp::application::ScreenUpdating, Variant::Bool(false));
+  const auto application = documentRef.Get<AutomationObject>(automation::disp::document::PrimaryApplication);
+  application.Put(automation::disp::application::ScreenUpdating, Variant::Bool(false));
   try {
     Driver::FormatWithKeptParameters(state_, documentRef);
   } catch (const std::exception&) {
     result = 0;  // the changes made so far stay
   }
-  application.Put(disp::application::ScreenUpdating, Variant::Bool(true));
+  application.Put(automation::disp::application::ScreenUpdating, Variant::Bool(true));
   FireFinishWordStyleEvent();
   return result;
 }

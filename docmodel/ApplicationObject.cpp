@@ -1,6 +1,9 @@
 // Application and Documents. Under the WPS-like profile the document's property DISPID 1 is an
 // object of the application's type that lacks Version and ScreenUpdating.
 
+#include <algorithm>
+
+#include "automation/WordDispIds.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 #include "docmodel/WordErrors.h"
@@ -8,54 +11,42 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
-const Member kApplicationMembers[] = {
-    {u"ActiveDocument", 0x03, kGet},
-    {u"Selection", 0x05, kGet},
-    {u"Documents", 0x06, kGet},
-    {u"Visible", 0x17, kGet | kPut},
-    {u"Version", 0x18, kGet},
-    {u"ScreenUpdating", 0x1A, kGet | kPut},
-    {u"CentimetersToPoints", 0x173, kMethod, 1, 1},
-    {u"Application", 0x3E8, kGet},
-};
-
-const Member kReducedApplicationMembers[] = {
-    {u"ActiveDocument", 0x03, kGet},
-    {u"Selection", 0x05, kGet},
-    {u"Documents", 0x06, kGet},
-    {u"Visible", 0x17, kGet | kPut},
-    {u"CentimetersToPoints", 0x173, kMethod, 1, 1},
-    {u"Application", 0x3E8, kGet},
-};
-
-class ApplicationObject : public ModelObject {
+class ApplicationObject : public TableObject<ApplicationObject> {
  public:
-  ApplicationObject(HostRef host, bool reduced)
-      : ModelObject(std::move(host), u"Application", reduced ? std::span<const Member>(kReducedApplicationMembers)
-                                                             : std::span<const Member>(kApplicationMembers)) {}
+  ApplicationObject(HostRef host, bool reduced) : TableObject(std::move(host), u"Application", reduced ? Reduced() : Members()) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    const bool put = kind == InvokeKind::Put;
-    switch (member.id) {
-      case 0x03: return Variant::Object(MakeDocument(SharedHost(), Active()));
-      case 0x05: return Variant::Object(MakeSelection(SharedHost(), Active()));
-      case 0x06: return Variant::Object(MakeDocuments(SharedHost()));
-      case 0x17:
-        if (!put) return Variant::Bool(host().application->visible);
-        host().application->visible = args.back().ToBool();
-        return {};
-      case 0x18: return Variant::Text(u"11.0");
-      case 0x1A:
-        if (!put) return Variant::Bool(host().application->screenUpdating);
-        host().application->screenUpdating = args.back().ToBool();
-        return {};
-      case 0x173: return Variant::Float(static_cast<float>(args[0].ToDouble() * 72.0 / 2.54));
-      default: return Variant::Object(MakeApplication(SharedHost()));
-    }
+  static Table Members() {
+    namespace a = automation::disp::application;
+    static const MemberOf<Self> members[] = {
+        Get(u"ActiveDocument", a::ActiveDocument, [](Self& o) { return ObjectResult(MakeDocument(o.SharedHost(), o.Active())); }),
+        Get(u"Selection", a::Selection, [](Self& o) { return ObjectResult(MakeSelection(o.SharedHost(), o.Active())); }),
+        Get(u"Documents", a::Documents, [](Self& o) { return ObjectResult(MakeDocuments(o.SharedHost())); }),
+        Property(u"Visible", a::Visible, Arg::Bool, [](Self& o) { return Variant::Bool(o.host().application->visible); },
+                 [](Self& o, const Variant& value) { o.host().application->visible = value.ToBool(); }),
+        Get(u"Version", a::Version, [](Self&) { return Variant::Text(u"11.0"); }),
+        Property(u"ScreenUpdating", a::ScreenUpdating, Arg::Bool, [](Self& o) { return Variant::Bool(o.host().application->screenUpdating); },
+                 [](Self& o, const Variant& value) { o.host().application->screenUpdating = value.ToBool(); }),
+        Method(u"CentimetersToPoints", a::CentimetersToPoints, {Arg::Real}, 1,
+               [](Self&, Args& args) { return Variant::Float(static_cast<float>(args[0].ToDouble() * 72.0 / 2.54)); }),
+        Get(u"Application", a::Application, [](Self& o) { return ObjectResult(MakeApplication(o.SharedHost())); }),
+    };
+    return members;
+  }
+
+  // The application without Version and ScreenUpdating.
+  static Table Reduced() {
+    namespace a = automation::disp::application;
+    static const std::vector<MemberOf<Self>> members = [] {
+      std::vector<MemberOf<Self>> kept;
+      std::ranges::copy_if(Members(), std::back_inserter(kept), [](const MemberOf<Self>& m) {
+        return m.member.id != a::Version && m.member.id != a::ScreenUpdating;
+      });
+      return kept;
+    }();
+    return members;
   }
 
   StoreRef Active() const {
@@ -64,39 +55,43 @@ class ApplicationObject : public ModelObject {
   }
 };
 
-const Member kDocumentsMembers[] = {
-    {u"Item", 0x00, kMethod, 1, 1},
-    {u"Count", 0x02, kGet},
-    {u"Open", 0x0C, kMethod, 1, 16},
-    {u"Add", 0x0E, kMethod, 0, 4},
-};
-
-class DocumentsObject : public ModelObject {
+class DocumentsObject : public TableObject<DocumentsObject> {
  public:
-  explicit DocumentsObject(HostRef host) : ModelObject(std::move(host), u"Documents", kDocumentsMembers) {}
+  explicit DocumentsObject(HostRef host) : TableObject(std::move(host), u"Documents", Members()) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind, Args& args) override {
-    auto& documents = host().documents;
-    switch (member.id) {
-      case 0x00: {
-        const int index = args[0].ToInt32();
-        if (index < 1 || index > static_cast<int>(documents.size()))
-          throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
-        return Variant::Object(MakeDocument(SharedHost(), documents[static_cast<std::size_t>(index - 1)]));
-      }
-      case 0x02: return Variant::I4(static_cast<int>(documents.size()));
-      case 0x0C: {
-        const auto found = host().paths.find(args[0].ToText());
-        if (found == host().paths.end()) throw WordError(kErrorFileNotFound, u"This file could not be found.");
-        return Variant::Object(Open(found->second));
-      }
-      default: return Variant::Object(Open({}));
-    }
+  static Table Members() {
+    namespace d = automation::disp::documents;
+    // Open(name, ...): the other fifteen arguments of Word's Open are accepted and ignored.
+    static const std::vector<Arg> open = [] {
+      std::vector<Arg> params(16, Arg::Any);
+      params[0] = Arg::Text;
+      return params;
+    }();
+    static const MemberOf<Self> members[] = {
+        Method(u"Item", d::Item, {Arg::Int}, 1, [](Self& o, Args& args) { return o.Item(args[0].ToInt32()); }),
+        Get(u"Count", d::Count, [](Self& o) { return Variant::I4(static_cast<int>(o.host().documents.size())); }),
+        Method(u"Open", d::Open, open, 1, [](Self& o, Args& args) { return o.Open(args[0].ToText()); }),
+        Method(u"Add", d::Add, {Arg::Any, Arg::Any, Arg::Any, Arg::Any}, 0, [](Self& o, Args&) { return o.New({}); }),
+    };
+    return members;
   }
 
-  DispatchRef Open(const std::vector<std::u16string>& paragraphs) {
-    return MakeDocument(SharedHost(), host().NewDocument(paragraphs));
+  Variant Item(int index) {
+    const auto& documents = host().documents;
+    if (index < 1 || index > static_cast<int>(documents.size()))
+      throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
+    return ObjectResult(MakeDocument(SharedHost(), documents[static_cast<std::size_t>(index - 1)]));
+  }
+
+  Variant Open(const std::u16string& path) {
+    const auto found = host().paths.find(path);
+    if (found == host().paths.end()) throw WordError(kErrorFileNotFound, u"This file could not be found.");
+    return New(found->second);
+  }
+
+  Variant New(const std::vector<std::u16string>& paragraphs) {
+    return ObjectResult(MakeDocument(SharedHost(), host().NewDocument(paragraphs)));
   }
 };
 

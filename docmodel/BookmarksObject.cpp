@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "automation/WordDispIds.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 #include "docmodel/WordErrors.h"
@@ -9,90 +10,89 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
 [[noreturn]] void NoSuchBookmark() {
   throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
 }
 
-const Member kBookmarkMembers[] = {
-    {u"Name", 0x00, kGet},
-    {u"Range", 0x01, kGet},
-    {u"Empty", 0x02, kGet},
-    {u"Start", 0x03, kGet | kPut},
-    {u"End", 0x04, kGet | kPut},
-    {u"Select", 0x0A, kMethod},
-    {u"Delete", 0x0B, kMethod},
-};
-
-class BookmarkObject : public ModelObject {
+class BookmarkObject : public TableObject<BookmarkObject> {
  public:
   BookmarkObject(HostRef host, StoreRef store, std::u16string name)
-      : ModelObject(std::move(host), u"Bookmark", kBookmarkMembers), store_(std::move(store)), name_(std::move(name)) {}
+      : TableObject(std::move(host), u"Bookmark", Members()), store_(std::move(store)), name_(std::move(name)) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
+  static Table Members() {
+    namespace b = automation::disp::bookmark;
+    static const MemberOf<Self> members[] = {
+        Get(u"Name", b::Name, [](Self& o) { return Variant::Text(o.Record().name); }),
+        Get(u"Range", b::Range, [](Self& o) {
+          const Span& span = o.Record().span;
+          return ObjectResult(MakeRange(o.SharedHost(), Anchor(o.store_, {}, span.Start(), span.End())));
+        }),
+        Get(u"Empty", b::Empty, [](Self& o) { return Variant::Bool(o.Record().span.Start() == o.Record().span.End()); }),
+        Property(u"Start", b::Start, Arg::Int, [](Self& o) { return Variant::I4(o.Record().span.Start()); },
+                 [](Self& o, const Variant& value) {
+                   Span& span = o.Record().span;
+                   span.Set(value.ToInt32(), std::max(span.End(), value.ToInt32()));
+                 }),
+        Property(u"End", b::End, Arg::Int, [](Self& o) { return Variant::I4(o.Record().span.End()); },
+                 [](Self& o, const Variant& value) {
+                   Span& span = o.Record().span;
+                   span.Set(std::min(span.Start(), std::min(value.ToInt32(), o.store_->Main().Length())), value.ToInt32());
+                 }),
+        Method(u"Select", b::Select, [](Self& o, Args&) {
+          const Span& span = o.Record().span;
+          o.store_->Select({}, span.Start(), span.End());
+          o.host().active = o.store_;
+          return Variant();
+        }),
+        Method(u"Delete", b::Delete, [](Self& o, Args&) { o.store_->DeleteBookmark(o.Record()); return Variant(); }),
+    };
+    return members;
+  }
+
+  // The bookmark this object names; 5941 once it is gone.
+  BookmarkRecord& Record() const {
     BookmarkRecord* bookmark = store_->FindBookmark(name_);
     if (!bookmark) NoSuchBookmark();
-    Span& span = bookmark->span;
-    const int length = store_->Main().Length();
-    switch (member.id) {
-      case 0x00: return Variant::Text(bookmark->name);
-      case 0x01: return Variant::Object(MakeRange(SharedHost(), Anchor(store_, {}, span.Start(), span.End())));
-      case 0x02: return Variant::Bool(span.Start() == span.End());
-      case 0x03:
-        if (kind != InvokeKind::Put) return Variant::I4(span.Start());
-        span.Set(args.back().ToInt32(), std::max(span.End(), args.back().ToInt32()));
-        return {};
-      case 0x04:
-        if (kind != InvokeKind::Put) return Variant::I4(span.End());
-        span.Set(std::min(span.Start(), std::min(args.back().ToInt32(), length)), args.back().ToInt32());
-        return {};
-      case 0x0A:
-        store_->Select({}, span.Start(), span.End());
-        host().active = store_;
-        return {};
-      default:
-        store_->DeleteBookmark(*bookmark);
-        return {};
-    }
+    return *bookmark;
   }
 
   StoreRef store_;
   std::u16string name_;
 };
 
-const Member kBookmarksMembers[] = {
-    {u"Item", 0x00, kMethod, 1, 1},
-    {u"Count", 0x02, kGet},
-    {u"Add", 0x05, kMethod, 1, 2},
-    {u"Exists", 0x06, kMethod, 1, 1},
-};
-
-class BookmarksObject : public ModelObject {
+class BookmarksObject : public TableObject<BookmarksObject> {
  public:
-  BookmarksObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"Bookmarks", kBookmarksMembers), store_(std::move(store)) {}
+  BookmarksObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"Bookmarks", Members()), store_(std::move(store)) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind, Args& args) override {
-    switch (member.id) {
-      case 0x00: {
-        const auto& bookmarks = store_->Bookmarks();
-        const BookmarkRecord* found = nullptr;
-        if (args[0].Type() == automation::VariantType::Text) {
-          found = store_->FindBookmark(args[0].ToText());
-        } else {
-          const int index = args[0].ToInt32();
-          if (index >= 1 && index <= static_cast<int>(bookmarks.size())) found = bookmarks[static_cast<std::size_t>(index - 1)].get();
-        }
-        if (!found) NoSuchBookmark();
-        return NewObject<BookmarkObject>(SharedHost(), store_, found->name);
-      }
-      case 0x02: return Variant::I4(static_cast<int>(store_->Bookmarks().size()));
-      case 0x05: return Add(args[0].ToText(), args.size() > 1 ? args[1] : Variant());
-      default: return Variant::Bool(store_->FindBookmark(args[0].ToText()) != nullptr);
+  static Table Members() {
+    namespace b = automation::disp::bookmarks;
+    static const MemberOf<Self> members[] = {
+        Method(u"Item", b::Item, {Arg::Any}, 1, [](Self& o, Args& args) { return o.Item(args[0]); }),
+        Get(u"Count", b::Count, [](Self& o) { return Variant::I4(static_cast<int>(o.store_->Bookmarks().size())); }),
+        Method(u"Add", b::Add, {Arg::Text, Arg::Object}, 1,
+               [](Self& o, Args& args) { return o.Add(args[0].ToText(), args.size() > 1 ? args[1] : Variant()); }),
+        Method(u"Exists", b::Exists, {Arg::Text}, 1,
+               [](Self& o, Args& args) { return Variant::Bool(o.store_->FindBookmark(args[0].ToText()) != nullptr); }),
+    };
+    return members;
+  }
+
+  // Item(name or 1-based number in alphabetical order).
+  Variant Item(const Variant& which) {
+    const auto& bookmarks = store_->Bookmarks();
+    const BookmarkRecord* found = nullptr;
+    if (which.Type() == automation::VariantType::Text) {
+      found = store_->FindBookmark(which.ToText());
+    } else {
+      const int index = which.ToInt32();
+      if (index >= 1 && index <= static_cast<int>(bookmarks.size())) found = bookmarks[static_cast<std::size_t>(index - 1)].get();
     }
+    if (!found) NoSuchBookmark();
+    return NewObject<BookmarkObject>(SharedHost(), store_, found->name);
   }
 
   Variant Add(const std::u16string& name, const Variant& where) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "automation/WordDispIds.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 #include "docmodel/WordErrors.h"
@@ -9,24 +10,7 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
-
-const Member kDocumentMembers[] = {
-    {u"", 0x01, kGet},  // Word-like: the application; WPS-like: an object without Version
-    {u"Bookmarks", 0x04, kGet},
-    {u"Sections", 0x0F, kGet},
-    {u"Paragraphs", 0x10, kGet},
-    {u"Styles", 0x16, kGet},
-    {u"Content", 0x29, kGet},
-    {u"ActiveWindow", 0x2A, kGet},
-    {u"ComputeStatistics", 0x76, kMethod, 1, 2},
-    {u"UndoClear", 0xFE, kMethod},
-    {u"AcceptAllRevisions", 0x13D, kMethod},
-    {u"Application", 0x3E8, kGet},
-    {u"PageSetup", 0x44D, kGet},
-    {u"Range", 0x7D0, kMethod, 0, 2},
-};
 
 int CountWords(const Story& story) {
   int words = 0;
@@ -42,35 +26,41 @@ int CountWords(const Story& story) {
   return words;
 }
 
-class DocumentObject : public ModelObject {
+class DocumentObject : public TableObject<DocumentObject> {
  public:
-  DocumentObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"Document", kDocumentMembers), store_(std::move(store)) {}
+  DocumentObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"Document", Members()), store_(std::move(store)) {}
   const StoreRef& Store() const { return store_; }
 
  private:
-  Variant Call(const Member& member, InvokeKind, Args& args) override {
-    const HostRef& host = SharedHost();
-    switch (member.id) {
-      case 0x01: return Variant::Object(MakeApplication(host, host->profile == HostProfile::Wps));
-      case 0x04: return Variant::Object(MakeBookmarks(host, store_));
-      case 0x0F: return Variant::Object(MakeSections(host, store_));
-      case 0x10: return Variant::Object(MakeParagraphs(host, store_, {}, std::nullopt));
-      case 0x16: return Variant::Object(MakeStyles(host, store_));
-      case 0x29: return Variant::Object(MakeRange(host, Anchor(store_, {}, 0, store_->Main().Length())));
-      case 0x2A: return Variant::Object(MakeWindow(host, store_));
-      case 0x76: return Variant::I4(Statistic(args[0].ToInt32()));
-      case 0xFE: store_->undoEntries = 0; return {};
-      case 0x13D: store_->revisions = 0; return {};
-      case 0x3E8: return Variant::Object(MakeApplication(host));
-      case 0x44D: return Variant::Object(MakePageSetup(host, store_));
-      default: {
-        const int length = store_->Main().Length();
-        const int start = IntArg(args, 0, 0), end = IntArg(args, 1, length);
-        if (start < 0 || end < 0) throw WordError(kErrorValueOutOfRange, u"Value out of range");
-        const int s = std::min(start, length);
-        return Variant::Object(MakeRange(host, Anchor(store_, {}, s, std::clamp(end, s, length))));
-      }
-    }
+  static Table Members() {
+    namespace d = automation::disp::document;
+    static const MemberOf<Self> members[] = {
+        // Word-like: the application; WPS-like: an object without Version.
+        Get(u"", d::PrimaryApplication, [](Self& o) { return ObjectResult(MakeApplication(o.SharedHost(), o.host().profile == HostProfile::Wps)); }),
+        Get(u"Bookmarks", d::Bookmarks, [](Self& o) { return ObjectResult(MakeBookmarks(o.SharedHost(), o.store_)); }),
+        Get(u"Sections", d::Sections, [](Self& o) { return ObjectResult(MakeSections(o.SharedHost(), o.store_)); }),
+        Get(u"Paragraphs", d::Paragraphs, [](Self& o) { return ObjectResult(MakeParagraphs(o.SharedHost(), o.store_, {}, std::nullopt)); }),
+        Get(u"Styles", d::Styles, [](Self& o) { return ObjectResult(MakeStyles(o.SharedHost(), o.store_)); }),
+        Get(u"Content", d::Content, [](Self& o) { return ObjectResult(MakeRange(o.SharedHost(), Anchor(o.store_, {}, 0, o.store_->Main().Length()))); }),
+        Get(u"ActiveWindow", d::ActiveWindow, [](Self& o) { return ObjectResult(MakeWindow(o.SharedHost(), o.store_)); }),
+        Method(u"ComputeStatistics", d::ComputeStatistics, {Arg::Int, Arg::Any}, 1,
+               [](Self& o, Args& args) { return Variant::I4(o.Statistic(args[0].ToInt32())); }),
+        Method(u"UndoClear", d::UndoClear, [](Self& o, Args&) { o.store_->undoEntries = 0; return Variant(); }),
+        Method(u"AcceptAllRevisions", d::AcceptAllRevisions, [](Self& o, Args&) { o.store_->revisions = 0; return Variant(); }),
+        Get(u"Application", d::Application, [](Self& o) { return ObjectResult(MakeApplication(o.SharedHost())); }),
+        Get(u"PageSetup", d::PageSetup, [](Self& o) { return ObjectResult(MakePageSetup(o.SharedHost(), o.store_)); }),
+        Method(u"Range", d::Range, {Arg::Int, Arg::Int}, 0, [](Self& o, Args& args) { return o.Range(args); }),
+    };
+    return members;
+  }
+
+  // Range(start = 0, end = the story's end): clamped to the story; a negative position fails.
+  Variant Range(const Args& args) const {
+    const int length = store_->Main().Length();
+    const int start = IntArg(args, 0, 0), end = IntArg(args, 1, length);
+    if (start < 0 || end < 0) throw WordError(kErrorValueOutOfRange, u"Value out of range");
+    const int s = std::min(start, length);
+    return ObjectResult(MakeRange(SharedHost(), Anchor(store_, {}, s, std::clamp(end, s, length))));
   }
 
   // Word's statistics: 0 words, 1 lines, 2 pages, 3 characters, 4 paragraphs, 5 characters with

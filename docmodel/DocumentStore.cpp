@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "automation/WordDispIds.h"
 #include "docmodel/Properties.h"
 #include "docmodel/WordErrors.h"
 
@@ -276,9 +277,9 @@ void DocumentStore::Select(StoryId id, int start, int end) {
 std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& story) const {
   static const FontValues kDefaultFont;
   // Bits of the font fields pagination reads (their positions in FontFields()).
-  static const std::uint32_t kSizeBit = 1u << FieldIndex(FontFields(), 0x8D);
-  static const std::uint32_t kSpacingBit = 1u << FieldIndex(FontFields(), 0x90);
-  static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), 0x91);
+  static const std::uint32_t kSizeBit = 1u << FieldIndex(FontFields(), automation::disp::font::Size);
+  static const std::uint32_t kSpacingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Spacing);
+  static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Scaling);
   std::vector<LayoutParagraph> paragraphs;
   paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
   const StyleRecord* style = nullptr;

@@ -6,27 +6,23 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
-std::span<const Member> FontMembers(HostProfile profile) {
-  static const std::vector<Member> word = MembersOf(FontFields(), false, {});
-  static const std::vector<Member> wps = MembersOf(FontFields(), true, {});
-  return profile == HostProfile::Wps ? std::span<const Member>(wps) : std::span<const Member>(word);
-}
-
-class FontObject : public ModelObject, public FontSource {
+class FontObject : public TableObject<FontObject>, public FontSource {
  public:
-  FontObject(HostRef host, FormatTarget target)
-      : ModelObject(host, u"Font", FontMembers(host->profile)), target_(std::move(target)) {}
+  FontObject(HostRef host, FormatTarget target) : TableObject(host, u"Font", Members(host->profile)), target_(std::move(target)) {}
   FontValues CurrentFont() const override { return FirstFont(target_); }
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    const int index = FieldIndex(FontFields(), member.id);
-    if (kind != InvokeKind::Put) return ReadFont(target_, FontFields()[static_cast<std::size_t>(index)]);
-    WriteFont(target_, index, args.back());
-    return {};
+  // The font's values; the WPS-like profile has the members only that word processor's font has.
+  static Table Members(HostProfile profile) {
+    static const auto make = [](bool withWpsOnly) {
+      return FieldMembers<Self>(
+          FontFields(), withWpsOnly, [](Self& o, const FontField& field) { return ReadFont(o.target_, field); },
+          [](Self& o, int index, const Variant& value) { WriteFont(o.target_, index, value); });
+    };
+    static const std::vector<MemberOf<Self>> word = make(false), wps = make(true);
+    return profile == HostProfile::Wps ? Table(wps) : Table(word);
   }
 
   FormatTarget target_;

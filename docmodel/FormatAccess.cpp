@@ -1,11 +1,17 @@
 #include "docmodel/FormatAccess.h"
 
 #include "docmodel/WordErrors.h"
+#include "unicode/Utf.h"
 
 namespace docmodel {
 namespace {
 
 constexpr std::uint32_t kAllBits = 0xFFFFFFFFu;
+
+[[noreturn]] void Needs(std::string_view member, const char* what) {
+  throw automation::AutomationError(automation::status::kTypeMismatch, u"docmodel",
+                                    unicode::FromUtf8("docmodel: " + std::string(member) + " needs a " + what + " object"));
+}
 
 automation::Variant Undefined(const automation::Variant& sample) {
   if (sample.Type() == automation::VariantType::Text) return automation::Variant::Text({});
@@ -198,6 +204,18 @@ void WriteBorder(const FormatTarget& target, int borderIndex, int lineStyle) {
     o.mask |= 1u << bit;
     o.values.borders[slot] = lineStyle;
   });
+}
+
+void CopyFontFrom(const FormatTarget& target, const automation::Variant& font, std::string_view member) {
+  const auto values = FontValuesOf(font.ToObject().Get());
+  if (!values) Needs(member, "Font");
+  ApplyFont(target, *values);
+}
+
+void CopyFormatFrom(const FormatTarget& target, const automation::Variant& format, std::string_view member) {
+  const auto values = FormatValuesOf(format.ToObject().Get());
+  if (!values) Needs(member, "ParagraphFormat");
+  ApplyFormat(target, *values);
 }
 
 }  // namespace docmodel

@@ -3,6 +3,8 @@
 // characters / paragraphs of a range). Reads over several differing values give kUndefined (texts:
 // the empty text).
 
+#include <string_view>
+
 #include "automation/Variant.h"
 #include "docmodel/Objects.h"
 #include "docmodel/Properties.h"
@@ -19,6 +21,11 @@ automation::Variant ReadFormat(const FormatTarget& target, const FormatField& fi
 void WriteFormat(const FormatTarget& target, int fieldIndex, const automation::Variant& value);
 ParagraphFormatValues FirstFormat(const FormatTarget& target);
 void ResetFormat(const FormatTarget& target);
+
+// Copies the values a Font / ParagraphFormat object shows into the target; any other value is a
+// type mismatch naming `member` ("Range.Font").
+void CopyFontFrom(const FormatTarget& target, const automation::Variant& font, std::string_view member);
+void CopyFormatFrom(const FormatTarget& target, const automation::Variant& format, std::string_view member);
 
 int ReadBorder(const FormatTarget& target, int borderIndex);
 void WriteBorder(const FormatTarget& target, int borderIndex, int lineStyle);

@@ -1,6 +1,7 @@
 // HeadersFooters, HeaderFooter and PageNumbers of the section. Each header and footer is a story
 // of its own; its page number is a PAGE field in a frame of its own beside the story's text.
 
+#include "automation/WordDispIds.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 #include "docmodel/WordErrors.h"
@@ -8,61 +9,51 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
-const Member kPageNumbersMembers[] = {
-    {u"Count", 0x01, kGet},
-    {u"NumberStyle", 0x02, kGet | kPut},
-    {u"ShowFirstPageNumber", 0x04, kGet | kPut},
-    {u"RestartNumberingAtSection", 0x06, kGet | kPut},
-    {u"StartingNumber", 0x07, kGet | kPut},
-    {u"Add", 0x65, kMethod, 0, 2},
-};
-
-class PageNumbersObject : public ModelObject {
+class PageNumbersObject : public TableObject<PageNumbersObject> {
  public:
   PageNumbersObject(HostRef host, StoreRef store, StoryId story)
-      : ModelObject(std::move(host), u"PageNumbers", kPageNumbersMembers), store_(std::move(store)), story_(story) {}
+      : TableObject(std::move(host), u"PageNumbers", Members()), store_(std::move(store)), story_(story) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    PageNumberValues& numbers = store_->HeaderFooter(story_).pageNumbers;
-    const bool put = kind == InvokeKind::Put;
-    Variant result;
-    switch (member.id) {
-      case 0x01: return Variant::I4(numbers.present ? 1 : 0);
-      case 0x02:
-        if (!put) return Variant::I4(numbers.numberStyle);
-        ForEachOfSection([&](PageNumberValues& n) { n.numberStyle = args.back().ToInt32(); });
-        break;
-      case 0x04:
-        if (!put) return Variant::Bool(numbers.firstPage);
-        numbers.firstPage = args.back().ToBool();
-        break;
-      case 0x06:
-        if (!put) return Variant::Bool(numbers.restartNumberingAtSection);
-        ForEachOfSection([&](PageNumberValues& n) { n.restartNumberingAtSection = args.back().ToBool(); });
-        break;
-      case 0x07:
-        if (!put) return Variant::I4(numbers.startingNumber);
-        ForEachOfSection([&](PageNumberValues& n) { n.startingNumber = args.back().ToInt32(); });
-        break;
-      default:
-        Add(numbers, args);
-        if (story_.index == kPrimary && store_->PageSetup().oddAndEvenPagesHeaderFooter != 0)
-          Add(store_->HeaderFooter({story_.kind, kEvenPages}).pageNumbers, args);
-        result = NewObject<PageNumbersObject>(SharedHost(), store_, story_);
-        break;
-    }
-    store_->Changed();
-    return result;
+  static Table Members() {
+    namespace n = automation::disp::pageNumbers;
+    static const MemberOf<Self> members[] = {
+        Get(u"Count", n::Count, [](Self& o) { return Variant::I4(o.Numbers().present ? 1 : 0); }),
+        Property(u"NumberStyle", n::NumberStyle, Arg::Int, [](Self& o) { return Variant::I4(o.Numbers().numberStyle); },
+                 [](Self& o, const Variant& value) { o.ForEachOfSection([&](PageNumberValues& n) { n.numberStyle = value.ToInt32(); }); }),
+        Property(u"ShowFirstPageNumber", n::ShowFirstPageNumber, Arg::Bool, [](Self& o) { return Variant::Bool(o.Numbers().firstPage); },
+                 [](Self& o, const Variant& value) {
+                   o.Numbers().firstPage = value.ToBool();
+                   o.store_->Changed();
+                 }),
+        Property(u"RestartNumberingAtSection", n::RestartNumberingAtSection, Arg::Bool,
+                 [](Self& o) { return Variant::Bool(o.Numbers().restartNumberingAtSection); },
+                 [](Self& o, const Variant& value) {
+                   o.ForEachOfSection([&](PageNumberValues& n) { n.restartNumberingAtSection = value.ToBool(); });
+                 }),
+        Property(u"StartingNumber", n::StartingNumber, Arg::Int, [](Self& o) { return Variant::I4(o.Numbers().startingNumber); },
+                 [](Self& o, const Variant& value) { o.ForEachOfSection([&](PageNumberValues& n) { n.startingNumber = value.ToInt32(); }); }),
+        Method(u"Add", n::Add, {Arg::Int, Arg::Bool}, 0, [](Self& o, Args& args) { return o.Add(args); }),
+    };
+    return members;
   }
 
-  // Add(alignment = right, firstPage = true): without a number on the first page, the
-  // first-page header/footer becomes different. On the primary header/footer of a document with
+  PageNumberValues& Numbers() const { return store_->HeaderFooter(story_).pageNumbers; }
+
+  // Add(alignment = right, firstPage = true). On the primary header/footer of a document with
   // different odd and even pages the even pages are numbered too, as Word numbers both.
-  void Add(PageNumberValues& numbers, const Args& args) {
+  Variant Add(const Args& args) {
+    Number(Numbers(), args);
+    if (story_.index == kPrimary && store_->PageSetup().oddAndEvenPagesHeaderFooter != 0)
+      Number(store_->HeaderFooter({story_.kind, kEvenPages}).pageNumbers, args);
+    store_->Changed();
+    return NewObject<PageNumbersObject>(SharedHost(), store_, story_);
+  }
+
+  // Without a number on the first page, the first-page header/footer becomes different.
+  void Number(PageNumberValues& numbers, const Args& args) {
     numbers.present = true;
     numbers.alignment = IntArg(args, 0, 2);
     numbers.firstPage = HasArg(args, 1) ? args[1].ToBool() : true;
@@ -74,6 +65,7 @@ class PageNumbersObject : public ModelObject {
   void ForEachOfSection(Change change) {
     for (StoryId::Kind kind : {StoryId::Kind::Header, StoryId::Kind::Footer})
       for (int index = 1; index <= 3; ++index) change(store_->HeaderFooter({kind, index}).pageNumbers);
+    store_->Changed();
   }
 
   static constexpr int kPrimary = 1, kEvenPages = 3;
@@ -82,57 +74,49 @@ class PageNumbersObject : public ModelObject {
   StoryId story_;
 };
 
-const Member kHeaderFooterMembers[] = {
-    {u"Range", 0x00, kGet},
-    {u"Index", 0x02, kGet},
-    {u"IsHeader", 0x03, kGet},
-    {u"Exists", 0x04, kGet},
-    {u"PageNumbers", 0x05, kGet},
-};
-
-class HeaderFooterObject : public ModelObject {
+class HeaderFooterObject : public TableObject<HeaderFooterObject> {
  public:
   HeaderFooterObject(HostRef host, StoreRef store, StoryId story)
-      : ModelObject(std::move(host), u"HeaderFooter", kHeaderFooterMembers), store_(std::move(store)), story_(story) {}
+      : TableObject(std::move(host), u"HeaderFooter", Members()), store_(std::move(store)), story_(story) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind, Args&) override {
-    switch (member.id) {
-      case 0x00: return Variant::Object(MakeRange(SharedHost(), Anchor(store_, story_, 0, store_->StoryOf(story_).Length())));
-      case 0x02: return Variant::I4(story_.index);
-      case 0x03: return Variant::Bool(story_.kind == StoryId::Kind::Header);
-      case 0x04: return Variant::Bool(story_.index <= store_->HeaderFooterCount());
-      default: return Variant::Object(MakePageNumbers(SharedHost(), store_, story_));
-    }
+  static Table Members() {
+    namespace h = automation::disp::headerFooter;
+    static const MemberOf<Self> members[] = {
+        Get(u"Range", h::Range,
+            [](Self& o) { return ObjectResult(MakeRange(o.SharedHost(), Anchor(o.store_, o.story_, 0, o.store_->StoryOf(o.story_).Length()))); }),
+        Get(u"Index", h::Index, [](Self& o) { return Variant::I4(o.story_.index); }),
+        Get(u"IsHeader", h::IsHeader, [](Self& o) { return Variant::Bool(o.story_.kind == StoryId::Kind::Header); }),
+        Get(u"Exists", h::Exists, [](Self& o) { return Variant::Bool(o.story_.index <= o.store_->HeaderFooterCount()); }),
+        Get(u"PageNumbers", h::PageNumbers, [](Self& o) { return ObjectResult(MakePageNumbers(o.SharedHost(), o.store_, o.story_)); }),
+    };
+    return members;
   }
 
   StoreRef store_;
   StoryId story_;
 };
 
-const Member kHeadersFootersMembers[] = {
-    {u"Item", 0x00, kMethod, 1, 1},
-    {u"Count", 0x01, kGet},
-    {u"Application", 0x3E8, kGet},
-};
-
-class HeadersFootersObject : public ModelObject {
+class HeadersFootersObject : public TableObject<HeadersFootersObject> {
  public:
   HeadersFootersObject(HostRef host, StoreRef store, StoryId::Kind kind)
-      : ModelObject(std::move(host), u"HeadersFooters", kHeadersFootersMembers), store_(std::move(store)), kind_(kind) {}
+      : TableObject(std::move(host), u"HeadersFooters", Members()), store_(std::move(store)), kind_(kind) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind, Args& args) override {
-    switch (member.id) {
-      case 0x00: {
-        const int index = args[0].ToInt32();
-        if (index < 1 || index > store_->HeaderFooterCount())
-          throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
-        return Variant::Object(MakeHeaderFooter(SharedHost(), store_, StoryId{kind_, index}));
-      }
-      case 0x01: return Variant::I4(store_->HeaderFooterCount());
-      default: return Variant::Object(MakeApplication(SharedHost()));
-    }
+  static Table Members() {
+    namespace h = automation::disp::headersFooters;
+    static const MemberOf<Self> members[] = {
+        Method(u"Item", h::Item, {Arg::Int}, 1, [](Self& o, Args& args) { return o.Item(args[0].ToInt32()); }),
+        Get(u"Count", h::Count, [](Self& o) { return Variant::I4(o.store_->HeaderFooterCount()); }),
+        Get(u"Application", h::Application, [](Self& o) { return ObjectResult(MakeApplication(o.SharedHost())); }),
+    };
+    return members;
+  }
+
+  Variant Item(int index) const {
+    if (index < 1 || index > store_->HeaderFooterCount())
+      throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
+    return ObjectResult(MakeHeaderFooter(SharedHost(), store_, StoryId{kind_, index}));
   }
 
   StoreRef store_;

@@ -7,39 +7,76 @@
 namespace docmodel {
 namespace {
 
+using automation::InvokeKind;
+using automation::Variant;
+
+std::string IdText(automation::DispId id) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(id));
+  return text;
+}
+
 // The member's Word name, or "#0x.." for members without one (written into `unnamed`).
 std::u16string_view MemberName(const Member* member, automation::DispId id, std::u16string& unnamed) {
   if (member && !member->name.empty()) return member->name;
-  char text[24];
-  std::snprintf(text, sizeof text, "#0x%X", static_cast<unsigned>(id));
-  unnamed = unicode::FromUtf8(text);
+  unnamed = unicode::FromUtf8("#" + IdText(id));
   return unnamed;
 }
 
 // The journal keeps argument values but no objects: a kept Range would stay alive and keep moving
 // with every edit.
-automation::Variant Recorded(const automation::Variant& value) {
-  if (value.IsReference()) return automation::Variant::ByRef(Recorded(*value.Target()));
-  if (value.Type() == automation::VariantType::Object) return automation::Variant::Object({});
+Variant Recorded(const Variant& value) {
+  if (value.IsReference()) return Variant::ByRef(Recorded(*value.Target()));
+  if (value.Type() == automation::VariantType::Object) return Variant::Object({});
   return value;
 }
 
 char16_t Fold(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
-}  // namespace
-
-const Member* ModelObject::Find(automation::DispId id) const {
-  for (const auto& m : members_)
-    if (m.id == id) return &m;
-  return nullptr;
+bool SameName(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Fold(a[i]) != Fold(b[i])) return false;
+  return true;
 }
 
+// `value` converted to `type`; an empty value stays empty (the handler's default applies).
+Variant Converted(const Variant& value, Arg type) {
+  if (value.IsEmpty()) return value;
+  switch (type) {
+    case Arg::Any: return value;
+    case Arg::Int: return Variant::I4(value.ToInt32());
+    case Arg::Float: return Variant::Float(value.ToFloat());
+    case Arg::Real: return Variant::Double(value.ToDouble());
+    case Arg::Bool: return Variant::Bool(value.ToBool());
+    case Arg::Text: return Variant::Text(value.ToText());
+    case Arg::Object: return Variant::Object(value.ToObject());
+  }
+  return value;
+}
+
+// The arguments dereferenced and converted to the member's parameter types, a put's value last.
+Args ConvertedArgs(const Member& member, InvokeKind kind, std::span<const Variant> args) {
+  Args values;
+  values.reserve(args.size());
+  const std::size_t count = args.size() - (kind == InvokeKind::Put ? 1 : 0);
+  for (std::size_t i = 0; i < count; ++i)
+    values.push_back(Converted(args[i].Dereferenced(), i < member.params.size() ? member.params[i] : Arg::Any));
+  if (kind == InvokeKind::Put) values.push_back(Converted(args.back().Dereferenced(), member.value));
+  return values;
+}
+
+bool Allows(const Member& member, InvokeKind kind) {
+  const unsigned wanted = kind == InvokeKind::Put ? kPut : kind == InvokeKind::Get ? kGet : kMethod;
+  return (member.kinds & wanted) || (wanted == kMethod && (member.kinds & kGet)) || (wanted == kGet && (member.kinds & kMethod));
+}
+
+}  // namespace
+
 automation::DispId ModelObject::IdOfName(std::u16string_view name) const {
-  for (const auto& m : members_) {
-    if (m.name.size() != name.size() || m.name.empty()) continue;
-    bool same = true;
-    for (std::size_t i = 0; same && i < name.size(); ++i) same = Fold(m.name[i]) == Fold(name[i]);
-    if (same) return m.id;
+  for (std::size_t i = 0; i < MemberCount(); ++i) {
+    const Member& member = MemberAt(i);
+    if (!member.name.empty() && SameName(member.name, name)) return member.id;
   }
   return -1;
 }
@@ -48,11 +85,11 @@ void ModelObject::Refuse(std::int32_t code, const std::string& what) const {
   throw automation::AutomationError(code, u"docmodel", unicode::FromUtf8("docmodel: " + what));
 }
 
-automation::Variant ModelObject::Invoke(automation::DispId id, automation::InvokeKind kind,
-                                        std::span<const automation::Variant> args) {
+Variant ModelObject::Invoke(automation::DispId id, InvokeKind kind, std::span<const Variant> args) {
   // Keep this object alive for the call even if the call drops the caller's last reference.
   const automation::DispatchRef self = automation::DispatchRef::Share(this);
-  const Member* member = Find(id);
+  std::size_t index = 0;
+  const Member* member = Find(id, index);
   std::u16string unnamed;
   const std::u16string_view memberName = MemberName(member, id, unnamed);
 
@@ -76,32 +113,23 @@ automation::Variant ModelObject::Invoke(automation::DispId id, automation::Invok
 
   try {
     auto where = [&] { return unicode::ToUtf8(type_) + "." + unicode::ToUtf8(memberName); };
-    auto idText = [id] {
-      char text[16];
-      std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(id));
-      return std::string(text);
-    };
     if (host_->faults.ShouldFail(type_, memberName))
       throw automation::AutomationError(
           FaultPlan::kInjectedCode, u"docmodel",
           unicode::FromUtf8("docmodel: injected failure of " + where() + " (call " + std::to_string(host_->faults.CallsSeen()) + ")"));
-    if (!member) Refuse(automation::status::kMemberNotFound, unicode::ToUtf8(type_) + " has no member with DISPID " + idText());
-    const unsigned wanted = kind == automation::InvokeKind::Put ? kPut : kind == automation::InvokeKind::Get ? kGet : kMethod;
-    const bool allowed = (member->kinds & wanted) || (wanted == kMethod && (member->kinds & kGet)) ||
-                         (wanted == kGet && (member->kinds & kMethod));
-    if (!allowed)
+    if (!member) Refuse(automation::status::kMemberNotFound, unicode::ToUtf8(type_) + " has no member with DISPID " + IdText(id));
+    if (!Allows(*member, kind))
       Refuse(automation::status::kMemberNotFound,
- where() + " (DISPID " + idText() + ") cannot be called as " + automation::InvokeKindName(kind));
-    const int count = static_cast<int>(args.size()) - (kind == automation::InvokeKind::Put ? 1 : 0);
-    if (count < member->minArgs || count > member->maxArgs)
-      Refuse(automation::status::kBadParamCount, where() + " takes " + std::to_string(member->minArgs) + " to " +
-                                                     std::to_string(member->maxArgs) + " arguments, got " + std::to_string(count));
-    Args values;
-    values.reserve(args.size());
-    for (const auto& a : args) values.push_back(a.Dereferenced());
-    automation::Variant result;
+             where() + " (DISPID " + IdText(id) + ") cannot be called as " + automation::InvokeKindName(kind));
+    const int count = static_cast<int>(args.size()) - (kind == InvokeKind::Put ? 1 : 0);
+    const int most = static_cast<int>(member->params.size());
+    if (count < member->required || count > most)
+      Refuse(automation::status::kBadParamCount,
+             where() + " takes " + std::to_string(member->required) + " to " + std::to_string(most) + " arguments, got " + std::to_string(count));
+    Variant result;
     try {
-      result = Call(*member, kind, values);
+      Args values = ConvertedArgs(*member, kind, args);
+      result = Call(index, kind, values);
     } catch (const automation::AutomationError& error) {
       // An argument of the wrong type: say which member it was given to.
       if (error.Code() != automation::status::kTypeMismatch || error.Source() != u"Variant") throw;

@@ -91,6 +91,10 @@ DispatchRef MakePages(HostRef host, StoreRef store);
 // The name of the style a variant names: a style name, a Style object or a built-in style number.
 // Raises 5941 when the document has no such style.
 std::u16string StyleNameOf(DocumentStore& store, const automation::Variant& value);
+// The style of the paragraph at the anchor's start; giving every paragraph the anchor touches the
+// style a variant names (its direct formatting removed).
+std::u16string ParagraphStyleAt(const Anchor& anchor);
+void ApplyStyleTo(const Anchor& anchor, const automation::Variant& style);
 // Writes every field of `values` to the target (a style's values or a range's direct formatting).
 void ApplyFont(const FormatTarget& target, const FontValues& values);
 void ApplyFormat(const FormatTarget& target, const ParagraphFormatValues& values);

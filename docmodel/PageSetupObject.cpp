@@ -3,6 +3,7 @@
 
 #include <variant>
 
+#include "automation/WordDispIds.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 #include "docmodel/WordErrors.h"
@@ -10,73 +11,68 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
-class PageSetupObject : public ModelObject {
+class PageSetupObject : public TableObject<PageSetupObject> {
  public:
-  PageSetupObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"PageSetup", Members()), store_(std::move(store)) {}
+  PageSetupObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"PageSetup", Members()), store_(std::move(store)) {}
 
  private:
-  static std::span<const Member> Members() {
-    static const std::vector<Member> members = MembersOf(PageFields(), false, {});
+  static Table Members() {
+    static const std::vector<MemberOf<Self>> members = FieldMembers<Self>(
+        PageFields(), false, [](Self& o, const PageField& field) { return ReadField(field, o.store_->PageSetup()); },
+        [](Self& o, int index, const Variant& value) { o.Write(PageFields()[static_cast<std::size_t>(index)], value); });
     return members;
   }
 
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    const PageField& field = PageFields()[static_cast<std::size_t>(FieldIndex(PageFields(), member.id))];
-    if (kind != InvokeKind::Put) return ReadField(field, store_->PageSetup());
-    if (std::holds_alternative<float PageSetupValues::*>(field.member)) RequireMeasurement(args.back().ToFloat());
-    WriteField(field, store_->PageSetup(), args.back());
+  void Write(const PageField& field, const Variant& value) {
+    if (std::holds_alternative<float PageSetupValues::*>(field.member)) RequireMeasurement(value.ToFloat());
+    WriteField(field, store_->PageSetup(), value);
     store_->Changed();
-    return {};
   }
 
   StoreRef store_;
 };
 
-const Member kSectionMembers[] = {
-    {u"Range", 0x00, kGet},
-    {u"Headers", 0x79, kGet},
-    {u"Footers", 0x7A, kGet},
-    {u"PageSetup", 0x44D, kGet},
-};
-
-class SectionObject : public ModelObject {
+class SectionObject : public TableObject<SectionObject> {
  public:
-  SectionObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"Section", kSectionMembers), store_(std::move(store)) {}
+  SectionObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"Section", Members()), store_(std::move(store)) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind, Args&) override {
-    switch (member.id) {
-      case 0x00: return Variant::Object(MakeRange(SharedHost(), Anchor(store_, {}, 0, store_->Main().Length())));
-      case 0x79: return Variant::Object(MakeHeadersFooters(SharedHost(), store_, StoryId::Kind::Header));
-      case 0x7A: return Variant::Object(MakeHeadersFooters(SharedHost(), store_, StoryId::Kind::Footer));
-      default: return Variant::Object(MakePageSetup(SharedHost(), store_));
-    }
+  static Table Members() {
+    namespace s = automation::disp::section;
+    static const MemberOf<Self> members[] = {
+        Get(u"Range", s::Range, [](Self& o) { return ObjectResult(MakeRange(o.SharedHost(), Anchor(o.store_, {}, 0, o.store_->Main().Length()))); }),
+        Get(u"Headers", s::Headers, [](Self& o) { return ObjectResult(MakeHeadersFooters(o.SharedHost(), o.store_, StoryId::Kind::Header)); }),
+        Get(u"Footers", s::Footers, [](Self& o) { return ObjectResult(MakeHeadersFooters(o.SharedHost(), o.store_, StoryId::Kind::Footer)); }),
+        Get(u"PageSetup", s::PageSetup, [](Self& o) { return ObjectResult(MakePageSetup(o.SharedHost(), o.store_)); }),
+    };
+    return members;
   }
 
   StoreRef store_;
 };
 
-const Member kSectionsMembers[] = {
-    {u"Item", 0x00, kMethod, 1, 1},
-    {u"Count", 0x02, kGet},
-    {u"First", 0x03, kGet},
-    {u"Last", 0x04, kGet},
-};
-
-class SectionsObject : public ModelObject {
+class SectionsObject : public TableObject<SectionsObject> {
  public:
-  SectionsObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"Sections", kSectionsMembers), store_(std::move(store)) {}
+  SectionsObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"Sections", Members()), store_(std::move(store)) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind, Args& args) override {
-    if (member.id == 0x02) return Variant::I4(1);
-    if (member.id == 0x00 && args[0].ToInt32() != 1)
-      throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
-    return NewObject<SectionObject>(SharedHost(), store_);
+  static Table Members() {
+    namespace s = automation::disp::sections;
+    static const MemberOf<Self> members[] = {
+        Method(u"Item", s::Item, {Arg::Int}, 1, [](Self& o, Args& args) {
+          if (args[0].ToInt32() != 1) throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
+          return o.TheSection();
+        }),
+        Get(u"Count", s::Count, [](Self&) { return Variant::I4(1); }),
+        Get(u"First", s::First, [](Self& o) { return o.TheSection(); }),
+        Get(u"Last", s::Last, [](Self& o) { return o.TheSection(); }),
+    };
+    return members;
   }
+
+  Variant TheSection() const { return NewObject<SectionObject>(SharedHost(), store_); }
 
   StoreRef store_;
 };

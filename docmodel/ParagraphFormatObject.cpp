@@ -1,6 +1,7 @@
 // ParagraphFormat, Borders and Border: the paragraph values of a style, or the direct paragraph
 // formatting of every paragraph a range touches.
 
+#include "automation/WordDispIds.h"
 #include "docmodel/FormatAccess.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/WordErrors.h"
@@ -8,93 +9,85 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
-constexpr automation::DispId kLineSpacing = 0x6D;
-
-class ParagraphFormatObject : public ModelObject, public FormatSource {
+class ParagraphFormatObject : public TableObject<ParagraphFormatObject>, public FormatSource {
  public:
   ParagraphFormatObject(HostRef host, FormatTarget target)
-      : ModelObject(std::move(host), u"ParagraphFormat", Members()), target_(std::move(target)) {}
+      : TableObject(std::move(host), u"ParagraphFormat", Members()), target_(std::move(target)) {}
   ParagraphFormatValues CurrentFormat() const override { return FirstFormat(target_); }
 
  private:
-  static std::span<const Member> Members() {
-    static const std::vector<Member> members =
-        MembersOf(FormatFields(), false, {{u"Reset", 0x138, kMethod}, {u"Borders", 0x44C, kGet}});
+  static Table Members() {
+    namespace p = automation::disp::paragraphFormat;
+    static const std::vector<MemberOf<Self>> members = [] {
+      auto all = FieldMembers<Self>(
+          FormatFields(), false, [](Self& o, const FormatField& field) { return ReadFormat(o.target_, field); },
+          [](Self& o, int index, const Variant& value) {
+            if (FormatFields()[static_cast<std::size_t>(index)].id == p::LineSpacing) RequireMeasurement(value.ToFloat());
+            WriteFormat(o.target_, index, value);
+          });
+      all.push_back(Method(u"Reset", p::Reset, [](Self& o, Args&) { ResetFormat(o.target_); return Variant(); }));
+      all.push_back(Get(u"Borders", p::Borders, [](Self& o) { return ObjectResult(MakeBorders(o.SharedHost(), o.target_)); }));
+      return all;
+    }();
     return members;
-  }
-
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    if (member.id == 0x138) {
-      ResetFormat(target_);
-      return {};
-    }
-    if (member.id == 0x44C) return Variant::Object(MakeBorders(SharedHost(), target_));
-    const int index = FieldIndex(FormatFields(), member.id);
-    if (kind != InvokeKind::Put) return ReadFormat(target_, FormatFields()[static_cast<std::size_t>(index)]);
-    if (member.id == kLineSpacing) RequireMeasurement(args.back().ToFloat());
-    WriteFormat(target_, index, args.back());
-    return {};
   }
 
   FormatTarget target_;
 };
 
-const Member kBordersMembers[] = {
-    {u"Item", 0x00, kMethod, 1, 1},
-    {u"Count", 0x02, kGet},
-    {u"Enable", 0x03, kGet | kPut},
-};
-
-const Member kBorderMembers[] = {
-    {u"LineStyle", 0x03, kGet | kPut},
-    {u"Visible", 0x00, kGet | kPut},
-};
-
-class BorderObject : public ModelObject {
+// One border (-1 top, -2 left, -3 bottom, -4 right) of the paragraphs.
+class BorderObject : public TableObject<BorderObject> {
  public:
   BorderObject(HostRef host, FormatTarget target, int index)
-      : ModelObject(std::move(host), u"Border", kBorderMembers), target_(std::move(target)), index_(index) {}
+      : TableObject(std::move(host), u"Border", Members()), target_(std::move(target)), index_(index) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    if (kind != InvokeKind::Put) {
-      const int style = ReadBorder(target_, index_);
-      return member.id == 0x00 ? Variant::Bool(style != 0) : Variant::I4(style);
-    }
-    const int value = member.id == 0x00 ? (args.back().ToBool() ? 1 : 0) : args.back().ToInt32();
-    WriteBorder(target_, index_, value);
-    return {};
+  static Table Members() {
+    namespace b = automation::disp::border;
+    static const MemberOf<Self> members[] = {
+        Property(u"LineStyle", b::LineStyle, Arg::Int, [](Self& o) { return Variant::I4(o.LineStyle()); },
+                 [](Self& o, const Variant& value) { o.SetLineStyle(value.ToInt32()); }),
+        Property(u"Visible", b::Visible, Arg::Bool, [](Self& o) { return Variant::Bool(o.LineStyle() != 0); },
+                 [](Self& o, const Variant& value) { o.SetLineStyle(value.ToBool() ? 1 : 0); }),
+    };
+    return members;
   }
+
+  int LineStyle() const { return ReadBorder(target_, index_); }
+  void SetLineStyle(int style) const { WriteBorder(target_, index_, style); }
 
   FormatTarget target_;
   int index_;
 };
 
-class BordersObject : public ModelObject {
+class BordersObject : public TableObject<BordersObject> {
  public:
-  BordersObject(HostRef host, FormatTarget target) : ModelObject(std::move(host), u"Borders", kBordersMembers), target_(std::move(target)) {}
+  BordersObject(HostRef host, FormatTarget target) : TableObject(std::move(host), u"Borders", Members()), target_(std::move(target)) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    switch (member.id) {
-      case 0x00: {
-        const int index = args[0].ToInt32();
-        BorderBit(index);  // -1 top, -2 left, -3 bottom, -4 right
-        return NewObject<BorderObject>(SharedHost(), target_, index);
-      }
-      case 0x02: return Variant::I4(4);
-      default:
-        if (kind != InvokeKind::Put) {
-          for (int b = -1; b >= -4; --b)
-            if (ReadBorder(target_, b) == 0) return Variant::I4(0);
-          return Variant::I4(1);
-        }
-        for (int b = -1; b >= -4; --b) WriteBorder(target_, b, args.back().ToBool() ? 1 : 0);
-        return {};
-    }
+  static Table Members() {
+    namespace b = automation::disp::borders;
+    static const MemberOf<Self> members[] = {
+        Method(u"Item", b::Item, {Arg::Int}, 1, [](Self& o, Args& args) {
+          const int index = args[0].ToInt32();
+          BorderBit(index);  // -1 top, -2 left, -3 bottom, -4 right
+          return NewObject<BorderObject>(o.SharedHost(), o.target_, index);
+        }),
+        Get(u"Count", b::Count, [](Self&) { return Variant::I4(4); }),
+        Property(u"Enable", b::Enable, Arg::Bool, [](Self& o) { return Variant::I4(o.AllSet() ? 1 : 0); },
+                 [](Self& o, const Variant& value) {
+                   for (int b = -1; b >= -4; --b) WriteBorder(o.target_, b, value.ToBool() ? 1 : 0);
+                 }),
+    };
+    return members;
+  }
+
+  bool AllSet() const {
+    for (int b = -1; b >= -4; --b)
+      if (ReadBorder(target_, b) == 0) return false;
+    return true;
   }
 
   FormatTarget target_;

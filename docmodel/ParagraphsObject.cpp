@@ -1,5 +1,6 @@
 // Paragraphs and Paragraph: the paragraphs of a story, or those a range touches.
 
+#include "automation/WordDispIds.h"
 #include "docmodel/FormatAccess.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/WordErrors.h"
@@ -7,62 +8,57 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
-const Member kParagraphMembers[] = {
-    {u"Range", 0x00, kGet},
-    {u"Style", 0x64, kGet | kPut},
-    {u"Format", 0x44E, kGet | kPut},
-};
-
-class ParagraphObject : public ModelObject, public AnchorSource {
+class ParagraphObject : public TableObject<ParagraphObject>, public AnchorSource {
  public:
-  ParagraphObject(HostRef host, const Anchor& anchor) : ModelObject(std::move(host), u"Paragraph", kParagraphMembers), anchor_(anchor) {}
+  ParagraphObject(HostRef host, const Anchor& anchor) : TableObject(std::move(host), u"Paragraph", Members()), anchor_(anchor) {}
   Anchor CurrentAnchor() const override { return anchor_; }
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    DocumentStore& store = anchor_.Store();
-    switch (member.id) {
-      case 0x00: return Variant::Object(MakeRange(SharedHost(), anchor_));
-      case 0x64:
-        if (kind != InvokeKind::Put) return Variant::Text(anchor_.Text().Paragraph(anchor_.Text().ParagraphIndexAt(anchor_.Start())).props.style);
-        store.ApplyStyle(anchor_.Text(), anchor_.Start(), anchor_.End(), StyleNameOf(store, args.back()));
-        return {};
-      default: {
-        FormatTarget target{anchor_.StoreRef(), {}, anchor_};
-        if (kind != InvokeKind::Put) return Variant::Object(MakeParagraphFormat(SharedHost(), target));
-        const auto format = FormatValuesOf(args.back().ToObject().Get());
-        if (!format)
-          throw automation::AutomationError(automation::status::kTypeMismatch, u"docmodel",
-                                            u"docmodel: Paragraph.Format needs a ParagraphFormat object");
-        ApplyFormat(target, *format);
-        return {};
-      }
-    }
+  static Table Members() {
+    namespace p = automation::disp::paragraph;
+    static const MemberOf<Self> members[] = {
+        Get(u"Range", p::Range, [](Self& o) { return ObjectResult(MakeRange(o.SharedHost(), o.anchor_)); }),
+        Property(u"Style", p::Style, Arg::Any, [](Self& o) { return Variant::Text(ParagraphStyleAt(o.anchor_)); },
+                 [](Self& o, const Variant& value) { ApplyStyleTo(o.anchor_, value); }),
+        Property(u"Format", p::Format, Arg::Object, [](Self& o) { return ObjectResult(MakeParagraphFormat(o.SharedHost(), o.Target())); },
+                 [](Self& o, const Variant& value) { CopyFormatFrom(o.Target(), value, "Paragraph.Format"); }),
+    };
+    return members;
   }
+
+  FormatTarget Target() const { return FormatTarget{anchor_.StoreRef(), {}, anchor_}; }
 
   Anchor anchor_;
 };
 
-const Member kParagraphsMembers[] = {
-    {u"Item", 0x00, kMethod, 1, 1},
-    {u"Count", 0x02, kGet},
-    {u"First", 0x03, kGet},
-    {u"Last", 0x04, kGet},
-};
-
-class ParagraphsObject : public ModelObject {
+class ParagraphsObject : public TableObject<ParagraphsObject> {
  public:
   ParagraphsObject(HostRef host, StoreRef store, StoryId story, std::optional<Anchor> within)
-      : ModelObject(std::move(host), u"Paragraphs", kParagraphsMembers), store_(std::move(store)), story_(story), within_(std::move(within)) {}
+      : TableObject(std::move(host), u"Paragraphs", Members()), store_(std::move(store)), story_(story), within_(std::move(within)) {}
 
  private:
+  static Table Members() {
+    namespace p = automation::disp::paragraphs;
+    static const MemberOf<Self> members[] = {
+        Method(u"Item", p::Item, {Arg::Int}, 1, [](Self& o, Args& args) { return o.Item(args[0].ToInt32()); }),
+        Get(u"Count", p::Count, [](Self& o) { return Variant::I4(o.Count()); }),
+        Get(u"First", p::First, [](Self& o) { return o.Item(1); }),
+        Get(u"Last", p::Last, [](Self& o) { return o.Item(o.Count()); }),
+    };
+    return members;
+  }
+
   std::pair<int, int> Extent() const {
     const Story& story = store_->StoryOf(story_);
     if (!within_) return {0, story.ParagraphCount() - 1};
     return store_->ParagraphsOf(story, within_->Start(), within_->End());
+  }
+
+  int Count() const {
+    const auto [first, last] = Extent();
+    return last - first + 1;
   }
 
   Variant Item(int number) const {
@@ -71,17 +67,7 @@ class ParagraphsObject : public ModelObject {
       throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
     const Story& story = store_->StoryOf(story_);
     const int index = first + number - 1;
-    return Variant::Object(MakeParagraph(SharedHost(), Anchor(store_, story_, story.ParagraphStart(index), story.ParagraphEnd(index))));
-  }
-
-  Variant Call(const Member& member, InvokeKind, Args& args) override {
-    const auto [first, last] = Extent();
-    switch (member.id) {
-      case 0x00: return Item(args[0].ToInt32());
-      case 0x02: return Variant::I4(last - first + 1);
-      case 0x03: return Item(1);
-      default: return Item(last - first + 1);
-    }
+    return ObjectResult(MakeParagraph(SharedHost(), Anchor(store_, story_, story.ParagraphStart(index), story.ParagraphEnd(index))));
   }
 
   StoreRef store_;

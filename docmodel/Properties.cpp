@@ -2,91 +2,95 @@
 
 #include <array>
 
+#include "automation/WordDispIds.h"
 #include "docmodel/WordErrors.h"
 
 namespace docmodel {
 
 std::span<const FontField> FontFields() {
   using F = FontValues;
+  namespace f = automation::disp::font;
   static const std::array<FontField, 28> fields = {{
-      {u"NameFarEast", 0x9C, &F::nameFarEast},
-      {u"NameAscii", 0x9D, &F::nameAscii},
-      {u"Name", 0x8E, &F::name},
-      {u"Size", 0x8D, &F::size},
-      {u"Bold", 0x82, &F::bold},
-      {u"Italic", 0x83, &F::italic},
-      {u"Underline", 0x8C, &F::underline},
-      {u"UnderlineColor", 0xA6, &F::underlineColor},
-      {u"StrikeThrough", 0x87, &F::strikeThrough},
-      {u"DoubleStrikeThrough", 0x88, &F::doubleStrikeThrough},
-      {u"Outline", 0x93, &F::outline},
-      {u"Emboss", 0x94, &F::emboss},
-      {u"Shadow", 0x92, &F::shadow},
-      {u"Hidden", 0x84, &F::hidden},
-      {u"SmallCaps", 0x85, &F::smallCaps},
-      {u"AllCaps", 0x86, &F::allCaps},
-      {u"Color", 0x9F, &F::color},
-      {u"Engrave", 0x96, &F::engrave},
-      {u"Subscript", 0x8A, &F::subscript},
-      {u"Scaling", 0x91, &F::scaling},
-      {u"Kerning", 0x95, &F::kerning},
-      {u"Animation", 0x97, &F::animation},
-      {u"Spacing", 0x90, &F::spacing},
-      {u"", 0x89, &F::wpsColor, true},
-      {u"", 0x68, &F::wps68, true},
-      {u"", 0x69, &F::wps69, true},
-      {u"", 0x6F, &F::wps6F, true},
-      {u"", 0x6A, &F::wps6A, true},
+      {u"NameFarEast", f::NameFarEast, &F::nameFarEast},
+      {u"NameAscii", f::NameAscii, &F::nameAscii},
+      {u"Name", f::Name, &F::name},
+      {u"Size", f::Size, &F::size},
+      {u"Bold", f::Bold, &F::bold},
+      {u"Italic", f::Italic, &F::italic},
+      {u"Underline", f::Underline, &F::underline},
+      {u"UnderlineColor", f::UnderlineColor, &F::underlineColor},
+      {u"StrikeThrough", f::StrikeThrough, &F::strikeThrough},
+      {u"DoubleStrikeThrough", f::DoubleStrikeThrough, &F::doubleStrikeThrough},
+      {u"Outline", f::Outline, &F::outline},
+      {u"Emboss", f::Emboss, &F::emboss},
+      {u"Shadow", f::Shadow, &F::shadow},
+      {u"Hidden", f::Hidden, &F::hidden},
+      {u"SmallCaps", f::SmallCaps, &F::smallCaps},
+      {u"AllCaps", f::AllCaps, &F::allCaps},
+      {u"Color", f::Color, &F::color},
+      {u"Engrave", f::Engrave, &F::engrave},
+      {u"Subscript", f::Subscript, &F::subscript},
+      {u"Scaling", f::Scaling, &F::scaling},
+      {u"Kerning", f::Kerning, &F::kerning},
+      {u"Animation", f::Animation, &F::animation},
+      {u"Spacing", f::Spacing, &F::spacing},
+      {u"", f::FallbackColor, &F::wpsColor, true},
+      {u"", f::Fallback68, &F::wps68, true},
+      {u"", f::Fallback69, &F::wps69, true},
+      {u"", f::Fallback6F, &F::wps6F, true},
+      {u"", f::Fallback6A, &F::wps6A, true},
   }};
   return fields;
 }
 
 std::span<const FormatField> FormatFields() {
   using P = ParagraphFormatValues;
+  namespace p = automation::disp::paragraphFormat;
   static const std::array<FormatField, 21> fields = {{
-      {u"LeftIndent", 0x6B, &P::leftIndent},
-      {u"RightIndent", 0x6A, &P::rightIndent},
-      {u"FirstLineIndent", 0x6C, &P::firstLineIndent},
-      {u"CharacterUnitLeftIndent", 0x7F, &P::characterUnitLeftIndent},
-      {u"CharacterUnitRightIndent", 0x7E, &P::characterUnitRightIndent},
-      {u"CharacterUnitFirstLineIndent", 0x80, &P::characterUnitFirstLineIndent},
-      {u"SpaceBefore", 0x6F, &P::spaceBefore},
-      {u"SpaceAfter", 0x70, &P::spaceAfter},
-      {u"SpaceBeforeAuto", 0x84, &P::spaceBeforeAuto},
-      {u"SpaceAfterAuto", 0x85, &P::spaceAfterAuto},
-      {u"LineUnitBefore", 0x81, &P::lineUnitBefore},
-      {u"LineUnitAfter", 0x82, &P::lineUnitAfter},
-      {u"LineSpacingRule", 0x6E, &P::lineSpacingRule},
-      {u"LineSpacing", 0x6D, &P::lineSpacing},
-      {u"Alignment", 0x65, &P::alignment},
-      {u"WidowControl", 0x72, &P::widowControl},
-      {u"KeepWithNext", 0x67, &P::keepWithNext},
-      {u"KeepTogether", 0x66, &P::keepTogether},
-      {u"PageBreakBefore", 0x68, &P::pageBreakBefore},
-      {u"NoLineNumber", 0x69, &P::noLineNumber},
-      {u"OutlineLevel", 0xCA, &P::outlineLevel},
+      {u"LeftIndent", p::LeftIndent, &P::leftIndent},
+      {u"RightIndent", p::RightIndent, &P::rightIndent},
+      {u"FirstLineIndent", p::FirstLineIndent, &P::firstLineIndent},
+      {u"CharacterUnitLeftIndent", p::CharacterUnitLeftIndent, &P::characterUnitLeftIndent},
+      {u"CharacterUnitRightIndent", p::CharacterUnitRightIndent, &P::characterUnitRightIndent},
+      {u"CharacterUnitFirstLineIndent", p::CharacterUnitFirstLineIndent, &P::characterUnitFirstLineIndent},
+      {u"SpaceBefore", p::SpaceBefore, &P::spaceBefore},
+      {u"SpaceAfter", p::SpaceAfter, &P::spaceAfter},
+      {u"SpaceBeforeAuto", p::SpaceBeforeAuto, &P::spaceBeforeAuto},
+      {u"SpaceAfterAuto", p::SpaceAfterAuto, &P::spaceAfterAuto},
+      {u"LineUnitBefore", p::LineUnitBefore, &P::lineUnitBefore},
+      {u"LineUnitAfter", p::LineUnitAfter, &P::lineUnitAfter},
+      {u"LineSpacingRule", p::LineSpacingRule, &P::lineSpacingRule},
+      {u"LineSpacing", p::LineSpacing, &P::lineSpacing},
+      {u"Alignment", p::Alignment, &P::alignment},
+      {u"WidowControl", p::WidowControl, &P::widowControl},
+      {u"KeepWithNext", p::KeepWithNext, &P::keepWithNext},
+      {u"KeepTogether", p::KeepTogether, &P::keepTogether},
+      {u"PageBreakBefore", p::PageBreakBefore, &P::pageBreakBefore},
+      {u"NoLineNumber", p::NoLineNumber, &P::noLineNumber},
+      {u"OutlineLevel", p::OutlineLevel, &P::outlineLevel},
   }};
   return fields;
 }
 
 std::span<const PageField> PageFields() {
   using S = PageSetupValues;
+  namespace g = automation::disp::pageSetup;
   static const std::array<PageField, 15> fields = {{
-      {u"TopMargin", 0x64, &S::topMargin},
-      {u"BottomMargin", 0x65, &S::bottomMargin},
-      {u"LeftMargin", 0x66, &S::leftMargin},
-      {u"RightMargin", 0x67, &S::rightMargin},
-      {u"Gutter", 0x68, &S::gutter},
-      {u"PageWidth", 0x69, &S::pageWidth},
-      {u"PageHeight", 0x6A, &S::pageHeight},
-      {u"HeaderDistance", 0x70, &S::headerDistance},
-      {u"FooterDistance", 0x71, &S::footerDistance},
-      {u"OddAndEvenPagesHeaderFooter", 0x73, &S::oddAndEvenPagesHeaderFooter},
-      {u"DifferentFirstPageHeaderFooter", 0x74, &S::differentFirstPageHeaderFooter},
-      {u"CharsLine", 0x7B, &S::charsLine},
-      {u"LinesPage", 0x7C, &S::linesPage},
-      {u"LayoutMode", 0x83, &S::layoutMode},
-      {u"GutterPos", 0x4C6, &S::gutterPosition},
+      {u"TopMargin", g::TopMargin, &S::topMargin},
+      {u"BottomMargin", g::BottomMargin, &S::bottomMargin},
+      {u"LeftMargin", g::LeftMargin, &S::leftMargin},
+      {u"RightMargin", g::RightMargin, &S::rightMargin},
+      {u"Gutter", g::Gutter, &S::gutter},
+      {u"PageWidth", g::PageWidth, &S::pageWidth},
+      {u"PageHeight", g::PageHeight, &S::pageHeight},
+      {u"HeaderDistance", g::HeaderDistance, &S::headerDistance},
+      {u"FooterDistance", g::FooterDistance, &S::footerDistance},
+      {u"OddAndEvenPagesHeaderFooter", g::OddAndEvenPagesHeaderFooter, &S::oddAndEvenPagesHeaderFooter},
+      {u"DifferentFirstPageHeaderFooter", g::DifferentFirstPageHeaderFooter, &S::differentFirstPageHeaderFooter},
+      {u"CharsLine", g::CharsLine, &S::charsLine},
+      {u"LinesPage", g::LinesPage, &S::linesPage},
+      {u"LayoutMode", g::LayoutMode, &S::layoutMode},
+      {u"GutterPos", g::GutterPos, &S::gutterPosition},
   }};
   return fields;
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "automation/WordDispIds.h"
+#include "docmodel/FormatAccess.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 #include "docmodel/TextUnits.h"
@@ -11,96 +13,75 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
-const Member kRangeMembers[] = {
-    {u"Text", 0x00, kGet | kPut},
-    {u"Start", 0x03, kGet | kPut},
-    {u"End", 0x04, kGet | kPut},
-    {u"Font", 0x05, kGet | kPut},
-    {u"StoryType", 0x07, kGet},
-    {u"Paragraphs", 0x3B, kGet},
-    {u"Collapse", 0x65, kMethod, 0, 1},
-    {u"InsertBefore", 0x66, kMethod, 1, 1},
-    {u"InsertAfter", 0x68, kMethod, 1, 1},
-    {u"Delete", 0x7F, kMethod, 0, 2},
-    {u"WholeStory", 0x80, kMethod},
-    {u"Style", 0x97, kGet | kPut},
-    {u"FitTextWidth", 0x108, kGet | kPut},
-    {u"ParagraphFormat", 0x44E, kGet | kPut},
-    {u"Select", 0xFFFF, kMethod},
-};
-
-class RangeObject : public ModelObject, public AnchorSource {
+class RangeObject : public TableObject<RangeObject>, public AnchorSource {
  public:
-  RangeObject(HostRef host, const Anchor& anchor) : ModelObject(std::move(host), u"Range", kRangeMembers), anchor_(anchor) {}
+  RangeObject(HostRef host, const Anchor& anchor) : TableObject(std::move(host), u"Range", Members()), anchor_(anchor) {}
   Anchor CurrentAnchor() const override { return anchor_; }
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    DocumentStore& store = anchor_.Store();
-    Story& story = anchor_.Text();
-    const bool put = kind == InvokeKind::Put;
-    switch (member.id) {
-      case 0x00:
-        if (!put) return Variant::Text(story.Text(anchor_.Start(), anchor_.End()));
-        PutText(args.back().ToText());
-        return {};
-      case 0x03:
-        if (!put) return Variant::I4(anchor_.Start());
-        SetStart(args.back().ToInt32());
-        return {};
-      case 0x04:
-        if (!put) return Variant::I4(anchor_.End());
-        SetEnd(args.back().ToInt32());
-        return {};
-      case 0x05:
-        if (!put) return Variant::Object(MakeFont(SharedHost(), Target()));
-        CopyFont(args.back());
-        return {};
-      case 0x07: return Variant::I4(StoryTypeOf(anchor_.StoryKey()));
-      case 0x3B: return Variant::Object(MakeParagraphs(SharedHost(), anchor_.StoreRef(), anchor_.StoryKey(), anchor_));
-      case 0x65: {
-        const bool toStart = IntArg(args, 0, 1) != 0;
-        const int at = toStart ? anchor_.Start() : anchor_.End();
-        anchor_.Set(at, at);
-        return {};
-      }
-      case 0x66: InsertBefore(args[0].ToText()); return {};
-      case 0x68: InsertAfter(args[0].ToText()); return {};
-      case 0x7F: return Variant::I4(Delete(IntArg(args, 0, 1), IntArg(args, 1, 1)));
-      case 0x80: anchor_.Set(0, story.Length()); return {};
-      case 0x97:
-        if (!put) return Variant::Text(story.Paragraph(story.ParagraphIndexAt(anchor_.Start())).props.style);
-        store.ApplyStyle(story, anchor_.Start(), anchor_.End(), StyleNameOf(store, args.back()));
-        return {};
-      case 0x108: {
-        const auto [first, last] = store.ParagraphsOf(story, anchor_.Start(), anchor_.End());
-        if (!put) {
-          const float value = story.Paragraph(first).props.fitTextWidth;
-          for (int i = first + 1; i <= last; ++i)
-            if (story.Paragraph(i).props.fitTextWidth != value) return Variant::Float(static_cast<float>(kUndefined));
-          return Variant::Float(value);
-        }
-        const float width = args.back().ToFloat();
-        for (int i = first; i <= last; ++i) story.Paragraph(i).props.fitTextWidth = width;
-        store.Changed();
-        return {};
-      }
-      case 0x44E:
-        if (!put) return Variant::Object(MakeParagraphFormat(SharedHost(), Target()));
-        CopyFormat(args.back());
-        return {};
-      case 0xFFFF:
-        store.Select(anchor_.StoryKey(), anchor_.Start(), anchor_.End());
-        host().active = anchor_.StoreRef();
-        return {};
-    }
-    return {};
+  static Table Members() {
+    namespace r = automation::disp::range;
+    static const MemberOf<Self> members[] = {
+        Property(u"Text", r::Text, Arg::Text, [](Self& o) { return Variant::Text(o.anchor_.Text().Text(o.anchor_.Start(), o.anchor_.End())); },
+                 [](Self& o, const Variant& value) { o.PutText(value.ToText()); }),
+        Property(u"Start", r::Start, Arg::Int, [](Self& o) { return Variant::I4(o.anchor_.Start()); },
+                 [](Self& o, const Variant& value) { o.SetStart(value.ToInt32()); }),
+        Property(u"End", r::End, Arg::Int, [](Self& o) { return Variant::I4(o.anchor_.End()); },
+                 [](Self& o, const Variant& value) { o.SetEnd(value.ToInt32()); }),
+        Property(u"Font", r::Font, Arg::Object, [](Self& o) { return ObjectResult(MakeFont(o.SharedHost(), o.Target())); },
+                 [](Self& o, const Variant& value) { CopyFontFrom(o.Target(), value, "Range.Font"); }),
+        Get(u"StoryType", r::StoryType, [](Self& o) { return Variant::I4(StoryTypeOf(o.anchor_.StoryKey())); }),
+        Get(u"Paragraphs", r::Paragraphs,
+            [](Self& o) { return ObjectResult(MakeParagraphs(o.SharedHost(), o.anchor_.StoreRef(), o.anchor_.StoryKey(), o.anchor_)); }),
+        Method(u"Collapse", r::Collapse, {Arg::Int}, 0, [](Self& o, Args& args) { o.Collapse(IntArg(args, 0, 1) != 0); return Variant(); }),
+        Method(u"InsertBefore", r::InsertBefore, {Arg::Text}, 1, [](Self& o, Args& args) { o.InsertBefore(args[0].ToText()); return Variant(); }),
+        Method(u"InsertAfter", r::InsertAfter, {Arg::Text}, 1, [](Self& o, Args& args) { o.InsertAfter(args[0].ToText()); return Variant(); }),
+        Method(u"Delete", r::Delete, {Arg::Int, Arg::Int}, 0,
+               [](Self& o, Args& args) { return Variant::I4(o.Delete(IntArg(args, 0, 1), IntArg(args, 1, 1))); }),
+        Method(u"WholeStory", r::WholeStory, [](Self& o, Args&) { o.anchor_.Set(0, o.anchor_.Text().Length()); return Variant(); }),
+        Property(u"Style", r::Style, Arg::Any, [](Self& o) { return Variant::Text(ParagraphStyleAt(o.anchor_)); },
+                 [](Self& o, const Variant& value) { ApplyStyleTo(o.anchor_, value); }),
+        Property(u"FitTextWidth", r::FitTextWidth, Arg::Float, [](Self& o) { return o.FitTextWidth(); },
+                 [](Self& o, const Variant& value) { o.SetFitTextWidth(value.ToFloat()); }),
+        Property(u"ParagraphFormat", r::ParagraphFormat, Arg::Object,
+                 [](Self& o) { return ObjectResult(MakeParagraphFormat(o.SharedHost(), o.Target())); },
+                 [](Self& o, const Variant& value) { CopyFormatFrom(o.Target(), value, "Range.ParagraphFormat"); }),
+        Method(u"Select", r::Select, [](Self& o, Args&) { o.Select(); return Variant(); }),
+    };
+    return members;
   }
 
   FormatTarget Target() const { return FormatTarget{anchor_.StoreRef(), {}, anchor_}; }
+
+  void Collapse(bool toStart) {
+    const int at = toStart ? anchor_.Start() : anchor_.End();
+    anchor_.Set(at, at);
+  }
+
+  // The paragraphs' common fit width, or kUndefined when they differ.
+  Variant FitTextWidth() const {
+    const Story& story = anchor_.Text();
+    const auto [first, last] = anchor_.Store().ParagraphsOf(story, anchor_.Start(), anchor_.End());
+    const float value = story.Paragraph(first).props.fitTextWidth;
+    for (int i = first + 1; i <= last; ++i)
+      if (story.Paragraph(i).props.fitTextWidth != value) return Variant::Float(static_cast<float>(kUndefined));
+    return Variant::Float(value);
+  }
+
+  void SetFitTextWidth(float width) {
+    DocumentStore& store = anchor_.Store();
+    Story& story = anchor_.Text();
+    const auto [first, last] = store.ParagraphsOf(story, anchor_.Start(), anchor_.End());
+    for (int i = first; i <= last; ++i) story.Paragraph(i).props.fitTextWidth = width;
+    store.Changed();
+  }
+
+  void Select() {
+    anchor_.Store().Select(anchor_.StoryKey(), anchor_.Start(), anchor_.End());
+    host().active = anchor_.StoreRef();
+  }
 
   static int StoryTypeOf(StoryId id) {
     // Word's story types: main text 1; even, primary, first-page headers 6, 7, 10; footers 8, 9, 11.
@@ -155,20 +136,6 @@ class RangeObject : public ModelObject, public AnchorSource {
     const int before = anchor_.Text().Length();
     if (!store.Delete(anchor_.StoryKey(), from, to)) return 0;
     return before == anchor_.Text().Length() ? 0 : units;
-  }
-
-  void CopyFont(const Variant& value) {
-    const auto font = FontValuesOf(value.ToObject().Get());
-    if (!font) throw automation::AutomationError(automation::status::kTypeMismatch, u"docmodel", u"docmodel: Range.Font needs a Font object");
-    ApplyFont(Target(), *font);
-  }
-
-  void CopyFormat(const Variant& value) {
-    const auto format = FormatValuesOf(value.ToObject().Get());
-    if (!format)
-      throw automation::AutomationError(automation::status::kTypeMismatch, u"docmodel",
-                                        u"docmodel: Range.ParagraphFormat needs a ParagraphFormat object");
-    ApplyFormat(Target(), *format);
   }
 
   Anchor anchor_;

@@ -2,25 +2,14 @@
 
 #include <algorithm>
 
+#include "automation/WordDispIds.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
-
-const Member kSelectionMembers[] = {
-    {u"Text", 0x00, kGet | kPut},
-    {u"Start", 0x03, kGet | kPut},
-    {u"End", 0x04, kGet | kPut},
-    {u"Font", 0x05, kGet},
-    {u"InRange", 0x7E, kMethod, 1, 1},
-    {u"GoTo", 0xAD, kMethod, 0, 4},
-    {u"Range", 0x190, kGet},
-    {u"ClearFormatting", 0x3F1, kMethod},
-};
 
 // A page number given as text ("3"); 0 when the text is not a number.
 int PageNumberText(const Variant& name) {
@@ -31,46 +20,49 @@ int PageNumberText(const Variant& name) {
   }
 }
 
-class SelectionObject : public ModelObject, public AnchorSource {
+class SelectionObject : public TableObject<SelectionObject>, public AnchorSource {
  public:
-  SelectionObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"Selection", kSelectionMembers), store_(std::move(store)) {}
+  SelectionObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"Selection", Members()), store_(std::move(store)) {}
   Anchor CurrentAnchor() const override {
     return Anchor(store_, store_->selectionStory, store_->selection->Start(), store_->selection->End());
   }
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    Span& span = *store_->selection;
+  static Table Members() {
+    namespace s = automation::disp::selection;
+    static const MemberOf<Self> members[] = {
+        Property(u"Text", s::Text, Arg::Text, [](Self& o) { return Variant::Text(o.Span().story().Text(o.Span().Start(), o.Span().End())); },
+                 [](Self& o, const Variant& value) { o.PutText(value.ToText()); }),
+        Property(u"Start", s::Start, Arg::Int, [](Self& o) { return Variant::I4(o.Span().Start()); },
+                 [](Self& o, const Variant& value) { o.Select(value.ToInt32(), std::max(value.ToInt32(), o.Span().End())); }),
+        Property(u"End", s::End, Arg::Int, [](Self& o) { return Variant::I4(o.Span().End()); },
+                 [](Self& o, const Variant& value) { o.Select(std::min(o.Span().Start(), value.ToInt32()), value.ToInt32()); }),
+        Get(u"Font", s::Font, [](Self& o) { return ObjectResult(MakeFont(o.SharedHost(), FormatTarget{o.store_, {}, o.CurrentAnchor()})); }),
+        Method(u"InRange", s::InRange, {Arg::Object}, 1, [](Self& o, Args& args) { return Variant::Bool(o.InRange(args[0])); }),
+        Method(u"GoTo", s::GoTo, {Arg::Int, Arg::Int, Arg::Int, Arg::Any}, 0, [](Self& o, Args& args) { return o.GoTo(args); }),
+        Get(u"Range", s::Range, [](Self& o) { return ObjectResult(MakeRange(o.SharedHost(), o.CurrentAnchor())); }),
+        Method(u"ClearFormatting", s::ClearFormatting, [](Self& o, Args&) {
+          o.store_->ClearFormatting(o.Span().story(), o.Span().Start(), o.Span().End());
+          return Variant();
+        }),
+    };
+    return members;
+  }
+
+  docmodel::Span& Span() const { return *store_->selection; }
+  void Select(int start, int end) { store_->Select(store_->selectionStory, start, end); }
+
+  void PutText(const std::u16string& text) {
     const StoryId story = store_->selectionStory;
-    const bool put = kind == InvokeKind::Put;
-    switch (member.id) {
-      case 0x00: {
-        if (!put) return Variant::Text(span.story().Text(span.Start(), span.End()));
-        const int start = span.Start();
-        const std::u16string text = args.back().ToText();
-        store_->Replace(story, start, span.End(), text);
-        store_->Select(story, start, start + static_cast<int>(text.size()));
-        return {};
-      }
-      case 0x03:
-        if (!put) return Variant::I4(span.Start());
-        store_->Select(story, args.back().ToInt32(), std::max(args.back().ToInt32(), span.End()));
-        return {};
-      case 0x04:
-        if (!put) return Variant::I4(span.End());
-        store_->Select(story, std::min(span.Start(), args.back().ToInt32()), args.back().ToInt32());
-        return {};
-      case 0x05: return Variant::Object(MakeFont(SharedHost(), FormatTarget{store_, {}, CurrentAnchor()}));
-      case 0x7E: {
-        const auto range = AnchorOf(args[0].ToObject().Get());
-        const bool inside = range && range->StoreRef() == store_ && range->StoryKey() == story && range->Start() <= span.Start() &&
-                            span.End() <= range->End();
-        return Variant::Bool(inside);
-      }
-      case 0xAD: return GoTo(args);
-      case 0x190: return Variant::Object(MakeRange(SharedHost(), CurrentAnchor()));
-      default: store_->ClearFormatting(span.story(), span.Start(), span.End()); return {};
-    }
+    const int start = Span().Start();
+    store_->Replace(story, start, Span().End(), text);
+    store_->Select(story, start, start + static_cast<int>(text.size()));
+  }
+
+  bool InRange(const Variant& value) const {
+    const auto range = AnchorOf(value.ToObject().Get());
+    return range && range->StoreRef() == store_ && range->StoryKey() == store_->selectionStory && range->Start() <= Span().Start() &&
+           Span().End() <= range->End();
   }
 
   // GoTo(what, which, count, name): pages only (what 1). A page named by `name` wins; otherwise
@@ -95,7 +87,7 @@ class SelectionObject : public ModelObject, public AnchorSource {
     const int at = layout.PageStart(page);
     store_->Select({}, at, at);
     host().active = store_;
-    return Variant::Object(MakeRange(SharedHost(), Anchor(store_, {}, at, at)));
+    return ObjectResult(MakeRange(SharedHost(), Anchor(store_, {}, at, at)));
   }
 
   StoreRef store_;

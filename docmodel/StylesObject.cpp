@@ -1,6 +1,7 @@
 // Styles and Style: the document's styles in alphabetical order; built-in ones also by Word's
 // negative style numbers (Normal -1, Header -32, Footer -33).
 
+#include "automation/WordDispIds.h"
 #include "docmodel/FormatAccess.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/WordErrors.h"
@@ -8,88 +9,73 @@
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
 [[noreturn]] void NoSuchStyle() { throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist."); }
 
-const Member kStyleMembers[] = {
-    {u"NameLocal", 0x00, kGet},
-    {u"Type", 0x03, kGet},
-    {u"BuiltIn", 0x04, kGet},
-    {u"ParagraphFormat", 0x09, kGet | kPut},
-    {u"Font", 0x0A, kGet | kPut},
-    {u"Delete", 0x64, kMethod},
-};
-
-class StyleObject : public ModelObject, public StyleSource {
+class StyleObject : public TableObject<StyleObject>, public StyleSource {
  public:
   StyleObject(HostRef host, StoreRef store, std::u16string name)
-      : ModelObject(std::move(host), u"Style", kStyleMembers), store_(std::move(store)), name_(std::move(name)) {}
+      : TableObject(std::move(host), u"Style", Members()), store_(std::move(store)), name_(std::move(name)) {}
   std::u16string StyleName() const override { return name_; }
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    const FormatTarget target{store_, name_, std::nullopt};
-    StyleRecord& style = TargetStyle(target);
-    const bool put = kind == InvokeKind::Put;
-    switch (member.id) {
-      case 0x00: return Variant::Text(style.name);
-      case 0x03: return Variant::I4(style.type);
-      case 0x04: return Variant::Bool(style.builtIn);
-      case 0x09: {
-        if (!put) return Variant::Object(MakeParagraphFormat(SharedHost(), target));
-        const auto format = FormatValuesOf(args.back().ToObject().Get());
-        if (!format) Mismatch("Style.ParagraphFormat needs a ParagraphFormat object");
-        ApplyFormat(target, *format);
-        return {};
-      }
-      case 0x0A: {
-        if (!put) return Variant::Object(MakeFont(SharedHost(), target));
-        const auto font = FontValuesOf(args.back().ToObject().Get());
-        if (!font) Mismatch("Style.Font needs a Font object");
-        ApplyFont(target, *font);
-        return {};
-      }
-      default: store_->DeleteStyle(style.name); return {};
-    }
+  static Table Members() {
+    namespace s = automation::disp::style;
+    static const MemberOf<Self> members[] = {
+        Get(u"NameLocal", s::NameLocal, [](Self& o) { return Variant::Text(o.Record().name); }),
+        Get(u"Type", s::Type, [](Self& o) { return Variant::I4(o.Record().type); }),
+        Get(u"BuiltIn", s::BuiltIn, [](Self& o) { return Variant::Bool(o.Record().builtIn); }),
+        Property(u"ParagraphFormat", s::ParagraphFormat, Arg::Object,
+                 [](Self& o) { return ObjectResult(MakeParagraphFormat(o.SharedHost(), o.Target())); },
+                 [](Self& o, const Variant& value) { CopyFormatFrom(o.Target(), value, "Style.ParagraphFormat"); }),
+        Property(u"Font", s::Font, Arg::Object, [](Self& o) { return ObjectResult(MakeFont(o.SharedHost(), o.Target())); },
+                 [](Self& o, const Variant& value) { CopyFontFrom(o.Target(), value, "Style.Font"); }),
+        Method(u"Delete", s::Delete, [](Self& o, Args&) { o.store_->DeleteStyle(o.Record().name); return Variant(); }),
+    };
+    return members;
   }
 
-  [[noreturn]] void Mismatch(const std::string& what) const { Refuse(automation::status::kTypeMismatch, what); }
+  // The style's values and its record; 5941 once the style is gone.
+  FormatTarget Target() const {
+    FormatTarget target{store_, name_, std::nullopt};
+    TargetStyle(target);
+    return target;
+  }
+  StyleRecord& Record() const { return TargetStyle(FormatTarget{store_, name_, std::nullopt}); }
 
   StoreRef store_;
   std::u16string name_;
 };
 
-const Member kStylesMembers[] = {
-    {u"Item", 0x00, kMethod, 1, 1},
-    {u"Count", 0x01, kGet},
-    {u"Add", 0x64, kMethod, 1, 2},
-};
-
-class StylesObject : public ModelObject {
+class StylesObject : public TableObject<StylesObject> {
  public:
-  StylesObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"Styles", kStylesMembers), store_(std::move(store)) {}
+  StylesObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"Styles", Members()), store_(std::move(store)) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind, Args& args) override {
-    auto& styles = store_->Styles();
-    switch (member.id) {
-      case 0x00: {
-        std::u16string name;
-        if (args[0].Type() != automation::VariantType::Text) {
-          const int index = args[0].ToInt32();
-          if (index >= 1 && index <= static_cast<int>(styles.size())) name = styles[static_cast<std::size_t>(index - 1)].name;
-        }
-        if (name.empty()) name = StyleNameOf(*store_, args[0]);
-        return NewObject<StyleObject>(SharedHost(), store_, name);
-      }
-      case 0x01: return Variant::I4(static_cast<int>(styles.size()));
-      default: {
-        const StyleRecord& added = store_->AddStyle(args[0].ToText(), IntArg(args, 1, 1));
-        return NewObject<StyleObject>(SharedHost(), store_, added.name);
-      }
+  static Table Members() {
+    namespace s = automation::disp::styles;
+    static const MemberOf<Self> members[] = {
+        Method(u"Item", s::Item, {Arg::Any}, 1, [](Self& o, Args& args) { return o.Item(args[0]); }),
+        Get(u"Count", s::Count, [](Self& o) { return Variant::I4(static_cast<int>(o.store_->Styles().size())); }),
+        Method(u"Add", s::Add, {Arg::Text, Arg::Int}, 1, [](Self& o, Args& args) {
+          const StyleRecord& added = o.store_->AddStyle(args[0].ToText(), IntArg(args, 1, 1));
+          return NewObject<StyleObject>(o.SharedHost(), o.store_, added.name);
+        }),
+    };
+    return members;
+  }
+
+  // Item(i): i >= 1 the position in alphabetical order, a negative number a built-in style, a text a name.
+  Variant Item(const Variant& which) {
+    const auto& styles = store_->Styles();
+    std::u16string name;
+    if (which.Type() != automation::VariantType::Text) {
+      const int index = which.ToInt32();
+      if (index >= 1 && index <= static_cast<int>(styles.size())) name = styles[static_cast<std::size_t>(index - 1)].name;
     }
+    if (name.empty()) name = StyleNameOf(*store_, which);
+    return NewObject<StyleObject>(SharedHost(), store_, name);
   }
 
   StoreRef store_;
@@ -109,6 +95,16 @@ std::u16string StyleNameOf(DocumentStore& store, const automation::Variant& valu
   }
   if (const StyleRecord* style = store.FindBuiltIn(v.ToInt32())) return style->name;
   NoSuchStyle();
+}
+
+std::u16string ParagraphStyleAt(const Anchor& anchor) {
+  const Story& story = anchor.Text();
+  return story.Paragraph(story.ParagraphIndexAt(anchor.Start())).props.style;
+}
+
+void ApplyStyleTo(const Anchor& anchor, const automation::Variant& style) {
+  DocumentStore& store = anchor.Store();
+  store.ApplyStyle(anchor.Text(), anchor.Start(), anchor.End(), StyleNameOf(store, style));
 }
 
 DispatchRef MakeStyles(HostRef host, StoreRef store) {

@@ -1,90 +1,78 @@
 // Window, View, Pane and Pages: the document's display state and its page count.
 
+#include "automation/WordDispIds.h"
 #include "docmodel/ModelObject.h"
 #include "docmodel/Objects.h"
 
 namespace docmodel {
 namespace {
 
-using automation::InvokeKind;
 using automation::Variant;
 
-const Member kWindowMembers[] = {
-    {u"ActivePane", 0x01, kGet},
-    {u"Selection", 0x04, kGet},
-    {u"View", 0x0E, kGet},
-};
-
-class WindowObject : public ModelObject {
+class WindowObject : public TableObject<WindowObject> {
  public:
-  WindowObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"Window", kWindowMembers), store_(std::move(store)) {}
+  WindowObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"Window", Members()), store_(std::move(store)) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind, Args&) override {
-    switch (member.id) {
-      case 0x01: return Variant::Object(MakePane(SharedHost(), store_));
-      case 0x04: return Variant::Object(MakeSelection(SharedHost(), store_));
-      default: return Variant::Object(MakeView(SharedHost(), store_));
-    }
+  static Table Members() {
+    namespace w = automation::disp::window;
+    static const MemberOf<Self> members[] = {
+        Get(u"ActivePane", w::ActivePane, [](Self& o) { return ObjectResult(MakePane(o.SharedHost(), o.store_)); }),
+        Get(u"Selection", w::Selection, [](Self& o) { return ObjectResult(MakeSelection(o.SharedHost(), o.store_)); }),
+        Get(u"View", w::View, [](Self& o) { return ObjectResult(MakeView(o.SharedHost(), o.store_)); }),
+    };
+    return members;
   }
 
   StoreRef store_;
 };
 
-const Member kViewMembers[] = {
-    {u"Type", 0x00, kGet | kPut},
-    {u"", 0x11, kGet | kPut},  // a Boolean display option
-};
-
-class ViewObject : public ModelObject {
+class ViewObject : public TableObject<ViewObject> {
  public:
-  ViewObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"View", kViewMembers), store_(std::move(store)) {}
+  ViewObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"View", Members()), store_(std::move(store)) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind kind, Args& args) override {
-    const bool put = kind == InvokeKind::Put;
-    if (member.id == 0x00) {
-      if (!put) return Variant::I4(store_->viewType);
-      store_->viewType = args.back().ToInt32();
-      return {};
-    }
-    if (!put) return Variant::Bool(store_->viewOption11);
-    store_->viewOption11 = args.back().ToBool();
-    return {};
+  static Table Members() {
+    namespace v = automation::disp::view;
+    static const MemberOf<Self> members[] = {
+        Property(u"Type", v::Type, Arg::Int, [](Self& o) { return Variant::I4(o.store_->viewType); },
+                 [](Self& o, const Variant& value) { o.store_->viewType = value.ToInt32(); }),
+        Property(u"", v::DisplayOption11, Arg::Bool, [](Self& o) { return Variant::Bool(o.store_->viewOption11); },
+                 [](Self& o, const Variant& value) { o.store_->viewOption11 = value.ToBool(); }),
+    };
+    return members;
   }
 
   StoreRef store_;
 };
 
-const Member kPaneMembers[] = {
-    {u"View", 0x0E, kGet},
-    {u"Pages", 0x13, kGet},
-};
-
-class PaneObject : public ModelObject {
+class PaneObject : public TableObject<PaneObject> {
  public:
-  PaneObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"Pane", kPaneMembers), store_(std::move(store)) {}
+  PaneObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"Pane", Members()), store_(std::move(store)) {}
 
  private:
-  Variant Call(const Member& member, InvokeKind, Args&) override {
-    if (member.id == 0x0E) return Variant::Object(MakeView(SharedHost(), store_));
-    return Variant::Object(MakePages(SharedHost(), store_));
+  static Table Members() {
+    namespace p = automation::disp::pane;
+    static const MemberOf<Self> members[] = {
+        Get(u"View", p::View, [](Self& o) { return ObjectResult(MakeView(o.SharedHost(), o.store_)); }),
+        Get(u"Pages", p::Pages, [](Self& o) { return ObjectResult(MakePages(o.SharedHost(), o.store_)); }),
+    };
+    return members;
   }
 
   StoreRef store_;
 };
 
-const Member kPagesMembers[] = {
-    {u"Count", 0x02, kGet},
-};
-
-class PagesObject : public ModelObject {
+class PagesObject : public TableObject<PagesObject> {
  public:
-  PagesObject(HostRef host, StoreRef store) : ModelObject(std::move(host), u"Pages", kPagesMembers), store_(std::move(store)) {}
+  PagesObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"Pages", Members()), store_(std::move(store)) {}
 
  private:
-  Variant Call(const Member&, InvokeKind, Args&) override {
-    return Variant::I4(static_cast<int>(store_->Layout().pages.size()));
+  static Table Members() {
+    static const MemberOf<Self> members[] = {
+        Get(u"Count", automation::disp::pages::Count, [](Self& o) { return Variant::I4(static_cast<int>(o.store_->Layout().pages.size())); }),
+    };
+    return members;
   }
 
   StoreRef store_;

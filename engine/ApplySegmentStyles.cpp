@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 
+#include "automation/WordDispIds.h"
 #include "engine/DefineSegmentStyle.h"
 #include "engine/DocumentRange.h"
-#include "engine/WordDispIds.h"
 #include "params/TextConventions.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ std::optional<SegmentName> ReadSegmentName(const std::u16string& name) {
   return SegmentName{parts[1], parts[2]};
 }
 
-namespace pf = disp::paragraphFormat;
+namespace pf = automation::disp::paragraphFormat;
 
 bool IsOn(const AutomationObject& format, automation::DispId flag) { return format.Get<int32_t>(flag) == kOn; }
 void SetFlag(const AutomationObject& format, automation::DispId flag, int32_t value) {
@@ -44,19 +44,20 @@ void SetFlag(const AutomationObject& format, automation::DispId flag, int32_t va
 }
 
 AutomationObject FormatOf(const AutomationObject& paragraph) {
-  return paragraph.Get<AutomationObject>(disp::paragraph::Format);
+  return paragraph.Get<AutomationObject>(automation::disp::paragraph::Format);
 }
 
 AutomationObject ParagraphOf(const AutomationObject& paragraphs, int32_t number) {
-  return paragraphs.Call<AutomationObject>(disp::paragraphs::Item, {Variant::I4(number)});
+  return paragraphs.Call<AutomationObject>(automation::disp::paragraphs::Item, {Variant::I4(number)});
 }
 
 bool IsEmptyParagraph(const AutomationObject& paragraph) {
-  return paragraph.Get<AutomationObject>(disp::paragraph::Range).Get<std::u16string>(disp::range::Text) == u"\r";
+  return paragraph.Get<AutomationObject>(automation::disp::paragraph::Range).Get<std::u16string>(automation::disp::range::Text) ==
+         u"\r";
 }
 
 void SetFontSize(const AutomationObject& range, float size) {
-  range.Get<AutomationObject>(disp::range::Font).Put(disp::font::Size, Variant::Float(size));
+  range.Get<AutomationObject>(automation::disp::range::Font).Put(automation::disp::font::Size, Variant::Float(size));
 }
 
 int32_t CountLeadingMarks(const std::u16string& text) {
@@ -75,7 +76,7 @@ CarriedFlags ReadFlags(const AutomationObject& rangeFormat, const AutomationObje
   CarriedFlags flags;
   flags.rangeKeepWithNext = IsOn(rangeFormat, pf::KeepWithNext);
   const bool rangePageBreak = IsOn(rangeFormat, pf::PageBreakBefore);
-  const auto firstFormat = FormatOf(ParagraphOf(range.Get<AutomationObject>(disp::range::Paragraphs), 1));
+  const auto firstFormat = FormatOf(ParagraphOf(range.Get<AutomationObject>(automation::disp::range::Paragraphs), 1));
   flags.firstKeepWithNext = IsOn(firstFormat, pf::KeepWithNext);
   flags.pageBreak = rangePageBreak || IsOn(firstFormat, pf::PageBreakBefore);
   return flags;
@@ -86,18 +87,18 @@ void SetStyle(HostKind kind, const AutomationObject& document, const AutomationO
               const std::u16string& styleName) {
   auto target = range;
   if (leadingMarks > 0) {
-    const auto start = range.Get<int32_t>(disp::range::Start);
-    const auto end = range.Get<int32_t>(disp::range::End);
+    const auto start = range.Get<int32_t>(automation::disp::range::Start);
+    const auto end = range.Get<int32_t>(automation::disp::range::End);
     target = DocumentRange(kind, document, start + leadingMarks, end);
   }
   if (kind == HostKind::Fallback) SetFontSize(target, kFallbackBodySize);
-  target.Put(disp::range::Style, Variant::Text(styleName));
+  target.Put(automation::disp::range::Style, Variant::Text(styleName));
 }
 
 // The page break goes to the segment's first paragraph that is not empty.
 void RestorePageBreak(const AutomationObject& range) {
-  const auto paragraphs = range.Get<AutomationObject>(disp::range::Paragraphs);
-  for (int32_t k = 1; k <= paragraphs.Get<int32_t>(disp::paragraphs::Count); ++k) {
+  const auto paragraphs = range.Get<AutomationObject>(automation::disp::range::Paragraphs);
+  for (int32_t k = 1; k <= paragraphs.Get<int32_t>(automation::disp::paragraphs::Count); ++k) {
     const auto paragraph = ParagraphOf(paragraphs, k);
     if (IsEmptyParagraph(paragraph)) continue;
     SetFlag(FormatOf(paragraph), pf::PageBreakBefore, kOn);
@@ -111,8 +112,8 @@ void RestoreKeepWithNext(const AutomationObject& range, const AutomationObject& 
     SetFlag(rangeFormat, pf::KeepWithNext, kOn);
   } else if (flags.firstKeepWithNext) {
     // Only the empty paragraphs before the segment's last paragraph keep with the next one.
-    const auto paragraphs = range.Get<AutomationObject>(disp::range::Paragraphs);
-    for (int32_t k = 1; k < paragraphs.Get<int32_t>(disp::paragraphs::Count); ++k) {
+    const auto paragraphs = range.Get<AutomationObject>(automation::disp::range::Paragraphs);
+    for (int32_t k = 1; k < paragraphs.Get<int32_t>(automation::disp::paragraphs::Count); ++k) {
       const auto paragraph = ParagraphOf(paragraphs, k);
       if (IsEmptyParagraph(paragraph)) SetFlag(FormatOf(paragraph), pf::KeepWithNext, kOn);
     }
@@ -127,14 +128,14 @@ void InsertBlanksBefore(HostKind kind, const AutomationObject& document, Automat
   const int32_t shift = leadingMarks > 0 ? leadingMarks : 0;
   AutomationObject blanks;
   if (kind == HostKind::Primary) {
-    range.Call(disp::range::InsertBefore, {Variant::Text(marks)});  // the range grows over them
-    const auto start = range.Get<int32_t>(disp::range::Start);
-    const auto startAgain = range.Get<int32_t>(disp::range::Start);
+    range.Call(automation::disp::range::InsertBefore, {Variant::Text(marks)});  // the range grows over them
+    const auto start = range.Get<int32_t>(automation::disp::range::Start);
+    const auto startAgain = range.Get<int32_t>(automation::disp::range::Start);
     blanks = DocumentRange(kind, document, start + shift, startAgain + spacing.blankBefore + shift);
   } else {
-    const auto start = range.Get<int32_t>(disp::range::Start);
-    const auto end = range.Get<int32_t>(disp::range::End);
-    range.Call(disp::range::InsertBefore, {Variant::Text(marks)});
+    const auto start = range.Get<int32_t>(automation::disp::range::Start);
+    const auto end = range.Get<int32_t>(automation::disp::range::End);
+    range.Call(automation::disp::range::InsertBefore, {Variant::Text(marks)});
     range = DocumentRange(kind, document, start + spacing.blankBefore, end + spacing.blankBefore);
     blanks = DocumentRange(kind, document, start + shift, start + spacing.blankBefore + shift);
   }
@@ -144,16 +145,16 @@ void InsertBlanksBefore(HostKind kind, const AutomationObject& document, Automat
 
 void InsertBlanksAfter(HostKind kind, const AutomationObject& document, const AutomationObject& range,
                        const AutomationObject& rangeFormat, const SegmentSpacing& spacing, const CarriedFlags& flags) {
-  const auto end = range.Get<int32_t>(disp::range::End);
-  const auto endAgain = range.Get<int32_t>(disp::range::End);
+  const auto end = range.Get<int32_t>(automation::disp::range::End);
+  const auto endAgain = range.Get<int32_t>(automation::disp::range::End);
   const std::u16string marks(static_cast<std::size_t>(spacing.blankAfter), u'\r');
-  range.Call(disp::range::InsertAfter, {Variant::Text(marks)});
+  range.Call(automation::disp::range::InsertAfter, {Variant::Text(marks)});
   const auto blanks = DocumentRange(kind, document, end, endAgain + spacing.blankAfter);
   SetFontSize(blanks, kind == HostKind::Primary ? spacing.blankFontSize : kFallbackBlankAfterSize);
   if (flags.rangeKeepWithNext) {
     SetFlag(rangeFormat, pf::KeepWithNext, kOn);
     if (kind == HostKind::Fallback)
-      SetFlag(range.Get<AutomationObject>(disp::range::ParagraphFormat), pf::KeepWithNext, kOn);
+      SetFlag(range.Get<AutomationObject>(automation::disp::range::ParagraphFormat), pf::KeepWithNext, kOn);
   }
   SetFlag(rangeFormat, pf::PageBreakBefore, 0);
 }
@@ -161,9 +162,9 @@ void InsertBlanksAfter(HostKind kind, const AutomationObject& document, const Au
 // Styles the segment of one bookmark, or leaves it alone when it is not one to style.
 void StyleBookmark(HostKind kind, const AutomationObject& document, const AutomationObject& bookmark,
                    const params::StyleTable& styles, StyleCache& cache) {
-  const auto segment = ReadSegmentName(bookmark.Get<std::u16string>(disp::bookmark::Name));
-  auto range = bookmark.Get<AutomationObject>(disp::bookmark::Range);
-  if (!segment || range.Get<std::u16string>(disp::range::Text).empty()) return;
+  const auto segment = ReadSegmentName(bookmark.Get<std::u16string>(automation::disp::bookmark::Name));
+  auto range = bookmark.Get<AutomationObject>(automation::disp::bookmark::Range);
+  if (!segment || range.Get<std::u16string>(automation::disp::range::Text).empty()) return;
 
   const auto styleName = SegmentStyleName(segment->kind, segment->variant);
   auto cached = cache.find(styleName);
@@ -174,9 +175,9 @@ void StyleBookmark(HostKind kind, const AutomationObject& document, const Automa
   }
   const SegmentSpacing spacing = cached->second;
 
-  const auto rangeFormat = range.Get<AutomationObject>(disp::range::ParagraphFormat);
+  const auto rangeFormat = range.Get<AutomationObject>(automation::disp::range::ParagraphFormat);
   const auto flags = ReadFlags(rangeFormat, range);
-  const auto leadingMarks = CountLeadingMarks(range.Get<std::u16string>(disp::range::Text));
+  const auto leadingMarks = CountLeadingMarks(range.Get<std::u16string>(automation::disp::range::Text));
 
   SetStyle(kind, document, range, leadingMarks, styleName);
   if (flags.pageBreak) RestorePageBreak(range);
@@ -184,18 +185,18 @@ void StyleBookmark(HostKind kind, const AutomationObject& document, const Automa
   if (spacing.blankBefore > 0) InsertBlanksBefore(kind, document, range, rangeFormat, spacing, leadingMarks, flags);
   if (spacing.blankAfter > 0) InsertBlanksAfter(kind, document, range, rangeFormat, spacing, flags);
   if (kind == HostKind::Primary && spacing.fitWidth > 0)
-    range.Put(disp::range::FitTextWidth, Variant::Float(spacing.fitWidth * kPointsPerFitCharacter));
+    range.Put(automation::disp::range::FitTextWidth, Variant::Float(spacing.fitWidth * kPointsPerFitCharacter));
 }
 
 }  // namespace
 
 void ApplySegmentStyles(HostKind kind, AutomationObject document, params::StyleTable styles) {
-  const auto bookmarks = document.Get<AutomationObject>(disp::document::Bookmarks);
+  const auto bookmarks = document.Get<AutomationObject>(automation::disp::document::Bookmarks);
   StyleCache cache;
   // The count is read again after every bookmark.
-  for (int32_t i = 1; i <= bookmarks.Get<int32_t>(disp::bookmarks::Count); ++i) {
-    document.Call(disp::document::UndoClear);
-    const auto bookmark = bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {Variant::I4(i)});
+  for (int32_t i = 1; i <= bookmarks.Get<int32_t>(automation::disp::bookmarks::Count); ++i) {
+    document.Call(automation::disp::document::UndoClear);
+    const auto bookmark = bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item, {Variant::I4(i)});
     StyleBookmark(kind, document, bookmark, styles, cache);
   }
 }

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "automation/AutomationError.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 #include "params/TextConventions.h"
 
 namespace engine {
@@ -56,7 +56,7 @@ void WriteValues(HostKind kind, const AutomationObject& target, std::span<const 
   }
 }
 
-namespace fontId = disp::font;
+namespace fontId = automation::disp::font;
 using enum Conversion;
 using enum Condition;
 
@@ -96,7 +96,7 @@ constexpr std::array<ValueWrite, 8> kFallbackGuardedFontWrites{{
 // ... then the character spacing in whole points.
 constexpr std::array<ValueWrite, 1> kFallbackFontSpacing{{{22, fontId::Spacing, WholeAsReal, NotEmpty}}};
 
-namespace formatId = disp::paragraphFormat;
+namespace formatId = automation::disp::paragraphFormat;
 
 // Paragraph writes, both bindings.
 constexpr std::array<ValueWrite, 19> kParagraphWrites{{
@@ -169,20 +169,20 @@ std::u16string SegmentStyleName(std::u16string_view kind, std::u16string_view va
 SegmentSpacing DefineSegmentStyle(HostKind kind, AutomationObject document, params::StyleRecord record,
                                   std::u16string styleName, std::u16string variant) {
   constexpr std::int32_t kParagraphStyle = 1;
-  const auto styles = document.Get<AutomationObject>(disp::document::Styles);
+  const auto styles = document.Get<AutomationObject>(automation::disp::document::Styles);
   const auto type = automation::IntegerArgument(kind, kParagraphStyle, automation::VariantType::Int);
-  const auto style = styles.Call<AutomationObject>(disp::styles::Add, {Variant::Text(std::move(styleName)), type});
+  const auto style = styles.Call<AutomationObject>(automation::disp::styles::Add, {Variant::Text(std::move(styleName)), type});
 
-  const auto font = style.Get<AutomationObject>(disp::style::Font);
+  const auto font = style.Get<AutomationObject>(automation::disp::style::Font);
   WriteFont(kind, font, record);
-  style.Put(disp::style::Font, font.AsArgument());
+  style.Put(automation::disp::style::Font, font.AsArgument());
 
-  const auto format = style.Get<AutomationObject>(disp::style::ParagraphFormat);
+  const auto format = style.Get<AutomationObject>(automation::disp::style::ParagraphFormat);
   WriteValues(kind, format, record.paragraphPart, kParagraphWrites);
   SegmentSpacing spacing;
   spacing.fitWidth = static_cast<float>(params::ReadReal(record.paragraphPart[25]));
   ApplyVariant(format, record, variant, spacing);
-  style.Put(disp::style::ParagraphFormat, format.AsArgument());
+  style.Put(automation::disp::style::ParagraphFormat, format.AsArgument());
   return spacing;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/InsertBlankPageNote.h"
 
+#include "automation/WordDispIds.h"
 #include "engine/DocumentRange.h"
 #include "engine/PageStartScan.h"
-#include "engine/WordDispIds.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ constexpr float kNoteSize = 16.0f;
 constexpr int32_t kAlignLeft = 0;
 
 int32_t ContentEnd(const AutomationObject& document) {
-  return document.Get<AutomationObject>(disp::document::Content).Get<int32_t>(disp::range::End);
+  return document.Get<AutomationObject>(automation::disp::document::Content).Get<int32_t>(automation::disp::range::End);
 }
 
 // Writes `text` as a paragraph of its own at `at` and returns the range of that paragraph. At the
@@ -24,16 +24,16 @@ AutomationObject WriteNoteParagraph(HostKind kind, const AutomationObject& docum
   const std::u16string paragraph = u"\r" + text;
   const auto end = ContentEnd(document);
   if (at == end - 1) {
-    DocumentRange(kind, document, at, at).Call(disp::range::InsertAfter, {Variant::Text(paragraph)});
+    DocumentRange(kind, document, at, at).Call(automation::disp::range::InsertAfter, {Variant::Text(paragraph)});
     return DocumentRange(kind, document, at + 1, ContentEnd(document));
   }
   if (at == end) {
-    DocumentRange(kind, document, at - 1, at - 1).Call(disp::range::InsertAfter, {Variant::Text(paragraph)});
+    DocumentRange(kind, document, at - 1, at - 1).Call(automation::disp::range::InsertAfter, {Variant::Text(paragraph)});
     return DocumentRange(kind, document, at, ContentEnd(document));
   }
   const auto written = DocumentRange(kind, document, at, at);
-  written.Put(disp::range::Text, Variant::Text(paragraph + u"\r"));
-  return DocumentRange(kind, document, at + 1, written.Get<int32_t>(disp::range::End));
+  written.Put(automation::disp::range::Text, Variant::Text(paragraph + u"\r"));
+  return DocumentRange(kind, document, at + 1, written.Get<int32_t>(automation::disp::range::End));
 }
 
 }  // namespace
@@ -47,9 +47,9 @@ void InsertBlankPageNote(HostKind kind, AutomationObject document, params::Segme
   if (!ends || !PageStartScan(kind, document, *ends)) return;
 
   const auto noteRange = WriteNoteParagraph(kind, document, ends->b, note.noteText);
-  noteRange.Get<AutomationObject>(disp::range::Font).Put(disp::font::Size, Variant::Float(kNoteSize));
-  noteRange.Get<AutomationObject>(disp::range::ParagraphFormat)
-      .Put(disp::paragraphFormat::Alignment, Variant::I4(kAlignLeft));
+  noteRange.Get<AutomationObject>(automation::disp::range::Font).Put(automation::disp::font::Size, Variant::Float(kNoteSize));
+  noteRange.Get<AutomationObject>(automation::disp::range::ParagraphFormat)
+      .Put(automation::disp::paragraphFormat::Alignment, Variant::I4(kAlignLeft));
 }
 
 }  // namespace engine

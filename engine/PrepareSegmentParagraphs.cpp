@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "automation/WordDispIds.h"
 #include "engine/DocumentRange.h"
-#include "engine/WordDispIds.h"
 
 namespace engine {
 namespace {
@@ -17,9 +17,9 @@ void DeleteParagraph(HostKind kind, const AutomationObject& range) {
   if (kind == HostKind::Primary) {
     // Both arguments refer to the same variant.
     auto one = std::make_shared<Variant>(Variant::I4(1));
-    range.Call(disp::range::Delete, {Variant::Reference(one), Variant::Reference(one)});
+    range.Call(automation::disp::range::Delete, {Variant::Reference(one), Variant::Reference(one)});
   } else {
-    range.Call(disp::range::Delete, {Variant::I4(1), Variant::I4(1)});
+    range.Call(automation::disp::range::Delete, {Variant::I4(1), Variant::I4(1)});
   }
 }
 
@@ -27,27 +27,27 @@ void DeleteParagraph(HostKind kind, const AutomationObject& range) {
 // target text over its text when they differ; the paragraph mark stays.
 void RewriteParagraph(HostKind kind, const AutomationObject& document, const AutomationObject& paragraph,
                       const params::SegmentRecord& record) {
-  const auto format = paragraph.Get<AutomationObject>(disp::paragraph::Format);
-  format.Call(disp::paragraphFormat::Reset);
-  format.Put(disp::paragraphFormat::KeepWithNext, Variant::I4(0));
-  format.Put(disp::paragraphFormat::PageBreakBefore, Variant::I4(0));
+  const auto format = paragraph.Get<AutomationObject>(automation::disp::paragraph::Format);
+  format.Call(automation::disp::paragraphFormat::Reset);
+  format.Put(automation::disp::paragraphFormat::KeepWithNext, Variant::I4(0));
+  format.Put(automation::disp::paragraphFormat::PageBreakBefore, Variant::I4(0));
   if (record.targetText == record.currentText) return;
-  const auto range = paragraph.Get<AutomationObject>(disp::paragraph::Range);
-  const auto start = range.Get<std::int32_t>(disp::range::Start);
-  const auto end = range.Get<std::int32_t>(disp::range::End);
-  DocumentRange(kind, document, start, end - 1).Put(disp::range::Text, Variant::Text(record.targetText));
+  const auto range = paragraph.Get<AutomationObject>(automation::disp::paragraph::Range);
+  const auto start = range.Get<std::int32_t>(automation::disp::range::Start);
+  const auto end = range.Get<std::int32_t>(automation::disp::range::End);
+  DocumentRange(kind, document, start, end - 1).Put(automation::disp::range::Text, Variant::Text(record.targetText));
 }
 
 }  // namespace
 
 void PrepareSegmentParagraphs(HostKind kind, AutomationObject document, params::SegmentTable segments) {
-  const auto paragraphs = document.Get<AutomationObject>(disp::document::Paragraphs);
-  const auto bookmarks = document.Get<AutomationObject>(disp::document::Bookmarks);
+  const auto paragraphs = document.Get<AutomationObject>(automation::disp::document::Paragraphs);
+  const auto bookmarks = document.Get<AutomationObject>(automation::disp::document::Bookmarks);
   // Last record first: removing a paragraph never renumbers one still to be visited.
   for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
     const auto& [position, record] = *it;
-    const auto paragraph = paragraphs.Call<AutomationObject>(disp::paragraphs::Item, {Variant::I4(position + 1)});
-    const auto range = paragraph.Get<AutomationObject>(disp::paragraph::Range);
+    const auto paragraph = paragraphs.Call<AutomationObject>(automation::disp::paragraphs::Item, {Variant::I4(position + 1)});
+    const auto range = paragraph.Get<AutomationObject>(automation::disp::paragraph::Range);
     if (!KeepsPresentState(record)) {
       if (record.targetText.empty())
         DeleteParagraph(kind, range);
@@ -55,7 +55,7 @@ void PrepareSegmentParagraphs(HostKind kind, AutomationObject document, params::
         RewriteParagraph(kind, document, paragraph, record);
     }
     if (!record.targetText.empty())
-      bookmarks.Call(disp::bookmarks::Add, {Variant::Text(record.bookmarkName), range.AsArgument()});
+      bookmarks.Call(automation::disp::bookmarks::Add, {Variant::Text(record.bookmarkName), range.AsArgument()});
   }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/PurgePrefixedItems.h"
 
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 #include "params/TextConventions.h"
 
 namespace engine {
@@ -14,9 +14,10 @@ struct NamedCollection {
   DispId count, item;   // of the collection
   DispId name, erase;   // of an item
 };
-constexpr NamedCollection kStyles{disp::styles::Count, disp::styles::Item, disp::style::NameLocal, disp::style::Delete};
-constexpr NamedCollection kBookmarks{disp::bookmarks::Count, disp::bookmarks::Item, disp::bookmark::Name,
-                                     disp::bookmark::Delete};
+constexpr NamedCollection kStyles{automation::disp::styles::Count, automation::disp::styles::Item,
+                                  automation::disp::style::NameLocal, automation::disp::style::Delete};
+constexpr NamedCollection kBookmarks{automation::disp::bookmarks::Count, automation::disp::bookmarks::Item,
+                                     automation::disp::bookmark::Name, automation::disp::bookmark::Delete};
 
 // Deletes the prefixed items of one collection, last to first, so that a deletion never moves an
 // item still to be visited.
@@ -30,8 +31,8 @@ void DeletePrefixed(const AutomationObject& collection, const NamedCollection& m
 }  // namespace
 
 void PurgePrefixedItems(HostKind, AutomationObject document) {
-  DeletePrefixed(document.Get<AutomationObject>(disp::document::Styles), kStyles);
-  DeletePrefixed(document.Get<AutomationObject>(disp::document::Bookmarks), kBookmarks);
+  DeletePrefixed(document.Get<AutomationObject>(automation::disp::document::Styles), kStyles);
+  DeletePrefixed(document.Get<AutomationObject>(automation::disp::document::Bookmarks), kBookmarks);
 }
 
 }  // namespace engine

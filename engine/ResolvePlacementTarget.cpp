@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 #include "params/PlacementSettings.h"
 
 namespace engine {
@@ -76,7 +76,8 @@ AutomationObject ResolvePlacementTarget(const AutomationObject& bookmarks, const
                                         const std::u16string& kind, const std::u16string& position) {
   const params::SegmentRecord* record = PlacementTargetRecord(segments, kind, position);
   if (!record) return {};
-  return bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {automation::Variant::Text(record->bookmarkName)});
+  return bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item,
+                                          {automation::Variant::Text(record->bookmarkName)});
 }
 
 }  // namespace engine

@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "automation/WordDispIds.h"
 #include "engine/DefineSegmentStyle.h"
 #include "engine/DocumentRange.h"
 #include "engine/NeedsBlankPageNote.h"
-#include "engine/WordDispIds.h"
 #include "params/RequiredValue.h"
 #include "params/TextConventions.h"
 
@@ -62,10 +62,11 @@ int32_t CountLeadingMarks(const std::u16string& text) {
 // Deletes the paragraph mark that opens the bookmark's text, so that one empty paragraph before the
 // date goes while the date text and the bookmark stay. False when the text opens with no mark.
 bool DeleteLeadingMark(HostKind kind, const AutomationObject& document, const AutomationObject& bookmark) {
-  const auto start = bookmark.Get<AutomationObject>(disp::bookmark::Range).Get<int32_t>(disp::range::Start);
+  const auto start =
+      bookmark.Get<AutomationObject>(automation::disp::bookmark::Range).Get<int32_t>(automation::disp::range::Start);
   const auto first = DocumentRange(kind, document, start, start + 1);
-  if (first.Get<std::u16string>(disp::range::Text) != params::ParagraphMark) return false;
-  first.Call(disp::range::Delete,
+  if (first.Get<std::u16string>(automation::disp::range::Text) != params::ParagraphMark) return false;
+  first.Call(automation::disp::range::Delete,
              {automation::IntegerArgument(kind, kUnitCharacter), automation::IntegerArgument(kind, 1)});
   return true;
 }
@@ -73,14 +74,15 @@ bool DeleteLeadingMark(HostKind kind, const AutomationObject& document, const Au
 // Stage 1: empty paragraphs in front of every date segment, down to the number kept.
 void RemoveDateBlanks(HostKind kind, const AutomationObject& document, const params::FitSettings& settings,
                       const PageTest& needed) {
-  const auto bookmarks = document.Get<AutomationObject>(disp::document::Bookmarks);
+  const auto bookmarks = document.Get<AutomationObject>(automation::disp::document::Bookmarks);
   const auto kept = params::ReadInteger(settings.dateBlanksKept);
   // The count is read again after every bookmark.
-  for (int32_t i = 1; i <= bookmarks.Get<int32_t>(disp::bookmarks::Count); ++i) {
-    document.Call(disp::document::UndoClear);
-    const auto bookmark = bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {Variant::I4(i)});
-    if (!NameContains(bookmark.Get<std::u16string>(disp::bookmark::Name), kDateKind)) continue;
-    const auto text = bookmark.Get<AutomationObject>(disp::bookmark::Range).Get<std::u16string>(disp::range::Text);
+  for (int32_t i = 1; i <= bookmarks.Get<int32_t>(automation::disp::bookmarks::Count); ++i) {
+    document.Call(automation::disp::document::UndoClear);
+    const auto bookmark = bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item, {Variant::I4(i)});
+    if (!NameContains(bookmark.Get<std::u16string>(automation::disp::bookmark::Name), kDateKind)) continue;
+    const auto text =
+        bookmark.Get<AutomationObject>(automation::disp::bookmark::Range).Get<std::u16string>(automation::disp::range::Text);
     const auto surplus = CountLeadingMarks(text) - kept;
     for (int32_t k = 0; k < surplus; ++k)
       if (!DeleteLeadingMark(kind, document, bookmark) || !needed()) break;
@@ -96,7 +98,7 @@ void StepMargin(const AutomationObject& pageSetup, automation::DispId id, double
 
 // Stage 2: the four margins, two points at a time; the top margin in whole points.
 void NarrowMargins(const AutomationObject& document, const params::FitSettings& settings, const PageTest& needed) {
-  const auto pageSetup = document.Get<AutomationObject>(disp::document::PageSetup);
+  const auto pageSetup = document.Get<AutomationObject>(automation::disp::document::PageSetup);
   const auto top = ReadPair(settings.topMarginPair, "top margin pair");
   auto bottom = ReadPair(settings.bottomMarginPair, "bottom margin pair");
   auto left = ReadPair(settings.leftMarginPair, "left margin pair");
@@ -107,10 +109,10 @@ void NarrowMargins(const AutomationObject& document, const params::FitSettings& 
   do {
     topMargin -= kTopStep;
     if (topMargin <= top.low) topMargin = WholePoints(top.low);
-    pageSetup.Put(disp::pageSetup::TopMargin, Variant::Float(static_cast<float>(topMargin)));
-    StepMargin(pageSetup, disp::pageSetup::BottomMargin, bottom.start, bottom.low);
-    StepMargin(pageSetup, disp::pageSetup::LeftMargin, left.start, left.low);
-    StepMargin(pageSetup, disp::pageSetup::RightMargin, right.start, right.low);
+    pageSetup.Put(automation::disp::pageSetup::TopMargin, Variant::Float(static_cast<float>(topMargin)));
+    StepMargin(pageSetup, automation::disp::pageSetup::BottomMargin, bottom.start, bottom.low);
+    StepMargin(pageSetup, automation::disp::pageSetup::LeftMargin, left.start, left.low);
+    StepMargin(pageSetup, automation::disp::pageSetup::RightMargin, right.start, right.low);
   } while (needed() && top.low < topMargin);
 }
 
@@ -126,7 +128,7 @@ std::u16string StyleOfBookmark(const std::u16string& name) {
 // lowered before it is applied, so the last value can lie one point below the bound.
 void LowerLineSpacing(const AutomationObject& document, const params::SegmentTable& segments,
                       const params::FitSettings& settings, const PageTest& needed) {
-  const auto styles = document.Get<AutomationObject>(disp::document::Styles);
+  const auto styles = document.Get<AutomationObject>(automation::disp::document::Styles);
   const auto bounds = ReadPair(settings.lineSpacingPair, "line-spacing pair");
   // With no segment chosen the repetitions write nothing, so the page test cannot change: they
   // are skipped rather than repeated once per point between the pair's values.
@@ -140,9 +142,9 @@ void LowerLineSpacing(const AutomationObject& document, const params::SegmentTab
     --spacing;
     for (const auto& [position, record] : segments) {
       if (!NameContains(record.bookmarkName, settings.lineSpacingSegments)) continue;
-      styles.Call<AutomationObject>(disp::styles::Item, {Variant::Text(StyleOfBookmark(record.bookmarkName))})
-          .Get<AutomationObject>(disp::style::ParagraphFormat)
-          .Put(disp::paragraphFormat::LineSpacing, Variant::Float(static_cast<float>(spacing)));
+      styles.Call<AutomationObject>(automation::disp::styles::Item, {Variant::Text(StyleOfBookmark(record.bookmarkName))})
+          .Get<AutomationObject>(automation::disp::style::ParagraphFormat)
+          .Put(automation::disp::paragraphFormat::LineSpacing, Variant::Float(static_cast<float>(spacing)));
     }
   } while (needed() && bounds.low <= spacing);
 }

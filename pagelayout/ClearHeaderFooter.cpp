@@ -1,9 +1,9 @@
 #include "pagelayout/ClearHeaderFooter.h"
 
 #include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
 #include "pagelayout/ApplyNormalStyle.h"
 #include "pagelayout/ClearParagraphBorders.h"
-#include "pagelayout/LayoutDispIds.h"
 
 namespace pagelayout {
 
@@ -13,7 +13,7 @@ using automation::Variant;
 
 namespace {
 
-namespace hf = dispid::headersFooters;
+namespace hf = automation::disp::headersFooters;
 
 struct WipedStory {
   AutomationObject range;
@@ -24,29 +24,29 @@ int Count(const AutomationObject& collection) { return collection.Get<std::int32
 
 AutomationObject RangeOf(const AutomationObject& collection, int index) {
   const auto story = collection.Call<AutomationObject>(hf::Item, {Variant::I4(index)});
-  return story.Get<AutomationObject>(dispid::headerFooter::Range);
+  return story.Get<AutomationObject>(automation::disp::headerFooter::Range);
 }
 
 // Empties header/footer `index` and widens its range to the whole story. `readText`: remember
 // whether it held text before.
 WipedStory Wipe(const AutomationObject& collection, int index, bool readText) {
   WipedStory wiped{RangeOf(collection, index)};
-  if (readText) wiped.hadText = !wiped.range.Get<std::u16string>(dispid::range::Text).empty();
-  wiped.range.Put(dispid::range::Text, Variant::Text(u""));
-  wiped.range.Call(dispid::range::WholeStory);
+  if (readText) wiped.hadText = !wiped.range.Get<std::u16string>(automation::disp::range::Text).empty();
+  wiped.range.Put(automation::disp::range::Text, Variant::Text(u""));
+  wiped.range.Call(automation::disp::range::WholeStory);
   return wiped;
 }
 
 AutomationObject CurrentSelection(const AutomationObject& application) {
-  return application.Get<AutomationObject>(dispid::application::Selection);
+  return application.Get<AutomationObject>(automation::disp::application::Selection);
 }
 
 // A selection outside the main text (the cursor left in a header, say) loses its formatting.
 // The word processor may lack ClearFormatting: its failure is ignored, nothing else is.
 void CheckSelection(const AutomationObject& selection, const AutomationObject& mainText) {
-  if (selection.Call<bool>(dispid::selection::InRange, {mainText.AsArgument()})) return;
+  if (selection.Call<bool>(automation::disp::selection::InRange, {mainText.AsArgument()})) return;
   try {
-    selection.Call(dispid::selection::ClearFormatting);
+    selection.Call(automation::disp::selection::ClearFormatting);
   } catch (const automation::AutomationError&) {
   }
 }
@@ -55,12 +55,12 @@ void CheckSelection(const AutomationObject& selection, const AutomationObject& m
 void DeleteLeftover(HostKind host, const AutomationObject& range) {
   using automation::IntegerArgument;
   using automation::VariantType;
-  range.Call(dispid::range::Delete,
+  range.Call(automation::disp::range::Delete,
              {IntegerArgument(host, 1, VariantType::Int), IntegerArgument(host, 1, VariantType::Int)});
 }
 
 void BordersOff(const AutomationObject& range) {
-  ClearParagraphBorders(range.Get<AutomationObject>(dispid::range::ParagraphFormat));
+  ClearParagraphBorders(range.Get<AutomationObject>(automation::disp::range::ParagraphFormat));
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void ClearHeaderFooter(HostKind host, AutomationObject document, AutomationObjec
   const bool primary = host == HostKind::Primary;
   const auto application = collection.Get<AutomationObject>(hf::Application);
   auto selection = CurrentSelection(application);
-  const auto mainText = document.Get<AutomationObject>(dispid::document::Content);
+  const auto mainText = document.Get<AutomationObject>(automation::disp::document::Content);
 
   // Primary: every step below always. Fallback reads the even and primary ones' text first and
   // only clears borders (and deletes, for even pages) where there was text; its first page gets

@@ -1,6 +1,6 @@
 #include "pagelayout/ClearParagraphBorders.h"
 
-#include "pagelayout/LayoutDispIds.h"
+#include "automation/WordDispIds.h"
 
 namespace pagelayout {
 
@@ -8,11 +8,11 @@ using automation::AutomationObject;
 using automation::Variant;
 
 void ClearParagraphBorders(AutomationObject paragraphFormat) {
-  namespace borders = dispid::borders;
-  const auto all = paragraphFormat.Get<AutomationObject>(dispid::paragraphFormat::Borders);
+  namespace borders = automation::disp::borders;
+  const auto all = paragraphFormat.Get<AutomationObject>(automation::disp::paragraphFormat::Borders);
   for (int side : {borders::Top, borders::Left, borders::Bottom, borders::Right}) {
     const auto border = all.Call<AutomationObject>(borders::Item, {Variant::I4(side)});
-    border.Put(dispid::border::LineStyle, Variant::I4(dispid::border::None));
+    border.Put(automation::disp::border::LineStyle, Variant::I4(automation::disp::border::None));
   }
 }
 

@@ -1,6 +1,6 @@
 #include "pagelayout/HeaderFooterBinding.h"
 
-#include "pagelayout/LayoutDispIds.h"
+#include "automation/WordDispIds.h"
 #include "pagelayout/LayoutValues.h"
 #include "params/TextConventions.h"
 
@@ -17,7 +17,7 @@ float TimesFactor(const AutomationObject&, std::u16string_view centimetres) {
 }
 
 float ByApplication(const AutomationObject& application, std::u16string_view centimetres) {
-  return application.Call<float>(dispid::application::CentimetersToPoints, {RealValue(centimetres)});
+  return application.Call<float>(automation::disp::application::CentimetersToPoints, {RealValue(centimetres)});
 }
 
 Variant AlwaysZero(const params::PageRecord&) { return Variant::ByRef(Variant::Int(0)); }

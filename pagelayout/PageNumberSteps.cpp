@@ -1,6 +1,6 @@
 #include "pagelayout/PageNumberSteps.h"
 
-#include "pagelayout/LayoutDispIds.h"
+#include "automation/WordDispIds.h"
 #include "pagelayout/LayoutValues.h"
 #include "params/TextConventions.h"
 
@@ -15,10 +15,10 @@ Variant NumberAlignmentArgument(const params::PageRecord& page) {
 
 AutomationObject InsertPageNumbers(const AutomationObject& numbers, Variant alignment, Variant firstPage,
                                    const params::PageRecord& page) {
-  namespace pn = dispid::pageNumbers;
-  auto headerFooter = numbers.Call<AutomationObject>(dispid::headersFooters::Item,
-                                                     {Variant::I4(dispid::headersFooters::Primary)});
-  const auto pageNumbers = headerFooter.Get<AutomationObject>(dispid::headerFooter::PageNumbers);
+  namespace pn = automation::disp::pageNumbers;
+  auto headerFooter = numbers.Call<AutomationObject>(automation::disp::headersFooters::Item,
+                                                     {Variant::I4(automation::disp::headersFooters::Primary)});
+  const auto pageNumbers = headerFooter.Get<AutomationObject>(automation::disp::headerFooter::PageNumbers);
   pageNumbers.Call(pn::Add, {std::move(alignment), std::move(firstPage)});
   pageNumbers.Put(pn::RestartNumberingAtSection, Variant::Bool(true));
   pageNumbers.Put(pn::StartingNumber, IntegerValue(page.startingNumber));
@@ -27,12 +27,12 @@ AutomationObject InsertPageNumbers(const AutomationObject& numbers, Variant alig
 }
 
 AutomationObject FormatNumberText(const AutomationObject& headerFooter, const params::PageRecord& page) {
-  const auto range = headerFooter.Get<AutomationObject>(dispid::headerFooter::Range);
-  const auto font = range.Get<AutomationObject>(dispid::range::Font);
-  font.Put(dispid::font::Size, RealValue(page.numberFontSize));
-  font.Put(dispid::font::Bold, IntegerValue(page.numberFontBold));
-  font.Put(dispid::font::Name, Variant::Text(page.numberFontName));
-  return range.Get<AutomationObject>(dispid::range::ParagraphFormat);
+  const auto range = headerFooter.Get<AutomationObject>(automation::disp::headerFooter::Range);
+  const auto font = range.Get<AutomationObject>(automation::disp::range::Font);
+  font.Put(automation::disp::font::Size, RealValue(page.numberFontSize));
+  font.Put(automation::disp::font::Bold, IntegerValue(page.numberFontBold));
+  font.Put(automation::disp::font::Name, Variant::Text(page.numberFontName));
+  return range.Get<AutomationObject>(automation::disp::range::ParagraphFormat);
 }
 
 }  // namespace pagelayout

@@ -1,9 +1,9 @@
 #include "pagelayout/SetOddEvenPageNumbers.h"
 
+#include "automation/WordDispIds.h"
 #include "pagelayout/ApplyNormalStyle.h"
 #include "pagelayout/ClearParagraphBorders.h"
 #include "pagelayout/HeaderFooterBinding.h"
-#include "pagelayout/LayoutDispIds.h"
 #include "pagelayout/LayoutValues.h"
 #include "pagelayout/PageNumberSteps.h"
 
@@ -14,12 +14,12 @@ using automation::Variant;
 
 namespace {
 
-namespace hf = dispid::headersFooters;
+namespace hf = automation::disp::headersFooters;
 
 // Font of the number text, then alignment and character-unit indents, then no borders.
 void FormatPages(const AutomationObject& headerFooter, const params::PageRecord& page, std::u16string_view alignment,
                  std::u16string_view leftIndent, std::u16string_view rightIndent) {
-  namespace pf = dispid::paragraphFormat;
+  namespace pf = automation::disp::paragraphFormat;
   const auto format = FormatNumberText(headerFooter, page);
   format.Put(pf::Alignment, IntegerValue(alignment));
   format.Put(pf::CharacterUnitLeftIndent, RealValue(leftIndent));
@@ -41,7 +41,7 @@ void SetOddEvenPageNumbers(automation::HostKind host, AutomationObject, Automati
 
   if (binding.stylesUnnumberedFirstPage && page.firstPageNumber == u"false") {
     const auto first = numbers.Call<AutomationObject>(hf::Item, {Variant::I4(hf::FirstPage)});
-    ApplyNormalStyle(first.Get<AutomationObject>(dispid::headerFooter::Range));
+    ApplyNormalStyle(first.Get<AutomationObject>(automation::disp::headerFooter::Range));
   }
 }
 

@@ -1,6 +1,6 @@
 #include "pagelayout/SetPageLayout.h"
 
-#include "pagelayout/LayoutDispIds.h"
+#include "automation/WordDispIds.h"
 #include "pagelayout/LayoutValues.h"
 #include "pagelayout/SetHeaderFooter.h"
 
@@ -11,7 +11,7 @@ using automation::Variant;
 
 namespace {
 
-namespace ps = dispid::pageSetup;
+namespace ps = automation::disp::pageSetup;
 
 void SetMarginsAndPaper(const AutomationObject& pageSetup, const params::PageRecord& page) {
   pageSetup.Put(ps::TopMargin, RealValue(page.topMargin));
@@ -27,16 +27,16 @@ void SetMarginsAndPaper(const AutomationObject& pageSetup, const params::PageRec
 // The grid is measured in the Normal style's font, so that font is set first and assigned back.
 void SetDocumentGrid(const AutomationObject& document, const AutomationObject& pageSetup,
                      const params::PageRecord& page) {
-  namespace font = dispid::font;
-  const auto styles = document.Get<AutomationObject>(dispid::document::Styles);
-  const auto normal =
-      styles.Call<AutomationObject>(dispid::styles::Item, {Variant::ByRef(Variant::Int(dispid::styles::NormalStyle))});
-  const auto normalFont = normal.Get<AutomationObject>(dispid::style::Font);
+  namespace font = automation::disp::font;
+  const auto styles = document.Get<AutomationObject>(automation::disp::document::Styles);
+  const auto normal = styles.Call<AutomationObject>(automation::disp::styles::Item,
+                                                    {Variant::ByRef(Variant::Int(automation::disp::styles::NormalStyle))});
+  const auto normalFont = normal.Get<AutomationObject>(automation::disp::style::Font);
   normalFont.Put(font::NameFarEast, Variant::Text(page.gridFontName));
   normalFont.Put(font::Size, RealValue(page.gridFontSize));
   normalFont.Put(font::Bold, IntegerValue(page.gridFontBold));
   normalFont.Put(font::Italic, IntegerValue(page.gridFontItalic));
-  normal.Put(dispid::style::Font, normalFont.AsArgument());
+  normal.Put(automation::disp::style::Font, normalFont.AsArgument());
 
   pageSetup.Put(ps::CharsLine, RealValue(page.charsPerLine));
   pageSetup.Put(ps::LinesPage, RealValue(page.linesPerPage));
@@ -46,12 +46,12 @@ void SetDocumentGrid(const AutomationObject& document, const AutomationObject& p
 }  // namespace
 
 void SetPageLayout(automation::HostKind host, AutomationObject document, params::PageRecord page) {
-  const auto pageSetup = document.Get<AutomationObject>(dispid::document::PageSetup);
+  const auto pageSetup = document.Get<AutomationObject>(automation::disp::document::PageSetup);
   SetMarginsAndPaper(pageSetup, page);
   SetHeaderFooter(host, document, page);
   // Exact comparison: a field of blanks still asks for the grid.
   if (page.gridMode != u"") SetDocumentGrid(document, pageSetup, page);
-  document.Call(dispid::document::UndoClear);
+  document.Call(automation::disp::document::UndoClear);
 }
 
 }  // namespace pagelayout

@@ -1,7 +1,7 @@
 #include "pagelayout/SetPageNumbers.h"
 
+#include "automation/WordDispIds.h"
 #include "pagelayout/ClearParagraphBorders.h"
-#include "pagelayout/LayoutDispIds.h"
 #include "pagelayout/LayoutValues.h"
 #include "pagelayout/PageNumberSteps.h"
 
@@ -15,8 +15,8 @@ void SetPageNumbers(automation::HostKind, AutomationObject, AutomationObject num
   auto firstPage = Variant::ByRef(Variant::Int(page.firstPageNumber == u"true" ? 1 : 0));
   const auto headerFooter = InsertPageNumbers(numbers, NumberAlignmentArgument(page), std::move(firstPage), page);
   const auto format = FormatNumberText(headerFooter, page);
-  format.Put(dispid::paragraphFormat::CharacterUnitLeftIndent, RealValue(page.numberLeftIndent));
-  format.Put(dispid::paragraphFormat::CharacterUnitRightIndent, RealValue(page.numberRightIndent));
+  format.Put(automation::disp::paragraphFormat::CharacterUnitLeftIndent, RealValue(page.numberLeftIndent));
+  format.Put(automation::disp::paragraphFormat::CharacterUnitRightIndent, RealValue(page.numberRightIndent));
   ClearParagraphBorders(format);
 }
 

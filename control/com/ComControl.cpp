@@ -44,15 +44,24 @@ ComControl::~ComControl() {
 }
 
 DWORD ComControl::ConnectSink(ComPtr<IDispatch> sink) {
-  const auto cookie = static_cast<DWORD>(control_->ConnectSink(std::make_shared<ComEventSink>(std::move(sink))));
-  sinkCookies_.insert(cookie);
+  const auto cookie = static_cast<DWORD>(control_->ConnectSink(std::make_shared<ComEventSink>(sink)));
+  sinks_.emplace(cookie, std::move(sink));
   return cookie;
 }
 
 bool ComControl::DisconnectSink(DWORD cookie) {
-  if (sinkCookies_.erase(cookie) == 0) return false;
+  if (sinks_.erase(cookie) == 0) return false;
   control_->DisconnectSink(static_cast<int>(cookie));
   return true;
+}
+
+std::vector<Connection> ComControl::Connections() const {
+  std::vector<Connection> connections;
+  for (const auto& [cookie, sink] : sinks_) {
+    ComPtr<IUnknown> unknown = sink.TryQuery<IUnknown>(IID_IUnknown);
+    connections.push_back({std::move(unknown), cookie});
+  }
+  return connections;
 }
 
 std::vector<Guid> ComControl::ExposedAmong(REFIID iid) {
@@ -90,12 +99,12 @@ HRESULT STDMETHODCALLTYPE ComControl::GetTypeInfoCount(UINT* count) {
   return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE ComControl::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
+HRESULT STDMETHODCALLTYPE ComControl::GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) {
   if (info == nullptr) return E_POINTER;
   *info = nullptr;
   if (index != 0) return DISP_E_BADINDEX;
   return GuardEntry([&] {
-    *info = QuorinFormatTypeInfo(kDispatchInterface).Detach();
+    *info = QuorinFormatTypeInfo(kDispatchInterface, locale).Detach();
     return S_OK;
   });
 }
@@ -147,8 +156,16 @@ HRESULT STDMETHODCALLTYPE ComControl::GetGUID(DWORD kind, GUID* guid) {
 // IConnectionPointContainer
 
 HRESULT STDMETHODCALLTYPE ComControl::EnumConnectionPoints(IEnumConnectionPoints** points) {
-  if (points) *points = nullptr;
-  return E_NOTIMPL;
+  if (points == nullptr) return E_POINTER;
+  *points = nullptr;
+  return GuardEntry([&] {
+    // The one connection point, of _DQuorinFormatEvents.
+    ComPtr<IConnectionPoint> events;
+    const HRESULT hr = FindConnectionPoint(kEventInterface, events.Receive());
+    if (FAILED(hr)) return hr;
+    *points = EnumeratorOf<ConnectionPointEnumerator>({std::move(events)});
+    return S_OK;
+  });
 }
 
 HRESULT STDMETHODCALLTYPE ComControl::FindConnectionPoint(REFIID iid, IConnectionPoint** point) {

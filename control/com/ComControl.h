@@ -2,15 +2,17 @@
 // The control as a COM object: the portable CQuorinFormatCtrl behind IDispatch (its dispatch
 // table, type information from QuorinFormatLib), its class information, the connection point of
 // _DQuorinFormatEvents, the object-safety answers, and the minimal embedding, view and persistence
-// interfaces a container expects of an invisible control that persists only its version.
+// interfaces a container expects of an invisible control that persists only its version, with a
+// property page for the Properties verb.
 
+#include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "automation/DispatchRef.h"
 #include "control/Guid.h"
 #include "control/CQuorinFormatCtrl.h"
+#include "control/com/ComEnumerator.h"
 #include "control/com/ComObject.h"
 #include "control/com/ProgIdObjectFactory.h"
 #include "control/com/WindowsMessageBox.h"
@@ -29,6 +31,8 @@ class ComControl final
   DWORD ConnectSink(ComPtr<IDispatch> sink);
   // False when `cookie` names no connected sink.
   bool DisconnectSink(DWORD cookie);
+  // The connected sinks with their cookies, in the order they connected.
+  std::vector<Connection> Connections() const;
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override;
@@ -125,6 +129,8 @@ class ComControl final
 
  private:
   ~ComControl() override;
+  // The Properties verb: the property frame over this control, owned by `parent`.
+  HRESULT ShowPropertyFrame(HWND parent);
   // `iid` when QueryInterface answers it, else nothing: what the object-safety rules call exposed.
   std::vector<Guid> ExposedAmong(REFIID iid);
 
@@ -133,7 +139,7 @@ class ComControl final
   ProgIdObjectFactory objectFactory_;
   automation::DispatchRef controlRef_;
   CQuorinFormatCtrl* control_;
-  std::set<DWORD> sinkCookies_;
+  std::map<DWORD, ComPtr<IDispatch>> sinks_;  // by cookie
 
   ComPtr<IOleClientSite> clientSite_;
   ComPtr<IOleAdviseHolder> adviseHolder_;

@@ -1,6 +1,9 @@
 // The control's embedding, view and persistence interfaces: an invisible control that draws
-// nothing, activates in place without a window of its own and persists only its version.
+// nothing, activates in place without a window of its own, shows its property page for the
+// Properties verb and persists only its version.
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "control/Identity.h"
 #include "control/com/Bstr.h"
@@ -66,14 +69,14 @@ HRESULT STDMETHODCALLTYPE ComControl::GetClipboardData(DWORD, IDataObject** data
   return E_NOTIMPL;
 }
 
-HRESULT STDMETHODCALLTYPE ComControl::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND, LPCRECT) {
+HRESULT STDMETHODCALLTYPE ComControl::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent, LPCRECT) {
   switch (verb) {
     case OLEIVERB_PRIMARY:
     case OLEIVERB_SHOW:
     case OLEIVERB_INPLACEACTIVATE:
     case OLEIVERB_UIACTIVATE: break;
     case OLEIVERB_HIDE: return InPlaceDeactivate();
-    case OLEIVERB_PROPERTIES:
+    case OLEIVERB_PROPERTIES: return ShowPropertyFrame(parent);
     case OLEIVERB_OPEN: return OLEOBJ_S_CANNOT_DOVERB_NOW;
     default: return OLEOBJ_S_INVALIDVERB;
   }
@@ -86,6 +89,19 @@ HRESULT STDMETHODCALLTYPE ComControl::DoVerb(LONG verb, LPMSG, IOleClientSite* s
   if (FAILED(hr)) return hr;
   inPlaceActive_ = true;
   return S_OK;
+}
+
+HRESULT ComControl::ShowPropertyFrame(HWND parent) {
+  CAUUID pages{};
+  const HRESULT hr = GetPages(&pages);
+  if (FAILED(hr)) return hr;
+  const std::unique_ptr<GUID, decltype(&CoTaskMemFree)> ownedPages(pages.pElems, &CoTaskMemFree);
+  // The modal frame of the pages ISpecifyPropertyPages names, over this control, captioned with
+  // its type name; it returns when the user closes it.
+  IUnknown* objects[] = {static_cast<IDispatch*>(this)};
+  const std::u16string caption(identity::kControlTypeName);
+  return OleCreatePropertyFrame(parent, 0, 0, Wide(caption), 1, objects, pages.cElems, pages.pElems,
+                                LOCALE_USER_DEFAULT, 0, nullptr);
 }
 
 HRESULT STDMETHODCALLTYPE ComControl::EnumVerbs(IEnumOLEVERB** verbs) {

@@ -14,6 +14,13 @@
 namespace control::com {
 namespace {
 
+// The system kind LoadTypeLibEx registers the module's library under: win32 or win64.
+#ifdef _WIN64
+constexpr SYSKIND kModuleSysKind = SYS_WIN64;
+#else
+constexpr SYSKIND kModuleSysKind = SYS_WIN32;
+#endif
+
 std::wstring W(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
 std::wstring ClassKey(const Guid& clsid) { return L"CLSID\\" + GuidText(ToGuid(clsid)); }
@@ -62,7 +69,7 @@ HRESULT RegisterControlModule() {
 
 HRESULT UnregisterControlModule() {
   if (FAILED(UnRegisterTypeLib(ToGuid(identity::kTypeLibId), identity::kTypeLibMajorVersion,
-                               identity::kTypeLibMinorVersion, 0, SYS_WIN32)))
+                               identity::kTypeLibMinorVersion, 0, kModuleSysKind)))
     return SELFREG_E_TYPELIB;
   const std::wstring keys[] = {ClassKey(identity::kControlClsid), W(identity::kControlProgId),
                                ClassKey(identity::kPropPageClsid)};

@@ -46,8 +46,12 @@ HRESULT STDMETHODCALLTYPE EventConnectionPoint::Unadvise(DWORD cookie) {
 }
 
 HRESULT STDMETHODCALLTYPE EventConnectionPoint::EnumConnections(IEnumConnections** connections) {
-  if (connections) *connections = nullptr;
-  return E_NOTIMPL;
+  if (connections == nullptr) return E_POINTER;
+  *connections = nullptr;
+  return GuardEntry([&] {
+    *connections = EnumeratorOf<ConnectionEnumerator>(container_->Connections());
+    return S_OK;
+  });
 }
 
 }  // namespace control::com

@@ -1,6 +1,7 @@
 #pragma once
 // The connection point of _DQuorinFormatEvents: Advise connects the sink's IDispatch to the
-// portable control (which fires FinishWordStyleEvent to it), Unadvise disconnects it by cookie.
+// portable control (which fires FinishWordStyleEvent to it), Unadvise disconnects it by cookie,
+// EnumConnections lists the connected sinks.
 
 #include <set>
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "automation/WordDispIds.h"
 #include "docmodel/Properties.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
@@ -125,7 +126,7 @@ class Writer {
   }
 
   static std::uint32_t SizeBit() {
-    static const std::uint32_t bit = 1u << FieldIndex(FontFields(), 0x8D);
+    static const std::uint32_t bit = 1u << FieldIndex(FontFields(), automation::disp::font::Size);
     return bit;
   }
 

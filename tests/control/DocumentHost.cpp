@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
 #include "params/BuiltinParameters.h"
 #include "params/TextConventions.h"
 #include "unicode/Utf.h"
@@ -52,13 +52,12 @@ Variant DocumentHost::SetWordStyleParams(std::u16string otherinfo) const {
 }
 
 void DocumentHost::BoldEverything() {
-  namespace disp = engine::disp;
-  const auto paragraphs = document.Get<AutomationObject>(disp::document::Paragraphs);
-  const auto count = paragraphs.Get<std::int32_t>(disp::paragraphs::Count);
+  const auto paragraphs = document.Get<AutomationObject>(automation::disp::document::Paragraphs);
+  const auto count = paragraphs.Get<std::int32_t>(automation::disp::paragraphs::Count);
   for (std::int32_t i = 1; i <= count; ++i) {
-    const auto range = paragraphs.Call<AutomationObject>(disp::paragraphs::Item, {Variant::I4(i)})
-                           .Get<AutomationObject>(disp::paragraph::Range);
-    range.Get<AutomationObject>(disp::range::Font).Put(disp::font::Bold, Variant::I4(1));
+    const auto range = paragraphs.Call<AutomationObject>(automation::disp::paragraphs::Item, {Variant::I4(i)})
+                           .Get<AutomationObject>(automation::disp::paragraph::Range);
+    range.Get<AutomationObject>(automation::disp::range::Font).Put(automation::disp::font::Bold, Variant::I4(1));
   }
   processor.Journal().Clear();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ControlHost.h"
+#include "automation/WordDispIds.h"
 #include "control/MethodFailure.h"
 #include "docmodel/WordProcessor.h"
 #include "hosting/DocModelObjectFactory.h"
@@ -14,8 +15,6 @@ namespace {
 
 using automation::AutomationObject;
 using automation::Variant;
-
-constexpr automation::DispId kDocuments = 0x06, kItem = 0x00;
 
 TEST(GetVersion, WithoutAWordProcessorShowsTheMessageAndStillAnswers) {
   hosting::DocModelObjectFactory nothingInstalled;
@@ -42,7 +41,9 @@ TEST(GetVersion, FormatsTheSampleDocumentAndKeepsTheSampleParameters) {
   EXPECT_EQ(opens[0].argumentTypes, std::vector<std::string>{"VT_BYREF|VT_BSTR"});
 
   // The word processor stays visible with the formatted document open.
-  const auto document = word.Application().Get<AutomationObject>(kDocuments).Call<AutomationObject>(kItem, {Variant::I4(1)});
+  const auto document = word.Application()
+                            .Get<AutomationObject>(automation::disp::application::Documents)
+                            .Call<AutomationObject>(automation::disp::documents::Item, {Variant::I4(1)});
   const auto view = word.View(document);
   EXPECT_TRUE(view.Display().visible);
   EXPECT_FLOAT_EQ(view.PageSetup().topMargin, 70.9f);

@@ -6,9 +6,9 @@
 
 #include "DocumentHost.h"
 #include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
 #include "control/MethodFailure.h"
 #include "docmodel/FaultPlan.h"
-#include "engine/WordDispIds.h"
 #include "params/BuiltinParameters.h"
 #include "unicode/Utf.h"
 
@@ -17,6 +17,7 @@ namespace {
 
 using automation::Variant;
 using docmodel::HostProfile;
+namespace disp = automation::disp;
 
 constexpr float kSampleTopMargin = 70.9f;  // of the built-in page list
 
@@ -282,11 +283,10 @@ TEST(FinishWordStyleEvent, ReachesEverySinkBeforeTheMethodReturns) {
 
 TEST(RemoveSegmentBookmarks, DeletesByExactPrefixWalkingBackwards) {
   DocumentHost host(HostProfile::Word, Marked({u"", u"t"}));
-  namespace disp = engine::disp;
-  const auto bookmarks = host.document.Get<automation::AutomationObject>(disp::document::Bookmarks);
-  const auto content = host.document.Get<automation::AutomationObject>(0x29);
+  const auto bookmarks = host.document.Get<automation::AutomationObject>(automation::disp::document::Bookmarks);
+  const auto content = host.document.Get<automation::AutomationObject>(disp::document::Content);
   for (const char16_t* name : {u"quori", u"Quorin1", u"QUORIN_x", u"keep"}) {
-    bookmarks.Call(disp::bookmarks::Add, {Variant::Text(name), content.AsArgument()});
+    bookmarks.Call(automation::disp::bookmarks::Add, {Variant::Text(name), content.AsArgument()});
   }
   host.processor.Journal().Clear();
   host.SetWordStyle();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
 #include "tests/support/DocFixture.h"
 
 namespace {
@@ -11,11 +12,12 @@ using automation::AutomationError;
 using automation::AutomationObject;
 using automation::Variant;
 using docfixture::Doc;
+namespace disp = automation::disp;
 
-AutomationObject Bookmarks(const Doc& doc) { return doc.document.Get<AutomationObject>(0x04); }
+AutomationObject Bookmarks(const Doc& doc) { return doc.document.Get<AutomationObject>(disp::document::Bookmarks); }
 
 void Add(const Doc& doc, std::u16string name, const AutomationObject& range) {
-  Bookmarks(doc).Call(0x05, {Variant::Text(std::move(name)), Variant::ByRef(range.AsArgument())});
+  Bookmarks(doc).Call(disp::bookmarks::Add, {Variant::Text(std::move(name)), Variant::ByRef(range.AsArgument())});
 }
 
 docmodel::BookmarkSnapshot Only(const Doc& doc) {
@@ -53,13 +55,18 @@ TEST(Bookmarks, ItemsAreAlphabeticalAndNamesIgnoreCase) {
   Add(doc, u"Alpha", doc.Range(2, 3));
   Add(doc, u"gamma", doc.Range(4, 5));
   const auto bookmarks = Bookmarks(doc);
-  EXPECT_EQ(bookmarks.Get<int>(0x02), 3);
+  EXPECT_EQ(bookmarks.Get<int>(disp::bookmarks::Count), 3);
   std::u16string order;
-  for (int i = 1; i <= 3; ++i) order += bookmarks.Call<AutomationObject>(0, {Variant::ByRef(Variant::I4(i))}).Get<std::u16string>(0);
+  for (int i = 1; i <= 3; ++i)
+    order += bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {Variant::ByRef(Variant::I4(i))})
+                 .Get<std::u16string>(disp::bookmark::Name);
   EXPECT_EQ(order, u"Alphabetagamma");
-  EXPECT_EQ(bookmarks.Call<AutomationObject>(0, {Variant::Text(u"ALPHA")}).Get<AutomationObject>(0x01).Get<int>(0x03), 2);
-  EXPECT_THROW(bookmarks.Call(0, {Variant::Text(u"delta")}), AutomationError);
-  EXPECT_THROW(bookmarks.Call(0, {Variant::I4(4)}), AutomationError);
+  EXPECT_EQ(bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {Variant::Text(u"ALPHA")})
+                .Get<AutomationObject>(disp::bookmark::Range)
+                .Get<int>(disp::range::Start),
+            2);
+  EXPECT_THROW(bookmarks.Call(disp::bookmarks::Item, {Variant::Text(u"delta")}), AutomationError);
+  EXPECT_THROW(bookmarks.Call(disp::bookmarks::Item, {Variant::I4(4)}), AutomationError);
 }
 
 TEST(Bookmarks, AddingAnExistingNameMovesIt) {
@@ -72,30 +79,34 @@ TEST(Bookmarks, AddingAnExistingNameMovesIt) {
 TEST(Bookmarks, InsertAfterLeavesTheBookmarkAlone) {
   Doc doc("abc|def");
   Add(doc, u"seg", doc.Range(0, 4));
-  const auto range = Bookmarks(doc).Call<AutomationObject>(0, {Variant::Text(u"seg")}).Get<AutomationObject>(0x01);
-  range.Call(0x68, {Variant::Text(u"\r")});
+  const auto range = Bookmarks(doc)
+                         .Call<AutomationObject>(disp::bookmarks::Item, {Variant::Text(u"seg")})
+                         .Get<AutomationObject>(disp::bookmark::Range);
+  range.Call(disp::range::InsertAfter, {Variant::Text(u"\r")});
   EXPECT_EQ(Only(doc), (docmodel::BookmarkSnapshot{u"seg", 0, 4}));
-  EXPECT_EQ(range.Get<int>(0x04), 5);
+  EXPECT_EQ(range.Get<int>(disp::range::End), 5);
 }
 
 TEST(Bookmarks, InsertBeforeExpandsTheBookmark) {
   Doc doc("abc|def");
   Add(doc, u"seg", doc.Range(4, 8));
-  const auto range = Bookmarks(doc).Call<AutomationObject>(0, {Variant::Text(u"seg")}).Get<AutomationObject>(0x01);
-  range.Call(0x66, {Variant::Text(u"\r\r")});
+  const auto range = Bookmarks(doc)
+                         .Call<AutomationObject>(disp::bookmarks::Item, {Variant::Text(u"seg")})
+                         .Get<AutomationObject>(disp::bookmark::Range);
+  range.Call(disp::range::InsertBefore, {Variant::Text(u"\r\r")});
   EXPECT_EQ(Only(doc), (docmodel::BookmarkSnapshot{u"seg", 4, 10}));
-  range.Call(0x68, {Variant::Text(u"X")});
+  range.Call(disp::range::InsertAfter, {Variant::Text(u"X")});
   EXPECT_EQ(docfixture::Notation(doc.View()), "abc|||defX");
   // Behind the final mark nothing can go: the text lands in front of it, inside the bookmark.
   EXPECT_EQ(Only(doc), (docmodel::BookmarkSnapshot{u"seg", 4, 11}));
-  EXPECT_EQ(range.Get<int>(0x04), 11);
+  EXPECT_EQ(range.Get<int>(disp::range::End), 11);
 }
 
 TEST(Bookmarks, TextAtTheBoundariesFallsInsideAtTheStartOutsideAtTheEnd) {
   Doc doc("abcdef");
   Add(doc, u"mid", doc.Range(2, 4));
-  doc.Range(2, 2).Put(0x00, Variant::Text(u"X"));
-  doc.Range(5, 5).Put(0x00, Variant::Text(u"Y"));
+  doc.Range(2, 2).Put(disp::range::Text, Variant::Text(u"X"));
+  doc.Range(5, 5).Put(disp::range::Text, Variant::Text(u"Y"));
   EXPECT_EQ(Only(doc), (docmodel::BookmarkSnapshot{u"mid", 2, 5}));
 }
 
@@ -103,8 +114,14 @@ TEST(Bookmarks, ReplacingAllOfItsTextDeletesTheBookmark) {
   Doc doc("abcdef");
   Add(doc, u"full", doc.Range(1, 3));
   Add(doc, u"empty", doc.Range(5, 5));
-  Bookmarks(doc).Call<AutomationObject>(0, {Variant::Text(u"full")}).Get<AutomationObject>(0x01).Put(0x00, Variant::Text(u"XY"));
-  Bookmarks(doc).Call<AutomationObject>(0, {Variant::Text(u"empty")}).Get<AutomationObject>(0x01).Put(0x00, Variant::Text(u"Z"));
+  Bookmarks(doc)
+      .Call<AutomationObject>(disp::bookmarks::Item, {Variant::Text(u"full")})
+      .Get<AutomationObject>(disp::bookmark::Range)
+      .Put(disp::range::Text, Variant::Text(u"XY"));
+  Bookmarks(doc)
+      .Call<AutomationObject>(disp::bookmarks::Item, {Variant::Text(u"empty")})
+      .Get<AutomationObject>(disp::bookmark::Range)
+      .Put(disp::range::Text, Variant::Text(u"Z"));
   EXPECT_EQ(Only(doc), (docmodel::BookmarkSnapshot{u"empty", 5, 5})) << "an empty bookmark stays empty, its text to the right";
   EXPECT_EQ(doc.View().Text(), u"aXYdeZf\r");
 }
@@ -113,7 +130,7 @@ TEST(Bookmarks, DeleteRemovesOnlyThatBookmark) {
   Doc doc("abc");
   Add(doc, u"one", doc.Range(0, 1));
   Add(doc, u"two", doc.Range(1, 2));
-  Bookmarks(doc).Call<AutomationObject>(0, {Variant::I4(1)}).Call(0x0B);
+  Bookmarks(doc).Call<AutomationObject>(disp::bookmarks::Item, {Variant::I4(1)}).Call(disp::bookmark::Delete);
   EXPECT_EQ(Only(doc).name, u"two");
   EXPECT_EQ(doc.View().Text(), u"abc\r") << "the text stays";
 }
@@ -121,8 +138,8 @@ TEST(Bookmarks, DeleteRemovesOnlyThatBookmark) {
 TEST(Bookmarks, ParagraphBookmarkFollowsEditsBeforeIt) {
   Doc doc("一|二|三");
   Add(doc, u"p3", doc.ParagraphRange(3));
-  doc.ParagraphRange(1).Call(0x7F, {Variant::ByRef(Variant::I4(1)), Variant::ByRef(Variant::I4(1))});
-  doc.Range(0, 1).Put(0x00, Variant::Text(u"二二二"));
+  doc.ParagraphRange(1).Call(disp::range::Delete, {Variant::ByRef(Variant::I4(1)), Variant::ByRef(Variant::I4(1))});
+  doc.Range(0, 1).Put(disp::range::Text, Variant::Text(u"二二二"));
   EXPECT_EQ(Only(doc), (docmodel::BookmarkSnapshot{u"p3", 4, 6}));
   docfixture::ExpectInvariants(doc.View());
 }

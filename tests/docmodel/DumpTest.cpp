@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "automation/WordDispIds.h"
 #include "tests/support/DocFixture.h"
 
 namespace {
@@ -9,16 +10,23 @@ namespace {
 using automation::AutomationObject;
 using automation::Variant;
 using docfixture::Doc;
+namespace disp = automation::disp;
 
 TEST(Dump, ShowsParagraphsDirectFormatPageSetupHeadersBookmarksAndStyles) {
   Doc doc("标题|正文");
   const auto title = doc.ParagraphRange(1);
-  title.Get<AutomationObject>(0x44E).Put(0x65, Variant::I4(1));
-  title.Get<AutomationObject>(0x05).Put(0x8D, Variant::Float(22));
-  doc.document.Get<AutomationObject>(0x04).Call(0x05, {Variant::Text(u"quorin0_WritName_1_"), title.AsArgument()});
-  const auto footers = doc.document.Get<AutomationObject>(0x0F).Call<AutomationObject>(0, {Variant::I4(1)}).Get<AutomationObject>(0x7A);
-  footers.Call<AutomationObject>(0, {Variant::I4(1)}).Get<AutomationObject>(0x05).Call(0x65, {Variant::I4(1), Variant::I4(1)});
-  doc.document.Get<AutomationObject>(0x16).Call(0x64, {Variant::Text(u"quorinJudge0"), Variant::I4(1)});
+  title.Get<AutomationObject>(disp::range::ParagraphFormat).Put(disp::paragraphFormat::Alignment, Variant::I4(1));
+  title.Get<AutomationObject>(disp::range::Font).Put(disp::font::Size, Variant::Float(22));
+  doc.document.Get<AutomationObject>(disp::document::Bookmarks)
+      .Call(disp::bookmarks::Add, {Variant::Text(u"quorin0_WritName_1_"), title.AsArgument()});
+  const auto footers = doc.document.Get<AutomationObject>(disp::document::Sections)
+                           .Call<AutomationObject>(disp::sections::Item, {Variant::I4(1)})
+                           .Get<AutomationObject>(disp::section::Footers);
+  footers.Call<AutomationObject>(disp::headersFooters::Item, {Variant::I4(1)})
+      .Get<AutomationObject>(disp::headerFooter::PageNumbers)
+      .Call(disp::pageNumbers::Add, {Variant::I4(1), Variant::I4(1)});
+  doc.document.Get<AutomationObject>(disp::document::Styles)
+      .Call(disp::styles::Add, {Variant::Text(u"quorinJudge0"), Variant::I4(1)});
 
   const std::string dump = doc.word.Dump(doc.document);
   for (const char* line : {"1 page 1 [正文] \"标题\"\n   format: Alignment=1\n   sizes: 22x3\n",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
 #include "tests/support/DocFixture.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using automation::AutomationObject;
 using automation::Variant;
 using docfixture::Doc;
+namespace disp = automation::disp;
 
 enum class Op { Delete, DeleteUnit, Text, InsertBefore, InsertAfter };
 
@@ -53,17 +55,26 @@ TEST(Editing, RangeEditsFollowWordsRules) {
     for (const char* p = c.text; *p; ++p) value.push_back(static_cast<char16_t>(*p));
     int result = -1;
     switch (c.op) {
-      case Op::Delete: result = range.Call<int>(0x7F, {}); break;
-      case Op::DeleteUnit:
-        result = range.Call<int>(0x7F, {Variant::ByRef(Variant::Int(c.text[0] - '0')), Variant::ByRef(Variant::Int(1))});
+      case Op::Delete:
+        result = range.Call<int>(disp::range::Delete, {});
         break;
-      case Op::Text: range.Put(0x00, Variant::Text(value)); break;
-      case Op::InsertBefore: range.Call(0x66, {Variant::Text(value)}); break;
-      case Op::InsertAfter: range.Call(0x68, {Variant::Text(value)}); break;
+      case Op::DeleteUnit:
+        result = range.Call<int>(disp::range::Delete,
+                                 {Variant::ByRef(Variant::Int(c.text[0] - '0')), Variant::ByRef(Variant::Int(1))});
+        break;
+      case Op::Text:
+        range.Put(disp::range::Text, Variant::Text(value));
+        break;
+      case Op::InsertBefore:
+        range.Call(disp::range::InsertBefore, {Variant::Text(value)});
+        break;
+      case Op::InsertAfter:
+        range.Call(disp::range::InsertAfter, {Variant::Text(value)});
+        break;
     }
     EXPECT_EQ(doc.Notation(), c.expected) << c.what;
-    EXPECT_EQ(range.Get<int>(0x03), c.rangeStart) << c.what;
-    EXPECT_EQ(range.Get<int>(0x04), c.rangeEnd) << c.what;
+    EXPECT_EQ(range.Get<int>(disp::range::Start), c.rangeStart) << c.what;
+    EXPECT_EQ(range.Get<int>(disp::range::End), c.rangeEnd) << c.what;
     if (c.result >= 0) {
       EXPECT_EQ(result, c.result) << c.what;
     }
@@ -74,21 +85,21 @@ TEST(Editing, RangeEditsFollowWordsRules) {
 TEST(Editing, OtherRangesMoveWithEdits) {
   Doc doc("abc|def|ghi");
   const auto before = doc.Range(0, 2), around = doc.Range(1, 6), after = doc.ParagraphRange(3);
-  doc.Range(4, 5).Put(0x00, Variant::Text(u"XYZ"));  // "d" -> "XYZ"
-  EXPECT_EQ(before.Get<std::u16string>(0x00), u"ab");
-  EXPECT_EQ(around.Get<std::u16string>(0x00), u"bc\rXYZe");
-  EXPECT_EQ(after.Get<std::u16string>(0x00), u"ghi\r");
-  doc.Range(0, 4).Call(0x7F, {});
-  EXPECT_EQ(after.Get<std::u16string>(0x00), u"ghi\r") << "a range behind a deletion keeps its text";
-  EXPECT_EQ(before.Get<int>(0x03), 0);
-  EXPECT_EQ(before.Get<int>(0x04), 0) << "a deleted range collapses where the deletion was";
+  doc.Range(4, 5).Put(disp::range::Text, Variant::Text(u"XYZ"));  // "d" -> "XYZ"
+  EXPECT_EQ(before.Get<std::u16string>(disp::range::Text), u"ab");
+  EXPECT_EQ(around.Get<std::u16string>(disp::range::Text), u"bc\rXYZe");
+  EXPECT_EQ(after.Get<std::u16string>(disp::range::Text), u"ghi\r");
+  doc.Range(0, 4).Call(disp::range::Delete, {});
+  EXPECT_EQ(after.Get<std::u16string>(disp::range::Text), u"ghi\r") << "a range behind a deletion keeps its text";
+  EXPECT_EQ(before.Get<int>(disp::range::Start), 0);
+  EXPECT_EQ(before.Get<int>(disp::range::End), 0) << "a deleted range collapses where the deletion was";
 }
 
 TEST(Editing, NewParagraphsInheritTheParagraphTheyAreInsertedInto) {
   Doc doc("ab|cd");
-  doc.ParagraphRange(2).Get<AutomationObject>(0x44E).Put(0x65, Variant::I4(1));
-  doc.ParagraphRange(2).Get<AutomationObject>(0x05).Put(0x8D, Variant::Float(22));
-  doc.Range(3, 3).Call(0x66, {Variant::Text(u"\r\r")});
+  doc.ParagraphRange(2).Get<AutomationObject>(disp::range::ParagraphFormat).Put(disp::paragraphFormat::Alignment, Variant::I4(1));
+  doc.ParagraphRange(2).Get<AutomationObject>(disp::range::Font).Put(disp::font::Size, Variant::Float(22));
+  doc.Range(3, 3).Call(disp::range::InsertBefore, {Variant::Text(u"\r\r")});
   const auto view = doc.View();
   ASSERT_EQ(docfixture::Notation(view), "ab|||cd");
   for (int i = 2; i <= 4; ++i) EXPECT_EQ(view.Paragraph(i).format.alignment, 1) << i;
@@ -98,11 +109,11 @@ TEST(Editing, NewParagraphsInheritTheParagraphTheyAreInsertedInto) {
 
 TEST(Editing, JoinedParagraphKeepsTheFirstParagraphsFormat) {
   Doc doc("ab|cd|ef");
-  doc.ParagraphRange(1).Get<AutomationObject>(0x44E).Put(0x65, Variant::I4(2));
-  doc.Range(2, 3).Call(0x7F, {});  // the mark of "ab"
+  doc.ParagraphRange(1).Get<AutomationObject>(disp::range::ParagraphFormat).Put(disp::paragraphFormat::Alignment, Variant::I4(2));
+  doc.Range(2, 3).Call(disp::range::Delete, {});  // the mark of "ab"
   EXPECT_EQ(doc.Notation(), "abcd|ef");
   EXPECT_EQ(doc.View().Paragraph(1).format.alignment, 2);
-  doc.ParagraphRange(1).Call(0x7F, {});  // a whole paragraph: the next keeps its own format
+  doc.ParagraphRange(1).Call(disp::range::Delete, {});  // a whole paragraph: the next keeps its own format
   EXPECT_EQ(doc.Notation(), "ef");
   EXPECT_EQ(doc.View().Paragraph(1).format.alignment, 0);
 }
@@ -110,31 +121,31 @@ TEST(Editing, JoinedParagraphKeepsTheFirstParagraphsFormat) {
 TEST(Editing, StartAndEndPutsKeepTheRangeOrdered) {
   Doc doc("abcdef");
   const auto range = doc.Range(1, 3);
-  range.Put(0x03, Variant::I4(5));
-  EXPECT_EQ(range.Get<int>(0x04), 5) << "a start beyond the end moves the end";
-  range.Put(0x04, Variant::I4(2));
-  EXPECT_EQ(range.Get<int>(0x03), 2) << "an end before the start moves the start";
-  range.Put(0x04, Variant::I4(100));
-  EXPECT_EQ(range.Get<int>(0x04), 7) << "clamped to the story";
+  range.Put(disp::range::Start, Variant::I4(5));
+  EXPECT_EQ(range.Get<int>(disp::range::End), 5) << "a start beyond the end moves the end";
+  range.Put(disp::range::End, Variant::I4(2));
+  EXPECT_EQ(range.Get<int>(disp::range::Start), 2) << "an end before the start moves the start";
+  range.Put(disp::range::End, Variant::I4(100));
+  EXPECT_EQ(range.Get<int>(disp::range::End), 7) << "clamped to the story";
   EXPECT_THROW(doc.Range(-1, 2), automation::AutomationError);
-  EXPECT_EQ(doc.Range(3, 100).Get<int>(0x04), 7);
+  EXPECT_EQ(doc.Range(3, 100).Get<int>(disp::range::End), 7);
 }
 
 TEST(Editing, WholeStoryAndContentCoverTheStory) {
   Doc doc("ab|cd");
   const auto range = doc.Range(1, 1);
-  range.Call(0x80, {});
-  EXPECT_EQ(range.Get<int>(0x03), 0);
-  EXPECT_EQ(range.Get<int>(0x04), 6);
-  EXPECT_EQ(doc.document.Get<AutomationObject>(0x29).Get<std::u16string>(0x00), u"ab\rcd\r");
+  range.Call(disp::range::WholeStory, {});
+  EXPECT_EQ(range.Get<int>(disp::range::Start), 0);
+  EXPECT_EQ(range.Get<int>(disp::range::End), 6);
+  EXPECT_EQ(doc.document.Get<AutomationObject>(disp::document::Content).Get<std::u16string>(disp::range::Text), u"ab\rcd\r");
 }
 
 TEST(Editing, EveryEditAddsAnUndoEntryAndUndoClearEmptiesTheList) {
   Doc doc("ab");
-  doc.Range(0, 0).Put(0x00, Variant::Text(u"x"));
-  doc.Range(0, 1).Get<AutomationObject>(0x05).Put(0x82, Variant::I4(1));
+  doc.Range(0, 0).Put(disp::range::Text, Variant::Text(u"x"));
+  doc.Range(0, 1).Get<AutomationObject>(disp::range::Font).Put(disp::font::Bold, Variant::I4(1));
   EXPECT_EQ(doc.View().UndoEntries(), 2);
-  doc.document.Call(0xFE);
+  doc.document.Call(disp::document::UndoClear);
   EXPECT_EQ(doc.View().UndoEntries(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
 #include "docmodel/FaultPlan.h"
 #include "tests/support/DocFixture.h"
 
@@ -13,14 +14,16 @@ using automation::AutomationObject;
 using automation::InvokeKind;
 using automation::Variant;
 using docfixture::Doc;
+namespace disp = automation::disp;
 
 TEST(Journal, RecordsObjectMemberKindArgumentFormsAndFailures) {
   Doc doc("ab");
   doc.word.Journal().Clear();
-  const auto range = doc.document.Call<AutomationObject>(0x7D0, {Variant::ByRef(Variant::I4(0)), Variant::ByRef(Variant::I4(1))});
-  range.Call(0x7F, {Variant::ByRef(Variant::Int(1)), Variant::ByRef(Variant::Int(1))});
+  const auto range = doc.document.Call<AutomationObject>(disp::document::Range,
+                                                         {Variant::ByRef(Variant::I4(0)), Variant::ByRef(Variant::I4(1))});
+  range.Call(disp::range::Delete, {Variant::ByRef(Variant::Int(1)), Variant::ByRef(Variant::Int(1))});
   EXPECT_THROW(doc.document.Get<Variant>(0x4242), AutomationError);
-  doc.document.Get<AutomationObject>(0x01);
+  doc.document.Get<AutomationObject>(disp::document::PrimaryApplication);
 
   const auto& calls = doc.word.Journal().Calls();
   ASSERT_EQ(calls.size(), 4u);
@@ -42,7 +45,8 @@ TEST(Journal, KeepsNoObjectAlive) {
   const long before = automation::Dispatch::LiveObjects();
   {
     const auto range = doc.Range(0, 1);
-    doc.document.Get<AutomationObject>(0x04).Call(0x05, {Variant::Text(u"mark"), Variant::ByRef(range.AsArgument())});
+    doc.document.Get<AutomationObject>(disp::document::Bookmarks)
+        .Call(disp::bookmarks::Add, {Variant::Text(u"mark"), Variant::ByRef(range.AsArgument())});
   }
   EXPECT_EQ(automation::Dispatch::LiveObjects(), before) << "a recorded object argument outlived its call";
   const auto& add = doc.word.Journal().Calls().back();
@@ -53,22 +57,22 @@ TEST(Journal, RecordingCanBeSwitchedOff) {
   Doc doc("ab");
   doc.word.Journal().Clear();
   doc.word.Journal().SetRecording(false);
-  doc.document.Get<AutomationObject>(0x10);
+  doc.document.Get<AutomationObject>(disp::document::Paragraphs);
   EXPECT_EQ(doc.word.Journal().Size(), 0u);
 }
 
 TEST(Faults, TheNthCallFailsWithANamedInjectedError) {
   Doc doc("ab");
   doc.word.Faults().FailCall(2);
-  const auto paragraphs = doc.document.Get<AutomationObject>(0x10);
+  const auto paragraphs = doc.document.Get<AutomationObject>(disp::document::Paragraphs);
   try {
-    paragraphs.Call(0, {Variant::I4(1)});
+    paragraphs.Call(disp::paragraphs::Item, {Variant::I4(1)});
     ADD_FAILURE() << "call 2 must fail";
   } catch (const AutomationError& error) {
     EXPECT_EQ(error.Code(), docmodel::FaultPlan::kInjectedCode);
     EXPECT_STREQ(error.what(), "docmodel: injected failure of Paragraphs.Item (call 2)");
   }
-  EXPECT_NO_THROW(paragraphs.Call(0, {Variant::I4(1)})) << "only that call fails";
+  EXPECT_NO_THROW(paragraphs.Call(disp::paragraphs::Item, {Variant::I4(1)})) << "only that call fails";
   EXPECT_TRUE(doc.word.Journal().Calls().at(doc.word.Journal().Size() - 2).failed);
 }
 
@@ -76,11 +80,11 @@ TEST(Faults, EveryCallOfAMemberFailsAndNothingChanges) {
   Doc doc("ab");
   doc.word.Faults().FailMember(u"Range", u"Text");
   const auto range = doc.Range(0, 1);
-  EXPECT_THROW(range.Put(0x00, Variant::Text(u"X")), AutomationError);
-  EXPECT_THROW(range.Get<std::u16string>(0x00), AutomationError);
+  EXPECT_THROW(range.Put(disp::range::Text, Variant::Text(u"X")), AutomationError);
+  EXPECT_THROW(range.Get<std::u16string>(disp::range::Text), AutomationError);
   EXPECT_EQ(doc.View().Text(), u"ab\r");
   doc.word.Faults().Clear();
-  EXPECT_EQ(range.Get<std::u16string>(0x00), u"a");
+  EXPECT_EQ(range.Get<std::u16string>(disp::range::Text), u"a");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
 #include "docmodel/WordErrors.h"
 #include "tests/support/DocFixture.h"
 
@@ -17,8 +18,7 @@ using automation::AutomationObject;
 using automation::Variant;
 using docfixture::Doc;
 
-constexpr automation::DispId kPageSetup = 0x44D, kTopMargin = 0x64, kPageWidth = 0x69, kStyles = 0x16,
-                             kStyleParagraphFormat = 0x09, kRangeParagraphFormat = 0x44E, kLineSpacing = 0x6D;
+namespace disp = automation::disp;
 
 struct Target {
   const char* name;
@@ -28,20 +28,20 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"top margin", [](const Doc& d) { return d.document.Get<AutomationObject>(kPageSetup); }, kTopMargin,
-     [](const Doc& d) { return d.View().PageSetup().topMargin; }},
-    {"page width", [](const Doc& d) { return d.document.Get<AutomationObject>(kPageSetup); }, kPageWidth,
-     [](const Doc& d) { return d.View().PageSetup().pageWidth; }},
+    {"top margin", [](const Doc& d) { return d.document.Get<AutomationObject>(disp::document::PageSetup); },
+     disp::pageSetup::TopMargin, [](const Doc& d) { return d.View().PageSetup().topMargin; }},
+    {"page width", [](const Doc& d) { return d.document.Get<AutomationObject>(disp::document::PageSetup); },
+     disp::pageSetup::PageWidth, [](const Doc& d) { return d.View().PageSetup().pageWidth; }},
     {"a style's line spacing",
      [](const Doc& d) {
-       return d.document.Get<AutomationObject>(kStyles)
-           .Call<AutomationObject>(0, {Variant::I4(-1)})
-           .Get<AutomationObject>(kStyleParagraphFormat);
+       return d.document.Get<AutomationObject>(disp::document::Styles)
+           .Call<AutomationObject>(disp::styles::Item, {Variant::I4(disp::styles::NormalStyle)})
+           .Get<AutomationObject>(disp::style::ParagraphFormat);
      },
-     kLineSpacing, [](const Doc& d) { return d.View().Style(u"正文")->format.lineSpacing; }},
+     disp::paragraphFormat::LineSpacing, [](const Doc& d) { return d.View().Style(u"正文")->format.lineSpacing; }},
     {"a paragraph's line spacing",
-     [](const Doc& d) { return d.ParagraphRange(1).Get<AutomationObject>(kRangeParagraphFormat); }, kLineSpacing,
-     [](const Doc& d) { return d.View().Paragraph(1).format.lineSpacing; }},
+     [](const Doc& d) { return d.ParagraphRange(1).Get<AutomationObject>(disp::range::ParagraphFormat); },
+     disp::paragraphFormat::LineSpacing, [](const Doc& d) { return d.View().Paragraph(1).format.lineSpacing; }},
 };
 
 TEST(MeasurementLimit, LengthsUpTo1584PointsAreTakenLargerOnesRefused) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "automation/WordDispIds.h"
 #include "tests/support/DocFixture.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 using automation::AutomationObject;
 using automation::Variant;
 using docfixture::Doc;
+namespace disp = automation::disp;
 
 std::string Lines(int count) {
   std::string notation;
@@ -21,17 +23,20 @@ std::string Lines(int count) {
 
 // A page whose text box holds exactly ten lines of the Normal style.
 void TenLinesAPage(const Doc& doc) {
-  doc.document.Get<AutomationObject>(0x44D).Put(0x6A, Variant::Float(72 + 72 + 200));
-  const auto normal = doc.document.Get<AutomationObject>(0x16).Call<AutomationObject>(0, {Variant::ByRef(Variant::Int(-1))});
-  const auto format = normal.Get<AutomationObject>(0x09);
-  format.Put(0x6E, Variant::I4(4));
-  format.Put(0x6D, Variant::Float(20));
+  doc.document.Get<AutomationObject>(disp::document::PageSetup).Put(disp::pageSetup::PageHeight, Variant::Float(72 + 72 + 200));
+  const auto normal = doc.document.Get<AutomationObject>(disp::document::Styles)
+                          .Call<AutomationObject>(disp::styles::Item, {Variant::ByRef(Variant::Int(-1))});
+  const auto format = normal.Get<AutomationObject>(disp::style::ParagraphFormat);
+  format.Put(disp::paragraphFormat::LineSpacingRule, Variant::I4(4));
+  format.Put(disp::paragraphFormat::LineSpacing, Variant::Float(20));
 }
 
 int PageCount(const Doc& doc) {
-  const int statistic = doc.document.Call<int>(0x76, {Variant::I4(2), Variant::ByRef(Variant::I4(0))});
-  const auto pane = doc.document.Get<AutomationObject>(0x2A).Get<AutomationObject>(0x01);
-  EXPECT_EQ(statistic, pane.Get<AutomationObject>(0x13).Get<int>(0x02)) << "both page counts agree";
+  const int statistic =
+      doc.document.Call<int>(disp::document::ComputeStatistics, {Variant::I4(2), Variant::ByRef(Variant::I4(0))});
+  const auto pane =
+      doc.document.Get<AutomationObject>(disp::document::ActiveWindow).Get<AutomationObject>(disp::window::ActivePane);
+  EXPECT_EQ(statistic, pane.Get<AutomationObject>(disp::pane::Pages).Get<int>(disp::pages::Count)) << "both page counts agree";
   EXPECT_EQ(statistic, doc.View().PageCount());
   return statistic;
 }
@@ -48,13 +53,15 @@ TEST(Pages, AFullPageAndOneLineTooMany) {
 TEST(Pages, AFooterPastTheBottomMarginTakesALineFromThePage) {
   Doc doc(Lines(10));
   TenLinesAPage(doc);
-  const auto footer = doc.document.Get<AutomationObject>(0x0F).Call<AutomationObject>(0, {Variant::I4(1)})
-                          .Get<AutomationObject>(0x7A).Call<AutomationObject>(0, {Variant::I4(1)})
-                          .Get<AutomationObject>(0x00);
+  const auto footer = doc.document.Get<AutomationObject>(disp::document::Sections)
+                          .Call<AutomationObject>(disp::sections::Item, {Variant::I4(1)})
+                          .Get<AutomationObject>(disp::section::Footers)
+                          .Call<AutomationObject>(disp::headersFooters::Item, {Variant::I4(1)})
+                          .Get<AutomationObject>(disp::headerFooter::Range);
   // The empty 9-point footer (11.7 points) 49.6 points from the bottom fits in the 72-point margin;
   // at 17 points (22.1 high) it ends at 71.7 and still fits, at 18 (23.4) it reaches 73 and pushes.
   for (const auto& [size, pages] : {std::pair{9.0f, 1}, std::pair{17.0f, 1}, std::pair{18.0f, 2}}) {
-    footer.Get<AutomationObject>(0x05).Put(0x8D, Variant::Float(size));
+    footer.Get<AutomationObject>(disp::range::Font).Put(disp::font::Size, Variant::Float(size));
     EXPECT_EQ(PageCount(doc), pages) << "footer of " << size << " points";
   }
 }
@@ -63,38 +70,42 @@ TEST(Pages, LayoutFollowsEveryChange) {
   Doc doc(Lines(10));
   TenLinesAPage(doc);
   ASSERT_EQ(PageCount(doc), 1);
-  doc.Range(0, 0).Call(0x66, {Variant::Text(u"\r")});
+  doc.Range(0, 0).Call(disp::range::InsertBefore, {Variant::Text(u"\r")});
   EXPECT_EQ(PageCount(doc), 2) << "an inserted paragraph";
-  doc.ParagraphRange(1).Call(0x7F, {});
+  doc.ParagraphRange(1).Call(disp::range::Delete, {});
   EXPECT_EQ(PageCount(doc), 1) << "a deleted paragraph";
-  doc.ParagraphRange(5).Get<AutomationObject>(0x44E).Put(0x68, Variant::I4(-1));
+  doc.ParagraphRange(5)
+      .Get<AutomationObject>(disp::range::ParagraphFormat)
+      .Put(disp::paragraphFormat::PageBreakBefore, Variant::I4(-1));
   EXPECT_EQ(PageCount(doc), 2) << "a page break before";
   EXPECT_EQ(doc.View().Paragraph(5).page, 2);
-  doc.document.Get<AutomationObject>(0x44D).Put(0x6A, Variant::Float(72 + 72 + 100));
+  doc.document.Get<AutomationObject>(disp::document::PageSetup).Put(disp::pageSetup::PageHeight, Variant::Float(72 + 72 + 100));
   EXPECT_EQ(PageCount(doc), 3) << "a smaller page";
 }
 
 TEST(Pages, GoToByPageSelectsThePageStart) {
   Doc doc(Lines(25));
   TenLinesAPage(doc);
-  const auto app = doc.document.Get<AutomationObject>(0x01);
-  const int content = doc.document.Get<AutomationObject>(0x29).Get<int>(0x04);
-  doc.Range(content - 1, content).Call(0xFFFF);
-  const auto selection = app.Get<AutomationObject>(0x05);
+  const auto app = doc.document.Get<AutomationObject>(disp::document::PrimaryApplication);
+  const int content = doc.document.Get<AutomationObject>(disp::document::Content).Get<int>(disp::range::End);
+  doc.Range(content - 1, content).Call(disp::range::Select);
+  const auto selection = app.Get<AutomationObject>(disp::application::Selection);
   const int page2 = doc.View().Paragraph(11).start, page3 = doc.View().Paragraph(21).start;
   const auto go = [&](int which, const char16_t* name) {
-    return selection.Call<AutomationObject>(0xAD, {Variant::ByRef(Variant::I4(1)), Variant::ByRef(Variant::I4(which)),
-                                                   Variant::ByRef(Variant::I4(1)), Variant::ByRef(Variant::Text(name))});
+    return selection.Call<AutomationObject>(disp::selection::GoTo,
+                                            {Variant::ByRef(Variant::I4(1)), Variant::ByRef(Variant::I4(which)),
+                                             Variant::ByRef(Variant::I4(1)), Variant::ByRef(Variant::Text(name))});
   };
-  EXPECT_EQ(go(3, u"2").Get<int>(0x03), page2) << "a named page wins over previous";
-  EXPECT_EQ(go(2, u"3").Get<int>(0x03), page3);
+  EXPECT_EQ(go(3, u"2").Get<int>(disp::range::Start), page2) << "a named page wins over previous";
+  EXPECT_EQ(go(2, u"3").Get<int>(disp::range::Start), page3);
   EXPECT_EQ(doc.View().Selection().start, page3) << "the selection moves there, collapsed";
   EXPECT_EQ(doc.View().Selection().end, page3);
-  EXPECT_EQ(go(3, u"").Get<int>(0x03), page2) << "previous from page 3";
-  EXPECT_EQ(go(2, u"9").Get<int>(0x03), page3) << "past the last page: the last page";
-  EXPECT_EQ(go(1, u"1").Get<int>(0x03), 0);
-  const auto fallback = selection.Call<AutomationObject>(0xAD, {Variant::I4(1), Variant::I4(3), Variant::I4(1), Variant::Text(u"2")});
-  EXPECT_EQ(fallback.Get<int>(0x03), page2) << "plain typed arguments work alike";
+  EXPECT_EQ(go(3, u"").Get<int>(disp::range::Start), page2) << "previous from page 3";
+  EXPECT_EQ(go(2, u"9").Get<int>(disp::range::Start), page3) << "past the last page: the last page";
+  EXPECT_EQ(go(1, u"1").Get<int>(disp::range::Start), 0);
+  const auto fallback = selection.Call<AutomationObject>(disp::selection::GoTo,
+                                                         {Variant::I4(1), Variant::I4(3), Variant::I4(1), Variant::Text(u"2")});
+  EXPECT_EQ(fallback.Get<int>(disp::range::Start), page2) << "plain typed arguments work alike";
 }
 
 }  // namespace

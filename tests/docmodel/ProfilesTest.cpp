@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
 #include "tests/support/DocFixture.h"
 
 namespace {
@@ -13,20 +14,22 @@ using automation::AutomationObject;
 using automation::Variant;
 using docfixture::Doc;
 using docmodel::HostProfile;
+namespace disp = automation::disp;
 
 TEST(Profiles, WordDocumentPropertyOneIsTheApplication) {
   Doc doc("a", HostProfile::Word);
-  const auto app = doc.document.Get<AutomationObject>(0x01);
-  EXPECT_EQ(app.Get<std::u16string>(0x18), u"11.0");
-  app.Put(0x1A, Variant::Bool(false));
+  const auto app = doc.document.Get<AutomationObject>(disp::document::PrimaryApplication);
+  EXPECT_EQ(app.Get<std::u16string>(disp::application::Version), u"11.0");
+  app.Put(disp::application::ScreenUpdating, Variant::Bool(false));
   EXPECT_FALSE(doc.View().Display().screenUpdating);
-  EXPECT_EQ(doc.document.Get<AutomationObject>(0x3E8).Get<std::u16string>(0x18), u"11.0");
+  EXPECT_EQ(doc.document.Get<AutomationObject>(disp::document::Application).Get<std::u16string>(disp::application::Version),
+            u"11.0");
 }
 
 TEST(Profiles, WpsDocumentPropertyOneLacksVersionAndScreenUpdating) {
   Doc doc("a", HostProfile::Wps);
-  const auto property = doc.document.Get<AutomationObject>(0x01);
-  for (const auto& call : {0x18, 0x1A}) {
+  const auto property = doc.document.Get<AutomationObject>(disp::document::PrimaryApplication);
+  for (const auto& call : {disp::application::Version, disp::application::ScreenUpdating}) {
     try {
       property.Get<Variant>(call);
       ADD_FAILURE() << call;
@@ -34,12 +37,12 @@ TEST(Profiles, WpsDocumentPropertyOneLacksVersionAndScreenUpdating) {
       EXPECT_EQ(error.Code(), automation::status::kMemberNotFound);
     }
   }
-  EXPECT_THROW(property.Put(0x1A, Variant::Bool(false)), AutomationError);
-  const auto app = doc.document.Get<AutomationObject>(0x3E8);
-  EXPECT_EQ(app.Get<std::u16string>(0x18), u"11.0");
-  app.Put(0x1A, Variant::Bool(false));
+  EXPECT_THROW(property.Put(disp::application::ScreenUpdating, Variant::Bool(false)), AutomationError);
+  const auto app = doc.document.Get<AutomationObject>(disp::document::Application);
+  EXPECT_EQ(app.Get<std::u16string>(disp::application::Version), u"11.0");
+  app.Put(disp::application::ScreenUpdating, Variant::Bool(false));
   EXPECT_FALSE(doc.View().Display().screenUpdating);
-  EXPECT_NO_THROW(property.Get<AutomationObject>(0x05)) << "its selection still answers";
+  EXPECT_NO_THROW(property.Get<AutomationObject>(disp::application::Selection)) << "its selection still answers";
 }
 
 TEST(Profiles, WpsOnlyFontMembers) {
@@ -47,31 +50,34 @@ TEST(Profiles, WpsOnlyFontMembers) {
     automation::DispId id;
     int docmodel::FontValues::*field;
   } members[] = {
-      {0x89, &docmodel::FontValues::wpsColor}, {0x68, &docmodel::FontValues::wps68}, {0x69, &docmodel::FontValues::wps69},
-      {0x6F, &docmodel::FontValues::wps6F},    {0x6A, &docmodel::FontValues::wps6A},
+      {disp::font::FallbackColor, &docmodel::FontValues::wpsColor}, {disp::font::Fallback68, &docmodel::FontValues::wps68},
+      {disp::font::Fallback69, &docmodel::FontValues::wps69},       {disp::font::Fallback6F, &docmodel::FontValues::wps6F},
+      {disp::font::Fallback6A, &docmodel::FontValues::wps6A},
   };
   for (const auto& m : members) {
     Doc wps("a", HostProfile::Wps), word("a", HostProfile::Word);
     const auto style = [](const Doc& d) {
-      return d.document.Get<AutomationObject>(0x16).Call<AutomationObject>(0, {Variant::I4(-1)});
+      return d.document.Get<AutomationObject>(disp::document::Styles)
+          .Call<AutomationObject>(disp::styles::Item, {Variant::I4(-1)});
     };
-    style(wps).Get<AutomationObject>(0x0A).Put(m.id, Variant::I4(7));
+    style(wps).Get<AutomationObject>(disp::style::Font).Put(m.id, Variant::I4(7));
     EXPECT_EQ(wps.View().Style(u"正文")->font.*m.field, 7) << m.id;
-    EXPECT_THROW(style(word).Get<AutomationObject>(0x0A).Put(m.id, Variant::I4(7)), AutomationError) << m.id;
+    EXPECT_THROW(style(word).Get<AutomationObject>(disp::style::Font).Put(m.id, Variant::I4(7)), AutomationError) << m.id;
   }
 }
 
 TEST(Profiles, ApplicationServices) {
   docmodel::WordProcessor word;
   const auto app = word.Application();
-  EXPECT_FLOAT_EQ(app.Call<float>(0x173, {Variant::Float(3.5f)}), static_cast<float>(3.5 * 72 / 2.54));
-  app.Put(0x17, Variant::Bool(true));
+  EXPECT_FLOAT_EQ(app.Call<float>(disp::application::CentimetersToPoints, {Variant::Float(3.5f)}),
+                  static_cast<float>(3.5 * 72 / 2.54));
+  app.Put(disp::application::Visible, Variant::Bool(true));
   word.MapPath(u"D:\\1.doc", {u"甲", u"乙"});
-  const auto documents = app.Get<AutomationObject>(0x06);
-  const auto opened = documents.Call<AutomationObject>(0x0C, {Variant::ByRef(Variant::Text(u"D:\\1.doc"))});
+  const auto documents = app.Get<AutomationObject>(disp::application::Documents);
+  const auto opened = documents.Call<AutomationObject>(disp::documents::Open, {Variant::ByRef(Variant::Text(u"D:\\1.doc"))});
   EXPECT_EQ(word.View(opened).Text(), u"甲\r乙\r");
   EXPECT_TRUE(word.View(opened).Display().visible);
-  EXPECT_THROW(documents.Call(0x0C, {Variant::Text(u"D:\\2.doc")}), AutomationError);
+  EXPECT_THROW(documents.Call(disp::documents::Open, {Variant::Text(u"D:\\2.doc")}), AutomationError);
   docmodel::WordProcessor other;
   EXPECT_THROW(other.View(opened), std::invalid_argument);
 }

@@ -6,11 +6,12 @@
 
 #include <cmath>
 
-#include "tests/support/DocFixture.h"
 #include "WordFiles.h"
 #include "automation/Variant.h"
+#include "automation/WordDispIds.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/Properties.h"
+#include "tests/support/DocFixture.h"
 
 namespace {
 
@@ -127,13 +128,13 @@ TEST(WordFileRoundTrip, NormalHeaderAndFooterStylesAreWordsBuiltIns) {
 TEST(WordFileRoundTrip, DirectFormattingKeepsItsMasks) {
   DocumentContent content;
   FontOverride bold;
-  bold.mask = 1u << docmodel::FieldIndex(docmodel::FontFields(), 0x82);
+  bold.mask = 1u << docmodel::FieldIndex(docmodel::FontFields(), automation::disp::font::Bold);
   bold.values.bold = -1;
   FontOverride sized;
-  sized.mask = 1u << docmodel::FieldIndex(docmodel::FontFields(), 0x8D);
+  sized.mask = 1u << docmodel::FieldIndex(docmodel::FontFields(), automation::disp::font::Size);
   sized.values.size = 9;
   FormatOverride centred;
-  centred.mask = 1u << docmodel::FieldIndex(docmodel::FormatFields(), 0x65);
+  centred.mask = 1u << docmodel::FieldIndex(docmodel::FormatFields(), automation::disp::paragraphFormat::Alignment);
   centred.values.alignment = 1;
   // Runs cover the text and the mark: plain, bold, then a sized mark.
   content.paragraphs = {ContentParagraph{u"本院认为", {{1, {}}, {3, bold}, {1, sized}}, {}, centred, 0},
@@ -197,10 +198,11 @@ TEST(WordFileRoundTrip, HeadersFootersAndPageNumbers) {
   content.pageSetup.oddAndEvenPagesHeaderFooter = -1;
   content.pageSetup.differentFirstPageHeaderFooter = -1;
   FontOverride numberFont;
-  numberFont.mask = 1u << docmodel::FieldIndex(docmodel::FontFields(), 0x8D);
+  numberFont.mask = 1u << docmodel::FieldIndex(docmodel::FontFields(), automation::disp::font::Size);
   numberFont.values.size = 14;
   FormatOverride indented;
-  indented.mask = 1u << docmodel::FieldIndex(docmodel::FormatFields(), 0x7F);
+  indented.mask =
+      1u << docmodel::FieldIndex(docmodel::FormatFields(), automation::disp::paragraphFormat::CharacterUnitLeftIndent);
   indented.values.characterUnitLeftIndent = 1;
   docmodel::PageNumberValues numbers;
   numbers.present = true;

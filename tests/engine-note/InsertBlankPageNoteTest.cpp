@@ -1,11 +1,11 @@
 // The blank-page note on documents whose segments sit on page boundaries, in both bindings.
 
-#include "engine/InsertBlankPageNote.h"
-
 #include <gtest/gtest.h>
 
 #include "PagedDocument.h"
 #include "engine/CountTrailingBlankParagraphs.h"
+#include "engine/InsertBlankPageNote.h"
+#include "tests/support/Bindings.h"
 
 namespace engine::notetest {
 namespace {
@@ -32,8 +32,8 @@ TEST(CountTrailingBlankParagraphs, CountsTheMarksBehindTheLastOtherCharacter) {
 }
 
 class InsertBlankPageNoteTest : public ::testing::TestWithParam<HostKind> {};
-INSTANTIATE_TEST_SUITE_P(Bindings, InsertBlankPageNoteTest, ::testing::Values(HostKind::Primary, HostKind::Fallback),
-                         [](const auto& info) { return std::string(automation::HostKindName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Bindings, InsertBlankPageNoteTest, ::testing::ValuesIn(testsupport::kBothBindings),
+                         testsupport::BindingName);
 
 // Page 1 is full with ten body lines; the judge opens page 2. The note goes behind the judge's text
 // wherever that lies: inside the story, before the final mark, or behind it.

@@ -2,23 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/WordDispIds.h"
-#include "params/ParseSegmentList.h"
+#include "automation/WordDispIds.h"
 #include "params/TextConventions.h"
+#include "tests/support/Bindings.h"
+#include "tests/support/Segments.h"
 
 namespace engine::notetest {
 namespace {
 
 using automation::Variant;
 
-constexpr automation::DispId kPageWidth = 0x69, kPageHeight = 0x6A;
-constexpr automation::DispId kHeaderDistance = 0x70, kFooterDistance = 0x71;
 // The header and footer (one 9-point line each) stay inside the 50-point margins.
 constexpr float kHeaderFooterDistance = 30;
-
-docmodel::HostProfile ProfileOf(HostKind host) {
-  return host == HostKind::Primary ? docmodel::HostProfile::Word : docmodel::HostProfile::Wps;
-}
 
 std::vector<std::u16string> ParagraphTexts(const std::vector<Row>& rows) {
   std::vector<std::u16string> texts;
@@ -33,19 +28,14 @@ std::vector<std::u16string> ParagraphTexts(const std::vector<Row>& rows) {
 params::SegmentTable SegmentsOf(const std::vector<Row>& rows) {
   params::SegmentTable table;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    params::SegmentRecord record;
-    record.index = params::DecimalText(static_cast<std::int64_t>(i));
-    record.currentText = record.targetText = rows[i].text;
-    record.kind = rows[i].kind;
-    record.variant = u"1";
-    record.bookmarkName = params::BookmarkNameOf(record);
-    table.emplace(static_cast<int>(i), record);
+    const int position = static_cast<int>(i);
+    table.emplace(position, testsupport::SegmentOf(position, rows[i].kind, rows[i].text, rows[i].text));
   }
   return table;
 }
 
 AutomationObject RangeOf(const AutomationObject& document, int start, int end) {
-  return document.Call<AutomationObject>(disp::document::Range, {Variant::I4(start), Variant::I4(end)});
+  return document.Call<AutomationObject>(automation::disp::document::Range, {Variant::I4(start), Variant::I4(end)});
 }
 
 }  // namespace
@@ -58,21 +48,24 @@ std::vector<Row> BodyThen(int lines, std::vector<Row> closing) {
 }
 
 PagedDocument::PagedDocument(HostKind host, const std::vector<Row>& rows)
-    : host(host), processor(ProfileOf(host)), segments(SegmentsOf(rows)), document(processor.OpenDocument(ParagraphTexts(rows))) {
-  const auto pageSetup = document.Get<AutomationObject>(disp::document::PageSetup);
-  pageSetup.Put(kPageWidth, Variant::Float(180));
-  pageSetup.Put(kPageHeight, Variant::Float(230));
-  pageSetup.Put(disp::pageSetup::TopMargin, Variant::Float(kMarginTopBottom));
-  pageSetup.Put(disp::pageSetup::BottomMargin, Variant::Float(kMarginTopBottom));
-  pageSetup.Put(disp::pageSetup::LeftMargin, Variant::Float(kMarginLeftRight));
-  pageSetup.Put(disp::pageSetup::RightMargin, Variant::Float(kMarginLeftRight));
-  pageSetup.Put(kHeaderDistance, Variant::Float(kHeaderFooterDistance));
-  pageSetup.Put(kFooterDistance, Variant::Float(kHeaderFooterDistance));
-  document.Get<AutomationObject>(disp::document::Content)
-      .Get<AutomationObject>(disp::range::Font)
-      .Put(disp::font::Size, Variant::Float(10));
+    : host(host),
+      processor(testsupport::ProfileOf(host)),
+      segments(SegmentsOf(rows)),
+      document(processor.OpenDocument(ParagraphTexts(rows))) {
+  const auto pageSetup = document.Get<AutomationObject>(automation::disp::document::PageSetup);
+  pageSetup.Put(automation::disp::pageSetup::PageWidth, Variant::Float(180));
+  pageSetup.Put(automation::disp::pageSetup::PageHeight, Variant::Float(230));
+  pageSetup.Put(automation::disp::pageSetup::TopMargin, Variant::Float(kMarginTopBottom));
+  pageSetup.Put(automation::disp::pageSetup::BottomMargin, Variant::Float(kMarginTopBottom));
+  pageSetup.Put(automation::disp::pageSetup::LeftMargin, Variant::Float(kMarginLeftRight));
+  pageSetup.Put(automation::disp::pageSetup::RightMargin, Variant::Float(kMarginLeftRight));
+  pageSetup.Put(automation::disp::pageSetup::HeaderDistance, Variant::Float(kHeaderFooterDistance));
+  pageSetup.Put(automation::disp::pageSetup::FooterDistance, Variant::Float(kHeaderFooterDistance));
+  document.Get<AutomationObject>(automation::disp::document::Content)
+      .Get<AutomationObject>(automation::disp::range::Font)
+      .Put(automation::disp::font::Size, Variant::Float(10));
 
-  const auto bookmarks = document.Get<AutomationObject>(disp::document::Bookmarks);
+  const auto bookmarks = document.Get<AutomationObject>(automation::disp::document::Bookmarks);
   int start = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
@@ -81,9 +74,9 @@ PagedDocument::PagedDocument(HostKind host, const std::vector<Row>& rows)
     const int end = textEnd + row.blanksAfter;
     if (row.keepTogether)
       RangeOf(document, textStart, textEnd)
-          .Get<AutomationObject>(disp::range::ParagraphFormat)
-          .Put(disp::paragraphFormat::KeepTogether, Variant::I4(-1));
-    bookmarks.Call(disp::bookmarks::Add,
+          .Get<AutomationObject>(automation::disp::range::ParagraphFormat)
+          .Put(automation::disp::paragraphFormat::KeepTogether, Variant::I4(-1));
+    bookmarks.Call(automation::disp::bookmarks::Add,
                    {Variant::Text(segments.at(static_cast<int>(i)).bookmarkName), RangeOf(document, start, end).AsArgument()});
     start = end;
   }
@@ -121,24 +114,25 @@ std::vector<std::u16string> PagedDocument::SegmentTexts(std::u16string_view kind
 
 void PagedDocument::StyleBody(float lineSpacing) {
   const std::u16string name = u"quorinWritContent1";
-  const auto style = document.Get<AutomationObject>(disp::document::Styles)
-                         .Call<AutomationObject>(disp::styles::Add, {Variant::Text(name), Variant::I4(1)});
-  const auto format = style.Get<AutomationObject>(disp::style::ParagraphFormat);
-  format.Put(disp::paragraphFormat::LineSpacingRule, Variant::I4(4));  // exactly
-  format.Put(disp::paragraphFormat::LineSpacing, Variant::Float(lineSpacing));
-  const auto bookmarks = document.Get<AutomationObject>(disp::document::Bookmarks);
+  const auto style = document.Get<AutomationObject>(automation::disp::document::Styles)
+                         .Call<AutomationObject>(automation::disp::styles::Add, {Variant::Text(name), Variant::I4(1)});
+  const auto format = style.Get<AutomationObject>(automation::disp::style::ParagraphFormat);
+  format.Put(automation::disp::paragraphFormat::LineSpacingRule, Variant::I4(4));  // exactly
+  format.Put(automation::disp::paragraphFormat::LineSpacing, Variant::Float(lineSpacing));
+  const auto bookmarks = document.Get<AutomationObject>(automation::disp::document::Bookmarks);
   for (const auto& [position, record] : segments)
     if (record.kind == u"WritContent")
-      bookmarks.Call<AutomationObject>(disp::bookmarks::Item, {Variant::Text(record.bookmarkName)})
-          .Get<AutomationObject>(disp::bookmark::Range)
-          .Put(disp::range::Style, Variant::Text(name));
+      bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item, {Variant::Text(record.bookmarkName)})
+          .Get<AutomationObject>(automation::disp::bookmark::Range)
+          .Put(automation::disp::range::Style, Variant::Text(name));
   Journal().Clear();
 }
 
 void PagedDocument::ShowDraftView() {
-  const auto view = document.Get<AutomationObject>(disp::document::ActiveWindow).Get<AutomationObject>(disp::window::View);
-  view.Put(disp::view::Type, Variant::I4(1));
-  view.Put(disp::view::DisplayOption11, Variant::Bool(true));
+  const auto view = document.Get<AutomationObject>(automation::disp::document::ActiveWindow)
+                        .Get<AutomationObject>(automation::disp::window::View);
+  view.Put(automation::disp::view::Type, Variant::I4(1));
+  view.Put(automation::disp::view::DisplayOption11, Variant::Bool(true));
   Journal().Clear();
 }
 

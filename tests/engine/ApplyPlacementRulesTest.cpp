@@ -1,10 +1,9 @@
 // Page breaks and keep-together runs of the placement rules.
 
-#include "engine/ApplyPlacementRules.h"
-
 #include "EngineFixture.h"
 #include "automation/AutomationError.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
+#include "engine/ApplyPlacementRules.h"
 
 namespace engine::test {
 namespace {

@@ -1,11 +1,10 @@
 // Application of the segment styles: the bookmark walk and its skip rules, the style cache, the
 // flags carried over the style change, empty paragraphs around a segment and the fitted width.
 
-#include "engine/ApplySegmentStyles.h"
-
 #include "EngineFixture.h"
+#include "automation/WordDispIds.h"
 #include "engine/ApplyPlacementRules.h"
-#include "engine/WordDispIds.h"
+#include "engine/ApplySegmentStyles.h"
 
 namespace engine::test {
 namespace {
@@ -45,7 +44,7 @@ TEST_P(StyleApplication, CreatesEachStyleOnceAndReusesItsSpacing) {
 }
 
 TEST_P(StyleApplication, LeavesBookmarksThatAreNotSegmentsToStyle) {
-  EngineFixture fixture(GetParam(), {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"});
+  EngineFixture fixture(GetParam(), "一|二|三|四|五|六|七|八");
   const auto before = fixture.Styles();
   const auto start = [&](int n) { return fixture.View().Paragraph(n).start; };
   const auto end = [&](int n) { return fixture.View().Paragraph(n).end; };
@@ -107,7 +106,7 @@ TEST_P(StyleApplication, PageBreakAndKeepWithNextSurviveTheStyleChange) {
 TEST_P(StyleApplication, SurroundsASegmentWithEmptyParagraphsOfTheirSize) {
   EngineFixture fixture(GetParam(), std::vector<Row>{{.kind = u"Judge"}, {.kind = u"Date"}, {.kind = u"Clerk"}});
   fixture.BookmarkSegments();
-  fixture.SetParagraphFlag(2, disp::paragraphFormat::PageBreakBefore, -1);
+  fixture.SetParagraphFlag(2, automation::disp::paragraphFormat::PageBreakBefore, -1);
   auto date = PlainStyle(u"Date");
   date.spacingPart[0] = u"2";  // variant "1": two before, one after, 22 points
   date.spacingPart[1] = u"1";

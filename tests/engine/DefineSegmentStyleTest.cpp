@@ -1,8 +1,6 @@
 // Definition of a segment style: every value of the record arriving in the created style, the
 // variant's spacing and line units, the values left unwritten, and the two bindings' font writes.
 
-#include "engine/DefineSegmentStyle.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,7 +8,8 @@
 
 #include "EngineFixture.h"
 #include "automation/AutomationError.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
+#include "engine/DefineSegmentStyle.h"
 
 namespace engine::test {
 namespace {
@@ -130,7 +129,7 @@ docmodel::StyleSnapshot Defined(EngineFixture& fixture, const params::StyleRecor
 }
 
 TEST_P(StyleDefinition, EveryValueOfTheRecordArrivesInTheStyle) {
-  EngineFixture fixture(GetParam(), {u"正文"});
+  EngineFixture fixture(GetParam(), "正文");
   const auto style = Defined(fixture, DistinctRecord(), u"1");
 
   EXPECT_EQ(style.type, 1);
@@ -157,7 +156,7 @@ TEST_P(StyleDefinition, TheVariantChoosesSpacingAndLineUnits) {
   const ParagraphFormatValues untouched{};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("variant \"") + std::string(c.variant.begin(), c.variant.end()) + "\"");
-    EngineFixture fixture(GetParam(), {u"正文"});
+    EngineFixture fixture(GetParam(), "正文");
     SegmentSpacing spacing;
     const auto style = Defined(fixture, DistinctRecord(), c.variant, &spacing);
 
@@ -172,7 +171,7 @@ TEST_P(StyleDefinition, TheVariantChoosesSpacingAndLineUnits) {
 }
 
 TEST_P(StyleDefinition, EmptySpacingAndLineSpacingAreNotWritten) {
-  EngineFixture fixture(GetParam(), {u"正文"});
+  EngineFixture fixture(GetParam(), "正文");
   auto record = DistinctRecord();
   record.fontPart[22] = u"";
   record.paragraphPart[8] = u"";
@@ -182,18 +181,18 @@ TEST_P(StyleDefinition, EmptySpacingAndLineSpacingAreNotWritten) {
 
   const auto fontPuts = IdsOf(fixture.Journal(), u"Font", InvokeKind::Put);
   const auto formatPuts = IdsOf(fixture.Journal(), u"ParagraphFormat", InvokeKind::Put);
-  EXPECT_EQ(std::count(fontPuts.begin(), fontPuts.end(), disp::font::Spacing), 0);
-  EXPECT_EQ(std::count(formatPuts.begin(), formatPuts.end(), disp::paragraphFormat::LineSpacing), 0);
+  EXPECT_EQ(std::count(fontPuts.begin(), fontPuts.end(), automation::disp::font::Spacing), 0);
+  EXPECT_EQ(std::count(formatPuts.begin(), formatPuts.end(), automation::disp::paragraphFormat::LineSpacing), 0);
   EXPECT_EQ(style.format.lineSpacingRule, 4) << "the rule is written all the same";
 }
 
 TEST_P(StyleDefinition, WritesTheFontInTheBindingsOrderAndForm) {
-  EngineFixture fixture(GetParam(), {u"正文"});
+  EngineFixture fixture(GetParam(), "正文");
   fixture.Journal().Clear();
 
   Defined(fixture, DistinctRecord(), u"1");
 
-  namespace f = disp::font;
+  namespace f = automation::disp::font;
   const std::vector<DispId> primary = {f::NameFarEast, f::Name,      f::NameAscii, f::Size,      f::Italic,
                                        f::Bold,        f::Underline, f::UnderlineColor, f::StrikeThrough,
                                        f::DoubleStrikeThrough, f::Outline, f::Emboss, f::Shadow, f::Hidden,
@@ -214,7 +213,7 @@ TEST_P(StyleDefinition, WritesTheFontInTheBindingsOrderAndForm) {
 }
 
 TEST(StyleDefinitionFallback, ARefusedEffectSkipsTheRestOfItsGroupOnly) {
-  EngineFixture fixture(HostKind::Fallback, {u"正文"});
+  EngineFixture fixture(HostKind::Fallback, "正文");
   fixture.processor.Faults().FailMember(u"Font", u"#0x68");  // a host without this effect member
 
   docmodel::StyleSnapshot style;
@@ -237,7 +236,7 @@ TEST(StyleDefinitionFailures, OnlyTheFallbackEffectGroupIsGuarded) {
   };
   const Case refused[] = {{HostKind::Primary, u"Outline"}, {HostKind::Fallback, u"Size"}, {HostKind::Fallback, u"Scaling"}};
   for (const auto& c : refused) {
-    EngineFixture fixture(c.host, {u"正文"});
+    EngineFixture fixture(c.host, "正文");
     fixture.processor.Faults().FailMember(u"Font", c.member);
     EXPECT_THROW(DefineSegmentStyle(c.host, fixture.document, DistinctRecord(), u"quorinCourtName1", u"1"),
                  automation::AutomationError)
@@ -246,7 +245,7 @@ TEST(StyleDefinitionFailures, OnlyTheFallbackEffectGroupIsGuarded) {
 }
 
 TEST_P(StyleDefinition, AnExistingStyleNameFails) {
-  EngineFixture fixture(GetParam(), {u"正文"});
+  EngineFixture fixture(GetParam(), "正文");
   fixture.AddStyle(u"quorinCourtName1");
 
   EXPECT_THROW(DefineSegmentStyle(GetParam(), fixture.document, DistinctRecord(), u"quorinCourtName1", u"1"),

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "automation/WordDispIds.h"
 #include "engine/DocumentRange.h"
 #include "engine/PrepareSegmentParagraphs.h"
-#include "engine/WordDispIds.h"
-#include "params/ParseSegmentList.h"
+#include "tests/support/DocFixture.h"
+#include "tests/support/Segments.h"
 
 namespace engine::test {
 
@@ -30,33 +31,23 @@ params::SegmentTable Segments(const std::vector<Row>& rows) {
   params::SegmentTable table;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
-    params::SegmentRecord record;
-    const auto number = std::to_string(i);
-    record.index = std::u16string(number.begin(), number.end());
-    record.currentText = row.text.value_or(DefaultText(row, i));
-    record.kind = row.kind;
-    record.targetText = row.target.value_or(record.currentText);
-    record.variant = row.variant;
-    record.mark = row.mark;
-    record.bookmarkName = params::BookmarkNameOf(record);
-    table.emplace(static_cast<int>(i), record);
+    const std::u16string text = row.text.value_or(DefaultText(row, i));
+    const int position = static_cast<int>(i);
+    table.emplace(position, testsupport::SegmentOf(position, row.kind, text, row.target.value_or(text), row.variant, row.mark));
   }
   return table;
 }
 
-std::string BindingName(const ::testing::TestParamInfo<HostKind>& info) {
-  return automation::HostKindName(info.param);
-}
-
-docmodel::HostProfile ProfileOf(HostKind host) {
-  return host == HostKind::Primary ? docmodel::HostProfile::Word : docmodel::HostProfile::Wps;
-}
-
 EngineFixture::EngineFixture(HostKind host, std::vector<std::u16string> paragraphs)
-    : host(host), processor(ProfileOf(host)), document(processor.OpenDocument(paragraphs)) {}
+    : host(host), processor(testsupport::ProfileOf(host)), document(processor.OpenDocument(paragraphs)) {}
+
+EngineFixture::EngineFixture(HostKind host, std::string_view notation) : EngineFixture(host, docfixture::Paragraphs(notation)) {}
 
 EngineFixture::EngineFixture(HostKind host, const std::vector<Row>& rows)
-    : host(host), processor(ProfileOf(host)), segments(Segments(rows)), document(processor.OpenDocument(ParagraphTexts(rows))) {}
+    : host(host),
+      processor(testsupport::ProfileOf(host)),
+      segments(Segments(rows)),
+      document(processor.OpenDocument(ParagraphTexts(rows))) {}
 
 std::vector<std::u16string> EngineFixture::Texts() const {
   std::vector<std::u16string> texts;
@@ -101,20 +92,21 @@ std::u16string EngineFixture::BookmarkText(std::u16string_view name) const {
 }
 
 void EngineFixture::SetParagraphFlag(int number, automation::DispId id, int value) const {
-  document.Get<AutomationObject>(disp::document::Paragraphs)
-      .Call<AutomationObject>(disp::paragraphs::Item, {Variant::I4(number)})
-      .Get<AutomationObject>(disp::paragraph::Format)
+  document.Get<AutomationObject>(automation::disp::document::Paragraphs)
+      .Call<AutomationObject>(automation::disp::paragraphs::Item, {Variant::I4(number)})
+      .Get<AutomationObject>(automation::disp::paragraph::Format)
       .Put(id, Variant::I4(value));
 }
 
 void EngineFixture::AddBookmark(const std::u16string& name, int start, int end) const {
-  document.Get<AutomationObject>(disp::document::Bookmarks)
-      .Call(disp::bookmarks::Add, {Variant::Text(name), DocumentRange(host, document, start, end).AsArgument()});
+  document.Get<AutomationObject>(automation::disp::document::Bookmarks)
+      .Call(automation::disp::bookmarks::Add, {Variant::Text(name), DocumentRange(host, document, start, end).AsArgument()});
 }
 
 void EngineFixture::AddStyle(const std::u16string& name) const {
-  document.Get<AutomationObject>(disp::document::Styles)
-      .Call(disp::styles::Add, {Variant::Text(name), automation::IntegerArgument(host, 1, automation::VariantType::Int)});
+  document.Get<AutomationObject>(automation::disp::document::Styles)
+      .Call(automation::disp::styles::Add,
+            {Variant::Text(name), automation::IntegerArgument(host, 1, automation::VariantType::Int)});
 }
 
 void EngineFixture::BookmarkSegments() const { PrepareSegmentParagraphs(host, document, segments); }

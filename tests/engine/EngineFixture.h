@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "automation/AutomationObject.h"
@@ -13,6 +14,7 @@
 #include "docmodel/WordProcessor.h"
 #include "params/SegmentRecord.h"
 #include "params/StyleRecord.h"
+#include "tests/support/Bindings.h"
 
 namespace engine::test {
 
@@ -33,20 +35,17 @@ struct Row {
 // builds them ("quorin1000_<kind>_<variant>_<mark>", ...).
 params::SegmentTable Segments(const std::vector<Row>& rows);
 
-docmodel::HostProfile ProfileOf(HostKind host);
-
 // A parameterised suite run once per binding, the cases named "Primary" / "Fallback".
 class ByBinding : public ::testing::TestWithParam<HostKind> {};
-std::string BindingName(const ::testing::TestParamInfo<HostKind>& info);
-#define ENGINE_BOTH_BINDINGS(Suite)                                                                          \
-  class Suite : public ::engine::test::ByBinding {};                                                         \
-  INSTANTIATE_TEST_SUITE_P(Bindings, Suite, ::testing::Values(HostKind::Primary, HostKind::Fallback), \
-                           ::engine::test::BindingName)
+#define ENGINE_BOTH_BINDINGS(Suite)                  \
+  class Suite : public ::engine::test::ByBinding {}; \
+  INSTANTIATE_TEST_SUITE_P(Bindings, Suite, ::testing::ValuesIn(::testsupport::kBothBindings), ::testsupport::BindingName)
 
 class EngineFixture {
  public:
-  // A document of these paragraph texts.
+  // A document of these paragraph texts, or of a notation ("甲|乙", see tests/support/DocFixture.h).
   EngineFixture(HostKind host, std::vector<std::u16string> paragraphs);
+  EngineFixture(HostKind host, std::string_view notation);
   // A document of one paragraph per row, with the rows' table in `segments`.
   EngineFixture(HostKind host, const std::vector<Row>& rows);
 

@@ -1,11 +1,10 @@
 // Preparation of the segment paragraphs: removal, reset, rewriting and bookmarking, walked from the
 // last record to the first, and the argument forms of the two bindings.
 
-#include "engine/PrepareSegmentParagraphs.h"
-
 #include "EngineFixture.h"
 #include "automation/AutomationError.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
+#include "engine/PrepareSegmentParagraphs.h"
 
 namespace engine::test {
 namespace {
@@ -49,9 +48,9 @@ TEST_P(Preparation, ResetsTheFormatOfUnmarkedParagraphsOnly) {
       {.kind = u"Judge"},
   });
   for (int n = 1; n <= 3; ++n) {
-    fixture.SetParagraphFlag(n, disp::paragraphFormat::KeepWithNext, -1);
-    fixture.SetParagraphFlag(n, disp::paragraphFormat::PageBreakBefore, -1);
-    fixture.SetParagraphFlag(n, disp::paragraphFormat::Alignment, 2);
+    fixture.SetParagraphFlag(n, automation::disp::paragraphFormat::KeepWithNext, -1);
+    fixture.SetParagraphFlag(n, automation::disp::paragraphFormat::PageBreakBefore, -1);
+    fixture.SetParagraphFlag(n, automation::disp::paragraphFormat::Alignment, 2);
   }
 
   PrepareSegmentParagraphs(GetParam(), fixture.document, fixture.segments);
@@ -93,7 +92,7 @@ TEST_P(Preparation, PassesPositionsAndDeleteArgumentsInTheBindingsForm) {
   };
   int deletes = 0, ranges = 0;
   for (const auto& call : calls) {
-    if (call.object == u"Range" && call.id == disp::range::Delete) {
+    if (call.object == u"Range" && call.id == automation::disp::range::Delete) {
       ++deletes;
       EXPECT_EQ(types(call), integers);
       // Primary hands the one referenced variant over twice.
@@ -101,7 +100,7 @@ TEST_P(Preparation, PassesPositionsAndDeleteArgumentsInTheBindingsForm) {
         EXPECT_EQ(call.arguments.at(0).Target(), call.arguments.at(1).Target());
       }
     }
-    if (call.object == u"Document" && call.id == disp::document::Range) {
+    if (call.object == u"Document" && call.id == automation::disp::document::Range) {
       ++ranges;
       EXPECT_EQ(types(call), integers);
     }

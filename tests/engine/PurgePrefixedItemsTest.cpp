@@ -16,7 +16,7 @@ bool Holds(const std::vector<std::u16string>& names, const std::u16string& name)
 ENGINE_BOTH_BINDINGS(Purge);
 
 TEST_P(Purge, RemovesPrefixedStylesAndBookmarksOnly) {
-  EngineFixture fixture(GetParam(), {u"一", u"二", u"三"});
+  EngineFixture fixture(GetParam(), "一|二|三");
   const std::vector<std::u16string> prefixed = {u"quorinCourtName1", u"quorin", u"quorin1000_Judge_1_"};
   const std::vector<std::u16string> others = {u"myquorinStyle", u"Quorin1", u"quori", u"x_quorin1001"};
   for (const auto& name : prefixed) fixture.AddStyle(name);
@@ -44,7 +44,7 @@ TEST_P(Purge, RemovesPrefixedStylesAndBookmarksOnly) {
 
 TEST_P(Purge, RemovesAdjacentPrefixedItemsWalkingBackwards) {
   // Neighbours in both collections: a forward walk would skip every second one.
-  EngineFixture fixture(GetParam(), {u"一二三四"});
+  EngineFixture fixture(GetParam(), "一二三四");
   for (const auto* name : {u"quorinA0", u"quorinA1", u"quorinA2", u"quorinA3"}) fixture.AddStyle(name);
   for (int i = 0; i < 4; ++i) fixture.AddBookmark(u"quorin100" + std::u16string(1, u'0' + i) + u"_A_1_", i, i + 1);
 

@@ -1,19 +1,18 @@
 // Resolution of a placement reference (kind, position keyword) to the bookmark of its segment.
 
-#include "engine/ResolvePlacementTarget.h"
-
 #include "EngineFixture.h"
 #include "automation/AutomationError.h"
-#include "engine/WordDispIds.h"
+#include "automation/WordDispIds.h"
+#include "engine/ResolvePlacementTarget.h"
 
 namespace engine::test {
 namespace {
 
 // The name of the bookmark `kind`/`position` resolves to in `fixture`, "" when none.
 std::u16string Resolved(const EngineFixture& fixture, const std::u16string& kind, const std::u16string& position) {
-  const auto bookmarks = fixture.document.Get<AutomationObject>(disp::document::Bookmarks);
+  const auto bookmarks = fixture.document.Get<AutomationObject>(automation::disp::document::Bookmarks);
   const auto bookmark = ResolvePlacementTarget(bookmarks, fixture.segments, kind, position);
-  return bookmark.Empty() ? u"" : bookmark.Get<std::u16string>(disp::bookmark::Name);
+  return bookmark.Empty() ? u"" : bookmark.Get<std::u16string>(automation::disp::bookmark::Name);
 }
 
 const std::vector<Row> kJudgment = {

@@ -17,6 +17,7 @@
 #include "ControlHost.h"
 #include "LongJudgment.h"
 #include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
 #include "docmodel/FaultPlan.h"
 #include "docmodel/WordProcessor.h"
 #include "tests/support/DocFixture.h"
@@ -85,8 +86,6 @@ class Session {
   std::shared_ptr<control::test::CountingSink> sink_ = std::make_shared<control::test::CountingSink>();
 };
 
-constexpr automation::DispId kVersion = 0x18;  // the application's Version, read by the probe
-
 // What refusing one call must lead to.
 enum class Expected {
   Completes,           // the control catches the refusal; the method succeeds, the event fires
@@ -134,7 +133,8 @@ std::vector<Expected> ExpectedOutcomes(Method method, HostProfile profile, const
   const bool fallback = profile == HostProfile::Wps;
   std::size_t i = 0;
   for (; i < calls.size() && !IsClearingCall(calls[i]); ++i) {
-    if (calls[i].object == u"Application" && calls[i].id == kVersion) expected[i] = Expected::AsWithoutVersion;
+    if (calls[i].object == u"Application" && calls[i].id == automation::disp::application::Version)
+      expected[i] = Expected::AsWithoutVersion;
   }
   for (; i < calls.size() && IsClearingCall(calls[i]); ++i) expected[i] = Expected::Completes;
   for (; i < calls.size(); ++i) {

@@ -1,8 +1,6 @@
 // Header/footer reset: which headers/footers a collection's count lets it touch, the borders and
 // deletions of each binding, and the guarded formatting reset of a selection outside the text.
 
-#include "pagelayout/ClearHeaderFooter.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +8,8 @@
 
 #include "LayoutFixture.h"
 #include "automation/AutomationError.h"
-#include "pagelayout/LayoutDispIds.h"
+#include "automation/WordDispIds.h"
+#include "pagelayout/ClearHeaderFooter.h"
 
 namespace pagelayout::test {
 namespace {
@@ -48,7 +47,7 @@ Variant Intercept(AutomationObject inner, Answer answer) {
 AutomationObject WithCount(AutomationObject collection, int count) {
   return AutomationObject(Intercept(std::move(collection), [count](const AutomationObject&, automation::DispId id,
                                                                    InvokeKind kind, std::span<const Variant>) {
-                            return id == dispid::headersFooters::Count && kind == InvokeKind::Get
+                            return id == automation::disp::headersFooters::Count && kind == InvokeKind::Get
                                        ? std::optional<Variant>(Variant::I4(count))
                                        : std::nullopt;
                           }).ToObject());
@@ -59,26 +58,24 @@ AutomationObject WithCount(AutomationObject collection, int count) {
 AutomationObject WithEmptyText(AutomationObject collection, int index) {
   const Answer emptyText = [](const AutomationObject&, automation::DispId id, InvokeKind kind,
                               std::span<const Variant>) -> std::optional<Variant> {
-    if (id == dispid::range::Text && kind == InvokeKind::Get) return Variant::Text(u"");
+    if (id == automation::disp::range::Text && kind == InvokeKind::Get) return Variant::Text(u"");
     return std::nullopt;
   };
   const Answer range = [emptyText](const AutomationObject& story, automation::DispId id, InvokeKind kind,
                                    std::span<const Variant>) -> std::optional<Variant> {
-    if (id != dispid::headerFooter::Range || kind != InvokeKind::Get) return std::nullopt;
+    if (id != automation::disp::headerFooter::Range || kind != InvokeKind::Get) return std::nullopt;
     return Intercept(story.Get<AutomationObject>(id), emptyText);
   };
-  return AutomationObject(Intercept(std::move(collection), [index, range](const AutomationObject& inner,
-                                                                          automation::DispId id, InvokeKind kind,
-                                                                          std::span<const Variant> args)
-                                                                -> std::optional<Variant> {
-                            if (id != dispid::headersFooters::Item || kind != InvokeKind::Method ||
-                                args[0].ToInt32() != index)
-                              return std::nullopt;
-                            return Intercept(inner.Call<AutomationObject>(id, {args[0]}), range);
-                          }).ToObject());
+  return AutomationObject(Intercept(std::move(collection),
+                                    [index, range](const AutomationObject& inner, automation::DispId id, InvokeKind kind,
+                                                   std::span<const Variant> args) -> std::optional<Variant> {
+                                      if (id != automation::disp::headersFooters::Item || kind != InvokeKind::Method ||
+                                          args[0].ToInt32() != index)
+                                        return std::nullopt;
+                                      return Intercept(inner.Call<AutomationObject>(id, {args[0]}), range);
+                                    })
+                              .ToObject());
 }
-
-constexpr automation::DispId kRangeSelect = 0xFFFF;
 
 class ClearByBinding : public ::testing::TestWithParam<HostKind> {};
 
@@ -171,7 +168,7 @@ TEST_P(ClearByBinding, SelectionInAHeaderIsClearedOncePerHandledFooterAndItsFail
     SCOPED_TRACE(refuse ? "ClearFormatting refused" : "ClearFormatting answered");
     LayoutFixture fixture(GetParam());
     for (int index = 1; index <= 3; ++index) fixture.Seed(Story::Footer, index, u"页脚");
-    fixture.Range(Story::Header, 1).Call(kRangeSelect);
+    fixture.Range(Story::Header, 1).Call(automation::disp::range::Select);
     ASSERT_EQ(fixture.View().Selection().story, u"header");
     if (refuse) fixture.processor.Faults().FailMember(u"Selection", u"ClearFormatting");
     fixture.Journal().Clear();

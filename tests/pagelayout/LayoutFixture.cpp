@@ -1,6 +1,7 @@
 #include "LayoutFixture.h"
 
-#include "pagelayout/LayoutDispIds.h"
+#include "automation/WordDispIds.h"
+#include "tests/support/DocFixture.h"
 
 namespace pagelayout::test {
 
@@ -21,18 +22,19 @@ params::PageRecord JudgmentPage() {
 
 LayoutFixture::LayoutFixture(automation::HostKind kind)
     : host(kind),
-      processor(kind == automation::HostKind::Primary ? docmodel::HostProfile::Word : docmodel::HostProfile::Wps),
-      document(processor.OpenDocument({u"民事判决书", u"原告张三。"})) {}
+      processor(testsupport::ProfileOf(kind)),
+      document(processor.OpenDocument(docfixture::Paragraphs("民事判决书|原告张三。"))) {}
 
 AutomationObject LayoutFixture::Collection(Story story) const {
-  const auto sections = document.Get<AutomationObject>(dispid::document::Sections);
-  const auto section = sections.Call<AutomationObject>(dispid::sections::Item, {Variant::I4(1)});
-  return section.Get<AutomationObject>(story == Story::Header ? dispid::section::Headers : dispid::section::Footers);
+  const auto sections = document.Get<AutomationObject>(automation::disp::document::Sections);
+  const auto section = sections.Call<AutomationObject>(automation::disp::sections::Item, {Variant::I4(1)});
+  return section.Get<AutomationObject>(story == Story::Header ? automation::disp::section::Headers
+                                                              : automation::disp::section::Footers);
 }
 
 AutomationObject LayoutFixture::Range(Story story, int index) const {
-  const auto item = Collection(story).Call<AutomationObject>(dispid::headersFooters::Item, {Variant::I4(index)});
-  return item.Get<AutomationObject>(dispid::headerFooter::Range);
+  const auto item = Collection(story).Call<AutomationObject>(automation::disp::headersFooters::Item, {Variant::I4(index)});
+  return item.Get<AutomationObject>(automation::disp::headerFooter::Range);
 }
 
 docmodel::HeaderFooterSnapshot LayoutFixture::Snapshot(Story story, int index) const {
@@ -41,15 +43,11 @@ docmodel::HeaderFooterSnapshot LayoutFixture::Snapshot(Story story, int index) c
 
 void LayoutFixture::Seed(Story story, int index, std::u16string text) const {
   const auto range = Range(story, index);
-  range.Put(dispid::range::Text, Variant::Text(std::move(text)));
-  const auto format = range.Get<AutomationObject>(dispid::range::ParagraphFormat);
-  const auto borders = format.Get<AutomationObject>(dispid::paragraphFormat::Borders);
-  borders.Call<AutomationObject>(dispid::borders::Item, {Variant::I4(dispid::borders::Bottom)})
-      .Put(dispid::border::LineStyle, Variant::I4(1));
-}
-
-std::string BindingName(const ::testing::TestParamInfo<automation::HostKind>& info) {
-  return automation::HostKindName(info.param);
+  range.Put(automation::disp::range::Text, Variant::Text(std::move(text)));
+  const auto format = range.Get<AutomationObject>(automation::disp::range::ParagraphFormat);
+  const auto borders = format.Get<AutomationObject>(automation::disp::paragraphFormat::Borders);
+  borders.Call<AutomationObject>(automation::disp::borders::Item, {Variant::I4(automation::disp::borders::Bottom)})
+      .Put(automation::disp::border::LineStyle, Variant::I4(1));
 }
 
 void ExpectObjectsReleased(docmodel::CallJournal& journal, long liveBefore) {

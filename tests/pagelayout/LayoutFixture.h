@@ -11,6 +11,7 @@
 #include "automation/HostKind.h"
 #include "docmodel/WordProcessor.h"
 #include "params/PageRecord.h"
+#include "tests/support/Bindings.h"
 
 namespace pagelayout::test {
 
@@ -40,9 +41,8 @@ class LayoutFixture {
   void Seed(Story story, int index, std::u16string text) const;
 };
 
-// Both bindings and their names, for INSTANTIATE_TEST_SUITE_P.
-inline constexpr automation::HostKind kBothBindings[] = {automation::HostKind::Primary, automation::HostKind::Fallback};
-std::string BindingName(const ::testing::TestParamInfo<automation::HostKind>& info);
+using testsupport::BindingName;
+using testsupport::kBothBindings;
 
 // Checks that every object obtained since `liveBefore` was counted has been released. The
 // journal's records hold references to the objects passed as arguments, so it is cleared first.

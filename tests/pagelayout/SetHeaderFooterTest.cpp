@@ -1,12 +1,11 @@
 // Headers, footers and page numbers: where the numbers go, shared and odd/even pages with each
 // binding's first-page handling, and the header and footer distances.
 
-#include "pagelayout/SetHeaderFooter.h"
-
 #include <gtest/gtest.h>
 
 #include "LayoutFixture.h"
-#include "pagelayout/LayoutDispIds.h"
+#include "automation/WordDispIds.h"
+#include "pagelayout/SetHeaderFooter.h"
 
 namespace pagelayout::test {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 using automation::HostKind;
 using automation::InvokeKind;
 using automation::Variant;
-namespace ps = dispid::pageSetup;
+namespace ps = automation::disp::pageSetup;
 
 std::string Narrow(std::u16string_view text) { return {text.begin(), text.end()}; }
 
@@ -167,8 +166,8 @@ TEST_P(HeaderFooterByBinding, DistancesAreConvertedFromCentimetres) {
     ASSERT_EQ(conversions.size(), 2u);
     EXPECT_EQ(conversions[0].arguments.at(0), Variant::Float(3.5f));
     EXPECT_EQ(conversions[1].arguments.at(0), Variant::Float(0.0f));
-    const float answer = fixture.processor.Application().Call<float>(dispid::application::CentimetersToPoints,
-                                                                     {Variant::Float(3.5f)});
+    const float answer =
+        fixture.processor.Application().Call<float>(automation::disp::application::CentimetersToPoints, {Variant::Float(3.5f)});
     EXPECT_EQ(setup.headerDistance, answer);
   }
   EXPECT_EQ(setup.footerDistance, 0.0f);

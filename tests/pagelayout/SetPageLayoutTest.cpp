@@ -1,13 +1,12 @@
 // Page setup: the order and form of the writes, the readings of the fields, the document grid,
 // and what a failure leaves behind.
 
-#include "pagelayout/SetPageLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "LayoutFixture.h"
 #include "automation/AutomationError.h"
-#include "pagelayout/LayoutDispIds.h"
+#include "automation/WordDispIds.h"
+#include "pagelayout/SetPageLayout.h"
 
 namespace pagelayout::test {
 namespace {
@@ -15,7 +14,7 @@ namespace {
 using automation::DispId;
 using automation::HostKind;
 using automation::InvokeKind;
-namespace ps = dispid::pageSetup;
+namespace ps = automation::disp::pageSetup;
 
 class PageLayoutByBinding : public ::testing::TestWithParam<HostKind> {};
 
@@ -54,7 +53,7 @@ TEST_P(PageLayoutByBinding, WritesThePageSetupInOrderAsFloatsAndIntegers) {
   const auto& calls = fixture.Journal().Calls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back().object, u"Document");
-  EXPECT_EQ(calls.back().id, dispid::document::UndoClear);
+  EXPECT_EQ(calls.back().id, automation::disp::document::UndoClear);
   EXPECT_EQ(fixture.View().UndoEntries(), 0);
   ExpectObjectsReleased(fixture.Journal(), liveBefore);
 
@@ -144,16 +143,16 @@ TEST_P(PageLayoutByBinding, GridSetsTheNormalFontThenAssignsItBackThenTheGrid) {
   std::vector<std::tuple<std::u16string, DispId, InvokeKind>> tail;
   for (auto call = item + 1; call != calls.end(); ++call) tail.emplace_back(call->object, call->id, call->kind);
   const std::vector<std::tuple<std::u16string, DispId, InvokeKind>> expected = {
-      {u"Style", dispid::style::Font, InvokeKind::Get},
-      {u"Font", dispid::font::NameFarEast, InvokeKind::Put},
-      {u"Font", dispid::font::Size, InvokeKind::Put},
-      {u"Font", dispid::font::Bold, InvokeKind::Put},
-      {u"Font", dispid::font::Italic, InvokeKind::Put},
-      {u"Style", dispid::style::Font, InvokeKind::Put},
+      {u"Style", automation::disp::style::Font, InvokeKind::Get},
+      {u"Font", automation::disp::font::NameFarEast, InvokeKind::Put},
+      {u"Font", automation::disp::font::Size, InvokeKind::Put},
+      {u"Font", automation::disp::font::Bold, InvokeKind::Put},
+      {u"Font", automation::disp::font::Italic, InvokeKind::Put},
+      {u"Style", automation::disp::style::Font, InvokeKind::Put},
       {u"PageSetup", ps::CharsLine, InvokeKind::Put},
       {u"PageSetup", ps::LinesPage, InvokeKind::Put},
       {u"PageSetup", ps::LayoutMode, InvokeKind::Put},
-      {u"Document", dispid::document::UndoClear, InvokeKind::Method},
+      {u"Document", automation::disp::document::UndoClear, InvokeKind::Method},
   };
   EXPECT_EQ(tail, expected);
 }

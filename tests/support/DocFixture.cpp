@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "automation/WordDispIds.h"
 #include "unicode/Utf.h"
 
 namespace docfixture {
@@ -33,12 +34,14 @@ std::string Utf8(std::u16string_view text) { return unicode::ToUtf8(text); }
 Doc::Doc(std::string_view notation, docmodel::HostProfile profile) : word(profile), document(word.OpenDocument(Paragraphs(notation))) {}
 
 automation::AutomationObject Doc::Range(int start, int end) const {
-  return document.Call<automation::AutomationObject>(0x7D0, {automation::Variant::I4(start), automation::Variant::I4(end)});
+  return document.Call<automation::AutomationObject>(automation::disp::document::Range,
+                                                     {automation::Variant::I4(start), automation::Variant::I4(end)});
 }
 
 automation::AutomationObject Doc::ParagraphRange(int number) const {
-  const auto paragraphs = document.Get<automation::AutomationObject>(0x10);
-  return paragraphs.Call<automation::AutomationObject>(0, {automation::Variant::I4(number)}).Get<automation::AutomationObject>(0);
+  const auto paragraphs = document.Get<automation::AutomationObject>(automation::disp::document::Paragraphs);
+  return paragraphs.Call<automation::AutomationObject>(automation::disp::paragraphs::Item, {automation::Variant::I4(number)})
+      .Get<automation::AutomationObject>(automation::disp::paragraph::Range);
 }
 
 void ExpectInvariants(const docmodel::DocumentView& view) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "tools/quorin-format/CommandLine.h"
 #include "tools/quorin-format/ToolError.h"
 
 namespace tools {
@@ -16,17 +17,29 @@ docmodel::HostProfile HostOf(const std::string& name) {
   throw BadInput("--host takes word or wps, not \"" + name + "\"");
 }
 
-// Options that take a value.
+int JobsOf(const std::string& count) {
+  std::size_t used = 0;
+  int jobs = 0;
+  try {
+    jobs = std::stoi(count, &used);
+  } catch (const std::exception&) {
+  }
+  if (used != count.size() || jobs < 1) throw BadInput("--jobs takes a whole number from 1, not \"" + count + "\"");
+  return jobs;
+}
+
+// Options that take a value, by their names as CLI11 reads them ("-o,--output": either).
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> options = {
-      {"-o", [](Options& o, const std::string& v) { o.output = v; }},
-      {"--output", [](Options& o, const std::string& v) { o.output = v; }},
+      {"-o,--output", [](Options& o, const std::string& v) { o.output = v; }},
       {"--seginfo", [](Options& o, const std::string& v) { o.seginfo = v; }},
       {"--styleinfo", [](Options& o, const std::string& v) { o.styleinfo = v; }},
       {"--pageinfo", [](Options& o, const std::string& v) { o.pageinfo = v; }},
       {"--otherinfo", [](Options& o, const std::string& v) { o.otherinfo = v; }},
       {"--host", [](Options& o, const std::string& v) { o.host = HostOf(v); }},
       {"--preview", [](Options& o, const std::string& v) { o.previewDir = v; }},
+      {"--jobs", [](Options& o, const std::string& v) { o.jobs = JobsOf(v); }},
+      {"--report", [](Options& o, const std::string& v) { o.report = v; }},
   };
   return options;
 }
@@ -46,36 +59,28 @@ const std::map<std::string, bool Options::*>& FlagOptions() {
 Options ParseOptions(const std::vector<std::string>& arguments) {
   Options options;
   std::vector<std::string> inputs;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string word = arguments[i];
-    if (word.size() < 2 || word[0] != '-') {
-      inputs.push_back(word);
-      continue;
-    }
-    std::optional<std::string> attached;
-    if (auto equals = word.find('='); word.starts_with("--") && equals != std::string::npos) {
-      attached = word.substr(equals + 1);
-      word.resize(equals);
-    }
-    if (auto flag = FlagOptions().find(word); flag != FlagOptions().end() && !attached) {
-      options.*(flag->second) = true;
-    } else if (auto setter = ValueOptions().find(word); setter != ValueOptions().end()) {
-      if (!attached && i + 1 == arguments.size()) throw BadInput(word + " needs a value (see --help)");
-      setter->second(options, attached ? *attached : arguments[++i]);
-    } else {
-      throw BadInput("unknown option " + arguments[i] + " (see --help)");
-    }
-  }
+  CLI::App app;
+  app.set_help_flag();  // --help prints this tool's own text
+  app.allow_extras();   // unknown options are named in this tool's words
+  app.add_option("INPUT", inputs);
+  for (const auto& [names, setter] : ValueOptions())
+    app.add_option_function<std::string>(names, [&options, &setter](const std::string& value) { setter(options, value); })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  for (const auto& [names, member] : FlagOptions()) app.add_flag(names, options.*member);
+  ParseCommandLine(app, arguments, "--help");
   if (options.help || options.version) return options;
   if (inputs.empty()) throw BadInput("no INPUT document given (see --help)");
-  if (inputs.size() > 1) throw BadInput("one INPUT document only, got \"" + inputs[0] + "\" and \"" + inputs[1] + "\"");
   options.input = inputs[0];
+  options.inputs = std::move(inputs);
   return options;
 }
 
 std::string HelpText() {
   return R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
                      [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR] [--strict]
+       quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
+       quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
+       quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
 INPUT is a Word file (.docx), a UTF-8 text file (one paragraph per line), or a .doc, .rtf, .odt or
@@ -108,16 +113,24 @@ INPUT is a Word file (.docx), a UTF-8 text file (one paragraph per line), or a .
   --strict              refuse (exit 2) a segment list naming a kind that the style parameters do
                         not define, instead of warning and leaving its paragraph unstyled
                           quorin-format judgment.txt --seginfo judgment.seginfo --strict -o out.txt
+  --jobs N              with several INPUTs or a folder: format N files at once (default: one per
+                        core); each formatted file goes to FOLDER/ under its own name
+                          quorin-format examples/*-judgment.txt examples/ruling.txt -o out/ --jobs 4
+  --report FILE.json    with several INPUTs: write one JSON record per INPUT (status, pages,
+                        paragraphs, blank-page note, fitting stages, warnings, error)
+                          quorin-format archive/ -o formatted/ --report formatted/report.json
   --version             print the tool's and the control's version texts and the default
                         placement rules
                           quorin-format --version
   -h, --help            print this text
                           quorin-format --help
 
-A parameter file holds the string as UTF-8; one trailing line break is dropped.
+A parameter file holds the string as UTF-8; one trailing line break is dropped. Start from the
+built-in one: quorin-format params styleinfo > court.styleinfo
 LibreOffice is found as $QUORIN_SOFFICE, else soffice or libreoffice on the PATH; each conversion
 runs headless, with a profile of its own, for at most two minutes.
-Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters).
+Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters);
+for several INPUTs: 2 when any input was bad, else 1 when any run failed.
 )";
 }
 

@@ -10,7 +10,8 @@
 namespace tools {
 
 struct Options {
-  std::string input;
+  std::string input;                     // the first INPUT
+  std::vector<std::string> inputs;       // every INPUT (files or folders), in order
   std::optional<std::string> output;     // -o
   std::optional<std::string> seginfo;    // parameter files; absent: built-in or classified
   std::optional<std::string> styleinfo;
@@ -21,6 +22,8 @@ struct Options {
   bool dump = false;
   bool strict = false;  // a kind without a style is bad input, not a warning
   std::optional<std::string> previewDir;
+  int jobs = 0;                          // --jobs: documents formatted at once; 0: one per core
+  std::optional<std::string> report;     // --report FILE.json
   bool help = false;
   bool version = false;
 
@@ -29,8 +32,8 @@ struct Options {
 };
 
 // Reads argv[1..]. Options take their value as the next word or after "=". Throws BadInput for an
-// unknown option, a missing value, a bad --host, or no (or more than one) INPUT; --help and
-// --version need no INPUT.
+// unknown option, a missing value, a bad --host or --jobs, or no INPUT; --help and --version need
+// no INPUT.
 Options ParseOptions(const std::vector<std::string>& arguments);
 
 // The text of --help: every option with an example.

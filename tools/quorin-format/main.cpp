@@ -5,30 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "params/ParsePlacementRules.h"
 #include "tools/classifier/SegmentListText.h"
+#include "tools/quorin-format/BatchCommand.h"
+#include "tools/quorin-format/BatchPlan.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/FormatJob.h"
 #include "tools/quorin-format/Options.h"
 #include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ParameterFiles.h"
+#include "tools/quorin-format/ParamsCommand.h"
 #include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/SegmentPlan.h"
 #include "tools/quorin-format/ToolError.h"
-#include "tools/quorin-format/UndefinedKinds.h"
 #include "tools/quorin-format/VersionText.h"
+#include "tools/service/ServeCommand.h"
 #include "unicode/Utf.h"
 
 namespace tools {
 namespace {
 
 void Note(const std::string& text) { std::cerr << "quorin-format: " << text << '\n'; }
-
-std::u16string NoteTextOf(const std::u16string& otherinfo) {
-  params::PlacementSettings settings;
-  params::ParsePlacementRules(otherinfo, settings);
-  return settings.blankPageNote.firstKind.empty() ? u"" : settings.blankPageNote.noteText;
-}
 
 void ShowSegments(const SegmentPlan& plan) {
   std::cout << unicode::ToUtf8(FormatSegmentTable(plan.segments)) << "\nseginfo:\n"
@@ -60,14 +57,7 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
 // Each kind without a style is named in a warning; --strict refuses the list instead, in one
 // line, before anything is formatted.
 void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool strict) {
-  const auto undefined = UndefinedKindWarnings(plan.segments, parameters.styleinfo);
-  if (!strict) {
-    for (const auto& message : undefined) Note("warning: " + message);
-    return;
-  }
-  std::string refusal;
-  for (const auto& message : undefined) refusal += (refusal.empty() ? "--strict: " : "; ") + message;
-  if (!refusal.empty()) throw BadInput(refusal);
+  for (const auto& message : KindWarnings(plan, parameters, strict)) Note("warning: " + message);
 }
 
 // The run's segment list, checked and shown when asked for; the paragraph texts and the table
@@ -94,6 +84,7 @@ int Run(const Options& options) {
     std::cout << VersionText();
     return 0;
   }
+  if (IsBatch(options)) return RunBatchCommand(options);
   if (options.output) {
     CheckOutputKeepsInput(options.input, *options.output);
     CheckOutputFormat(*options.output);
@@ -122,7 +113,12 @@ void Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   try {
-    return tools::Run(tools::ParseOptions(std::vector<std::string>(argv + 1, argv + argc)));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments[0] == "params")
+      return tools::RunParamsCommand({arguments.begin() + 1, arguments.end()});
+    if (!arguments.empty() && arguments[0] == "serve")
+      return service::RunServeCommand({arguments.begin() + 1, arguments.end()});
+    return tools::Run(tools::ParseOptions(arguments));
   } catch (const tools::BadInput& error) {
     tools::Fail(error.what());
     return tools::kExitBadInput;

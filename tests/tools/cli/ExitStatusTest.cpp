@@ -50,7 +50,8 @@ class ExitStatus : public ::testing::Test {
 TEST_F(ExitStatus, BadInputAndFailedRuns) {
   const FailureCase cases[] = {
       {"missing input", {"@absent.txt", "-o", "@out.txt"}, 2, "cannot read " + scratch / "absent.txt" + ": No such file or directory"},
-      {"input is a folder", {".", "-o", "@out.txt"}, 2, "cannot read .: it is a directory"},
+      {"folder input and an output file", {".", "-o", "@out.txt"}, 2,
+       "-o " + scratch / "out.txt" + ": a batch writes into a folder; name it with a trailing /"},
       {"no input", {"-o", "@out.txt"}, 2, "no INPUT document given (see --help)"},
       {"unknown option", {"@doc.txt", "--colour"}, 2, "unknown option --colour (see --help)"},
       {"option without value", {"@doc.txt", "-o"}, 2, "-o needs a value (see --help)"},
@@ -130,7 +131,8 @@ TEST_F(ExitStatus, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   // Every option is explained and used in an example line of its own.
   for (const char* option : {"-o", "--seginfo", "--styleinfo", "--pageinfo", "--otherinfo", "--host",
-                             "--show-segments", "--dump", "--preview", "--strict", "--version", "--help"}) {
+                             "--show-segments", "--dump", "--preview", "--strict", "--jobs", "--report", "--version",
+                             "--help"}) {
     EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n  (-[a-z], )?") + option + "[ ,]"))) << option;
     EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n +quorin-format [^\\n]*") + option + "( |\\n)")))
         << option;

@@ -112,5 +112,28 @@ TEST(Run, ShownSegmentListPassedBackGivesTheSameDocument) {
   EXPECT_EQ(ReadFile(scratch / "given.txt"), ReadFile(scratch / "automatic.txt"));
 }
 
+TEST(Run, PrintedBuiltInParametersReadBackAsTheDefaults) {
+  ScratchFolder scratch;
+  for (const char* kind : {"styleinfo", "pageinfo", "otherinfo"}) {
+    const ToolResult printed = scratch.Run({"params", kind});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(std::count(printed.out.begin(), printed.out.end(), '\n'), 1) << kind << ": one string, one line";
+    scratch.Write(std::string("start.") + kind, printed.out);
+  }
+  const std::string input = Example("civil-judgment.txt");
+  ASSERT_EQ(scratch.Run({input, "-o", "defaults.txt"}).status, 0);
+  ASSERT_EQ(scratch.Run({input, "--styleinfo", "start.styleinfo", "--pageinfo", "start.pageinfo", "--otherinfo",
+                         "start.otherinfo", "-o", "files.txt"})
+                .status,
+            0);
+  EXPECT_EQ(ReadFile(scratch / "files.txt"), ReadFile(scratch / "defaults.txt"));
+
+  for (const auto& wrong : std::vector<std::vector<std::string>>{{"params"}, {"params", "seginfo"}, {"params", "a", "b"}}) {
+    const ToolResult refused = scratch.Run(wrong);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.err.starts_with("quorin-format: params takes")) << refused.err;
+  }
+}
+
 }  // namespace
 }  // namespace tools::testing

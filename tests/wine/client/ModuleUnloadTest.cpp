@@ -48,12 +48,16 @@ TEST_F(ModuleUnloadTest, EveryInterfaceAndHelperObjectCounts) {
   ComPtr<IConnectionPoint> point;
   ASSERT_EQ(S_OK, Query<IConnectionPointContainer>(control.Get(), IID_IConnectionPointContainer)
                       ->FindConnectionPoint(ParseGuid(kEventIid), point.Receive()));
+  ComPtr<IEnumConnections> connections;
+  ASSERT_EQ(S_OK, point->EnumConnections(connections.Receive()));
   ComPtr<IOleObject> oleObject = Query<IOleObject>(control.Get(), IID_IOleObject);
   control.Reset();
   EXPECT_EQ(S_FALSE, module.CanUnloadNow()) << "IOleObject still held";
   oleObject.Reset();
   EXPECT_EQ(S_FALSE, module.CanUnloadNow()) << "the connection point still held";
   point.Reset();
+  EXPECT_EQ(S_FALSE, module.CanUnloadNow()) << "the enumerator of connections still held";
+  connections.Reset();
   EXPECT_EQ(S_OK, module.CanUnloadNow());
 }
 

@@ -1,6 +1,9 @@
 // The type library as callers read it: through the control's GetTypeInfo and as registered
 // (LoadRegTypeLib): seven methods with DISPIDs 1 to 7, their names, parameter and result types
-// (SetWordStyle declared with a result and wide-string parameters), and the event interface.
+// (SetWordStyle declared with a result and wide-string parameters), the event interface, and the
+// library of the locale the caller asks for.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "tests/wine/client/Identities.h"
@@ -102,6 +105,66 @@ TEST(TypeLibraryTest, TheRegisteredLibraryHoldsTheSameInterfaceAndTheEvent) {
   EXPECT_EQ(std::vector<std::wstring>{L"FinishWordStyleEvent"}, finish.names);
   EXPECT_TRUE(finish.parameters.empty());
   EXPECT_EQ(VT_VOID, finish.result);
+}
+
+// A library for one locale registered beside the neutral one, as a localized release installs
+// it (TypeLib\{...}\1.0\<lcid>\win32 or win64), and removed again.
+class RegisteredLocale {
+ public:
+  RegisteredLocale(LCID locale, const std::wstring& path)
+      : key_(L"TypeLib\\" + std::wstring(kTypeLibId) + L"\\1.0\\" + Hex(locale)) {
+#ifdef _WIN64
+    const std::wstring platform = key_ + L"\\win64";
+#else
+    const std::wstring platform = key_ + L"\\win32";
+#endif
+    Require(HRESULT_FROM_WIN32(RegSetValueW(HKEY_CLASSES_ROOT, platform.c_str(), REG_SZ, path.c_str(), 0)),
+            "registering the localized library");
+  }
+  RegisteredLocale(const RegisteredLocale&) = delete;
+  RegisteredLocale& operator=(const RegisteredLocale&) = delete;
+  ~RegisteredLocale() { RegDeleteTreeW(HKEY_CLASSES_ROOT, key_.c_str()); }
+
+ private:
+  static std::wstring Hex(LCID locale) {
+    wchar_t text[16] = {};
+    swprintf(text, 16, L"%x", static_cast<unsigned>(locale));
+    return text;
+  }
+  std::wstring key_;
+};
+
+// The file beside this program.
+std::wstring BesideClient(const wchar_t* name) {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path);
+  return folder.substr(0, folder.find_last_of(L'\\') + 1) + name;
+}
+
+TEST(TypeLibraryTest, TypeInfoComesFromTheLibraryOfTheRequestedLocale) {
+  const LCID chinese = MAKELCID(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), SORT_DEFAULT);
+  const RegisteredLocale localized(chinese, BesideClient(L"QuorinFormat.zh-CN.tlb"));
+  const ComPtr<IDispatch> control = NewControl();
+  // [the locale asked for, the locale of the library the type info comes from]
+  const std::pair<LCID, LCID> cases[] = {
+      {chinese, chinese},
+      {MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT), LOCALE_NEUTRAL},
+      {LOCALE_NEUTRAL, LOCALE_NEUTRAL},
+  };
+  for (const auto& [asked, served] : cases) {
+    SCOPED_TRACE(asked);
+    ComPtr<ITypeInfo> info;
+    ASSERT_EQ(S_OK, control->GetTypeInfo(0, asked, info.Receive()));
+    EXPECT_EQ(L"_DQuorinFormat", Summarize(*info.Get()).name);
+    ComPtr<ITypeLib> containing;
+    UINT index = 0;
+    ASSERT_EQ(S_OK, info->GetContainingTypeLib(containing.Receive(), &index));
+    TLIBATTR* attributes = nullptr;
+    ASSERT_EQ(S_OK, containing->GetLibAttr(&attributes));
+    EXPECT_EQ(served, attributes->lcid);
+    containing->ReleaseTLibAttr(attributes);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,177 @@
+// The formatting service over loopback HTTP: a sample formatted as the command line formats it,
+// the segment list, the limits and malformed requests answered in JSON naming the cause, and
+// concurrent requests each getting its own document.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "RunningService.h"
+#include "tools/quorin-format/FormatJob.h"
+#include "tools/quorin-format/TextFiles.h"
+
+namespace service::testing {
+namespace {
+
+using Fields = httplib::MultipartFormDataItems;
+
+httplib::Result Post(const RunningService& running, const std::string& path, const Fields& fields) {
+  httplib::Client client("127.0.0.1", running.Port());
+  client.set_read_timeout(60, 0);
+  return client.Post(path.c_str(), fields);
+}
+
+Fields Upload(const std::string& document, const std::string& output = "dump") {
+  return {{"file", document, "judgment.txt", "text/plain"}, {"output", output, "", ""}};
+}
+
+// What the command line's run gives for `text`: the dump, the service's "dump" output.
+std::string DumpOf(const std::string& text) {
+  docmodel::docx::WordFile source;
+  for (auto& paragraph : docmodel::ParagraphsFromText(text)) source.content.paragraphs.push_back({paragraph, {}, {}, {}, 0});
+  const auto job = tools::RunFormatJob(source, std::nullopt, tools::ReadRunParameters({}, {}, {}), docmodel::HostProfile::Word);
+  return job.formatted.wordProcessor->Dump(job.formatted.document);
+}
+
+std::string LongJudgment(int paragraphs) {
+  std::string text = "民事判决书\n";
+  for (int i = 0; i < paragraphs; ++i) text += "本院认为，原告的诉讼请求第" + std::to_string(i) + "项成立，应予支持。\n";
+  return text + "审判员　赵某\n";
+}
+
+TEST(Service, FormatsASampleAsTheCommandLineDoes) {
+  const RunningService running;
+  const std::string judgment = ExampleText("civil-judgment.txt");
+
+  const auto dump = Post(running, "/format", Upload(judgment));
+  ASSERT_TRUE(dump);
+  EXPECT_EQ(dump->status, 200) << dump->body;
+  EXPECT_EQ(dump->body, DumpOf(judgment));
+  EXPECT_EQ(nlohmann::json::parse(dump->get_header_value("X-Quorin-Summary"))["pages"], 8);
+
+  // The Word file it answers, sent back, holds the same formatted document.
+  const auto word = Post(running, "/format", {{"file", judgment, "j.txt", ""}});
+  ASSERT_TRUE(word);
+  ASSERT_EQ(word->status, 200) << word->body;
+  EXPECT_TRUE(word->body.starts_with("PK\x03\x04"));
+  EXPECT_EQ(word->get_header_value("Content-Disposition"), "attachment; filename=\"formatted.docx\"");
+  const auto reread = Post(running, "/segments", {{"file", word->body, "formatted.docx", ""}});
+  ASSERT_EQ(reread->status, 200) << reread->body;
+  EXPECT_EQ(nlohmann::json::parse(reread->body)["segments"].size(), 56u);
+
+  const auto preview = Post(running, "/format", Upload(judgment, "preview"));
+  ASSERT_EQ(preview->status, 200) << preview->body;
+  const auto pages = nlohmann::json::parse(preview->body)["pages"];
+  ASSERT_EQ(pages.size(), 8u);
+  EXPECT_TRUE(pages[0].get<std::string>().starts_with("<svg")) << pages[0];
+}
+
+TEST(Service, AnswersTheSegmentListAndTakesItBack) {
+  const RunningService running;
+  const std::string ruling = ExampleText("ruling.txt");
+  const auto answer = Post(running, "/segments", {{"file", ruling, "", ""}});
+  ASSERT_EQ(answer->status, 200) << answer->body;
+  const auto list = nlohmann::json::parse(answer->body);
+  EXPECT_EQ(list["segments"][1]["kind"], "WritName");
+  EXPECT_EQ(list["kinds"].size(), 11u) << "the built-in style list's kinds";
+
+  // A corrected kind changes the document; the list as answered gives the automatic result.
+  std::string corrected = list["seginfo"];
+  corrected.replace(corrected.find("▼WritName▼"), std::string("▼WritName▼").size(), "▼WritContent▼");
+  Fields given = Upload(ruling);
+  given.push_back({"seginfo", list["seginfo"], "", ""});
+  EXPECT_EQ(Post(running, "/format", given)->body, DumpOf(ruling));
+  given.back().content = corrected;
+  EXPECT_NE(Post(running, "/format", given)->body, DumpOf(ruling));
+}
+
+TEST(Service, RefusesWithTheCauseNamed) {
+  ServiceLimits limits;
+  limits.maxBodyBytes = 64 * 1024;
+  limits.maxParagraphs = 100;
+  const RunningService running(limits);
+  const std::string ruling = ExampleText("ruling.txt");
+  const struct {
+    const char* name;
+    std::string path;
+    Fields fields;
+    int status;
+    std::string cause;
+    std::string message;
+  } cases[] = {
+      {"body too large", "/format", Upload(std::string(100 * 1024, 'a')), 413, "body size", "larger than the limit of 65536"},
+      {"too many paragraphs", "/format", Upload(LongJudgment(150)), 422, "paragraph limit", "the document has 152 paragraphs"},
+      {"not UTF-8", "/format", Upload("ok\n\xC3\xF1\xCA\xC2\n"), 422, "bad input", "the uploaded file is not UTF-8 text (line 2"},
+      {"no Word file", "/segments", Upload("PK\x03\x04 broken"), 422, "bad input", "the uploaded file: not a Word document"},
+      {"no text", "/format", Upload("\n \n"), 422, "bad input", "the document holds no text"},
+      {"malformed style list", "/format", {{"file", ruling, "", ""}, {"styleinfo", "Judge▼仿宋|16▼0▼0▼", "", ""}}, 422,
+       "bad input", "styleinfo: record 0"},
+      {"no file", "/format", {{"output", "dump", "", ""}}, 400, "bad request", "the form has no file"},
+      {"unknown output", "/format", Upload(ruling, "odt"), 400, "bad request", "output takes docx, pdf, dump or preview"},
+      {"unknown field", "/format", {{"file", ruling, "", ""}, {"../../etc/passwd", "x", "", ""}}, 400, "bad request",
+       "unknown field"},
+      {"unknown address", "/../format", Upload(ruling), 404, "not found", ""},
+  };
+  for (const auto& c : cases) {
+    const auto answer = Post(running, c.path, c.fields);
+    ASSERT_TRUE(answer) << c.name;
+    EXPECT_EQ(answer->status, c.status) << c.name << ": " << answer->body;
+    const auto error = nlohmann::json::parse(answer->body, nullptr, false);
+    ASSERT_FALSE(error.is_discarded()) << c.name << ": " << answer->body;
+    EXPECT_EQ(error["cause"], c.cause) << c.name;
+    EXPECT_NE(error["error"].get<std::string>().find(c.message), std::string::npos) << c.name << ": " << error;
+  }
+  const auto health = httplib::Client("127.0.0.1", running.Port()).Get("/health");
+  EXPECT_EQ(nlohmann::json::parse(health->body)["status"], "ok");
+}
+
+TEST(Service, LongRunsAndTooManyRunsAreAnswered503) {
+  ServiceLimits limits;
+  limits.timeLimit = std::chrono::milliseconds(1);
+  limits.maxRunning = 1;
+  const RunningService running(limits);
+  const Fields slow = Upload(LongJudgment(5000));
+  const auto late = Post(running, "/format", slow);
+  EXPECT_EQ(late->status, 503);
+  EXPECT_EQ(nlohmann::json::parse(late->body)["cause"], "time limit") << late->body;
+  EXPECT_EQ(late->get_header_value("Retry-After"), "5");
+  // The late run still holds the only place until it ends.
+  const auto busy = Post(running, "/format", Upload(ExampleText("ruling.txt")));
+  EXPECT_EQ(busy->status, 503);
+  EXPECT_EQ(nlohmann::json::parse(busy->body)["cause"], "busy") << busy->body;
+}
+
+TEST(Service, ConcurrentRequestsEachFormatTheirOwnDocument) {
+  const RunningService running;
+  const char* const samples[] = {"civil-judgment.txt", "appellate-judgment.txt", "ruling.txt", "mediation.txt"};
+  // Four clients at once, each on its own connection, each sending every sample in another order.
+  std::vector<std::future<std::vector<std::pair<std::string, std::string>>>> clients;
+  for (std::size_t client = 0; client < 4; ++client)
+    clients.push_back(std::async(std::launch::async, [&, client] {
+      httplib::Client connection("127.0.0.1", running.Port());
+      connection.set_keep_alive(true);
+      std::vector<std::pair<std::string, std::string>> answers;
+      for (std::size_t i = 0; i < 4; ++i) {
+        const std::string text = ExampleText(samples[(client + i) % 4]);
+        const auto answer = connection.Post("/format", Upload(text));
+        answers.emplace_back(DumpOf(text), answer ? answer->body : std::string("no answer"));
+      }
+      return answers;
+    }));
+  for (auto& client : clients)
+    for (const auto& [expected, got] : client.get()) EXPECT_EQ(got, expected);
+}
+
+TEST(Service, MakesThePdfThroughLibreOffice) {
+  const RunningService running;
+  const auto answer = Post(running, "/format", Upload(ExampleText("ruling.txt"), "pdf"));
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(answer->status, 200) << answer->body;
+  EXPECT_TRUE(answer->body.starts_with("%PDF-"));
+  EXPECT_EQ(answer->get_header_value("Content-Type"), "application/pdf");
+}
+
+}  // namespace
+}  // namespace service::testing

@@ -1,0 +1,104 @@
+#include "tools/quorin-format/BatchPlan.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/OutputPath.h"
+#include "tools/quorin-format/ToolError.h"
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LowerExtension(const fs::path& path) {
+  std::string extension = path.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+bool IsDocumentName(const fs::path& path) {
+  const auto format = FormatOfPath(path.string());
+  return format == DocumentFormat::Docx || format == DocumentFormat::Office || LowerExtension(path) == ".txt";
+}
+
+// The result keeps the input's format, except that LibreOffice writes no .wps: a Word file then.
+fs::path OutputNameOf(fs::path relative) {
+  if (LowerExtension(relative) == ".wps") relative.replace_extension(".docx");
+  return relative;
+}
+
+bool IsHidden(const fs::path& relative) {
+  return std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part.string().starts_with("."); });
+}
+
+// The document files below `folder`, relative to it, sorted by name; none from `outputFolder`,
+// which may lie inside it and hold an earlier batch's results.
+std::vector<fs::path> DocumentsIn(const fs::path& folder, const fs::path& outputFolder) {
+  std::vector<fs::path> found;
+  std::error_code error, ignored;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_directory() && fs::equivalent(it->path(), outputFolder, ignored)) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    const fs::path relative = fs::relative(it->path(), folder);
+    if (it->is_regular_file() && IsDocumentName(relative) && !IsHidden(relative)) found.push_back(relative);
+  }
+  if (error) throw BadInput("cannot read the folder " + folder.string() + ": " + error.message());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+void RefuseSingleRunOptions(const Options& options) {
+  if (options.seginfo) throw BadInput("--seginfo gives the list of one document; a batch classifies each file");
+  if (options.dump || options.previewDir || options.showSegments)
+    throw BadInput("--dump, --preview and --show-segments take one INPUT; a batch writes its files to -o FOLDER/");
+}
+
+void CheckOutputs(const std::vector<BatchItem>& items) {
+  std::map<fs::path, const BatchItem*> seen;
+  for (const auto& item : items) {
+    const fs::path output = fs::path(item.output).lexically_normal();
+    if (auto [at, fresh] = seen.emplace(output, &item); !fresh)
+      throw BadInput(at->second->input + " and " + item.input + " would both be written to " + item.output +
+                     "; give them folders of their own");
+    CheckOutputKeepsInput(item.input, item.output);
+  }
+}
+
+}  // namespace
+
+bool IsBatch(const Options& options) {
+  return options.inputs.size() > 1 || (options.output && options.output->ends_with('/')) || options.jobs ||
+         options.report || std::any_of(options.inputs.begin(), options.inputs.end(), [](const std::string& input) {
+           return fs::is_directory(input);
+         });
+}
+
+std::vector<BatchItem> PlanBatch(const Options& options) {
+  if (!options.output) throw BadInput("several INPUTs need -o FOLDER/ for the formatted files (see --help)");
+  RefuseSingleRunOptions(options);
+  const fs::path folder(*options.output);
+  if (!options.output->ends_with('/') && !fs::is_directory(folder))
+    throw BadInput("-o " + *options.output + ": a batch writes into a folder; name it with a trailing / (" +
+                   *options.output + "/)");
+  if (fs::exists(folder) && !fs::is_directory(folder))
+    throw BadInput("-o " + *options.output + " is a file; a batch writes into a folder");
+  std::vector<BatchItem> items;
+  for (const auto& input : options.inputs) {
+    if (!fs::is_directory(input)) {
+      items.push_back({input, (folder / OutputNameOf(fs::path(input).filename())).string()});
+      continue;
+    }
+    for (const auto& relative : DocumentsIn(input, folder))
+      items.push_back({(fs::path(input) / relative).string(), (folder / OutputNameOf(relative)).string()});
+  }
+  CheckOutputs(items);
+  return items;
+}
+
+}  // namespace tools

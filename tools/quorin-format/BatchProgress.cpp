@@ -1,0 +1,61 @@
+#include "tools/quorin-format/BatchProgress.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tools {
+namespace {
+
+std::string OneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+std::string OneLine(std::string text) {
+  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  return text;
+}
+
+}  // namespace
+
+BatchProgressLine::BatchProgressLine(std::ostream& out, std::size_t total, bool terminal)
+    : out_(out), total_(total), terminal_(terminal) {}
+
+double BatchProgressLine::Seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void BatchProgressLine::ClearLine() {
+  if (terminal_) out_ << "\r\x1b[K";
+}
+
+void BatchProgressLine::Finished(const BatchRecord& record) {
+  ++done_;
+  ClearLine();
+  if (record.status != BatchStatus::Formatted) {
+    ++failed_;
+    const bool named = record.error.starts_with(record.input);
+    out_ << "quorin-format: " << (named ? "" : record.input + ": ") << OneLine(record.error) << '\n';
+  }
+  if (terminal_) {
+    const double seconds = std::max(Seconds(), 1e-3);
+    out_ << "quorin-format: " << done_ << "/" << total_ << " files, " << failed_ << " failed, "
+         << OneDecimal(done_ / seconds) << " files/s";
+  }
+  out_.flush();
+}
+
+void BatchProgressLine::Summary(const std::vector<BatchRecord>& records) {
+  ClearLine();
+  const auto failed = std::count_if(records.begin(), records.end(),
+                                    [](const BatchRecord& r) { return r.status != BatchStatus::Formatted; });
+  const double seconds = Seconds();
+  out_ << "quorin-format: formatted " << records.size() - failed << " of " << records.size() << " files";
+  if (failed) out_ << " (" << failed << " failed)";
+  out_ << " in " << OneDecimal(seconds) << " s (" << OneDecimal(records.size() / std::max(seconds, 1e-3))
+       << " files/s)\n";
+  out_.flush();
+}
+
+}  // namespace tools

@@ -1,0 +1,24 @@
+#pragma once
+// The machine-readable record of a batch and of a single run, as JSON.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/quorin-format/Batch.h"
+
+namespace tools {
+
+// {"pages", "paragraphs", "blankPageNote", "tightening": [...], "warnings": [...]}
+nlohmann::ordered_json SummaryJson(const RunSummary& summary);
+
+// A JSON array, one object per record in their order: "input", "output", "status" ("formatted",
+// "bad input" or "run failed"), the summary's members (null for a failed file) and "error"
+// (null for a formatted one).
+std::string BatchReportJson(const std::vector<BatchRecord>& records);
+
+// "formatted", "bad input" or "run failed".
+std::string StatusName(BatchStatus status);
+
+}  // namespace tools

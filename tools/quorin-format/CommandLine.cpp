@@ -1,0 +1,35 @@
+#include "tools/quorin-format/CommandLine.h"
+
+#include "tools/quorin-format/ToolError.h"
+
+namespace tools {
+namespace {
+
+// How the command line spelled the option that CLI11's `message` names first ("--output: 1
+// required TEXT missing" for "-o"): the last word that names it, without a value after "=".
+std::string SpellingOf(const std::vector<std::string>& arguments, const CLI::App& app, const std::string& message) {
+  const std::string named = message.substr(0, message.find(':'));
+  const CLI::Option* option = app.get_option_no_throw(named);
+  for (auto word = arguments.rbegin(); option && word != arguments.rend(); ++word) {
+    const std::string name = word->substr(0, word->find('='));
+    if (name.starts_with("-") && option->check_name(name)) return name;
+  }
+  return named;
+}
+
+}  // namespace
+
+void ParseCommandLine(CLI::App& app, const std::vector<std::string>& arguments, const std::string& help) {
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 takes them last first
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ArgumentMismatch& error) {
+    throw BadInput(SpellingOf(arguments, app, error.what()) + " needs a value (see " + help + ")");
+  } catch (const CLI::ParseError& error) {
+    throw BadInput(std::string(error.what()) + " (see " + help + ")");
+  }
+  for (const auto& word : app.remaining())
+    if (word.size() >= 2 && word[0] == '-') throw BadInput("unknown option " + word + " (see " + help + ")");
+}
+
+}  // namespace tools

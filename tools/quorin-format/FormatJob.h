@@ -1,0 +1,46 @@
+#pragma once
+// One document's whole run as the batch and the service make it: the segment plan (given or
+// classified), the control's run through FormatDocument, and what came of it. The command line's
+// single run takes the same steps.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "docmodel/docx/WordFile.h"
+#include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/ParameterFiles.h"
+#include "tools/quorin-format/SegmentPlan.h"
+
+namespace tools {
+
+// What a run did, as a report states it.
+struct RunSummary {
+  int pages = 0;
+  int paragraphs = 0;
+  bool blankPageNote = false;             // the run wrote the note on a page without body text
+  std::vector<std::string> tightening;    // stages of the last-page fitting that changed the document
+  std::vector<std::string> warnings;      // kinds without a style, content not kept, message boxes
+};
+
+struct FormatJob {
+  SegmentPlan plan;
+  FormattedDocument formatted;
+  RunSummary summary;
+};
+
+// The blank-page note's text that `otherinfo` configures; empty when it configures none.
+std::u16string NoteTextOf(const std::u16string& otherinfo);
+
+// One warning per segment whose kind the style parameters do not define (UndefinedKindWarnings);
+// with `strict` none is returned and BadInput "--strict: <each warning, joined by "; ">" is thrown
+// instead when there is any.
+std::vector<std::string> KindWarnings(const SegmentPlan& plan, const RunParameters& parameters, bool strict);
+
+// Plans the segments of `source` (`seginfo` when given), checks their kinds (KindWarnings; the
+// warnings go into the summary) and formats it. Throws BadInput and RunFailed as PlanSegments,
+// KindWarnings and FormatDocument do.
+FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
+                       const RunParameters& parameters, docmodel::HostProfile host, bool strict = false);
+
+}  // namespace tools

@@ -1,0 +1,162 @@
+#include "tools/service/FormatService.h"
+
+#include <nlohmann/json.hpp>
+
+#include "docmodel/docx/DocxError.h"
+#include "params/InvalidArgument.h"
+#include "params/ParseStyleList.h"
+#include "params/StyleRecord.h"
+#include "tools/quorin-format/BatchReport.h"
+#include "tools/quorin-format/FormatJob.h"
+#include "tools/quorin-format/OfficeConversion.h"
+#include "tools/quorin-format/PreviewSvg.h"
+#include "tools/quorin-format/ScratchFolder.h"
+#include "tools/quorin-format/TextFiles.h"
+#include "tools/quorin-format/ToolError.h"
+#include "tools/service/ServiceError.h"
+#include "tools/service/UploadedDocument.h"
+#include "unicode/Utf.h"
+
+namespace service {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// `ascii`: every character beyond ASCII escaped, as an HTTP header needs it.
+std::string Dumped(const Json& json, bool ascii = false) {
+  return json.dump(-1, ' ', ascii, Json::error_handler_t::replace);
+}
+
+tools::RunParameters ParametersOf(const FormatRequest& request) {
+  tools::RunParameters parameters = tools::ReadRunParameters({}, {}, {});
+  if (request.styleinfo) parameters.styleinfo = *request.styleinfo;
+  if (request.pageinfo) parameters.pageinfo = *request.pageinfo;
+  if (request.otherinfo) parameters.otherinfo = *request.otherinfo;
+  return parameters;
+}
+
+docmodel::docx::WordFile ReadWithinLimits(const FormatRequest& request, const tools::ScratchFolder& folder,
+                                          const ServiceLimits& limits) {
+  docmodel::docx::WordFile source = ReadUploadedDocument(request.file, folder);
+  if (source.content.paragraphs.size() > limits.maxParagraphs)
+    throw ServiceError(422, "paragraph limit",
+                       "the document has " + std::to_string(source.content.paragraphs.size()) +
+                           " paragraphs; this service formats at most " + std::to_string(limits.maxParagraphs));
+  return source;
+}
+
+// The tool's two failures as answers; anything else is the service's own fault.
+template <typename Work>
+auto Answering(Work work) {
+  try {
+    return work();
+  } catch (const tools::BadInput& error) {
+    throw ServiceError(422, "bad input", error.what());
+  } catch (const tools::RunFailed& error) {
+    throw ServiceError(422, "run failed", error.what());
+  }
+}
+
+Json SegmentsJson(const std::vector<tools::Segment>& segments) {
+  Json list = Json::array();
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const auto& s = segments[i];
+    list.push_back({{"index", i},
+                    {"text", unicode::ToUtf8(s.currentText)},
+                    {"kind", unicode::ToUtf8(s.kind)},
+                    {"target", unicode::ToUtf8(s.targetText)},
+                    {"variant", unicode::ToUtf8(s.variant)},
+                    {"mark", unicode::ToUtf8(s.mark)}});
+  }
+  return list;
+}
+
+Json KindsOf(const std::u16string& styleinfo) {
+  params::StyleTable table;
+  try {
+    params::ParseStyleList(styleinfo, table);
+  } catch (const params::InvalidArgument& error) {
+    throw tools::BadInput(error.what());
+  }
+  Json kinds = Json::array();
+  for (const auto& [kind, record] : table.Records()) kinds.push_back(unicode::ToUtf8(kind));
+  return kinds;
+}
+
+Json PreviewJson(const tools::FormatJob& job, const tools::RunParameters& parameters) {
+  const docmodel::DocumentView view = job.formatted.wordProcessor->View(job.formatted.document);
+  tools::PreviewDocument document(view, tools::NoteTextOf(parameters.otherinfo));
+  Json pages = Json::array();
+  for (const auto& page : view.Pages()) pages.push_back(tools::RenderPageSvg(page, document));
+  return {{"summary", tools::SummaryJson(job.summary)}, {"segments", SegmentsJson(job.plan.segments)}, {"pages", pages}};
+}
+
+std::string WordFileOf(const tools::FormatJob& job, const docmodel::docx::WordFile& source,
+                       const std::filesystem::path& path) {
+  try {
+    docmodel::docx::WriteWordFile(path.string(), docmodel::ContentOf(*job.formatted.wordProcessor, job.formatted.document),
+                                  &source);
+  } catch (const docmodel::docx::DocxError& error) {
+    throw tools::BadInput(std::string("cannot write the Word file: ") + error.what());
+  }
+  return tools::ReadTextFile(path.string());
+}
+
+// LibreOffice missing or failing is the service's fault, not the document's.
+std::filesystem::path PdfOf(const std::filesystem::path& docx, const tools::ScratchFolder& folder,
+                            const ServiceLimits& limits) {
+  try {
+    return tools::ConvertWithOffice(docx, "pdf", folder.Path(), limits.pdfTimeLimit);
+  } catch (const tools::BadInput& error) {
+    throw ServiceError(500, "pdf", error.what());
+  }
+}
+
+ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job, const docmodel::docx::WordFile& source,
+                      const tools::RunParameters& parameters, const tools::ScratchFolder& folder,
+                      const ServiceLimits& limits) {
+  const std::string summary = Dumped(tools::SummaryJson(job.summary), true);
+  switch (request.output) {
+    case OutputKind::Dump:
+      return {"text/plain; charset=utf-8", job.formatted.wordProcessor->Dump(job.formatted.document), "", summary};
+    case OutputKind::Preview:
+      return {"application/json", Dumped(PreviewJson(job, parameters)), "", summary};
+    case OutputKind::Pdf: {
+      const auto docx = folder.Path() / "formatted.docx";
+      WordFileOf(job, source, docx);
+      return {"application/pdf", tools::ReadTextFile(PdfOf(docx, folder, limits).string()), "formatted.pdf", summary};
+    }
+    case OutputKind::Docx: break;
+  }
+  return {"application/vnd.openxmlformats-officedocument.wordprocessingml.document",
+          WordFileOf(job, source, folder.Path() / "formatted.docx"), "formatted.docx", summary};
+}
+
+}  // namespace
+
+ServiceAnswer FormatUpload(const FormatRequest& request, const ServiceLimits& limits) {
+  return Answering([&] {
+    const tools::ScratchFolder folder;
+    const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits);
+    const tools::RunParameters parameters = ParametersOf(request);
+    const tools::FormatJob job = tools::RunFormatJob(source, request.seginfo, parameters, request.host);
+    return Deliver(request, job, source, parameters, folder, limits);
+  });
+}
+
+ServiceAnswer SegmentUpload(const FormatRequest& request, const ServiceLimits& limits) {
+  return Answering([&] {
+    const tools::ScratchFolder folder;
+    const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits);
+    std::vector<std::u16string> paragraphs;
+    for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
+    const tools::RunParameters parameters = ParametersOf(request);
+    const tools::SegmentPlan plan = tools::PlanSegments(paragraphs, request.seginfo, parameters.otherinfo);
+    const Json answer = {{"seginfo", unicode::ToUtf8(plan.seginfo)},
+                         {"segments", SegmentsJson(plan.segments)},
+                         {"kinds", KindsOf(parameters.styleinfo)}};
+    return ServiceAnswer{"application/json", Dumped(answer), "", ""};
+  });
+}
+
+}  // namespace service

@@ -1,0 +1,121 @@
+#include "tools/service/ServeCommand.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "tools/quorin-format/CommandLine.h"
+#include "tools/quorin-format/ToolError.h"
+#include "tools/service/HttpService.h"
+
+namespace service {
+namespace {
+
+long WholeNumber(const std::string& option, const std::string& text, long lowest) {
+  std::size_t used = 0;
+  long value = 0;
+  try {
+    value = std::stol(text, &used);
+  } catch (const std::exception&) {
+  }
+  if (used != text.size() || value < lowest)
+    throw tools::BadInput(option + " takes a whole number from " + std::to_string(lowest) + ", not \"" + text + "\"");
+  return value;
+}
+
+void ReadListen(const std::string& text, ServeOptions& options) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0)
+    throw tools::BadInput("--listen takes HOST:PORT (127.0.0.1:8080), not \"" + text + "\"");
+  options.host = text.substr(0, colon);
+  options.port = static_cast<int>(WholeNumber("--listen", text.substr(colon + 1), 0));
+  if (options.port > 65535) throw tools::BadInput("--listen: port " + text.substr(colon + 1) + " is beyond 65535");
+}
+
+// Blocks SIGINT and SIGTERM in every thread made from here on, so that one thread waits for them.
+sigset_t BlockStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+}  // namespace
+
+ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
+  ServeOptions options;
+  CLI::App app;
+  app.set_help_flag();
+  app.allow_extras();
+  const auto number = [&](const char* name, long lowest, auto store) {
+    app.add_option_function<std::string>(name, [=](const std::string& text) { store(WholeNumber(name, text, lowest)); })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  };
+  app.add_option_function<std::string>("--listen", [&](const std::string& text) { ReadListen(text, options); })
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  number("--max-body", 1, [&](long n) { options.limits.maxBodyBytes = static_cast<std::size_t>(n); });
+  number("--max-paragraphs", 1, [&](long n) { options.limits.maxParagraphs = static_cast<std::size_t>(n); });
+  number("--time-limit", 1, [&](long n) { options.limits.timeLimit = std::chrono::seconds(n); });
+  number("--max-running", 1, [&](long n) { options.limits.maxRunning = static_cast<int>(n); });
+  app.add_flag("-h,--help", options.help);
+  std::vector<std::string> positionals;
+  app.add_option("WORDS", positionals);
+  tools::ParseCommandLine(app, arguments, "serve --help");
+  if (!positionals.empty()) throw tools::BadInput("serve takes no INPUT, got \"" + positionals[0] + "\" (see serve --help)");
+  return options;
+}
+
+std::string ServeHelpText() {
+  return R"(usage: quorin-format serve [--listen HOST:PORT] [--max-body BYTES] [--max-paragraphs N]
+                           [--time-limit SECONDS] [--max-running N]
+
+Runs the formatting service: POST /format and /segments take a multipart form with the field
+file (a .docx or UTF-8 text judgment) and optionally seginfo, styleinfo, pageinfo, otherinfo,
+host (word|wps) and output (docx, pdf, dump or preview); GET /health; GET / is the clerk's page.
+It stops on SIGINT or SIGTERM.
+
+  --listen HOST:PORT    the address to listen on (default 127.0.0.1:8080; 0.0.0.0:8080 for all)
+                          quorin-format serve --listen 127.0.0.1:8080
+  --max-body BYTES      larger requests are answered 413 (default 16777216)
+                          quorin-format serve --max-body 4194304
+  --max-paragraphs N    documents with more paragraphs are answered 422 (default 20000)
+                          quorin-format serve --max-paragraphs 5000
+  --time-limit SECONDS  a run that takes longer is answered 503 (default 60)
+                          quorin-format serve --time-limit 20
+  --max-running N       runs at once; more requests are answered 503 (default: one per core)
+                          quorin-format serve --max-running 4
+  -h, --help            print this text
+                          quorin-format serve --help
+)";
+}
+
+int RunServeCommand(const std::vector<std::string>& arguments) {
+  const ServeOptions options = ParseServeOptions(arguments);
+  if (options.help) {
+    std::cout << ServeHelpText();
+    return 0;
+  }
+  const sigset_t signals = BlockStopSignals();
+  HttpService service(options.limits);
+  int port = 0;
+  try {
+    port = service.Bind(options.host, options.port);
+  } catch (const std::runtime_error& error) {
+    throw tools::BadInput(error.what());
+  }
+  std::cerr << "quorin-format: serving on http://" << options.host << ":" << port << "/" << std::endl;
+  std::thread serving([&] { service.Serve(); });
+  int signal = 0;
+  sigwait(&signals, &signal);
+  std::cerr << "quorin-format: stopping" << std::endl;
+  service.Stop();
+  serving.join();
+  return 0;
+}
+
+}  // namespace service

@@ -1,0 +1,66 @@
+#include "tools/service/UploadedDocument.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/TextFiles.h"
+#include "tools/quorin-format/ToolError.h"
+#include "tools/quorin-format/Utf8Check.h"
+
+namespace service {
+namespace {
+
+constexpr const char* kUpload = "the uploaded file";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The name an office file is kept under, by what its bytes begin with; empty for text.
+std::string OfficeNameOf(const std::string& bytes) {
+  if (bytes.starts_with("PK\x03\x04"))
+    return bytes.size() > 38 && bytes.compare(30, 8, "mimetype") == 0 && bytes.find("opendocument.text") < 100
+               ? "upload.odt"
+               : "upload.docx";
+  if (bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return "upload.doc";  // Word 97 and WPS files
+  if (bytes.starts_with("{\\rtf")) return "upload.rtf";
+  return "";
+}
+
+// Read as the command line reads a file of that name: a Word file directly, the others through
+// LibreOffice.
+docmodel::docx::WordFile ReadOffice(const std::string& bytes, const std::string& name, const tools::ScratchFolder& folder) {
+  const std::string path = (folder.Path() / name).string();
+  tools::WriteFileAtomically(path, bytes);
+  try {
+    return tools::ReadDocument(path);
+  } catch (const tools::BadInput& error) {
+    throw tools::BadInput(Replaced(error.what(), path, kUpload));  // the private folder is no one's business
+  }
+}
+
+docmodel::docx::WordFile ReadText(std::string text) {
+  if (const auto malformed = tools::FirstMalformedUtf8(text)) {
+    const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(*malformed), '\n') + 1;
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*malformed]));
+    throw tools::BadInput(std::string(kUpload) + " is not UTF-8 text (line " + std::to_string(line) + ", byte " + byte +
+                          "); send it as UTF-8 or as a Word file");
+  }
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  docmodel::docx::WordFile file;
+  for (auto& paragraph : docmodel::ParagraphsFromText(text)) file.content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
+  return file;
+}
+
+}  // namespace
+
+docmodel::docx::WordFile ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder) {
+  const std::string name = OfficeNameOf(bytes);
+  return name.empty() ? ReadText(bytes) : ReadOffice(bytes, name, folder);
+}
+
+}  // namespace service
