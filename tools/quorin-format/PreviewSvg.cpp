@@ -108,7 +108,7 @@ const PreviewDocument::ParagraphLook& PreviewDocument::Paragraph(int number) {
   auto& look = looks_.at(number);
   if (!look) {
     const docmodel::ParagraphSnapshot paragraph = view_.Paragraph(number);
-    look = ParagraphLook{FontFamilyOf(paragraph.font.nameFarEast), paragraph.font.bold != 0,
+    look = ParagraphLook{XmlText(FontFamilyOf(paragraph.font.nameFarEast)), paragraph.font.bold != 0,
                          !noteText_.empty() && paragraph.text == noteText_};
   }
   return *look;
@@ -152,8 +152,9 @@ std::string RenderPageSvg(const docmodel::PageSnapshot& page, PreviewDocument& d
     svg << "  <text" << (look.note ? " class=\"note\"" : "") << " xml:space=\"preserve\" x=\"";
     AppendCharacterPositions(out, line);
     svg << "\" y=\"" << baseline << "\" font-size=\"" << line.fontSize << "\" font-family=\""
-        << XmlText(look.fontFamily) << "\"" << (look.bold ? " font-weight=\"bold\"" : "") << ">" << XmlText(line.text)
-        << "</text>\n";
+        << look.fontFamilyXml << "\"" << (look.bold ? " font-weight=\"bold\"" : "") << ">";
+    AppendXmlText(out, line.text);
+    svg << "</text>\n";
   }
   const docmodel::HeaderFooterSnapshot footer = document.FooterOn(page);
   AppendHeaderFooter(out, footer, page.footerText, page.footerTop + page.footerHeight - 0.3 * footer.font.size,
