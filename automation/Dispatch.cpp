@@ -24,6 +24,8 @@ void Dispatch::Release() noexcept {
 
 DispId Dispatch::IdOfName(std::u16string_view) const { return -1; }
 
+InvokeKind Dispatch::KindOf(DispId) const { return InvokeKind::Method; }
+
 long Dispatch::LiveObjects() noexcept { return liveObjects; }
 
 }  // namespace automation

@@ -41,6 +41,10 @@ class Dispatch {
   // Looks a member up by name (case-insensitive) for script callers; -1 when unknown.
   virtual DispId IdOfName(std::u16string_view name) const;
 
+  // The kind member `id` is declared with (Method or Get). It decides the form of a call that may
+  // be either (a script's call whose result it uses): Method unless the object declares a property.
+  virtual InvokeKind KindOf(DispId id) const;
+
   // Number of Dispatch objects alive in the process: lets tests see leaked references.
   static long LiveObjects() noexcept;
 

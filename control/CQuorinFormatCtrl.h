@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "automation/Dispatch.h"
 #include "automation/AutomationObject.h"
+#include "automation/Dispatch.h"
 #include "control/ParameterState.h"
 #include "control/PlatformServices.h"
 
@@ -22,15 +22,17 @@ class CQuorinFormatCtrl : public automation::Dispatch {
   ~CQuorinFormatCtrl() override;
 
   // Dispatch entry: the seven methods by DISPID, arguments in declaration order (DispatchTable.h).
-  // Refusals before a method runs: an unknown DISPID or a kind other than method raises
-  // AutomationError kMemberNotFound, a wrong count kBadParamCount, a text argument that is not
-  // text kTypeMismatch. A failure of the method itself leaves as MethodFailure (an
+  // Refusals before a method runs raise DispatchRefusal: an unknown DISPID or a kind other than
+  // the member's kMemberNotFound, a wrong count kBadParamCount, a text argument that does not
+  // convert to text kTypeMismatch. A failure of the method itself leaves as MethodFailure (an
   // AutomationError) whose description is the cause's (parameter errors included).
   automation::Variant Invoke(automation::DispId id, automation::InvokeKind kind,
                              std::span<const automation::Variant> args) override;
   std::u16string TypeName() const override { return u"QuorinFormat"; }
   // Method names, case-insensitive, as script callers look them up.
   automation::DispId IdOfName(std::u16string_view name) const override;
+  // The member's kind from the dispatch table (Method for every DISPID).
+  automation::InvokeKind KindOf(automation::DispId id) const override;
 
   // Event sinks: every connected sink receives FinishWordStyleEvent before a run's method returns.
   int ConnectSink(std::shared_ptr<EventSink> sink);  // gives a cookie

@@ -4,15 +4,18 @@
 #include <array>
 
 #include "automation/AutomationError.h"
-#include "control/AsciiCase.h"
+#include "automation/DispatchRefusal.h"
 #include "control/CQuorinFormatCtrl.h"
+#include "control/ControlDispIds.h"
+#include "unicode/AsciiCase.h"
 #include "unicode/Utf.h"
 
 namespace control {
 
 namespace {
 
-using automation::AutomationError;
+using automation::DispatchRefusal;
+using automation::InvokeKind;
 using automation::Variant;
 namespace status = automation::status;
 
@@ -33,27 +36,30 @@ constexpr std::array<ParameterInfo, 5> kSetWordStyleParameters = {{
     {u"otherinfo", ParameterType::Lpwstr},
 }};
 
+constexpr InvokeKind kMethod = InvokeKind::Method;
+
 const std::array<MethodInfo, 7> kMethods = {{
-    {1, u"GetCtrlGuid", {}, ResultType::Text, ResultType::Text,
+    {method::kGetCtrlGuid, u"GetCtrlGuid", kMethod, {}, ResultType::Text, ResultType::Text,
      [](CQuorinFormatCtrl& c, const MethodArguments&) { return Variant::Text(c.GetCtrlGuid()); }},
-    {2, u"GetVersion", {}, ResultType::Text, ResultType::Text,
+    {method::kGetVersion, u"GetVersion", kMethod, {}, ResultType::Text, ResultType::Text,
      [](CQuorinFormatCtrl& c, const MethodArguments&) { return Variant::Text(c.GetVersion()); }},
-    {3, u"ExecWordStyle", kExecWordStyleParameters, ResultType::Int32, ResultType::Int32,
+    {method::kExecWordStyle, u"ExecWordStyle", kMethod, kExecWordStyleParameters, ResultType::Int32, ResultType::Int32,
      [](CQuorinFormatCtrl& c, const MethodArguments& a) {
        return Variant::I4(c.ExecWordStyle(a.document, a.texts[0]));
      }},
-    {4, u"SetWordStyleParams", kSetWordStyleParamsParameters, ResultType::Int32, ResultType::Int32,
+    {method::kSetWordStyleParams, u"SetWordStyleParams", kMethod, kSetWordStyleParamsParameters, ResultType::Int32,
+     ResultType::Int32,
      [](CQuorinFormatCtrl& c, const MethodArguments& a) {
        return Variant::I4(c.SetWordStyleParams(a.texts[0], a.texts[1], a.texts[2]));
      }},
-    {5, u"GetGuid", {}, ResultType::Text, ResultType::Text,
+    {method::kGetGuid, u"GetGuid", kMethod, {}, ResultType::Text, ResultType::Text,
      [](CQuorinFormatCtrl& c, const MethodArguments&) { return Variant::Text(c.GetGuid()); }},
-    {6, u"SetWordStyle", kSetWordStyleParameters, ResultType::None, ResultType::Int32,
+    {method::kSetWordStyle, u"SetWordStyle", kMethod, kSetWordStyleParameters, ResultType::None, ResultType::Int32,
      [](CQuorinFormatCtrl& c, const MethodArguments& a) {
        c.SetWordStyle(a.document, a.texts[0], a.texts[1], a.texts[2], a.texts[3]);
        return Variant();
      }},
-    {7, u"GetDocAppVersion", {}, ResultType::Text, ResultType::Text,
+    {method::kGetDocAppVersion, u"GetDocAppVersion", kMethod, {}, ResultType::Text, ResultType::Text,
      [](CQuorinFormatCtrl& c, const MethodArguments&) { return Variant::Text(c.GetDocAppVersion()); }},
 }};
 
@@ -72,13 +78,13 @@ const MethodInfo* FindMethod(automation::DispId id) {
 
 const MethodInfo* FindMethodByName(std::u16string_view name) {
   const auto found = std::find_if(kMethods.begin(), kMethods.end(),
-                                  [&](const MethodInfo& m) { return EqualsIgnoringAsciiCase(m.name, name); });
+                                  [&](const MethodInfo& m) { return unicode::EqualsIgnoringAsciiCase(m.name, name); });
   return found == kMethods.end() ? nullptr : &*found;
 }
 
 MethodArguments CheckArguments(const MethodInfo& method, std::span<const Variant> args) {
   if (args.size() != method.parameters.size()) {
-    throw AutomationError(status::kBadParamCount, u"",
+    throw DispatchRefusal(status::kBadParamCount,
                           std::u16string(method.name) + u" takes " +
                               unicode::FromUtf8(std::to_string(method.parameters.size())) + u" arguments, got " +
                               unicode::FromUtf8(std::to_string(args.size())));
@@ -93,9 +99,10 @@ MethodArguments CheckArguments(const MethodInfo& method, std::span<const Variant
     }
     try {
       checked.texts.push_back(value.ToText());
-    } catch (const AutomationError&) {
-      throw AutomationError(status::kTypeMismatch, u"",
-                            Describe(method, parameter) + u" must be text, not " + unicode::FromUtf8(value.TypeName()));
+    } catch (const automation::AutomationError&) {
+      throw DispatchRefusal(status::kTypeMismatch,
+                            Describe(method, parameter) + u" must be text, not " + unicode::FromUtf8(value.TypeName()),
+                            static_cast<int>(i));
     }
   }
   return checked;

@@ -1,6 +1,7 @@
 #pragma once
-// The methods of `_DQuorinFormat`, declared once as data: the dispatch entry, the lookup of names
-// for script callers and the Windows module's type-library checks all read this table.
+// The methods of `_DQuorinFormat`, declared once as data: the portable dispatch entry (which the
+// Windows module's IDispatch and the tools call), the lookup of names for script callers and the
+// type-library checks all read this table: DISPIDs, kinds, parameters and their conversion.
 
 #include <cstdint>
 #include <span>
@@ -39,6 +40,7 @@ struct MethodArguments {
 struct MethodInfo {
   automation::DispId id;
   std::u16string_view name;
+  automation::InvokeKind kind;  // Method for all seven: the interface has no properties
   std::span<const ParameterInfo> parameters;
   ResultType result;
   ResultType declaredResult;
@@ -54,9 +56,11 @@ const MethodInfo* FindMethod(automation::DispId id);
 // The method of this name compared case-insensitively (ASCII letters), or null.
 const MethodInfo* FindMethodByName(std::u16string_view name);
 
-// Checks `args` against `method`'s parameters and converts them: wrong count raises
-// AutomationError kBadParamCount, a text parameter not convertible to text kTypeMismatch; a
-// document parameter that is not an object gives an empty document.
+// Checks `args` against `method`'s parameters and converts them: a wrong count raises
+// DispatchRefusal kBadParamCount; a text parameter takes what converts to text as
+// VariantChangeType converts it (numbers, booleans, empty), anything else is refused with
+// kTypeMismatch and its position; a document parameter that is not an object (empty, null, a
+// number, a text) gives an empty document, which the methods answer with their message.
 MethodArguments CheckArguments(const MethodInfo& method, std::span<const automation::Variant> args);
 
 }  // namespace control

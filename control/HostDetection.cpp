@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "control/AsciiCase.h"
 #include "control/CQuorinFormatCtrl.h"
+#include "unicode/AsciiCase.h"
 
 namespace control {
 
@@ -26,7 +26,7 @@ std::u16string WordInstallRoot(std::u16string_view version) {
 }
 
 // A Word registration whose install path lies in a WPS folder is WPS's, not Word's.
-bool LiesInWpsFolder(std::u16string_view path) { return AsciiLowerCase(path).find(u"wps") != std::u16string::npos; }
+bool LiesInWpsFolder(std::u16string_view path) { return unicode::AsciiLowerCase(path).find(u"wps") != std::u16string::npos; }
 
 void AppendListed(std::u16string& list, std::u16string_view item) {
   if (!list.empty()) list += u";";

@@ -7,8 +7,8 @@ namespace control {
 
 // An AutomationError whose description is the cause's own. It differs from the refusals of the
 // dispatch entry (unknown member, wrong kind, wrong argument count, type mismatch), which are
-// plain AutomationErrors raised before any method runs: the Windows shell reports a MethodFailure
-// as an exception of the call (DISP_E_EXCEPTION with the description), a refusal as its code.
+// DispatchRefusals raised before any method runs: the Windows shell reports a MethodFailure as an
+// exception of the call (DISP_E_EXCEPTION with the description), a refusal as its code.
 class MethodFailure : public automation::AutomationError {
  public:
   using AutomationError::AutomationError;

@@ -48,24 +48,26 @@ struct CQuorinFormatCtrl::Driver {
     return 0;
   }
 
-  // The steps after the binding is chosen. Only the clearing of old formatting is guarded.
+  // The steps after the binding is chosen. Only the clearing of old formatting is guarded. The
+  // steps read the parameters as they were when the run began (ParameterState.h).
   static void Format(CQuorinFormatCtrl& control, const FormattingRun& run) {
-    const ParameterState& state = control.state_;
+    const ParameterState state = control.state_;
     try {
-      ClearSegmentFormatting(run, state.segmentTable);
+      ClearSegmentFormatting(run, *state.segmentTable);
     } catch (const std::exception&) {
       // The old formatting stays where clearing stopped; the run goes on with the page layout.
     }
-    pagelayout::SetPageLayout(run.host, run.document, state.pageRecord);
+    const params::PlacementSettings& placement = *state.placementSettings;
+    pagelayout::SetPageLayout(run.host, run.document, *state.pageRecord);
     engine::PurgePrefixedItems(run.host, run.document);
-    engine::PrepareSegmentParagraphs(run.host, run.document, state.segmentTable);
+    engine::PrepareSegmentParagraphs(run.host, run.document, *state.segmentTable);
     run.document.Call(automation::disp::document::UndoClear);
-    engine::ApplyPlacementRules(run.host, run.document, state.segmentTable, state.placementSettings);
-    engine::ApplySegmentStyles(run.host, run.document, state.styleTable);
-    if (run.host == HostKind::Primary && !state.placementSettings.fitSettings.topMarginPair.empty()) {
-      engine::TightenLastPage(run.host, run.document, state.segmentTable, state.placementSettings.fitSettings);
+    engine::ApplyPlacementRules(run.host, run.document, *state.segmentTable, placement);
+    engine::ApplySegmentStyles(run.host, run.document, *state.styleTable);
+    if (run.host == HostKind::Primary && !placement.fitSettings.topMarginPair.empty()) {
+      engine::TightenLastPage(run.host, run.document, *state.segmentTable, placement.fitSettings);
     }
-    engine::InsertBlankPageNote(run.host, run.document, state.segmentTable, state.placementSettings.blankPageNote);
+    engine::InsertBlankPageNote(run.host, run.document, *state.segmentTable, placement.blankPageNote);
     RemoveSegmentBookmarks(run.document);
     run.document.Call(automation::disp::document::AcceptAllRevisions);
     run.document.Call(automation::disp::document::UndoClear);
@@ -73,15 +75,16 @@ struct CQuorinFormatCtrl::Driver {
     control.FireFinishWordStyleEvent();
   }
 
-  // ExecWordStyle's formatting block, always in the Primary binding.
+  // ExecWordStyle's formatting block, always in the Primary binding, on the parameters as they
+  // were when the run began.
   static void FormatWithKeptParameters(const ParameterState& state, const AutomationObject& document) {
     constexpr HostKind host = HostKind::Primary;
-    pagelayout::SetPageLayout(host, document, state.pageRecord);
+    pagelayout::SetPageLayout(host, document, *state.pageRecord);
     engine::PurgePrefixedItems(host, document);
-    engine::PrepareSegmentParagraphs(host, document, state.segmentTable);
-    engine::ApplyPlacementRules(host, document, state.segmentTable, state.placementSettings);
-    engine::ApplySegmentStyles(host, document, state.styleTable);
-    engine::InsertBlankPageNote(host, document, state.segmentTable, state.placementSettings.blankPageNote);
+    engine::PrepareSegmentParagraphs(host, document, *state.segmentTable);
+    engine::ApplyPlacementRules(host, document, *state.segmentTable, *state.placementSettings);
+    engine::ApplySegmentStyles(host, document, *state.styleTable);
+    engine::InsertBlankPageNote(host, document, *state.segmentTable, state.placementSettings->blankPageNote);
     RemoveSegmentBookmarks(document);
   }
 };
@@ -121,10 +124,11 @@ std::int32_t CQuorinFormatCtrl::ExecWordStyle(const AutomationObject& document, 
     return 0;
   }
   const AutomationObject documentRef = document;
+  const ParameterState snapshot = state_;  // what a call entering during the run replaces stays
   const auto application = documentRef.Get<AutomationObject>(automation::disp::document::PrimaryApplication);
   application.Put(automation::disp::application::ScreenUpdating, Variant::Bool(false));
   try {
-    Driver::FormatWithKeptParameters(state_, documentRef);
+    Driver::FormatWithKeptParameters(snapshot, documentRef);
   } catch (const std::exception&) {
     result = 0;  // the changes made so far stay
   }

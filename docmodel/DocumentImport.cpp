@@ -6,6 +6,7 @@
 #include "automation/AutomationError.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/Objects.h"
+#include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
 namespace docmodel {
@@ -41,7 +42,7 @@ void FillStory(DocumentStore& store, Story& story, const std::vector<ContentPara
     const std::string at = where + " paragraph " + std::to_string(i + 1);
     target.props.style = source.style.empty() ? defaultStyle : source.style;
     if (!store.FindStyle(target.props.style))
-      throw Fault(at + " has the style \"" + unicode::ToUtf8(target.props.style) + "\", which the document lacks");
+      throw Fault(at + " has the style " + unicode::Quoted(target.props.style) + ", which the document lacks");
     target.props.format = story.Formats().Intern(source.format);
     target.props.fitTextWidth = source.fitTextWidth;
     if (source.runs.empty()) continue;
@@ -84,11 +85,11 @@ void SetHeaderFooter(DocumentStore& store, StoryId id, const ContentHeaderFooter
 void SetBookmarks(DocumentStore& store, const std::vector<BookmarkSnapshot>& bookmarks) {
   for (const auto& b : bookmarks) {
     if (b.start < 0 || b.end < b.start || b.end > store.Main().Length())
-      throw Fault("bookmark \"" + unicode::ToUtf8(b.name) + "\" lies outside the text");
+      throw Fault("bookmark " + unicode::Quoted(b.name) + " lies outside the text");
     try {
       store.AddBookmark(b.name, b.start, b.end);
     } catch (const automation::AutomationError&) {
-      throw Fault("\"" + unicode::ToUtf8(b.name) + "\" is not a valid bookmark name");
+      throw Fault(unicode::Quoted(b.name) + " is not a valid bookmark name");
     }
   }
 }

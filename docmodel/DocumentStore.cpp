@@ -5,26 +5,16 @@
 #include "automation/WordDispIds.h"
 #include "docmodel/Properties.h"
 #include "docmodel/WordErrors.h"
+#include "unicode/AsciiCase.h"
 
 namespace docmodel {
 namespace {
 
-char16_t Fold(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+using unicode::EqualsIgnoringAsciiCase;
+using unicode::LessIgnoringAsciiCase;
 
-bool LessFolded(std::u16string_view a, std::u16string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char16_t x, char16_t y) { return Fold(x) < Fold(y); });
-}
-
-bool EqualFolded(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
-}
-
-std::u16string Folded(std::u16string_view name) {
-  std::u16string key(name);
-  for (auto& c : key) c = Fold(c);
-  return key;
-}
+// Bookmark names are looked up without regard to the case of ASCII letters, as Word does.
+std::u16string Folded(std::u16string_view name) { return unicode::AsciiLowerCase(name); }
 
 // Letters for bookmark names: ASCII letters, Latin letters with diacritics and CJK ideographs.
 bool IsNameLetter(char16_t c) {
@@ -185,7 +175,7 @@ void DocumentStore::ClearFormatting(Story& story, int start, int end) { ApplySty
 
 StyleRecord* DocumentStore::FindStyle(std::u16string_view name) {
   for (auto& style : styles_)
-    if (EqualFolded(style.name, name)) return &style;
+    if (EqualsIgnoringAsciiCase(style.name, name)) return &style;
   return nullptr;
 }
 
@@ -233,7 +223,7 @@ void DocumentStore::DeleteStyle(const std::u16string& name) {
 const std::vector<std::unique_ptr<BookmarkRecord>>& DocumentStore::Bookmarks() {
   PruneBookmarks();
   if (!bookmarksSorted_) {
-    std::stable_sort(bookmarks_.begin(), bookmarks_.end(), [](const auto& a, const auto& b) { return LessFolded(a->name, b->name); });
+    std::stable_sort(bookmarks_.begin(), bookmarks_.end(), [](const auto& a, const auto& b) { return LessIgnoringAsciiCase(a->name, b->name); });
     bookmarksSorted_ = true;
   }
   return bookmarks_;
@@ -253,7 +243,7 @@ BookmarkRecord& DocumentStore::AddBookmark(const std::u16string& name, int start
     existing->span.Set(start, end);
     return *existing;
   }
-  if (!bookmarks_.empty() && LessFolded(name, bookmarks_.back()->name)) bookmarksSorted_ = false;
+  if (!bookmarks_.empty() && LessIgnoringAsciiCase(name, bookmarks_.back()->name)) bookmarksSorted_ = false;
   bookmarks_.push_back(std::make_unique<BookmarkRecord>(main_, name, start, end));
   bookmarksByName_[Folded(name)] = bookmarks_.back().get();
   return *bookmarks_.back();

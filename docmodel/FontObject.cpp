@@ -1,7 +1,9 @@
 // Font: the character values of a style, or the direct character formatting of a range.
 
+#include "automation/WordDispIds.h"
 #include "docmodel/FormatAccess.h"
 #include "docmodel/ModelObject.h"
+#include "docmodel/WordErrors.h"
 
 namespace docmodel {
 namespace {
@@ -19,7 +21,10 @@ class FontObject : public TableObject<FontObject>, public FontSource {
     static const auto make = [](bool withWpsOnly) {
       return FieldMembers<Self>(
           FontFields(), withWpsOnly, [](Self& o, const FontField& field) { return ReadFont(o.target_, field); },
-          [](Self& o, int index, const Variant& value) { WriteFont(o.target_, index, value); });
+          [](Self& o, int index, const Variant& value) {
+            if (FontFields()[static_cast<std::size_t>(index)].id == automation::disp::font::Size) RequireFontSize(value.ToFloat());
+            WriteFont(o.target_, index, value);
+          });
     };
     static const std::vector<MemberOf<Self>> word = make(false), wps = make(true);
     return profile == HostProfile::Wps ? Table(wps) : Table(word);

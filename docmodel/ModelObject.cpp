@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "unicode/AsciiCase.h"
 #include "unicode/Utf.h"
 
 namespace docmodel {
@@ -29,15 +30,6 @@ Variant Recorded(const Variant& value) {
   if (value.IsReference()) return Variant::ByRef(Recorded(*value.Target()));
   if (value.Type() == automation::VariantType::Object) return Variant::Object({});
   return value;
-}
-
-char16_t Fold(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
-bool SameName(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  return true;
 }
 
 // `value` converted to `type`; an empty value stays empty (the handler's default applies).
@@ -76,7 +68,7 @@ bool Allows(const Member& member, InvokeKind kind) {
 automation::DispId ModelObject::IdOfName(std::u16string_view name) const {
   for (std::size_t i = 0; i < MemberCount(); ++i) {
     const Member& member = MemberAt(i);
-    if (!member.name.empty() && SameName(member.name, name)) return member.id;
+    if (!member.name.empty() && unicode::EqualsIgnoringAsciiCase(member.name, name)) return member.id;
   }
   return -1;
 }

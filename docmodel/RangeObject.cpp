@@ -73,6 +73,7 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
   void SetFitTextWidth(float width) {
     DocumentStore& store = anchor_.Store();
     Story& story = anchor_.Text();
+    RequireMeasurement(width);
     const auto [first, last] = store.ParagraphsOf(story, anchor_.Start(), anchor_.End());
     for (int i = first; i <= last; ++i) story.Paragraph(i).props.fitTextWidth = width;
     store.Changed();

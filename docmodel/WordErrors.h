@@ -27,4 +27,9 @@ inline void RequireMeasurement(float points) {
   if (!(std::fabs(points) <= 1584.0f)) throw WordError(kErrorValueOutOfRange, u"Value out of range");
 }
 
+// Word's largest font size is 1638 points; a larger one (an infinity too) is refused.
+inline void RequireFontSize(float points) {
+  if (!(points <= 1638.0f)) throw WordError(kErrorValueOutOfRange, u"Value out of range");
+}
+
 }  // namespace docmodel

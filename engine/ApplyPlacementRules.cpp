@@ -41,8 +41,8 @@ void KeepTogether(HostKind kind, const AutomationObject& document, const Automat
 
 }  // namespace
 
-void ApplyPlacementRules(HostKind kind, AutomationObject document, params::SegmentTable segments,
-                         params::PlacementSettings settings) {
+void ApplyPlacementRules(HostKind kind, AutomationObject document, const params::SegmentTable& segments,
+                         const params::PlacementSettings& settings) {
   const auto bookmarks = document.Get<AutomationObject>(automation::disp::document::Bookmarks);
   for (const auto& rule : settings.pageBreakRules)
     if (const auto bookmark = Resolve(bookmarks, segments, rule); !bookmark.Empty()) BreakPageBefore(bookmark);

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "automation/WordDispIds.h"
+#include "engine/CountLeadingMarks.h"
 #include "engine/DefineSegmentStyle.h"
 #include "engine/DocumentRange.h"
+#include "params/SegmentName.h"
 #include "params/TextConventions.h"
 
 namespace engine {
@@ -22,18 +24,11 @@ constexpr float kPointsPerFitCharacter = 16.0f;
 // The styles created in this call, by name, with the spacing their definition gave.
 using StyleCache = std::map<std::u16string, SegmentSpacing>;
 
-// What a segment bookmark's name says: "quorin<number>_<kind>_<variant>_<mark>".
-struct SegmentName {
-  std::u16string kind;
-  std::u16string variant;
-};
-
-// The kind and variant of a bookmark that is to be styled: four parts, prefixed, not marked "t"/"p".
-std::optional<SegmentName> ReadSegmentName(const std::u16string& name) {
-  const auto parts = params::SplitText(name, params::NameJoiner);
-  if (parts.size() != 4 || !params::HasNamePrefix(parts[0]) || parts[3] == u"p" || parts[3] == u"t")
-    return std::nullopt;
-  return SegmentName{parts[1], parts[2]};
+// The segment of a bookmark that is to be styled: a segment name not marked "t" or "p".
+std::optional<params::SegmentName> SegmentToStyle(const std::u16string& bookmarkName) {
+  auto segment = params::ReadSegmentName(bookmarkName);
+  if (segment && (segment->mark == u"p" || segment->mark == u"t")) return std::nullopt;
+  return segment;
 }
 
 namespace pf = automation::disp::paragraphFormat;
@@ -60,11 +55,6 @@ void SetFontSize(const AutomationObject& range, float size) {
   range.Get<AutomationObject>(automation::disp::range::Font).Put(automation::disp::font::Size, Variant::Float(size));
 }
 
-int32_t CountLeadingMarks(const std::u16string& text) {
-  const auto first = text.find_first_not_of(u'\r');
-  return static_cast<int32_t>(first == std::u16string::npos ? text.size() : first);
-}
-
 // The flags of the segment's paragraphs, read before the style replaces them.
 struct CarriedFlags {
   bool rangeKeepWithNext = false;
@@ -78,7 +68,9 @@ CarriedFlags ReadFlags(const AutomationObject& rangeFormat, const AutomationObje
   const bool rangePageBreak = IsOn(rangeFormat, pf::PageBreakBefore);
   const auto firstFormat = FormatOf(ParagraphOf(range.Get<AutomationObject>(automation::disp::range::Paragraphs), 1));
   flags.firstKeepWithNext = IsOn(firstFormat, pf::KeepWithNext);
-  flags.pageBreak = rangePageBreak || IsOn(firstFormat, pf::PageBreakBefore);
+  // Both values are read, whatever the range's says.
+  const bool firstPageBreak = IsOn(firstFormat, pf::PageBreakBefore);
+  flags.pageBreak = rangePageBreak || firstPageBreak;
   return flags;
 }
 
@@ -162,11 +154,11 @@ void InsertBlanksAfter(HostKind kind, const AutomationObject& document, const Au
 // Styles the segment of one bookmark, or leaves it alone when it is not one to style.
 void StyleBookmark(HostKind kind, const AutomationObject& document, const AutomationObject& bookmark,
                    const params::StyleTable& styles, StyleCache& cache) {
-  const auto segment = ReadSegmentName(bookmark.Get<std::u16string>(automation::disp::bookmark::Name));
+  const auto segment = SegmentToStyle(bookmark.Get<std::u16string>(automation::disp::bookmark::Name));
   auto range = bookmark.Get<AutomationObject>(automation::disp::bookmark::Range);
   if (!segment || range.Get<std::u16string>(automation::disp::range::Text).empty()) return;
 
-  const auto styleName = SegmentStyleName(segment->kind, segment->variant);
+  const auto styleName = params::SegmentStyleName(segment->kind, segment->variant);
   auto cached = cache.find(styleName);
   if (cached == cache.end()) {
     const auto* record = styles.Find(segment->kind);
@@ -190,7 +182,7 @@ void StyleBookmark(HostKind kind, const AutomationObject& document, const Automa
 
 }  // namespace
 
-void ApplySegmentStyles(HostKind kind, AutomationObject document, params::StyleTable styles) {
+void ApplySegmentStyles(HostKind kind, AutomationObject document, const params::StyleTable& styles) {
   const auto bookmarks = document.Get<AutomationObject>(automation::disp::document::Bookmarks);
   StyleCache cache;
   // The count is read again after every bookmark.

@@ -13,6 +13,6 @@ using automation::HostKind;
 // kind in `styles` gets its style (created once per name and call), keeps its page break and
 // keep-with-next, gets its empty paragraphs before and after and (Primary) its fitted width.
 // Automation failures propagate; styles created and text inserted before them remain.
-void ApplySegmentStyles(HostKind, AutomationObject document, params::StyleTable styles);
+void ApplySegmentStyles(HostKind, AutomationObject document, const params::StyleTable& styles);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "automation/AutomationError.h"
+#include "automation/NarrowToFloat.h"
 #include "automation/WordDispIds.h"
 #include "params/TextConventions.h"
 
@@ -40,7 +41,7 @@ Variant Convert(const std::u16string& text, Conversion conversion) {
   switch (conversion) {
     case Conversion::Text: return Variant::Text(text);
     case Conversion::Integer: return Variant::I4(params::ReadInteger(text));
-    case Conversion::Real: return Variant::Float(static_cast<float>(params::ReadReal(text)));
+    case Conversion::Real: return Variant::Float(automation::NarrowToFloat(params::ReadReal(text)));
     case Conversion::WholeAsReal: return Variant::Float(static_cast<float>(params::ReadInteger(text)));
   }
   return {};
@@ -150,7 +151,7 @@ void ApplyVariant(const AutomationObject& format, const params::StyleRecord& rec
     if (variant != slots.variant) continue;
     spacing.blankBefore = params::ReadInteger(record.spacingPart[slots.spacing]);
     spacing.blankAfter = params::ReadInteger(record.spacingPart[slots.spacing + 1]);
-    spacing.blankFontSize = static_cast<float>(params::ReadReal(record.spacingPart[slots.spacing + 2]));
+    spacing.blankFontSize = automation::NarrowToFloat(params::ReadReal(record.spacingPart[slots.spacing + 2]));
     format.Put(formatId::LineUnitBefore, Convert(record.paragraphPart[slots.lineUnit], Real));
     format.Put(formatId::LineUnitAfter, Convert(record.paragraphPart[slots.lineUnit + 1], Real));
     return;
@@ -158,13 +159,6 @@ void ApplyVariant(const AutomationObject& format, const params::StyleRecord& rec
 }
 
 }  // namespace
-
-std::u16string SegmentStyleName(std::u16string_view kind, std::u16string_view variant) {
-  std::u16string name(params::NamePrefix);
-  name += kind;
-  name += variant;
-  return name;
-}
 
 SegmentSpacing DefineSegmentStyle(HostKind kind, AutomationObject document, params::StyleRecord record,
                                   std::u16string styleName, std::u16string variant) {
@@ -180,7 +174,7 @@ SegmentSpacing DefineSegmentStyle(HostKind kind, AutomationObject document, para
   const auto format = style.Get<AutomationObject>(automation::disp::style::ParagraphFormat);
   WriteValues(kind, format, record.paragraphPart, kParagraphWrites);
   SegmentSpacing spacing;
-  spacing.fitWidth = static_cast<float>(params::ReadReal(record.paragraphPart[25]));
+  spacing.fitWidth = automation::NarrowToFloat(params::ReadReal(record.paragraphPart[25]));
   ApplyVariant(format, record, variant, spacing);
   style.Put(automation::disp::style::ParagraphFormat, format.AsArgument());
   return spacing;

@@ -21,9 +21,6 @@ struct SegmentSpacing {
   float fitWidth = 0;            // characters; 0 or less: no fitting
 };
 
-// The name prefix followed by `kind` and `variant`, nothing between them.
-std::u16string SegmentStyleName(std::u16string_view kind, std::u16string_view variant);
-
 // Adds the paragraph style `styleName` to `document` and writes every font and paragraph value of
 // `record` into it, the line units of `variant` included; returns the spacing of that variant
 // (zeros for a variant other than "0", "1", "2"). Automation failures propagate, except those

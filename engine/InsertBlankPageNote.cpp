@@ -38,8 +38,8 @@ AutomationObject WriteNoteParagraph(HostKind kind, const AutomationObject& docum
 
 }  // namespace
 
-void InsertBlankPageNote(HostKind kind, AutomationObject document, params::SegmentTable segments,
-                         params::BlankPageNote note) {
+void InsertBlankPageNote(HostKind kind, AutomationObject document, const params::SegmentTable& segments,
+                         const params::BlankPageNote& note) {
   ShowPrintLayout(document);
   if (note.firstKind.empty()) return;
   const auto ends = FindTargetEnds(document, segments, note.firstKind, note.firstPosition, note.secondKind,

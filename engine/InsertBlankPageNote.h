@@ -14,7 +14,7 @@ using automation::HostKind;
 // targets resolve, and target B's text lies on a page that starts after the end of target A's
 // text, writes the note text as a paragraph of its own at the end of target B's text, 16 points,
 // left-aligned. Automation failures propagate.
-void InsertBlankPageNote(HostKind, AutomationObject document, params::SegmentTable segments,
-                         params::BlankPageNote note);
+void InsertBlankPageNote(HostKind, AutomationObject document, const params::SegmentTable& segments,
+                         const params::BlankPageNote& note);
 
 }  // namespace engine

@@ -40,7 +40,7 @@ void RewriteParagraph(HostKind kind, const AutomationObject& document, const Aut
 
 }  // namespace
 
-void PrepareSegmentParagraphs(HostKind kind, AutomationObject document, params::SegmentTable segments) {
+void PrepareSegmentParagraphs(HostKind kind, AutomationObject document, const params::SegmentTable& segments) {
   const auto paragraphs = document.Get<AutomationObject>(automation::disp::document::Paragraphs);
   const auto bookmarks = document.Get<AutomationObject>(automation::disp::document::Bookmarks);
   // Last record first: removing a paragraph never renumbers one still to be visited.

@@ -13,6 +13,6 @@ using automation::HostKind;
 // "t" or "p": an empty target text deletes the paragraph, otherwise its format is reset and its
 // text replaced when it differs. Every record with a target text gets its bookmark over the
 // paragraph. Automation failures propagate; changes already made stay.
-void PrepareSegmentParagraphs(HostKind, AutomationObject document, params::SegmentTable segments);
+void PrepareSegmentParagraphs(HostKind, AutomationObject document, const params::SegmentTable& segments);
 
 }  // namespace engine

@@ -7,12 +7,16 @@
 #include <limits>
 #include <string>
 
+#include "automation/NarrowToFloat.h"
 #include "automation/WordDispIds.h"
+#include "engine/CountLeadingMarks.h"
 #include "engine/DefineSegmentStyle.h"
 #include "engine/DocumentRange.h"
 #include "engine/NeedsBlankPageNote.h"
 #include "params/RequiredValue.h"
+#include "params/SegmentName.h"
 #include "params/TextConventions.h"
+#include "unicode/Quoted.h"
 
 namespace engine {
 namespace {
@@ -35,7 +39,7 @@ struct Bounds {
 
 Bounds ReadPair(const std::u16string& text, const char* name) {
   const auto values = params::SplitText(text, params::NameJoiner);
-  const auto where = [&] { return std::string("otherinfo: fit settings: ") + name + " " + params::Quoted(text); };
+  const auto where = [&] { return std::string("otherinfo: fit settings: ") + name + " " + unicode::Quoted(text); };
   return {params::ReadReal(params::RequiredValue(values, 0, 2, where)),
           params::ReadReal(params::RequiredValue(values, 1, 2, where))};
 }
@@ -52,11 +56,6 @@ std::int64_t WholePoints(double points) {
 bool NameContains(const std::u16string& name, std::u16string_view part) {
   const auto at = name.find(part);
   return at != std::u16string::npos && at > 0;
-}
-
-int32_t CountLeadingMarks(const std::u16string& text) {
-  const auto first = text.find_first_not_of(u'\r');
-  return static_cast<int32_t>(first == std::u16string::npos ? text.size() : first);
 }
 
 // Deletes the paragraph mark that opens the bookmark's text, so that one empty paragraph before the
@@ -81,10 +80,10 @@ void RemoveDateBlanks(HostKind kind, const AutomationObject& document, const par
     document.Call(automation::disp::document::UndoClear);
     const auto bookmark = bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item, {Variant::I4(i)});
     if (!NameContains(bookmark.Get<std::u16string>(automation::disp::bookmark::Name), kDateKind)) continue;
-    const auto text =
-        bookmark.Get<AutomationObject>(automation::disp::bookmark::Range).Get<std::u16string>(automation::disp::range::Text);
-    const auto surplus = CountLeadingMarks(text) - kept;
-    for (int32_t k = 0; k < surplus; ++k)
+    const auto text = bookmark.Get<AutomationObject>(automation::disp::bookmark::Range).Get<std::u16string>(automation::disp::range::Text);
+    // In 64 bits: any kept count of the 32-bit range subtracts without overflow.
+    const std::int64_t surplus = std::int64_t{CountLeadingMarks(text)} - kept;
+    for (std::int64_t k = 0; k < surplus; ++k)
       if (!DeleteLeadingMark(kind, document, bookmark) || !needed()) break;
   }
 }
@@ -93,7 +92,7 @@ void RemoveDateBlanks(HostKind kind, const AutomationObject& document, const par
 void StepMargin(const AutomationObject& pageSetup, automation::DispId id, double& margin, double low) {
   margin -= kMarginStep;
   if (!(margin > low)) margin = low;
-  pageSetup.Put(id, Variant::Float(static_cast<float>(margin)));
+  pageSetup.Put(id, Variant::Float(automation::NarrowToFloat(margin)));
 }
 
 // Stage 2: the four margins, two points at a time; the top margin in whole points.
@@ -107,8 +106,12 @@ void NarrowMargins(const AutomationObject& document, const params::FitSettings& 
   auto topMargin = WholePoints(top.start);
   if (!(top.low < topMargin)) return;
   do {
-    topMargin -= kTopStep;
-    if (topMargin <= top.low) topMargin = WholePoints(top.low);
+    auto next = topMargin - kTopStep;
+    if (next <= top.low) next = WholePoints(top.low);
+    // A negative bound that is not whole truncates to a value above itself (-0.5 to 0): the
+    // margin then no longer changes, and the stage ends instead of writing it for ever.
+    if (next == topMargin) return;
+    topMargin = next;
     pageSetup.Put(automation::disp::pageSetup::TopMargin, Variant::Float(static_cast<float>(topMargin)));
     StepMargin(pageSetup, automation::disp::pageSetup::BottomMargin, bottom.start, bottom.low);
     StepMargin(pageSetup, automation::disp::pageSetup::LeftMargin, left.start, left.low);
@@ -116,12 +119,8 @@ void NarrowMargins(const AutomationObject& document, const params::FitSettings& 
   } while (needed() && top.low < topMargin);
 }
 
-// The style of a segment bookmark "quorin<number>_<kind>_<variant>_<mark>".
 std::u16string StyleOfBookmark(const std::u16string& name) {
-  const auto parts = params::SplitText(name, params::NameJoiner);
-  const auto where = [&] { return "otherinfo: fit settings: segment bookmark " + params::Quoted(name); };
-  return SegmentStyleName(params::RequiredValue(parts, 1, 3, where, "part"),
-                          params::RequiredValue(parts, 2, 3, where, "part"));
+  return params::StyleOfSegmentName(name, [&] { return "otherinfo: fit settings: segment bookmark " + unicode::Quoted(name); });
 }
 
 // Stage 3: the line spacing of the chosen segments' styles, one point at a time. The spacing is
@@ -151,8 +150,8 @@ void LowerLineSpacing(const AutomationObject& document, const params::SegmentTab
 
 }  // namespace
 
-void TightenLastPage(HostKind kind, AutomationObject document, params::SegmentTable segments,
-                     params::FitSettings settings) {
+void TightenLastPage(HostKind kind, AutomationObject document, const params::SegmentTable& segments,
+                     const params::FitSettings& settings) {
   const PageTest needed = [&] { return NeedsBlankPageNote(kind, document, segments, settings); };
   if (!needed()) return;
   RemoveDateBlanks(kind, document, settings, needed);

@@ -17,7 +17,7 @@ using automation::HostKind;
 // stops as soon as the test turns false. Primary binding only. A pair without its second value or
 // a matching bookmark name of fewer than three parts raises params::InvalidArgument; automation
 // failures propagate. Changes already written stay.
-void TightenLastPage(HostKind, AutomationObject document, params::SegmentTable segments,
-                     params::FitSettings settings);
+void TightenLastPage(HostKind, AutomationObject document, const params::SegmentTable& segments,
+                     const params::FitSettings& settings);
 
 }  // namespace engine

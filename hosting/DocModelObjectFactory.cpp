@@ -1,13 +1,14 @@
 #include "hosting/DocModelObjectFactory.h"
 
+#include "unicode/AsciiCase.h"
+
 #include "automation/AutomationError.h"
-#include "control/AsciiCase.h"
 #include "control/SampleRun.h"
 
 namespace hosting {
 
 automation::AutomationObject DocModelObjectFactory::Create(std::u16string_view progId) {
-  if (wordProcessor_ != nullptr && control::EqualsIgnoringAsciiCase(progId, control::sample::kApplicationProgId)) {
+  if (wordProcessor_ != nullptr && unicode::EqualsIgnoringAsciiCase(progId, control::sample::kApplicationProgId)) {
     return wordProcessor_->Application();
   }
   throw automation::AutomationError(kClassNotRegistered, u"",

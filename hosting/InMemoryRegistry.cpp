@@ -1,6 +1,6 @@
 #include "hosting/InMemoryRegistry.h"
 
-#include "control/AsciiCase.h"
+#include "unicode/AsciiCase.h"
 
 namespace hosting {
 
@@ -9,7 +9,7 @@ namespace {
 // Lower-case ASCII letters, trailing backslashes dropped.
 std::u16string Fold(std::u16string_view text) {
   while (!text.empty() && text.back() == u'\\') text.remove_suffix(1);
-  return control::AsciiLowerCase(text);
+  return unicode::AsciiLowerCase(text);
 }
 
 class MemoryKey : public control::RegistryKey {

@@ -1,5 +1,6 @@
 #include "pagelayout/HeaderFooterBinding.h"
 
+#include "automation/NarrowToFloat.h"
 #include "automation/WordDispIds.h"
 #include "pagelayout/LayoutValues.h"
 #include "params/TextConventions.h"
@@ -13,7 +14,7 @@ namespace {
 
 // The factor is 28.346 exactly; the product is taken in double, then narrowed.
 float TimesFactor(const AutomationObject&, std::u16string_view centimetres) {
-  return static_cast<float>(params::ReadReal(centimetres) * 28.346);
+  return automation::NarrowToFloat(params::ReadReal(centimetres) * 28.346);
 }
 
 float ByApplication(const AutomationObject& application, std::u16string_view centimetres) {

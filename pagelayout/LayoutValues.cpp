@@ -1,10 +1,11 @@
 #include "pagelayout/LayoutValues.h"
 
+#include "automation/NarrowToFloat.h"
 #include "params/TextConventions.h"
 
 namespace pagelayout {
 
-float ReadFloat(std::u16string_view text) { return static_cast<float>(params::ReadReal(text)); }
+float ReadFloat(std::u16string_view text) { return automation::NarrowToFloat(params::ReadReal(text)); }
 
 automation::Variant RealValue(std::u16string_view text) { return automation::Variant::Float(ReadFloat(text)); }
 

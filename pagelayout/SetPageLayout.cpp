@@ -45,7 +45,7 @@ void SetDocumentGrid(const AutomationObject& document, const AutomationObject& p
 
 }  // namespace
 
-void SetPageLayout(automation::HostKind host, AutomationObject document, params::PageRecord page) {
+void SetPageLayout(automation::HostKind host, AutomationObject document, const params::PageRecord& page) {
   const auto pageSetup = document.Get<AutomationObject>(automation::disp::document::PageSetup);
   SetMarginsAndPaper(pageSetup, page);
   SetHeaderFooter(host, document, page);

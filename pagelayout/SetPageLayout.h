@@ -11,6 +11,6 @@ namespace pagelayout {
 
 // Writes the page setup of `document` from `page`. An automation failure stops the operation at
 // the failing call: what was written before stays written, nothing after it is made.
-void SetPageLayout(automation::HostKind host, automation::AutomationObject document, params::PageRecord page);
+void SetPageLayout(automation::HostKind host, automation::AutomationObject document, const params::PageRecord& page);
 
 }  // namespace pagelayout

@@ -1,9 +1,9 @@
 #include "params/ParseSegmentList.h"
 
-#include <cstdint>
-
 #include "params/RequiredValue.h"
+#include "params/SegmentName.h"
 #include "params/TextConventions.h"
+#include "unicode/Quoted.h"
 
 namespace params {
 namespace {
@@ -11,17 +11,6 @@ namespace {
 constexpr std::size_t kFieldCount = 6;
 
 }  // namespace
-
-std::u16string BookmarkNameOf(const SegmentRecord& record) {
-  // 64-bit sum: an index at the top of the 32-bit range must not wrap.
-  std::u16string name(NamePrefix);
-  name += DecimalText(std::int64_t{ReadInteger(record.index)} + 1000);
-  for (const std::u16string* part : {&record.kind, &record.variant, &record.mark}) {
-    name += NameJoiner;
-    name += *part;
-  }
-  return name;
-}
 
 void ParseSegmentList(std::u16string_view seginfo, SegmentTable& table) {
   table.clear();
@@ -31,7 +20,7 @@ void ParseSegmentList(std::u16string_view seginfo, SegmentTable& table) {
     std::vector<std::u16string> fields = SplitText(records[k], FieldSeparator);
     const auto where = [&] {
       std::string text = "seginfo: record " + std::to_string(k);
-      if (fields.size() > 2) text += " (kind " + Quoted(fields[2]) + ")";
+      if (fields.size() > 2) text += " (kind " + unicode::Quoted(fields[2]) + ")";
       return text + ": field list";
     };
     RequiredValue(fields, kFieldCount - 1, kFieldCount, where, "field");

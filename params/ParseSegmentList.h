@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "params/SegmentName.h"
 #include "params/SegmentRecord.h"
 
 namespace params {
@@ -12,8 +13,5 @@ namespace params {
 // bookmark name. A record with fewer than six fields throws InvalidArgument; the table then holds
 // the records before it. Kinds, variants and marks are stored as received.
 void ParseSegmentList(std::u16string_view seginfo, SegmentTable& table);
-
-// NamePrefix, ReadInteger(index) + 1000, then "_" kind "_" variant "_" mark.
-std::u16string BookmarkNameOf(const SegmentRecord& record);
 
 }  // namespace params

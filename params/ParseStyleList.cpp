@@ -2,6 +2,7 @@
 
 #include "params/RequiredValue.h"
 #include "params/TextConventions.h"
+#include "unicode/Quoted.h"
 
 namespace params {
 namespace {
@@ -55,7 +56,7 @@ void ParseStyleList(std::u16string_view styleinfo, StyleTable& table) {
   for (std::size_t k = 0; k < records.size(); ++k) {
     const std::vector<std::u16string> fields = SplitText(records[k], FieldSeparator);
     StyleRecord style =
-        ReadStyleValues(fields, "styleinfo: record " + std::to_string(k) + " (kinds " + Quoted(fields[0]) + ")");
+        ReadStyleValues(fields, "styleinfo: record " + std::to_string(k) + " (kinds " + unicode::Quoted(fields[0]) + ")");
     // Every kind of the record gets the same values, so they are read once.
     for (std::u16string& kind : SplitText(fields[0], ValueSeparator)) {
       style.kind = std::move(kind);

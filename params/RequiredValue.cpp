@@ -25,13 +25,4 @@ void ThrowMissingValues(const std::string& where, std::size_t found, std::size_t
                         " required");
 }
 
-std::string Quoted(std::u16string_view text) {
-  // A message names the text; it does not echo a megabyte of hostile input back to the host.
-  constexpr std::size_t kShown = 40;
-  if (text.size() <= kShown) return "\"" + unicode::ToUtf8(text) + "\"";
-  std::size_t cut = kShown;
-  if (text[cut - 1] >= 0xD800 && text[cut - 1] <= 0xDBFF) --cut;  // keep a surrogate pair whole
-  return "\"" + unicode::ToUtf8(text.substr(0, cut)) + "\u2026\"";
-}
-
 }  // namespace params

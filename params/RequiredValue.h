@@ -14,10 +14,6 @@ namespace params {
 [[noreturn]] void ThrowMissingValues(const std::string& where, std::size_t found, std::size_t required,
                                      std::string_view noun);
 
-// `text` in double quotes, as UTF-8, for naming a kind or keyword in a failure message; a text of
-// more than 40 UTF-16 units shows its first 40 (a surrogate pair kept whole) and "…".
-std::string Quoted(std::u16string_view text);
-
 // Value k of `values`, of which the format requires `required`; otherwise the invalid-argument
 // failure. `where()` builds the start of the message only when it is needed.
 template <class Where>

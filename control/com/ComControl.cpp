@@ -2,35 +2,24 @@
 
 #include <vector>
 
+#include "com/ComError.h"
+#include "com/DispatchInvoke.h"
+#include "com/NameLookup.h"
 #include "control/Identity.h"
 #include "control/ObjectSafety.h"
-#include "control/com/ComError.h"
 #include "control/com/ComEventSink.h"
-#include "control/com/DispatchInvoke.h"
 #include "control/com/EventConnectionPoint.h"
 #include "control/com/GuidConversion.h"
 #include "control/com/TypeLibrary.h"
 
 namespace control::com {
+
+using namespace ::com;
 namespace {
 
 const GUID kDispatchInterface = ToGuid(identity::kDispatchInterfaceId);
 const GUID kEventInterface = ToGuid(identity::kEventInterfaceId);
 const GUID kControlClass = ToGuid(identity::kControlClsid);
-
-// The declared parameters of the seven methods (the type library's, by DISPID).
-std::span<const ParameterKind> DeclaredParameters(DISPID id) {
-  using K = ParameterKind;
-  static constexpr K kDocumentAndText[] = {K::Object, K::Text};
-  static constexpr K kThreeTexts[] = {K::Text, K::Text, K::Text};
-  static constexpr K kDocumentAndFourTexts[] = {K::Object, K::Text, K::Text, K::Text, K::Text};
-  switch (id) {
-    case 3: return kDocumentAndText;       // ExecWordStyle
-    case 4: return kThreeTexts;            // SetWordStyleParams
-    case 6: return kDocumentAndFourTexts;  // SetWordStyle
-    default: return {};                    // GetCtrlGuid, GetVersion, GetGuid, GetDocAppVersion
-  }
-}
 
 }  // namespace
 
@@ -110,26 +99,15 @@ HRESULT STDMETHODCALLTYPE ComControl::GetTypeInfo(UINT index, LCID locale, IType
 }
 
 HRESULT STDMETHODCALLTYPE ComControl::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-  if (names == nullptr || ids == nullptr) return E_POINTER;
-  HRESULT hr = S_OK;
-  for (UINT i = 0; i < count; ++i) {
-    // Only method names: the seven methods take no named arguments.
-    ids[i] = i == 0 ? control_->IdOfName(reinterpret_cast<const char16_t*>(names[0])) : DISPID_UNKNOWN;
-    if (ids[i] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
-  }
-  return hr;
+  return IdsOfNames(*control_, names, count, ids);
 }
 
+// The dispatch table decides: which DISPIDs are members, their kind, their arguments' conversion.
 HRESULT STDMETHODCALLTYPE ComControl::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                                              EXCEPINFO* excepInfo, UINT* argumentError) {
-  if (id < 1 || id > 7) {
-    if (result) VariantInit(result);
-    return DISP_E_MEMBERNOTFOUND;
-  }
-  const std::span<const ParameterKind> declared = DeclaredParameters(id);
   // Hold the object for the call: a sink may release the host's last reference from the event.
   const ComPtr<IDispatch> self = ComPtr<IDispatch>::Share(this);
-  return InvokeDispatch(*control_, {id, flags, params, result, excepInfo, argumentError}, &declared);
+  return InvokeDispatch(*control_, {id, flags, params, result, excepInfo, argumentError});
 }
 
 // IProvideClassInfo2

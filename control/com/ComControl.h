@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "automation/DispatchRef.h"
-#include "control/Guid.h"
+#include "com/ComEnumerator.h"
+#include "com/ComObject.h"
 #include "control/CQuorinFormatCtrl.h"
-#include "control/com/ComEnumerator.h"
-#include "control/com/ComObject.h"
+#include "control/Guid.h"
 #include "control/com/ProgIdObjectFactory.h"
 #include "control/com/WindowsMessageBox.h"
 #include "control/com/WindowsRegistry.h"
@@ -21,18 +21,18 @@
 namespace control::com {
 
 class ComControl final
-    : public ComObject<IDispatch, IProvideClassInfo2, IConnectionPointContainer, IObjectSafety, IOleObject,
+    : public ::com::ComObject<IDispatch, IProvideClassInfo2, IConnectionPointContainer, IObjectSafety, IOleObject,
                        IOleInPlaceObject, IOleControl, IViewObject2, IPersistStreamInit, IPersistPropertyBag,
                        IPersistStorage, IPersistMemory, ISpecifyPropertyPages> {
  public:
   ComControl();
 
   // Connects an event sink to the portable control; gives its cookie.
-  DWORD ConnectSink(ComPtr<IDispatch> sink);
+  DWORD ConnectSink(::com::ComPtr<IDispatch> sink);
   // False when `cookie` names no connected sink.
   bool DisconnectSink(DWORD cookie);
   // The connected sinks with their cookies, in the order they connected.
-  std::vector<Connection> Connections() const;
+  std::vector<::com::Connection> Connections() const;
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override;
@@ -139,11 +139,11 @@ class ComControl final
   ProgIdObjectFactory objectFactory_;
   automation::DispatchRef controlRef_;
   CQuorinFormatCtrl* control_;
-  std::map<DWORD, ComPtr<IDispatch>> sinks_;  // by cookie
+  std::map<DWORD, ::com::ComPtr<IDispatch>> sinks_;  // by cookie
 
-  ComPtr<IOleClientSite> clientSite_;
-  ComPtr<IOleAdviseHolder> adviseHolder_;
-  ComPtr<IAdviseSink> viewSink_;
+  ::com::ComPtr<IOleClientSite> clientSite_;
+  ::com::ComPtr<IOleAdviseHolder> adviseHolder_;
+  ::com::ComPtr<IAdviseSink> viewSink_;
   DWORD viewAspects_ = 0, viewFlags_ = 0;
   SIZEL extent_{2540, 2540};  // HIMETRIC, one inch
   bool inPlaceActive_ = false;

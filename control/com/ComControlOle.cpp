@@ -5,13 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "com/Bstr.h"
+#include "com/ComError.h"
 #include "control/Identity.h"
-#include "control/com/Bstr.h"
 #include "control/com/ComControl.h"
-#include "control/com/ComError.h"
 #include "control/com/GuidConversion.h"
 
 namespace control::com {
+
+using namespace ::com;
 namespace {
 
 constexpr DWORD kVersion = identity::kPersistenceVersion;

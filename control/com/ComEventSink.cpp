@@ -4,6 +4,8 @@
 
 namespace control::com {
 
+using namespace ::com;
+
 void ComEventSink::FinishWordStyleEvent() {
   DISPPARAMS none{nullptr, nullptr, 0, 0};
   // What a sink answers does not concern the run that fired the event.

@@ -2,18 +2,18 @@
 // A connected event sink of the control: FinishWordStyleEvent is IDispatch::Invoke of DISPID 1
 // (a method, no arguments) on the sink the host advised.
 
+#include "com/ComPtr.h"
 #include "control/PlatformServices.h"
-#include "control/com/ComPtr.h"
 
 namespace control::com {
 
 class ComEventSink final : public EventSink {
  public:
-  explicit ComEventSink(ComPtr<IDispatch> sink) : sink_(std::move(sink)) {}
+  explicit ComEventSink(::com::ComPtr<IDispatch> sink) : sink_(std::move(sink)) {}
   void FinishWordStyleEvent() override;
 
  private:
-  ComPtr<IDispatch> sink_;
+  ::com::ComPtr<IDispatch> sink_;
 };
 
 }  // namespace control::com

@@ -3,15 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "com/Bstr.h"
+#include "com/ClassesRegistry.h"
+#include "com/ComPtr.h"
+#include "com/ModuleLock.h"
 #include "control/Identity.h"
-#include "control/com/Bstr.h"
-#include "control/com/ClassesRegistry.h"
-#include "control/com/ComPtr.h"
 #include "control/com/GuidConversion.h"
-#include "control/com/ModuleLock.h"
 #include "resources/ResourceIds.h"
 
 namespace control::com {
+
+using namespace ::com;
 namespace {
 
 // The system kind LoadTypeLibEx registers the module's library under: win32 or win64.

@@ -4,7 +4,7 @@
 // Control, ToolboxBitmap32, MiscStatus, TypeLib, Version) with its ProgID key, and the property
 // page class. Results are the self-registration codes.
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
 namespace control::com {
 

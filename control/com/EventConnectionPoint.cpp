@@ -1,11 +1,13 @@
 #include "control/com/EventConnectionPoint.h"
 
+#include "com/ComError.h"
 #include "control/Identity.h"
 #include "control/com/ComControl.h"
-#include "control/com/ComError.h"
 #include "control/com/GuidConversion.h"
 
 namespace control::com {
+
+using namespace ::com;
 
 HRESULT STDMETHODCALLTYPE EventConnectionPoint::QueryInterface(REFIID iid, void** result) {
   if (result == nullptr) return E_POINTER;

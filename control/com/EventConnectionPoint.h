@@ -5,15 +5,15 @@
 
 #include <set>
 
-#include "control/com/ComObject.h"
+#include "com/ComObject.h"
 
 namespace control::com {
 
 class ComControl;
 
-class EventConnectionPoint final : public ComObject<IConnectionPoint> {
+class EventConnectionPoint final : public ::com::ComObject<IConnectionPoint> {
  public:
-  explicit EventConnectionPoint(ComPtr<ComControl> container) : container_(std::move(container)) {}
+  explicit EventConnectionPoint(::com::ComPtr<ComControl> container) : container_(std::move(container)) {}
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override;
   HRESULT STDMETHODCALLTYPE GetConnectionInterface(IID* iid) override;
@@ -23,7 +23,7 @@ class EventConnectionPoint final : public ComObject<IConnectionPoint> {
   HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections** connections) override;
 
  private:
-  ComPtr<ComControl> container_;
+  ::com::ComPtr<ComControl> container_;
 };
 
 }  // namespace control::com

@@ -1,8 +1,8 @@
 #pragma once
 // The portable control::Guid as the platform's GUID and back, field by field.
 
+#include "com/Windows.h"
 #include "control/Guid.h"
-#include "control/com/Windows.h"
 
 namespace control::com {
 

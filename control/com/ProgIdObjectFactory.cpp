@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "control/com/Bstr.h"
-#include "control/com/ComError.h"
-#include "control/com/ComPtr.h"
-#include "control/com/DispatchBridge.h"
+#include "com/Bstr.h"
+#include "com/ComError.h"
+#include "com/ComPtr.h"
+#include "com/DispatchBridge.h"
 
 namespace control::com {
+
+using namespace ::com;
 
 automation::AutomationObject ProgIdObjectFactory::Create(std::u16string_view progId) {
   const std::u16string name(progId);

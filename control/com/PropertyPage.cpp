@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "control/com/ModuleLock.h"
+#include "com/ModuleLock.h"
 #include "resources/ResourceIds.h"
 
 namespace control::com {
+
+using namespace ::com;
 namespace {
 
 INT_PTR CALLBACK PageProcedure(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }

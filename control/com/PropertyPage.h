@@ -2,11 +2,11 @@
 // CQuorinFormatPropPage: the control's (empty) property page, dialog 200 with caption string 200.
 // It edits nothing: applying, dirtiness and objects are accepted and ignored.
 
-#include "control/com/ComObject.h"
+#include "com/ComObject.h"
 
 namespace control::com {
 
-class PropertyPage final : public ComObject<IPropertyPage> {
+class PropertyPage final : public ::com::ComObject<IPropertyPage> {
  public:
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** result) override;
   HRESULT STDMETHODCALLTYPE SetPageSite(IPropertyPageSite* site) override;
@@ -23,7 +23,7 @@ class PropertyPage final : public ComObject<IPropertyPage> {
 
  private:
   ~PropertyPage() override;
-  ComPtr<IPropertyPageSite> site_;
+  ::com::ComPtr<IPropertyPageSite> site_;
   HWND dialog_ = nullptr;
 };
 

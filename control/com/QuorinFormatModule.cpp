@@ -1,14 +1,15 @@
 // The entry points of QuorinFormat.ocx (exported by QuorinFormat.def): the class factories of the
 // control and its property page, the unload test and self-registration.
+#include "com/ClassFactory.h"
+#include "com/ModuleLock.h"
 #include "control/Identity.h"
-#include "control/com/ClassFactory.h"
 #include "control/com/ComControl.h"
 #include "control/com/ControlRegistration.h"
 #include "control/com/GuidConversion.h"
-#include "control/com/ModuleLock.h"
 #include "control/com/PropertyPage.h"
 
 using namespace control::com;
+using namespace com;
 
 STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, LPVOID* result) {
   if (result == nullptr) return E_POINTER;

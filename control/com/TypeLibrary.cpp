@@ -1,11 +1,13 @@
 #include "control/com/TypeLibrary.h"
 
+#include "com/ComError.h"
+#include "com/ModuleLock.h"
 #include "control/Identity.h"
-#include "control/com/ComError.h"
 #include "control/com/GuidConversion.h"
-#include "control/com/ModuleLock.h"
 
 namespace control::com {
+
+using namespace ::com;
 
 ComPtr<ITypeLib> QuorinFormatTypeLib(LCID locale) {
   // Not cached here: oleaut32 keeps loaded libraries itself, and a reference held in a static

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "control/com/Bstr.h"
-#include "control/com/ComError.h"
-#include "control/com/Windows.h"
+#include "com/Bstr.h"
+#include "com/ComError.h"
+#include "com/Windows.h"
 
 namespace control::com {
+
+using namespace ::com;
 
 void WindowsMessageBox::Show(std::u16string_view text) {
   const std::u16string message(text);

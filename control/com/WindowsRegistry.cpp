@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "control/com/Bstr.h"
-#include "control/com/Windows.h"
+#include "com/Bstr.h"
+#include "com/Windows.h"
 
 namespace control::com {
+
+using namespace ::com;
 namespace {
 
 constexpr DWORD kValueCharacters = 260;

@@ -2,13 +2,13 @@
 // one class, the script application, registered as "QuorinDocModel.Application".
 #include <string>
 
-#include "control/com/ClassFactory.h"
-#include "control/com/ClassesRegistry.h"
-#include "control/com/DispatchAdapter.h"
-#include "control/com/ModuleLock.h"
-#include "docmodel/com/ScriptApplication.h"
+#include "com/ClassFactory.h"
+#include "com/ClassesRegistry.h"
+#include "com/DispatchAdapter.h"
+#include "com/ModuleLock.h"
+#include "hosting/ScriptApplication.h"
 
-using namespace control::com;
+using namespace com;
 
 namespace {
 
@@ -24,7 +24,7 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, LPVOID* result) {
   if (result == nullptr) return E_POINTER;
   *result = nullptr;
   if (clsid != kApplicationClsid) return CLASS_E_CLASSNOTAVAILABLE;
-  auto create = [] { return ComPtr<IUnknown>::Adopt(DispatchAdapter::Wrap(docmodel::com::ScriptApplication::Instance())); };
+  auto create = [] { return ComPtr<IUnknown>::Adopt(DispatchAdapter::Wrap(hosting::ScriptApplication::Instance())); };
   return MakeComObject<ClassFactory>(create)->QueryInterface(iid, result);
 }
 

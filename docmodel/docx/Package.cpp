@@ -2,12 +2,14 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <vector>
 
 #include "docmodel/docx/DocxError.h"
+#include "unicode/Quoted.h"
 
 namespace docmodel::docx {
 namespace {
@@ -31,6 +33,18 @@ using Entry = std::unique_ptr<zip_file_t, EntryClose>;
 DocxError Failure(const std::string& path, const std::string& reason) { return DocxError(path + ": " + reason); }
 
 std::string ArchiveMessage(zip_t* archive) { return zip_strerror(archive); }
+
+// A name that starts at a root or climbs with ".." would put the part outside the folder of a
+// careless unzip of the file written from it.
+bool LeavesThePackage(std::string_view name) {
+  if (name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':')) return true;
+  for (std::size_t start = 0; start <= name.size();) {
+    const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
+    if (name.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
 
 Archive OpenForReading(const std::string& path) {
   int code = 0;
@@ -82,7 +96,10 @@ std::vector<const Parts::value_type*> WritingOrder(const Parts& parts) {
 }  // namespace
 
 Parts ReadPackage(const std::string& path) {
-  if (!std::filesystem::is_regular_file(path)) throw Failure(path, "no such file");
+  std::error_code error;
+  const auto type = std::filesystem::status(path, error).type();
+  if (type == std::filesystem::file_type::not_found) throw Failure(path, "no such file");
+  if (type != std::filesystem::file_type::regular) throw Failure(path, "not a regular file");
   Archive archive = OpenForReading(path);
   Parts parts;
   zip_uint64_t total = 0;
@@ -93,6 +110,10 @@ Parts ReadPackage(const std::string& path) {
     if (!name) throw Failure(path, "the package's table of contents is damaged");
     std::string partName = name;
     if (partName.empty() || partName.back() == '/') continue;  // folder entries hold nothing
+    if (LeavesThePackage(partName))
+      throw Failure(path, "the part name " + unicode::Quoted(partName) + " points outside the package");
+    // Readers differ in which of two equal names they take: the file is ambiguous.
+    if (parts.contains(partName)) throw Failure(path, "the package holds two parts named " + unicode::Quoted(partName));
     std::string& bytes = parts[partName] = ReadEntry(path, archive.get(), index, partName);
     if ((total += bytes.size()) > kLargestPackage) throw Failure(path, "the package is too large");
   }
@@ -100,25 +121,14 @@ Parts ReadPackage(const std::string& path) {
 }
 
 void WritePackage(const std::string& path, const Parts& parts) {
-  const std::string temporary = path + ".part";
+  // libzip writes the archive to a temporary file of its own (created exclusively) and renames it
+  // over `path` when it closes, so `path` is never half-written and nothing else is touched.
   int code = 0;
-  Archive archive(zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+  Archive archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
   if (!archive) throw Failure(path, "cannot create the file");
   for (const auto* part : WritingOrder(parts)) AddEntry(path, archive.get(), part->first, part->second);
-  if (zip_close(archive.get()) != 0) {
-    const std::string reason = ArchiveMessage(archive.get());
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw Failure(path, "cannot write the file: " + reason);
-  }
+  if (zip_close(archive.get()) != 0) throw Failure(path, "cannot write the file: " + ArchiveMessage(archive.get()));
   archive.release();  // closed: zip_close freed it
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw Failure(path, "cannot write the file: " + error.message());
-  }
 }
 
 }  // namespace docmodel::docx

@@ -2,6 +2,7 @@
 #include <array>
 #include <set>
 
+#include "docmodel/DocumentLimits.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
@@ -29,6 +30,23 @@ const std::string& PartBytes(const Parts& parts, const std::string& name) {
   return found->second;
 }
 
+// The paragraphs of a story part, counted on its bytes before the parse takes memory for them.
+void RequireFewParagraphs(const std::string& name, const std::string& bytes) {
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find("<w:p"); at != std::string::npos; at = bytes.find("<w:p", at + 4)) {
+    const char next = at + 4 < bytes.size() ? bytes[at + 4] : '\0';
+    if ((next == '>' || next == ' ' || next == '/' || next == '\t' || next == '\r' || next == '\n') && ++count > kMostParagraphs)
+      throw DocxError(name + ": more than " + std::to_string(kMostParagraphs) + " paragraphs; docmodel opens at most " +
+                      std::to_string(kMostParagraphs));
+  }
+}
+
+const std::string& StoryBytes(const Parts& parts, const std::string& name) {
+  const std::string& bytes = PartBytes(parts, name);
+  RequireFewParagraphs(name, bytes);
+  return bytes;
+}
+
 float NormalSize(const StyleSheet& sheet) {
   for (const auto& style : sheet.paragraphStyles)
     if (style.name == kNormalStyle) return style.font.size;
@@ -42,7 +60,7 @@ class FileReader {
   void Read() {
     const std::string main = MainDocumentPart(parts_);
     relationships_ = ReadRelationships(parts_, main);
-    const pugi::xml_document document = ParsePart(main, PartBytes(parts_, main), "w:document");
+    const pugi::xml_document document = ParsePart(main, StoryBytes(parts_, main), "w:document");
     const pugi::xml_node body = document.document_element().child("w:body");
     if (!body) throw DocxError(main + ": the document has no body");
     pugi::xml_document styles;
@@ -86,7 +104,7 @@ class FileReader {
     const std::string id = reference.attribute("r:id").value();
     const auto target = std::find_if(relationships_.begin(), relationships_.end(), [&](const auto& r) { return r.id == id; });
     if (target == relationships_.end()) throw DocxError("the " + kind + " " + id + " has no part");
-    const pugi::xml_document part = ParsePart(target->target, PartBytes(parts_, target->target), root);
+    const pugi::xml_document part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
     const auto index = static_cast<std::size_t>(slot - kSlots.begin());
     const std::string where = "the " + std::string(kSlotNames[index]) + " " + kind;
     StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, file_.notes);

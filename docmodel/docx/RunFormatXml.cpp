@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "docmodel/Properties.h"
+#include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
 namespace docmodel::docx {
@@ -72,7 +73,7 @@ void ReadUnderline(pugi::xml_node u, FontOverride& font, Notes& notes) {
   for (const auto& [number, name] : kUnderlines)
     if (name == kind) code = number;
   if (code < 0) {
-    notes.insert("underline style \"" + kind + "\" (kept as a single line)");
+    notes.insert("underline style " + unicode::Quoted(kind) + " (kept as a single line)");
     code = 1;
   }
   Set(font, &F::underline, code);

@@ -6,9 +6,12 @@
 #include <map>
 #include <utility>
 
+#include "docmodel/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "unicode/AsciiCase.h"
+#include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
 namespace docmodel::docx {
@@ -30,10 +33,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kUnkept 
 constexpr std::array<std::string_view, 10> kIgnored = {"w:proofErr", "w:permStart", "w:permEnd", "w:lastRenderedPageBreak",
                                                        "w:rPr", "w:pPr", "w:noProof", "w:bookmarkStart", "w:bookmarkEnd", "w:sectPr"};
 
+// Content controls and tags hold one another a few levels deep in real files; a file that nests
+// them deeper is refused rather than read to the end of the stack.
+constexpr int kDeepestWrapping = 64;
+
 bool Ignored(std::string_view name) { return std::find(kIgnored.begin(), kIgnored.end(), name) != kIgnored.end(); }
 
 [[noreturn]] void Refuse(std::string_view element, const std::string& where) {
-  std::string what = element.find(':') == std::string_view::npos ? std::string(element) : "the element <" + std::string(element) + ">";
+  std::string what = element.find(':') == std::string_view::npos ? std::string(element) : "the element <" + unicode::Shortened(element) + ">";
   for (const auto& [name, phrase] : kUnkept)
     if (name == element) what = std::string(phrase);
   throw DocxError("cannot keep " + what + " in " + where + "; docmodel does not model it");
@@ -46,7 +53,7 @@ std::string FieldKeyword(const std::string& instruction) {
       if (!keyword.empty()) break;
       continue;
     }
-    keyword += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    keyword += unicode::AsciiUpper(c);
   }
   return keyword;
 }
@@ -80,23 +87,31 @@ class Reader {
     std::string instruction;
   };
 
-  void Blocks(pugi::xml_node container) {
+  void Blocks(pugi::xml_node container, int depth = 0) {
     for (pugi::xml_node child : container.children()) {
       const std::string_view name = child.name();
       if (name == "w:p") Paragraph(child);
       else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
-      else if (name == "w:sdt") Blocks(Unwrapped(child));
+      else if (name == "w:sdt") Blocks(Unwrapped(child, depth), depth + 1);
       else if (name == "w:customXml") {
         notes_.insert("tags on text (the text is kept)");
-        Blocks(child);
+        Blocks(Entered(child, depth), depth + 1);
       } else if (!Ignored(name)) Refuse(name, Where());
     }
   }
 
+  // `wrapper`, one level below `depth` levels of content controls and tags.
+  pugi::xml_node Entered(pugi::xml_node wrapper, int depth) const {
+    if (depth >= kDeepestWrapping)
+      throw DocxError("cannot read " + Where() + ": content controls and tags nested more than " +
+                      std::to_string(kDeepestWrapping) + " deep");
+    return wrapper;
+  }
+
   // A content control (Word wraps its page-number footers in one) holds its content in place.
-  pugi::xml_node Unwrapped(pugi::xml_node sdt) {
+  pugi::xml_node Unwrapped(pugi::xml_node sdt, int depth) {
     notes_.insert("content controls (their content is kept)");
-    return sdt.child("w:sdtContent");
+    return Entered(sdt, depth).child("w:sdtContent");
   }
 
   std::string Where() const {
@@ -111,12 +126,12 @@ class Reader {
     if (pPr.child("w:sectPr")) throw DocxError("cannot keep more than one section (the first ends in " + Where() + "); docmodel models one");
     const std::string styleId = pPr.child("w:pStyle").attribute("w:val").value();
     const auto style = styles_.paragraphNames.find(styleId);
-    if (!styleId.empty() && style == styles_.paragraphNames.end()) notes_.insert("paragraphs of the missing style \"" + styleId + "\" (given the default style)");
+    if (!styleId.empty() && style == styles_.paragraphNames.end()) notes_.insert("paragraphs of the missing style " + unicode::Quoted(styleId) + " (given the default style)");
     paragraph_.style = style != styles_.paragraphNames.end() ? style->second : styles_.defaultParagraphStyle;
     ReadParagraphProperties(pPr, paragraph_.format, notes_);
     FontOverride mark;
     ReadRunProperties(pPr.child("w:rPr"), mark, notes_);
-    for (pugi::xml_node child : p.children()) Inline(child);
+    for (pugi::xml_node child : p.children()) Inline(child, 0);
     paragraph_.runs.push_back({1, mark});
     if (std::all_of(paragraph_.runs.begin(), paragraph_.runs.end(), [](const ContentRun& r) { return r.font.mask == 0; })) paragraph_.runs.clear();
     Fields(pPr);
@@ -124,16 +139,17 @@ class Reader {
     offset_ += static_cast<int>(story_.paragraphs.back().text.size()) + 1;
   }
 
-  void Inline(pugi::xml_node child) {
+  void Inline(pugi::xml_node child, int depth) {
     const std::string_view name = child.name();
     if (name == "w:r") Run(child);
     else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, static_cast<int>(paragraph_.text.size()));
     else if (name == "w:fldSimple") {
       fields_.push_back(child.attribute("w:instr").value());
     } else if (name == "w:sdt") {
-      for (pugi::xml_node inner : Unwrapped(child).children()) Inline(inner);
+      for (pugi::xml_node inner : Unwrapped(child, depth).children()) Inline(inner, depth + 1);
     } else if (name == "w:smartTag" || name == "w:customXml") {
-      for (pugi::xml_node inner : child.children()) Inline(inner);  // tags mark text; the text stays
+      // tags mark text; the text stays
+      for (pugi::xml_node inner : Entered(child, depth).children()) Inline(inner, depth + 1);
       notes_.insert("tags on text (the text is kept)");
     } else if (!Ignored(name)) Refuse(name, Where());
   }
@@ -183,6 +199,9 @@ class Reader {
 
   void Append(std::u16string_view text, const FontOverride& font) {
     if (text.empty()) return;
+    if ((characters_ += text.size()) > kMostCharacters)
+      throw DocxError("cannot read " + where_ + ": more than " + std::to_string(kMostCharacters) +
+                      " characters; docmodel opens at most " + std::to_string(kMostCharacters));
     paragraph_.text += text;
     const int length = static_cast<int>(text.size());
     if (!paragraph_.runs.empty() && paragraph_.runs.back().font == font) paragraph_.runs.back().length += length;
@@ -193,7 +212,7 @@ class Reader {
   void Fields(pugi::xml_node pPr) {
     for (const auto& instruction : fields_) {
       const std::string keyword = FieldKeyword(instruction);
-      if (keyword != "PAGE") throw DocxError("cannot keep the field " + (keyword.empty() ? std::string("without instruction") : keyword) + " in " + Where() + "; docmodel keeps page numbers only");
+      if (keyword != "PAGE") throw DocxError("cannot keep the field " + (keyword.empty() ? std::string("without instruction") : unicode::Shortened(keyword)) + " in " + Where() + "; docmodel keeps page numbers only");
       if (kind_ == StoryKind::Main) throw DocxError("cannot keep the page-number field in " + Where() + "; docmodel keeps page numbers in headers and footers only");
       ++pageFields_;
     }
@@ -203,7 +222,7 @@ class Reader {
       return;
     }
     if (!paragraph_.text.empty())
-      throw DocxError("cannot keep the page number beside the text \"" + unicode::ToUtf8(paragraph_.text) + "\" in " + Where() +
+      throw DocxError("cannot keep the page number beside the text " + unicode::Quoted(paragraph_.text) + " in " + Where() +
                       "; docmodel keeps a page number in a paragraph of its own");
     if (story_.pageNumber) throw DocxError("cannot keep a second page number in " + Where());
     story_.pageNumber = true;
@@ -224,7 +243,7 @@ class Reader {
     if (std::string_view(node.name()) == "w:bookmarkStart") {
       const std::string name = node.attribute("w:name").value();
       if (name.empty() || name[0] == '_') {
-        notes_.insert("hidden bookmarks such as \"" + name + "\"");
+        notes_.insert("hidden bookmarks such as " + unicode::Quoted(name));
         return;
       }
       if (kind_ != StoryKind::Main) {
@@ -250,6 +269,7 @@ class Reader {
   std::vector<std::string> fields_;
   int pageFields_ = 0, pageParagraph_ = 0;
   int offset_ = 0;
+  std::size_t characters_ = 0;
   std::map<std::string, std::pair<std::u16string, int>> open_;
 };
 

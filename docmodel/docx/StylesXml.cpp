@@ -10,6 +10,8 @@
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "unicode/AsciiCase.h"
+#include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
 namespace docmodel::docx {
@@ -22,9 +24,7 @@ struct BuiltIn {
 };
 constexpr std::array<BuiltIn, 3> kBuiltIns = {{{"Normal", "Normal", kNormalStyle}, {"header", "Header", kHeaderStyle}, {"footer", "Footer", kFooterStyle}}};
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
-}
+bool SameLetters(std::string_view a, std::string_view b) { return unicode::EqualsIgnoringAsciiCase(a, b); }
 
 std::u16string NameOf(pugi::xml_node style) {
   const std::string wordName = TextAttribute(style.child("w:name"), "w:val").value_or(style.attribute("w:styleId").value());
@@ -79,7 +79,7 @@ class Resolver {
     for (pugi::xml_node layer : Chain(style.attribute("w:styleId").value())) {
       ReadRunProperties(layer.child("w:rPr"), font, notes);
       ReadParagraphProperties(layer.child("w:pPr"), format, notes);
-      if (layer.child("w:pPr").child("w:numPr")) notes.insert("list numbering of the style \"" + unicode::ToUtf8(snapshot.name) + "\"");
+      if (layer.child("w:pPr").child("w:numPr")) notes.insert("list numbering of the style " + unicode::Quoted(snapshot.name));
     }
     snapshot.font = font.values;
     snapshot.format = format.values;

@@ -7,10 +7,15 @@
 #include <iterator>
 
 #include "docmodel/docx/DocxError.h"
+#include "unicode/Utf8Check.h"
 
 namespace docmodel::docx {
 
 pugi::xml_document ParsePart(const std::string& name, const std::string& bytes, std::string_view rootName) {
+  // Word writes UTF-8; a part that says it is UTF-16 by its byte order mark is left to the parser.
+  const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  if (const auto malformed = utf16 ? std::nullopt : unicode::FirstMalformedUtf8(bytes))
+    throw DocxError(name + ": not UTF-8 at byte " + std::to_string(*malformed));
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
   if (!parsed) throw DocxError(name + ": malformed XML at byte " + std::to_string(parsed.offset) + " (" + parsed.description() + ")");

@@ -5,6 +5,9 @@
 #include "ControlHost.h"
 #include "DocumentHost.h"
 #include "automation/AutomationError.h"
+#include "automation/DispatchRefusal.h"
+#include "automation/WordDispIds.h"
+#include "control/ControlDispIds.h"
 #include "control/DispatchTable.h"
 #include "control/MethodFailure.h"
 #include "params/BuiltinParameters.h"
@@ -21,15 +24,6 @@ using automation::Variant;
 namespace status = automation::status;
 
 const std::u16string kCtrlGuid = u"1.0.0.15c3e7a10-6b2d-4f81-9e4a-2d7c0b8f3a61";
-
-std::int32_t CodeOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const AutomationError& error) {
-    return error.Code();
-  }
-  return 0;
-}
 
 TEST(DispatchTable, DeclaresTheSevenMethods) {
   struct Expected {
@@ -48,9 +42,14 @@ TEST(DispatchTable, DeclaresTheSevenMethods) {
   };
   const auto methods = DispatchMethods();
   ASSERT_EQ(methods.size(), std::size(expected));
+  ControlHost host;
   for (std::size_t i = 0; i < methods.size(); ++i) {
     EXPECT_EQ(methods[i].id, expected[i].id);
     EXPECT_EQ(methods[i].name, expected[i].name);
+    // All methods: a call that may be a method or a property read (a script using the result) is
+    // made as the method.
+    EXPECT_EQ(methods[i].kind, InvokeKind::Method) << methods[i].id;
+    EXPECT_EQ(host.ctrl.Get()->KindOf(methods[i].id), InvokeKind::Method) << methods[i].id;
     std::vector<std::u16string_view> names;
     for (const auto& p : methods[i].parameters) names.push_back(p.name);
     EXPECT_EQ(names, expected[i].parameters) << methods[i].id;
@@ -101,37 +100,71 @@ TEST(DispatchEntry, EveryMethodAnswersByNameAsByDispid) {
 
 TEST(DispatchEntry, GetCtrlGuidIsTheVersionFollowedByTheClassId) {
   ControlHost host;
-  const auto first = host.ctrl.Call<Variant>(1, {});
+  const auto first = host.ctrl.Call<Variant>(method::kGetCtrlGuid, {});
   EXPECT_EQ(first, Variant::Text(kCtrlGuid));
   EXPECT_EQ(kCtrlGuid.size(), 43u);
-  EXPECT_EQ(host.ctrl.Call<Variant>(1, {}), first);
+  EXPECT_EQ(host.ctrl.Call<Variant>(method::kGetCtrlGuid, {}), first);
 }
 
-TEST(DispatchEntry, RefusesCallsThatDoNotMatchTheTable) {
+TEST(DispatchEntry, RefusesCallsThatDoNotMatchTheTableNamingTheArgumentAtFault) {
   ControlHost host;
   const auto& ctrl = host.ctrl;
-  EXPECT_EQ(CodeOf([&] { ctrl.Call(8); }), status::kMemberNotFound);
-  EXPECT_EQ(CodeOf([&] { ctrl.Invoke(1, InvokeKind::Get); }), status::kMemberNotFound);
-  EXPECT_EQ(CodeOf([&] { ctrl.Put(1, Variant::I4(1)); }), status::kMemberNotFound);
-  EXPECT_EQ(CodeOf([&] { ctrl.Call(1, {Variant::I4(1)}); }), status::kBadParamCount);
-  EXPECT_EQ(CodeOf([&] { ctrl.Call(4, {Variant::Text(u""), Variant::Text(u"")}); }), status::kBadParamCount);
-  EXPECT_EQ(CodeOf([&] { ctrl.Call(6, {}); }), status::kBadParamCount);
-  // A text parameter given an object.
-  EXPECT_EQ(CodeOf([&] { ctrl.Call(4, {ctrl.AsArgument(), Variant::Text(u""), Variant::Text(u"")}); }),
-            status::kTypeMismatch);
-  EXPECT_EQ(CodeOf([&] { ctrl.Call(3, {Variant(), Variant::ByRef(ctrl.AsArgument())}); }), status::kTypeMismatch);
+  const Variant empty = Variant::Text(u""), object = ctrl.AsArgument();
+  struct Case {
+    const char* what;
+    automation::DispId id;
+    InvokeKind kind;
+    std::vector<Variant> args;
+    std::int32_t code;
+    int argument;
+  };
+  const Case cases[] = {
+      {"no such DISPID", 8, InvokeKind::Method, {}, status::kMemberNotFound, -1},
+      {"a method read as a property", method::kGetCtrlGuid, InvokeKind::Get, {}, status::kMemberNotFound, -1},
+      {"a method written as a property", method::kGetCtrlGuid, InvokeKind::Put, {Variant::I4(1)},
+       status::kMemberNotFound, -1},
+      {"an argument too many", method::kGetCtrlGuid, InvokeKind::Method, {Variant::I4(1)}, status::kBadParamCount, -1},
+      {"an argument short", method::kSetWordStyleParams, InvokeKind::Method, {empty, empty}, status::kBadParamCount,
+       -1},
+      {"no arguments", method::kSetWordStyle, InvokeKind::Method, {}, status::kBadParamCount, -1},
+      {"an object for a text", method::kSetWordStyleParams, InvokeKind::Method, {empty, object, empty},
+       status::kTypeMismatch, 1},
+      {"an object by reference for a text", method::kExecWordStyle, InvokeKind::Method,
+       {Variant(), Variant::ByRef(object)}, status::kTypeMismatch, 1},
+  };
+  for (const Case& c : cases) {
+    try {
+      ctrl.Invoke(c.id, c.kind, c.args);
+      ADD_FAILURE() << c.what << ": not refused";
+    } catch (const MethodFailure&) {
+      ADD_FAILURE() << c.what << ": refusal reported as a failure of the method";
+    } catch (const automation::DispatchRefusal& refusal) {
+      EXPECT_EQ(refusal.Code(), c.code) << c.what;
+      EXPECT_EQ(refusal.Argument(), c.argument) << c.what;
+      EXPECT_FALSE(refusal.Description().empty()) << c.what;
+    }
+  }
 }
 
-TEST(DispatchEntry, ARefusedCallIsNotAMethodFailure) {
-  ControlHost host;
+TEST(DispatchEntry, AFailedMethodKeepsItsCausesCodeAndDescription) {
+  // The WPS profile's application has no ScreenUpdating, which ExecWordStyle writes first: the
+  // cause is a member the word processor lacks, the very code a refusal of the control carries.
+  DocumentHost doc(docmodel::HostProfile::Wps, {Para(u"甲")});
+  std::u16string cause;
   try {
-    host.ctrl.Call(6, {});
-    FAIL();
-  } catch (const MethodFailure&) {
-    FAIL() << "count refusal reported as a failure of the method";
+    doc.document.Get<automation::AutomationObject>(automation::disp::document::PrimaryApplication)
+        .Put(automation::disp::application::ScreenUpdating, Variant::Bool(false));
   } catch (const AutomationError& error) {
-    EXPECT_EQ(error.Code(), status::kBadParamCount);
-    EXPECT_NE(error.Description().find(u"SetWordStyle"), std::u16string::npos);
+    ASSERT_EQ(error.Code(), status::kMemberNotFound);
+    cause = error.Description();
+  }
+  ASSERT_FALSE(cause.empty());
+  try {
+    doc.ExecWordStyle();
+    FAIL() << "ExecWordStyle on a document without ScreenUpdating did not fail";
+  } catch (const MethodFailure& failure) {
+    EXPECT_EQ(failure.Code(), status::kMemberNotFound);
+    EXPECT_EQ(failure.Description(), cause);
   }
 }
 
@@ -160,8 +193,9 @@ TEST(DispatchEntry, ParameterErrorReachesTheHostWithItsOwnDescription) {
 TEST(DispatchEntry, SetWordStyleParamsAnswersZeroAsI4AndTakesTextLikeArguments) {
   ControlHost host;
   // Numbers and empty variants convert to text as the platform converts them.
-  const auto result = host.ctrl.Call<Variant>(4, {Variant::ByRef(Variant::Text(params::DefaultStyleList())),
-                                                  Variant::I4(0), Variant()});
+  const auto result = host.ctrl.Call<Variant>(
+      method::kSetWordStyleParams,
+      {Variant::ByRef(Variant::Text(params::DefaultStyleList())), Variant::I4(0), Variant()});
   EXPECT_EQ(result, Variant::I4(0));
 }
 

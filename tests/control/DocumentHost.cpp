@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "automation/WordDispIds.h"
+#include "control/ControlDispIds.h"
 #include "params/BuiltinParameters.h"
 #include "params/TextConventions.h"
 #include "unicode/Utf.h"
@@ -37,18 +38,20 @@ DocumentHost::DocumentHost(docmodel::HostProfile profile, const std::vector<Segm
     : segments(segments), processor(profile), document(processor.OpenDocument(Texts(segments))) {}
 
 Variant DocumentHost::SetWordStyle(std::u16string otherinfo) const {
-  return host.ctrl.Call<Variant>(6, {document.AsArgument(), Variant::Text(SegInfo(segments)),
-                                     Variant::Text(params::DefaultStyleList()),
-                                     Variant::Text(params::DefaultPageList()), Variant::Text(std::move(otherinfo))});
+  return host.ctrl.Call<Variant>(method::kSetWordStyle,
+                                 {document.AsArgument(), Variant::Text(SegInfo(segments)),
+                                  Variant::Text(params::DefaultStyleList()), Variant::Text(params::DefaultPageList()),
+                                  Variant::Text(std::move(otherinfo))});
 }
 
 Variant DocumentHost::ExecWordStyle() const {
-  return host.ctrl.Call<Variant>(3, {document.AsArgument(), Variant::Text(SegInfo(segments))});
+  return host.ctrl.Call<Variant>(method::kExecWordStyle, {document.AsArgument(), Variant::Text(SegInfo(segments))});
 }
 
 Variant DocumentHost::SetWordStyleParams(std::u16string otherinfo) const {
-  return host.ctrl.Call<Variant>(4, {Variant::Text(params::DefaultStyleList()),
-                                     Variant::Text(params::DefaultPageList()), Variant::Text(std::move(otherinfo))});
+  return host.ctrl.Call<Variant>(method::kSetWordStyleParams,
+                                 {Variant::Text(params::DefaultStyleList()), Variant::Text(params::DefaultPageList()),
+                                  Variant::Text(std::move(otherinfo))});
 }
 
 void DocumentHost::BoldEverything() {

@@ -4,6 +4,7 @@
 
 #include "ControlHost.h"
 #include "automation/WordDispIds.h"
+#include "control/ControlDispIds.h"
 #include "control/MethodFailure.h"
 #include "docmodel/WordProcessor.h"
 #include "hosting/DocModelObjectFactory.h"
@@ -20,9 +21,9 @@ TEST(GetVersion, WithoutAWordProcessorShowsTheMessageAndStillAnswers) {
   hosting::DocModelObjectFactory nothingInstalled;
   for (ObjectFactory* factory : {static_cast<ObjectFactory*>(&nothingInstalled), static_cast<ObjectFactory*>(nullptr)}) {
     ControlHost host(factory);
-    EXPECT_EQ(host.ctrl.Call<Variant>(2, {}), Variant::Text(u"1.0.2.3"));
+    EXPECT_EQ(host.ctrl.Call<Variant>(method::kGetVersion, {}), Variant::Text(u"1.0.2.3"));
     EXPECT_EQ(host.messages.Messages(), std::vector<std::u16string>{u"打开失败"});
-    EXPECT_TRUE(host.Control().State().segmentTable.empty());
+    EXPECT_TRUE(host.Control().State().segmentTable->empty());
   }
 }
 
@@ -53,10 +54,10 @@ TEST(GetVersion, FormatsTheSampleDocumentAndKeepsTheSampleParameters) {
   for (const auto& bookmark : view.Bookmarks()) EXPECT_FALSE(params::HasNamePrefix(bookmark.name)) << "left behind";
 
   const ParameterState& state = host.Control().State();
-  EXPECT_EQ(state.segmentTable.size(), 45u);
-  EXPECT_EQ(state.styleTable.Size(), 11u);
-  EXPECT_EQ(state.pageRecord.topMargin, u"70.9");
-  EXPECT_EQ(state.placementSettings.pageBreakRules.size(), 1u);
+  EXPECT_EQ(state.segmentTable->size(), 45u);
+  EXPECT_EQ(state.styleTable->Size(), 11u);
+  EXPECT_EQ(state.pageRecord->topMargin, u"70.9");
+  EXPECT_EQ(state.placementSettings->pageBreakRules.size(), 1u);
 }
 
 TEST(GetVersion, AMissingSampleDocumentFailsTheCall) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ControlHost.h"
+#include "control/ControlDispIds.h"
 
 namespace control::test {
 namespace {
@@ -18,8 +19,10 @@ std::u16string InstallRoot(std::u16string_view version) {
   return u"SOFTWARE\\Microsoft\\Office\\" + std::u16string(version) + u"\\Word\\InstallRoot\\";
 }
 
-std::u16string GetGuid(ControlHost& host) { return host.ctrl.Call<std::u16string>(5, {}); }
-std::u16string GetDocAppVersion(ControlHost& host) { return host.ctrl.Call<std::u16string>(7, {}); }
+std::u16string GetGuid(ControlHost& host) { return host.ctrl.Call<std::u16string>(method::kGetGuid, {}); }
+std::u16string GetDocAppVersion(ControlHost& host) {
+  return host.ctrl.Call<std::u16string>(method::kGetDocAppVersion, {});
+}
 
 TEST(GetGuid, NamesTheRegisteredWordProcessors) {
   struct Case {
@@ -84,8 +87,8 @@ TEST(GetDocAppVersion, AnInstallRootWithoutPathLeavesAnEarlierVersion) {
 
 TEST(HostDetection, NoRegistryMeansNothingInstalled) {
   automation::AutomationObject bare(automation::MakeDispatch<CQuorinFormatCtrl>(PlatformServices{}));
-  EXPECT_EQ(bare.Call<std::u16string>(5, {}), u"");
-  EXPECT_EQ(bare.Call<std::u16string>(7, {}), u"");
+  EXPECT_EQ(bare.Call<std::u16string>(method::kGetGuid, {}), u"");
+  EXPECT_EQ(bare.Call<std::u16string>(method::kGetDocAppVersion, {}), u"");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "DocumentHost.h"
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "control/ControlDispIds.h"
 #include "control/MethodFailure.h"
 #include "docmodel/FaultPlan.h"
 #include "params/BuiltinParameters.h"
@@ -157,13 +158,14 @@ TEST(FormattingMethods, AParseFailureLeavesTheDocumentUntouched) {
   const std::string before = host.Dump();
   const auto doc = host.document.AsArgument();
   const std::u16string fiveFields = u"0▼甲▼Plain▼甲▼0";
-  EXPECT_THROW(host.host.ctrl.Call(6, {doc, Variant::Text(fiveFields), Variant::Text(u""), Variant::Text(u""),
-                                        Variant::Text(u"")}),
+  EXPECT_THROW(host.host.ctrl.Call(method::kSetWordStyle, {doc, Variant::Text(fiveFields), Variant::Text(u""),
+                                                           Variant::Text(u""), Variant::Text(u"")}),
                MethodFailure);
-  EXPECT_THROW(host.host.ctrl.Call(3, {doc, Variant::Text(fiveFields)}), MethodFailure);
+  EXPECT_THROW(host.host.ctrl.Call(method::kExecWordStyle, {doc, Variant::Text(fiveFields)}), MethodFailure);
   host.segments = Marked({u"", u""});
-  EXPECT_THROW(host.host.ctrl.Call(6, {doc, Variant::Text(SegInfo(host.segments)), Variant::Text(u"Plain▼1|2"),
-                                        Variant::Text(u""), Variant::Text(u"")}),
+  EXPECT_THROW(host.host.ctrl.Call(method::kSetWordStyle,
+                                   {doc, Variant::Text(SegInfo(host.segments)), Variant::Text(u"Plain▼1|2"),
+                                    Variant::Text(u""), Variant::Text(u"")}),
                MethodFailure);
   EXPECT_EQ(host.processor.Journal().Size(), 0u);
   EXPECT_EQ(host.Dump(), before);
@@ -177,17 +179,18 @@ TEST(FormattingMethods, ADocumentWithoutAutomationInterfaceShowsTheMessageAndFor
     CountingSink sink;
     host.host.Control().ConnectSink(std::shared_ptr<EventSink>(&sink, [](EventSink*) {}));
     const auto seginfo = Variant::Text(SegInfo(host.segments));
-    EXPECT_EQ(host.host.ctrl.Call<Variant>(6, {notDocument, seginfo, Variant::Text(params::DefaultStyleList()),
-                                              Variant::Text(u""), Variant::Text(u"")}),
+    EXPECT_EQ(host.host.ctrl.Call<Variant>(method::kSetWordStyle, {notDocument, seginfo,
+                                                                   Variant::Text(params::DefaultStyleList()),
+                                                                   Variant::Text(u""), Variant::Text(u"")}),
               Variant());
-    EXPECT_EQ(host.host.ctrl.Call<Variant>(3, {notDocument, seginfo}), Variant::I4(0));
+    EXPECT_EQ(host.host.ctrl.Call<Variant>(method::kExecWordStyle, {notDocument, seginfo}), Variant::I4(0));
     EXPECT_EQ(host.host.messages.Messages(),
               (std::vector<std::u16string>{u"没有取得IDispatchPtr", u"没有取得IDispatchPtr"}))
         << notDocument.TypeName();
     EXPECT_EQ(sink.events, 0);
     EXPECT_EQ(host.processor.Journal().Size(), 0u);
     // The strings were parsed before the document was looked at.
-    EXPECT_EQ(host.host.Control().State().segmentTable.size(), 1u);
+    EXPECT_EQ(host.host.Control().State().segmentTable->size(), 1u);
   }
 }
 
@@ -214,7 +217,8 @@ TEST(ExecWordStyle, KeptParametersServeSeveralDocuments) {
   docmodel::WordProcessor other;
   const auto second = other.OpenDocument({u"甲", u"乙", u"丙"});
   EXPECT_EQ(first.ExecWordStyle(), Variant::I4(1));
-  EXPECT_EQ(first.host.ctrl.Call<Variant>(3, {second.AsArgument(), Variant::Text(SegInfo(Marked({u"", u"", u""})))}),
+  EXPECT_EQ(first.host.ctrl.Call<Variant>(method::kExecWordStyle,
+                                          {second.AsArgument(), Variant::Text(SegInfo(Marked({u"", u"", u""})))}),
             Variant::I4(1));
   EXPECT_FLOAT_EQ(first.View().PageSetup().leftMargin, 87.9f);
   EXPECT_FLOAT_EQ(other.View(second).PageSetup().leftMargin, 87.9f);

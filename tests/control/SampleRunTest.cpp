@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DocumentHost.h"
+#include "control/ControlDispIds.h"
 #include "params/BuiltinParameters.h"
 
 namespace control::test {
@@ -51,9 +52,10 @@ TEST(SampleRun, TheDumpShowsEachSegmentsStyleAndTheDefaultPageLayout) {
   for (const auto& text : params::SampleParagraphs()) paragraphs.push_back(Para(text));
   DocumentHost host(docmodel::HostProfile::Word, paragraphs);
 
-  host.host.ctrl.Call(6, {host.document.AsArgument(), Variant::Text(params::SampleSegmentList()),
-                          Variant::Text(params::DefaultStyleList()), Variant::Text(params::DefaultPageList()),
-                          Variant::Text(params::SamplePlacementRules())});
+  host.host.ctrl.Call(method::kSetWordStyle,
+                      {host.document.AsArgument(), Variant::Text(params::SampleSegmentList()),
+                       Variant::Text(params::DefaultStyleList()), Variant::Text(params::DefaultPageList()),
+                       Variant::Text(params::SamplePlacementRules())});
 
   const std::string dump = host.Dump();
   const auto lines = Lines(dump);

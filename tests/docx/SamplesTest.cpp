@@ -30,6 +30,7 @@ TEST(WordSamples, TheToolFormatsAWordFileWithEveryOption) {
   const auto text = tools::ReadDocument(tools::testing::Example("ruling.txt"));
   docmodel::WordProcessor word;
   tools::SaveDocument(folder / "judgment.docx", word, docmodel::OpenContent(word, text.content));
+  std::filesystem::create_directory(folder / "out");
   for (const char* host : {"word", "wps"}) {
     SCOPED_TRACE(host);
     const auto result = folder.Run({"judgment.docx", "-o", "out/formatted.docx", "--dump", "--show-segments", "--preview", "preview",

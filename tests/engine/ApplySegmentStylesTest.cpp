@@ -125,6 +125,25 @@ TEST_P(StyleApplication, SurroundsASegmentWithEmptyParagraphsOfTheirSize) {
   EXPECT_EQ(fixture.View().Paragraph(4).format.pageBreakBefore, 0) << "cleared once the paragraphs after are in";
 }
 
+// The range's page break and its first paragraph's are both read, also when the range's is on.
+TEST_P(StyleApplication, ReadsThePageBreakOfTheRangeAndOfItsFirstParagraph) {
+  for (const int flag : {0, -1}) {
+    SCOPED_TRACE(flag);
+    EngineFixture fixture(GetParam(), std::vector<Row>{{.kind = u"Judge"}, {.kind = u"Clerk"}});
+    fixture.BookmarkSegments();
+    fixture.SetParagraphFlag(1, automation::disp::paragraphFormat::PageBreakBefore, flag);
+    fixture.Journal().Clear();
+
+    ApplySegmentStyles(GetParam(), fixture.document, StylesFor({PlainStyle(u"Judge")}));
+
+    std::size_t reads = 0;
+    for (const auto& call : fixture.Journal().Of(u"ParagraphFormat", u"PageBreakBefore"))
+      reads += call.kind == automation::InvokeKind::Get ? 1 : 0;
+    EXPECT_EQ(reads, 2u);
+    EXPECT_EQ(fixture.View().Paragraph(1).format.pageBreakBefore, flag);
+  }
+}
+
 TEST_P(StyleApplication, FitsTheSegmentWidthInThePrimaryBindingOnly) {
   EngineFixture fixture(GetParam(), std::vector<Row>{{.kind = u"CountryName"}, {.kind = u"CourtName"}});
   fixture.BookmarkSegments();

@@ -32,6 +32,9 @@ using docmodel::CallRecord;
 using docmodel::HostProfile;
 
 enum class Method { SetWordStyle, ExecWordStyle };
+// Where the document's selection is when the run starts: in the main text, or left in the primary
+// header (as a user's cursor can be), which makes the header reset clear its formatting.
+enum class Selection { InMainText, InHeader };
 
 // What the host sees of one call of a formatting method.
 struct Outcome {
@@ -46,7 +49,8 @@ struct Outcome {
 // first, the way a host prepares it.
 class Session {
  public:
-  Session(Method method, HostProfile profile) : method_(method), word_(profile) {
+  Session(Method method, HostProfile profile, Selection selection = Selection::InMainText)
+      : method_(method), selection_(selection), word_(profile) {
     host_.Control().ConnectSink(sink_);
     if (method_ == Method::ExecWordStyle) {
       const auto& in = LongJudgment();
@@ -56,7 +60,19 @@ class Session {
   }
 
   docmodel::WordProcessor& Word() { return word_; }
-  AutomationObject NewDocument() { return word_.OpenDocument(LongJudgment().paragraphs); }
+  AutomationObject NewDocument() {
+    const auto document = word_.OpenDocument(LongJudgment().paragraphs);
+    if (selection_ == Selection::InHeader) {
+      namespace disp = automation::disp;
+      document.Get<AutomationObject>(disp::document::Sections)
+          .Call<AutomationObject>(disp::sections::Item, {Variant::I4(1)})
+          .Get<AutomationObject>(disp::section::Headers)
+          .Call<AutomationObject>(disp::headersFooters::Item, {Variant::I4(disp::headersFooters::Primary)})
+          .Get<AutomationObject>(disp::headerFooter::Range)
+          .Call(disp::range::Select);
+    }
+    return document;
+  }
 
   Outcome Run(const AutomationObject& document) {
     const auto& in = LongJudgment();
@@ -81,6 +97,7 @@ class Session {
 
  private:
   Method method_;
+  Selection selection_;
   docmodel::WordProcessor word_;
   control::test::ControlHost host_;
   std::shared_ptr<control::test::CountingSink> sink_ = std::make_shared<control::test::CountingSink>();
@@ -153,8 +170,9 @@ struct Reference {
 };
 
 // `refusedMember`: a member of the Application the word processor refuses throughout.
-Reference FreshRun(Method method, HostProfile profile, std::u16string_view refusedMember = {}) {
-  Session session(method, profile);
+Reference FreshRun(Method method, HostProfile profile, Selection selection = Selection::InMainText,
+                   std::u16string_view refusedMember = {}) {
+  Session session(method, profile, selection);
   const auto document = session.NewDocument();
   if (!refusedMember.empty()) session.Word().Faults().FailMember(u"Application", std::u16string(refusedMember));
   session.Word().Journal().Clear();
@@ -169,6 +187,7 @@ struct SweepCase {
   const char* name;
   Method method;
   HostProfile profile;
+  Selection selection = Selection::InMainText;
 };
 
 // Names a case in the test's parameter text.
@@ -181,10 +200,11 @@ constexpr int kShards = 8;
 class FaultSweep : public testing::TestWithParam<std::tuple<SweepCase, int>> {
  protected:
   static const Reference& ReferenceOf(const SweepCase& c, std::u16string_view refusedMember = {}) {
-    static std::map<std::tuple<Method, HostProfile, std::u16string>, Reference> references;
-    const auto key = std::make_tuple(c.method, c.profile, std::u16string(refusedMember));
+    static std::map<std::tuple<Method, HostProfile, Selection, std::u16string>, Reference> references;
+    const auto key = std::make_tuple(c.method, c.profile, c.selection, std::u16string(refusedMember));
     auto found = references.find(key);
-    if (found == references.end()) found = references.emplace(key, FreshRun(c.method, c.profile, refusedMember)).first;
+    if (found == references.end())
+      found = references.emplace(key, FreshRun(c.method, c.profile, c.selection, refusedMember)).first;
     return found->second;
   }
 
@@ -194,7 +214,7 @@ class FaultSweep : public testing::TestWithParam<std::tuple<SweepCase, int>> {
     const CallRecord& refused = reference.calls[n - 1];
     SCOPED_TRACE("refused call " + std::to_string(n) + ": " + unicode::ToUtf8(Name(refused)));
 
-    Session session(c.method, c.profile);
+    Session session(c.method, c.profile, c.selection);
     session.Word().Journal().SetRecording(false);
     const auto document = session.NewDocument();
     const long liveBefore = automation::Dispatch::LiveObjects();
@@ -245,6 +265,19 @@ class FaultSweep : public testing::TestWithParam<std::tuple<SweepCase, int>> {
   }
 };
 
+// The 1-based call positions a case sweeps: all of them; with the selection in a header only those
+// from the header reset's first selection check to its last ClearFormatting, since the calls
+// around them are those the case with the selection in the main text sweeps already.
+std::pair<std::size_t, std::size_t> SweptPositions(const SweepCase& c, const std::vector<CallRecord>& calls) {
+  if (c.selection == Selection::InMainText) return {1, calls.size()};
+  std::size_t first = 0, last = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (first == 0 && Name(calls[i]) == u"Selection.InRange") first = i + 1;
+    if (Name(calls[i]) == u"Selection.ClearFormatting") last = i + 1;
+  }
+  return {first, last};
+}
+
 int FailuresSoFar() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
 
 TEST_P(FaultSweep, EveryRefusedCallIsCaughtOrReportedAndLeavesTheControlUsable) {
@@ -253,9 +286,11 @@ TEST_P(FaultSweep, EveryRefusedCallIsCaughtOrReportedAndLeavesTheControlUsable) 
   ASSERT_FALSE(reference.calls.empty());
   const std::vector<Expected> expected = ExpectedOutcomes(c.method, c.profile, reference.calls);
 
+  const auto [first, last] = SweptPositions(c, reference.calls);
+  ASSERT_TRUE(first > 0 && first < last) << "no header reset found";
   int failingPositions = 0;
   std::array<int, 4> counts{};
-  for (std::size_t n = static_cast<std::size_t>(shard) + 1; n <= reference.calls.size(); n += kShards) {
+  for (std::size_t n = first + static_cast<std::size_t>(shard); n <= last; n += kShards) {
     const int failuresBefore = FailuresSoFar();
     CheckRefusalAt(n, expected[n - 1], reference);
     ++counts[static_cast<int>(expected[n - 1])];
@@ -279,11 +314,22 @@ TEST(FaultSweepReference, TheLongJudgmentFormatsWithEveryFeatureOn) {
   EXPECT_EQ(exec.outcome.result, 1);
 }
 
+// With the selection left in a header, ExecWordStyle (which selects nothing before it resets the
+// headers) clears the selection's formatting in the header reset, so the sweep refuses that call
+// too. (WPS-like hosts fail its ScreenUpdating write before any formatting.)
+TEST(FaultSweepReference, ASelectionInAHeaderIsClearedByTheHeaderReset) {
+  const Reference reference = FreshRun(Method::ExecWordStyle, HostProfile::Word, Selection::InHeader);
+  EXPECT_EQ(reference.outcome.result, 1) << unicode::ToUtf8(reference.outcome.description);
+  EXPECT_TRUE(std::any_of(reference.calls.begin(), reference.calls.end(),
+                          [](const CallRecord& call) { return Name(call) == u"Selection.ClearFormatting"; }));
+}
+
 const SweepCase kCases[] = {
     {"SetWordStyleWord", Method::SetWordStyle, HostProfile::Word},
     {"SetWordStyleWps", Method::SetWordStyle, HostProfile::Wps},
     {"ExecWordStyleWord", Method::ExecWordStyle, HostProfile::Word},
     {"ExecWordStyleWps", Method::ExecWordStyle, HostProfile::Wps},
+    {"ExecWordStyleWordSelectionInHeader", Method::ExecWordStyle, HostProfile::Word, Selection::InHeader},
 };
 
 INSTANTIATE_TEST_SUITE_P(LongJudgment, FaultSweep, testing::Combine(testing::ValuesIn(kCases), testing::Range(0, kShards)),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -11,6 +12,15 @@
 namespace tools {
 namespace {
 
+// A batch lays its outputs out in a tree of its own under the output folder: it makes the folders
+// of that tree (a single document's folder must exist).
+void MakeOutputFolder(const std::string& output) {
+  const std::filesystem::path folder = std::filesystem::path(output).parent_path();
+  std::error_code error;
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  if (error) throw BadInput("cannot write " + output + ": cannot make the folder " + folder.string() + ": " + error.message());
+}
+
 BatchRecord FormatItem(const BatchItem& item, const BatchSettings& settings) {
   BatchRecord record;
   record.input = item.input;
@@ -18,6 +28,7 @@ BatchRecord FormatItem(const BatchItem& item, const BatchSettings& settings) {
   try {
     const docmodel::docx::WordFile source = ReadDocument(item.input);
     const FormatJob job = RunFormatJob(source, std::nullopt, settings.parameters, settings.host, settings.strict);
+    MakeOutputFolder(item.output);
     SaveDocument(item.output, *job.formatted.wordProcessor, job.formatted.document, &source);
     record.summary = job.summary;
   } catch (const BadInput& error) {

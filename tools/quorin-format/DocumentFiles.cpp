@@ -1,23 +1,44 @@
 #include "tools/quorin-format/DocumentFiles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
+#include "docmodel/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
+#include "tools/quorin-format/InputFile.h"
 #include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
+#include "unicode/AsciiCase.h"
 
 namespace tools {
 namespace {
+
+// The paragraphs of UTF-8 text, counted on its bytes before they take their memory.
+std::size_t CountLines(std::string_view text) {
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++breaks;
+  const bool open = !text.empty() && text.back() != '\n' && text.back() != '\r';
+  return breaks + (open ? 1 : 0);
+}
+
+[[noreturn]] void RefuseSize(const std::string& path, std::size_t most, const char* units) {
+  throw BadInput(path + ": more than " + std::to_string(most) + " " + units + "; docmodel opens at most " +
+                 std::to_string(most));
+}
 
 docmodel::docx::WordFile ReadText(const std::string& path) {
   std::string text = ReadUtf8File(path);
   // Editors on Windows often start UTF-8 text with a byte order mark; it is not part of the text.
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  if (CountLines(text) > docmodel::kMostParagraphs) RefuseSize(path, docmodel::kMostParagraphs, "paragraphs");
   docmodel::docx::WordFile file;
-  for (auto& paragraph : docmodel::ParagraphsFromText(text)) file.content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
+  std::size_t characters = 0;
+  for (auto& paragraph : docmodel::ParagraphsFromText(text)) {
+    if ((characters += paragraph.size()) > docmodel::kMostCharacters) RefuseSize(path, docmodel::kMostCharacters, "characters");
+    file.content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
+  }
   return file;
 }
 
@@ -30,16 +51,12 @@ docmodel::docx::WordFile ReadWord(const std::string& path) {
 }
 
 std::string Extension(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
+  return unicode::AsciiLowerCase(std::filesystem::path(path).extension().string());
 }
 
 // The Word file of an Office document, converted in a folder that goes with it. Messages name
 // the file the user gave, not the converted one.
 docmodel::docx::WordFile ReadConverted(const std::string& path) {
-  if (!std::filesystem::is_regular_file(path)) throw BadInput("cannot read " + path + ": no such file");
   const ScratchFolder folder;
   const std::string converted = ConvertWithOffice(path, "docx", folder.Path()).string();
   try {
@@ -51,20 +68,28 @@ docmodel::docx::WordFile ReadConverted(const std::string& path) {
   }
 }
 
-// The document as a Word file in a scratch folder, converted there and moved to `path`.
-void SaveConverted(const std::string& path, const docmodel::WordProcessor& wordProcessor,
-                   const automation::AutomationObject& document, const docmodel::docx::WordFile* source) {
+// The Word file written to `path`; DocxError's "PATH: reason" becomes "cannot write SHOWN: reason".
+void WriteWord(const std::string& path, const std::string& shown, const docmodel::WordProcessor& wordProcessor,
+               const automation::AutomationObject& document, const docmodel::docx::WordFile* source) {
+  try {
+    docmodel::docx::WriteWordFile(path, docmodel::ContentOf(wordProcessor, document), source);
+  } catch (const docmodel::docx::DocxError& error) {
+    std::string reason = error.what();
+    if (reason.starts_with(path + ": ")) reason.erase(0, path.size() + 2);
+    throw BadInput("cannot write " + shown + ": " + reason);
+  }
+}
+
+// The document as a Word file in a scratch folder, converted there and staged for `path`.
+OutputFile StageConverted(const std::string& path, const docmodel::WordProcessor& wordProcessor,
+                          const automation::AutomationObject& document, const docmodel::docx::WordFile* source) {
   CheckOutputFormat(path);
   const std::string extension = Extension(path).substr(1);
   const ScratchFolder folder;
   const std::filesystem::path formatted = folder.Path() / (std::filesystem::path(path).stem().string() + ".docx");
-  try {
-    docmodel::docx::WriteWordFile(formatted.string(), docmodel::ContentOf(wordProcessor, document), source);
-  } catch (const docmodel::docx::DocxError& error) {
-    throw BadInput(std::string("cannot write ") + error.what());
-  }
+  WriteWord(formatted.string(), path, wordProcessor, document, source);
   const std::filesystem::path converted = ConvertWithOffice(formatted, extension, folder.Path());
-  WriteFileAtomically(path, ReadTextFile(converted.string()));
+  return StageFile(path, ReadTextFile(converted.string()));
 }
 
 }  // namespace
@@ -78,13 +103,17 @@ DocumentFormat FormatOfPath(const std::string& path) {
 }
 
 docmodel::docx::WordFile ReadDocument(const std::string& path) {
-  switch (FormatOfPath(path)) {
+  const DocumentFormat format = FormatOfPath(path);
+  if (format == DocumentFormat::Pdf)
+    throw BadInput("cannot read " + path + ": a PDF is output only; give the .docx (or .doc, .rtf, .odt) it was made from");
+  RequireRegularFile(path);
+  switch (format) {
     case DocumentFormat::Text: return ReadText(path);
     case DocumentFormat::Docx: return ReadWord(path);
-    case DocumentFormat::Office: return ReadConverted(path);
+    case DocumentFormat::Office:
     case DocumentFormat::Pdf: break;
   }
-  throw BadInput("cannot read " + path + ": a PDF is output only; give the .docx (or .doc, .rtf, .odt) it was made from");
+  return ReadConverted(path);
 }
 
 std::vector<std::u16string> LoadDocument(const std::string& path) {
@@ -100,20 +129,19 @@ void CheckOutputFormat(const std::string& path) {
   OfficeProgram("writing " + std::filesystem::path(path).filename().string());
 }
 
+OutputFile StageDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,
+                         const automation::AutomationObject& document, const docmodel::docx::WordFile* source) {
+  const DocumentFormat format = FormatOfPath(path);
+  if (format == DocumentFormat::Text) return StageFile(path, wordProcessor.Dump(document));
+  if (format == DocumentFormat::Office || format == DocumentFormat::Pdf) return StageConverted(path, wordProcessor, document, source);
+  OutputFile file(path);
+  WriteWord(file.TemporaryPath(), path, wordProcessor, document, source);
+  return file;
+}
+
 void SaveDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,
                   const automation::AutomationObject& document, const docmodel::docx::WordFile* source) {
-  // A fresh checkout has no output folder yet: make it, as the preview does.
-  std::error_code ignored;
-  if (const auto parent = std::filesystem::path(path).parent_path(); !parent.empty())
-    std::filesystem::create_directories(parent, ignored);
-  const DocumentFormat format = FormatOfPath(path);
-  if (format == DocumentFormat::Text) return WriteFileAtomically(path, wordProcessor.Dump(document));
-  if (format == DocumentFormat::Office || format == DocumentFormat::Pdf) return SaveConverted(path, wordProcessor, document, source);
-  try {
-    docmodel::docx::WriteWordFile(path, docmodel::ContentOf(wordProcessor, document), source);
-  } catch (const docmodel::docx::DocxError& error) {
-    throw BadInput(std::string("cannot write ") + error.what());
-  }
+  StageDocument(path, wordProcessor, document, source).Commit();
 }
 
 }  // namespace tools

@@ -9,6 +9,7 @@
 #include "automation/AutomationObject.h"
 #include "docmodel/WordProcessor.h"
 #include "docmodel/docx/WordFile.h"
+#include "tools/quorin-format/OutputFile.h"
 
 namespace tools {
 
@@ -31,9 +32,14 @@ std::vector<std::u16string> LoadDocument(const std::string& path);
 // write (.wps), or an Office or PDF output without LibreOffice installed.
 void CheckOutputFormat(const std::string& path);
 
-// Writes `document` to `path` (text: the docmodel dump; Word: the document, keeping the other
+// Writes `document` for `path` (text: the docmodel dump; Word: the document, keeping the other
 // parts of `source` when it was read from a Word file; Office and PDF: that Word file converted
-// by LibreOffice), making its folder when missing, without leaving a half-written file.
+// by LibreOffice) to a temporary file that Commit puts in its place. Throws BadInput "cannot
+// write PATH: reason" (a missing folder is named, not made).
+OutputFile StageDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,
+                         const automation::AutomationObject& document, const docmodel::docx::WordFile* source = nullptr);
+
+// StageDocument, then Commit.
 void SaveDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,
                   const automation::AutomationObject& document, const docmodel::docx::WordFile* source = nullptr);
 

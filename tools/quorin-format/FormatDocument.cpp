@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "automation/AutomationError.h"
+#include "control/ControlDispIds.h"
 #include "tools/quorin-format/ControlHost.h"
 #include "tools/quorin-format/ToolError.h"
 #include "unicode/Utf.h"
@@ -11,9 +12,6 @@ namespace tools {
 namespace {
 
 using automation::Variant;
-
-constexpr automation::DispId kSetWordStyle = 6;
-constexpr automation::DispId kSetWordStyleParams = 4;
 
 std::string DescriptionOf(const std::exception& error) {
   if (auto* automationError = dynamic_cast<const automation::AutomationError*>(&error))
@@ -31,8 +29,9 @@ FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16stri
   result.wordProcessor->Journal().SetRecording(false);
   ControlHost control(*result.wordProcessor);
   try {
-    control.Control().Call(kSetWordStyleParams, {Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
-                                                 Variant::Text(parameters.otherinfo)});
+    control.Control().Call(control::method::kSetWordStyleParams,
+                           {Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
+                            Variant::Text(parameters.otherinfo)});
   } catch (const std::exception& error) {
     throw BadInput(DescriptionOf(error));
   }
@@ -42,7 +41,8 @@ FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16stri
     throw BadInput(error.what());
   }
   content = {};
-  // Built in place: a braced list would copy the segment list once more.
+  // The segment list is the largest string of a run: it moves into the call, never copied (a
+  // braced list would copy it).
   std::vector<Variant> arguments;
   arguments.reserve(5);
   arguments.push_back(result.document.AsArgument());
@@ -50,7 +50,7 @@ FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16stri
   for (const auto* text : {&parameters.styleinfo, &parameters.pageinfo, &parameters.otherinfo})
     arguments.push_back(Variant::Text(*text));
   try {
-    control.Control().Call(kSetWordStyle, std::move(arguments));
+    control.Control().Call(control::method::kSetWordStyle, std::move(arguments));
   } catch (const std::exception& error) {
     throw RunFailed("the formatting run failed: " + DescriptionOf(error));
   }

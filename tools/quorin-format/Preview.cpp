@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <utility>
 
 #include "tools/quorin-format/PreviewSvg.h"
 #include "tools/quorin-format/ToolError.h"
@@ -78,7 +79,7 @@ class SiblingFolder {
 };
 
 // The folder as the preview will stand: `directory` absolute, without a trailing separator.
-fs::path PreviewFolder(const std::string& directory) {
+fs::path FinalFolder(const std::string& directory) {
   fs::path folder = fs::absolute(directory).lexically_normal();
   if (!folder.has_filename()) folder = folder.parent_path();
   std::error_code error;
@@ -89,29 +90,27 @@ fs::path PreviewFolder(const std::string& directory) {
   return folder;
 }
 
-// Puts the complete preview in `fresh` in the place of `folder`, so that nobody sees a preview
+// Puts the complete preview in `staging` in the place of `folder`, so that nobody sees a preview
 // half old and half new. What else `folder` held moves into the new one afterwards; pictures of
 // an earlier, longer preview go. A file that cannot be moved stays in the old folder, which is
 // then kept and named.
-void ReplaceFolder(const fs::path& folder, SiblingFolder& fresh) {
+void ReplaceFolder(const fs::path& folder, const fs::path& staging) {
   std::error_code error;
   if (!fs::exists(folder, error)) {
-    fs::rename(fresh.Path(), folder, error);
+    fs::rename(staging, folder, error);
     if (error) CannotWrite(folder, error.message());
-    fresh.Keep();
     return;
   }
   SiblingFolder old(folder, ".old-");
   fs::rename(folder, old.Path(), error);
   if (error) CannotWrite(folder, error.message());
-  fs::rename(fresh.Path(), folder, error);
+  fs::rename(staging, folder, error);
   if (error) {
     std::error_code ignored;
     fs::rename(old.Path(), folder, ignored);
     old.Keep();
     CannotWrite(folder, error.message());
   }
-  fresh.Keep();
   for (const auto& entry : fs::directory_iterator(old.Path())) {
     if (IsPreviewFile(entry.path())) continue;
     fs::rename(entry.path(), folder / entry.path().filename(), error);
@@ -125,18 +124,61 @@ void ReplaceFolder(const fs::path& folder, SiblingFolder& fresh) {
 
 }  // namespace
 
-int WritePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText) {
-  const fs::path folder = PreviewFolder(directory);
-  SiblingFolder fresh(folder, ".part-");
+StagedPreview::StagedPreview(std::string directory, std::filesystem::path folder, std::filesystem::path staging,
+                             int pages)
+    : directory(std::move(directory)), pages(pages), folder_(std::move(folder)), staging_(std::move(staging)) {}
+
+StagedPreview::~StagedPreview() {
+  std::error_code ignored;
+  if (!staging_.empty()) fs::remove_all(staging_, ignored);
+}
+
+StagedPreview::StagedPreview(StagedPreview&& other) noexcept
+    : directory(std::move(other.directory)), pages(other.pages), folder_(std::move(other.folder_)),
+      staging_(std::exchange(other.staging_, {})) {}
+
+StagedPreview& StagedPreview::operator=(StagedPreview&& other) noexcept {
+  if (this != &other) {
+    std::error_code ignored;
+    if (!staging_.empty()) fs::remove_all(staging_, ignored);
+    directory = std::move(other.directory);
+    pages = other.pages;
+    folder_ = std::move(other.folder_);
+    staging_ = std::exchange(other.staging_, {});
+  }
+  return *this;
+}
+
+void StagedPreview::Commit() {
+  const fs::path staging = std::exchange(staging_, {});
+  try {
+    ReplaceFolder(folder_, staging);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);  // gone when the rename happened; the new preview when not
+    throw;
+  }
+}
+
+StagedPreview StagePreview(const std::string& directory, const docmodel::DocumentView& view,
+                           const std::u16string& noteText) {
+  fs::path folder = FinalFolder(directory);
+  fs::path staging = folder.string() + ".part-" + std::to_string(::getpid());
   std::error_code error;
-  fs::create_directory(fresh.Path(), error);
-  if (error) CannotWrite(directory, error.message());
+  // A new folder of our own: failing when the name is taken, so nobody's folder is written into.
+  if (!fs::create_directory(staging, error)) CannotWrite(directory, error ? error.message() : "a staging folder is in the way");
   const std::vector<docmodel::PageSnapshot> pages = view.Pages();
+  StagedPreview staged(directory, std::move(folder), staging, static_cast<int>(pages.size()));
   PreviewDocument document(view, noteText);
-  for (const auto& page : pages) WriteFile(fresh.Path() / PageFileName(page.number), RenderPageSvg(page, document));
-  WriteFile(fresh.Path() / "index.html", IndexHtml(pages));
-  ReplaceFolder(folder, fresh);
-  return static_cast<int>(pages.size());
+  for (const auto& page : pages) WriteFile(staging / PageFileName(page.number), RenderPageSvg(page, document));
+  WriteFile(staging / "index.html", IndexHtml(pages));
+  return staged;
+}
+
+int WritePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText) {
+  StagedPreview staged = StagePreview(directory, view, noteText);
+  staged.Commit();
+  return staged.pages;
 }
 
 }  // namespace tools

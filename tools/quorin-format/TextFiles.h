@@ -3,6 +3,9 @@
 // renamed over it, so a reader never sees a half-written file and a failure leaves none behind.
 
 #include <string>
+#include <string_view>
+
+#include "tools/quorin-format/OutputFile.h"
 
 namespace tools {
 
@@ -13,7 +16,11 @@ std::string ReadTextFile(const std::string& path);
 // "PATH is not UTF-8 text (line N, byte 0xXX); save it as UTF-8".
 std::string ReadUtf8File(const std::string& path);
 
-// Replaces `path` with `content`; throws BadInput "cannot write PATH: reason".
-void WriteFileAtomically(const std::string& path, const std::string& content);
+// `content` written to a temporary file beside `path`, not yet in its place (OutputFile.h).
+OutputFile StageFile(const std::string& path, std::string_view content);
+
+// Replaces `path` with `content`; throws BadInput "cannot write PATH: reason", naming a missing
+// folder.
+void WriteFileAtomically(const std::string& path, std::string_view content);
 
 }  // namespace tools

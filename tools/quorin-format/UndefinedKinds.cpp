@@ -4,26 +4,22 @@
 
 #include "params/InvalidArgument.h"
 #include "params/ParseStyleList.h"
+#include "unicode/AsciiCase.h"
+#include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
 namespace tools {
 namespace {
-
-bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
-}
 
 bool IsStyled(const Segment& segment) {
   return !segment.targetText.empty() && segment.mark != u"t" && segment.mark != u"p";
 }
 
 std::string Warning(std::size_t index, const std::u16string& kind, const params::StyleTable& styles) {
-  std::string warning = "seginfo record " + std::to_string(index) + ": kind \"" + unicode::ToUtf8(kind) +
-                        "\" has no style in the style parameters; its paragraph stays unstyled";
+  std::string warning = "seginfo record " + std::to_string(index) + ": kind " + unicode::Quoted(kind) +
+                        " has no style in the style parameters; its paragraph stays unstyled";
   for (const auto& [defined, record] : styles.Records())
-    if (SameIgnoringCase(defined, kind)) return warning + " (did you mean \"" + unicode::ToUtf8(defined) + "\"?)";
+    if (unicode::EqualsIgnoringAsciiCase(defined, kind)) return warning + " (did you mean \"" + unicode::ToUtf8(defined) + "\"?)";
   return warning;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/quorin-format/VersionText.h"
 
+#include "control/ControlDispIds.h"
 #include "control/Identity.h"
 #include "control/SampleRun.h"
 #include "params/BuiltinParameters.h"
@@ -10,8 +11,6 @@
 namespace tools {
 namespace {
 
-constexpr automation::DispId kGetCtrlGuid = 1;
-constexpr automation::DispId kGetVersion = 2;
 constexpr std::size_t kClassIdLength = 36;  // a GUID without braces
 
 }  // namespace
@@ -22,8 +21,8 @@ std::string VersionText() {
   docmodel::WordProcessor wordProcessor;
   wordProcessor.MapPath(std::u16string(control::sample::kDocumentPath), params::SampleParagraphs());
   ControlHost host(wordProcessor);
-  const std::string answer = unicode::ToUtf8(host.Control().Call<std::u16string>(kGetCtrlGuid, {}));
-  const std::string reported = unicode::ToUtf8(host.Control().Call<std::u16string>(kGetVersion, {}));
+  const std::string answer = unicode::ToUtf8(host.Control().Call<std::u16string>(control::method::kGetCtrlGuid, {}));
+  const std::string reported = unicode::ToUtf8(host.Control().Call<std::u16string>(control::method::kGetVersion, {}));
   const std::size_t split = answer.size() > kClassIdLength ? answer.size() - kClassIdLength : 0;
   const std::string module = unicode::ToUtf8(control::identity::kModuleVersion);
   return "quorin-format " + module + "\n" + "module " + unicode::ToUtf8(control::identity::kModuleFileName) + " " +

@@ -2,6 +2,7 @@
 // processor. Data goes to standard output, notes and errors (one line each) to standard error.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,17 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
   if (options.dump) std::cout << formatted.wordProcessor->Dump(formatted.document);
-  if (options.output) {
-    SaveDocument(*options.output, *formatted.wordProcessor, formatted.document, &source);
+  // Everything is written to temporary files first: a failure (a full disk) leaves no file in place.
+  std::optional<OutputFile> output;
+  if (options.output) output.emplace(StageDocument(*options.output, *formatted.wordProcessor, formatted.document, &source));
+  std::optional<StagedPreview> preview;
+  if (options.previewDir) preview = StagePreview(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
+  if (preview) preview->Commit();
+  if (output) {
+    output->Commit();
     Note("wrote " + *options.output);
   }
-  if (options.previewDir) {
-    const int pages = WritePreview(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
-    Note("wrote the preview of " + std::to_string(pages) + " pages: " + *options.previewDir + "/index.html");
-  }
+  if (preview) Note("wrote the preview of " + std::to_string(preview->pages) + " pages: " + *options.previewDir + "/index.html");
   Note("formatted " + std::to_string(view.ParagraphCount()) + " paragraphs on " + std::to_string(view.PageCount()) +
        " pages");
 }
@@ -94,7 +98,8 @@ int Run(const Options& options) {
   std::u16string seginfo = SegmentList(options, source.content, parameters);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
-  // The content goes into the run: the file keeps only the parts a save writes back.
+  // The content goes into the run (docmodel holds the document then); saving takes only the
+  // file's other parts.
   Deliver(options, FormatDocument(std::move(source.content), std::move(seginfo), parameters, options.host), parameters,
           source);
   return 0;

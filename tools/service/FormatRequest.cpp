@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tools/quorin-format/Utf8Check.h"
+#include "unicode/Utf8Check.h"
 #include "tools/service/ServiceError.h"
 #include "unicode/Utf.h"
 
@@ -14,7 +14,7 @@ ServiceError BadRequest(const std::string& message) { return ServiceError(400, "
 std::optional<std::u16string> TextField(const std::map<std::string, std::string>& fields, const std::string& name) {
   const auto at = fields.find(name);
   if (at == fields.end() || at->second.empty()) return std::nullopt;  // a form's empty field: not given
-  if (tools::FirstMalformedUtf8(at->second)) throw BadRequest("the field " + name + " is not UTF-8 text");
+  if (unicode::FirstMalformedUtf8(at->second)) throw BadRequest("the field " + name + " is not UTF-8 text");
   std::string text = at->second;
   if (text.ends_with("\n")) text.pop_back();  // as a parameter file is read
   if (text.ends_with("\r")) text.pop_back();

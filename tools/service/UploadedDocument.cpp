@@ -6,7 +6,7 @@
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
-#include "tools/quorin-format/Utf8Check.h"
+#include "unicode/Utf8Check.h"
 
 namespace service {
 namespace {
@@ -43,7 +43,7 @@ docmodel::docx::WordFile ReadOffice(const std::string& bytes, const std::string&
 }
 
 docmodel::docx::WordFile ReadText(std::string text) {
-  if (const auto malformed = tools::FirstMalformedUtf8(text)) {
+  if (const auto malformed = unicode::FirstMalformedUtf8(text)) {
     const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(*malformed), '\n') + 1;
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*malformed]));

@@ -73,6 +73,7 @@ TEST(OfficeFormats, DocRtfAndOdtFormatLikeTheWordFileTheyWereSavedFrom) {
 TEST(OfficeFormats, PdfOutputHasDocmodelsPages) {
   if (!HaveOffice()) GTEST_SKIP() << "soffice or pdfinfo is not installed (Debian: libreoffice-writer-nogui, poppler-utils)";
   ScratchFolder folder;
+  std::filesystem::create_directory(folder / "out");
   const auto run = folder.Run({Example("civil-judgment.txt"), "-o", "out/judgment.pdf"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("on 8 pages"), std::string::npos) << run.err;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <regex>
 
 #include "ToolRunner.h"
@@ -36,6 +39,11 @@ class ExitStatus : public ::testing::Test {
                                         "2▼审判员　赵某▼judge▼审判员　赵某▼1▼");
     // 民事判决书 saved as GB18030.
     scratch.Write("gb18030.txt", "ok\n\xC3\xF1\xCA\xC2\xC5\xD0\xBE\xF6\xCA\xE9\n");
+    std::filesystem::create_directory(scratch / "folder.docx");
+    std::string lines;
+    for (int i = 0; i <= 100'000; ++i) lines += "甲\n";
+    scratch.Write("long.txt", lines);
+    ASSERT_EQ(::mkfifo((scratch / "pipe.txt").c_str(), 0600), 0);  // nobody writes it: a read would block
   }
 
   std::vector<std::string> Resolved(const std::vector<std::string>& arguments) const {
@@ -49,9 +57,15 @@ class ExitStatus : public ::testing::Test {
 
 TEST_F(ExitStatus, BadInputAndFailedRuns) {
   const FailureCase cases[] = {
-      {"missing input", {"@absent.txt", "-o", "@out.txt"}, 2, "cannot read " + scratch / "absent.txt" + ": No such file or directory"},
+      {"missing input", {"@absent.txt", "-o", "@out.txt"}, 2, "cannot read " + scratch / "absent.txt" + ": no such file"},
       {"folder input and an output file", {".", "-o", "@out.txt"}, 2,
        "-o " + scratch / "out.txt" + ": a batch writes into a folder; name it with a trailing /"},
+      {"input is a named pipe", {"@pipe.txt", "-o", "@out.txt"}, 2, "cannot read " + scratch / "pipe.txt" + ": it is a FIFO (named pipe)"},
+      {"input is a device", {"/dev/zero", "-o", "@out.txt"}, 2, "cannot read /dev/zero: it is a character device"},
+      {"parameter file is a device", {"@doc.txt", "--styleinfo", "/dev/zero", "-o", "@out.txt"}, 2,
+       "cannot read /dev/zero: it is a character device"},
+      {"parameter file is a folder", {"@doc.txt", "--styleinfo", "@folder.docx", "-o", "@out.txt"}, 2,
+       "cannot read " + scratch / "folder.docx" + ": it is a directory"},
       {"no input", {"-o", "@out.txt"}, 2, "no INPUT document given (see --help)"},
       {"unknown option", {"@doc.txt", "--colour"}, 2, "unknown option --colour (see --help)"},
       {"option without value", {"@doc.txt", "-o"}, 2, "-o needs a value (see --help)"},
@@ -59,18 +73,24 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
       {"Word input that is no Word file", {"@doc.txt.docx", "-o", "@out.txt"}, 2,
        scratch / "doc.txt.docx" + ": not a Word document (.docx): the file is not a zip package"},
       {"empty document", {"@blank.txt", "-o", "@out.txt"}, 2, "the document holds no text"},
+      {"more paragraphs than any document", {"@long.txt", "-o", "@out.txt"}, 2,
+       scratch / "long.txt" + ": more than 100000 paragraphs; docmodel opens at most 100000"},
       {"input not UTF-8", {"@gb18030.txt", "-o", "@out.txt"}, 2,
        scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3); save it as UTF-8"},
       {"parameter file not UTF-8", {"@doc.txt", "--styleinfo", "@gb18030.txt", "-o", "@out.txt"}, 2,
        scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3)"},
-      {"output in a folder that cannot be made", {"@doc.txt", "-o", "@doc.txt/out.txt"}, 2,
-       "cannot write " + scratch / "doc.txt/out.txt" + ": Not a directory"},
+      {"output in a file as folder", {"@doc.txt", "-o", "@doc.txt/out.txt"}, 2,
+       "cannot write " + scratch / "doc.txt/out.txt" + ": " + scratch / "doc.txt" + " is not a folder"},
+      {"output in a missing folder, which is not made", {"@doc.txt", "-o", "@missing/out.txt"}, 2,
+       "cannot write " + scratch / "missing/out.txt" + ": the folder " + scratch / "missing" + " does not exist"},
+      {"output with a preview that fails: neither is written", {"@doc.txt", "-o", "@out.txt", "--preview", "@doc.txt"}, 2,
+       "cannot write the preview to " + scratch / "doc.txt"},
       {"output is the input", {"@doc.txt", "-o", "./doc.txt"}, 2,
        "OUTPUT ./doc.txt is the INPUT document; the dump would replace it, choose another name"},
       {"preview folder that is a file", {"@doc.txt", "--preview", "@doc.txt"}, 2,
        "cannot write the preview to " + scratch / "doc.txt"},
       {"missing parameter file", {"@doc.txt", "--pageinfo", "@absent.pageinfo", "-o", "@out.txt"}, 2,
-       "cannot read " + scratch / "absent.pageinfo" + ": No such file or directory"},
+       "cannot read " + scratch / "absent.pageinfo" + ": no such file"},
       {"segment list shorter than the document", {"@doc.txt", "--seginfo", "@short.seginfo", "-o", "@out.txt"}, 2,
        "seginfo: the segment list has 1 records for 3 paragraphs; it needs one record per paragraph"},
       {"malformed segment list", {"@doc.txt", "--seginfo", "@five-fields.seginfo", "-o", "@out.txt"}, 2,
@@ -92,6 +112,7 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
     EXPECT_EQ(result.out, "") << c.name;
     EXPECT_FALSE(std::filesystem::exists(scratch / "out.txt")) << c.name;
   }
+  EXPECT_FALSE(std::filesystem::exists(scratch / "missing"));
   // Nothing half-written is left beside the output either.
   for (const auto& name : scratch.Files()) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
 }

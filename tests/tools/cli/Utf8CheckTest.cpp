@@ -1,10 +1,10 @@
-#include "tools/quorin-format/Utf8Check.h"
+#include "unicode/Utf8Check.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace tools {
+namespace unicode {
 namespace {
 
 TEST(FirstMalformedUtf8, FindsTheFirstByteOutsideAWellFormedSequence) {
@@ -29,4 +29,4 @@ TEST(FirstMalformedUtf8, FindsTheFirstByteOutsideAWellFormedSequence) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace unicode

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "control/com/ScopedVariant.h"
+#include "com/ScopedVariant.h"
 #include "tests/wine/client/Identities.h"
 
 namespace client {
@@ -20,9 +20,11 @@ VARIANT Packed(const Argument& value) {
     V_VT(&packed) = VT_DISPATCH;
     V_DISPATCH(&packed) = *object;
     if (*object) (*object)->AddRef();
-  } else {
+  } else if (const auto* integer = std::get_if<LONG>(&value)) {
     V_VT(&packed) = VT_I4;
-    V_I4(&packed) = std::get<LONG>(value);
+    V_I4(&packed) = *integer;
+  } else if (std::holds_alternative<Null>(value)) {
+    V_VT(&packed) = VT_NULL;
   }
   return packed;
 }
@@ -65,7 +67,7 @@ DISPPARAMS Arguments::Params() noexcept {
 
 Outcome Invoke(IDispatch& target, DISPID id, Arguments args, WORD flags) {
   DISPPARAMS params = args.Params();
-  control::com::ScopedVariant result;
+  com::ScopedVariant result;
   EXCEPINFO error{};
   UINT argumentError = 0;
   Outcome outcome;

@@ -9,12 +9,12 @@
 #include <variant>
 #include <vector>
 
-#include "control/com/ComPtr.h"
-#include "control/com/Windows.h"
+#include "com/ComPtr.h"
+#include "com/Windows.h"
 
 namespace client {
 
-using control::com::ComPtr;
+using com::ComPtr;
 
 // The IDispatch of a new object of `progId` (in process).
 ComPtr<IDispatch> CreateByProgId(const wchar_t* progId);
@@ -26,7 +26,11 @@ ComPtr<IDispatch> NewControl();
 template <class T>
 ComPtr<T> Query(IUnknown* object, REFIID iid);
 
-using Argument = std::variant<std::wstring, IDispatch*, LONG>;
+// VT_EMPTY and VT_NULL arguments (what JScript passes for `undefined` and `null`).
+struct Empty {};
+struct Null {};
+
+using Argument = std::variant<std::wstring, IDispatch*, LONG, Empty, Null>;
 
 // The arguments of one call, given in declaration order; owns the VARIANTs it packs.
 class Arguments {

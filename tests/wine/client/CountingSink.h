@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
 namespace client {
 

@@ -1,9 +1,13 @@
 // The control's IDispatch as a C++ host calls it: names found whatever their case, SetWordStyle's
-// result left empty, and a refused call as DISP_E_EXCEPTION with the cause in EXCEPINFO.
+// result left empty, a refused call as DISP_E_EXCEPTION with the cause in EXCEPINFO, a document
+// that is not an object answered with the control's message, and malformed calls refused without
+// reading what they do not hold.
 #include <gtest/gtest.h>
 
+#include "control/ControlDispIds.h"
 #include "tests/wine/client/DocModel.h"
 #include "tests/wine/client/Identities.h"
+#include "tests/wine/client/MessageBoxCloser.h"
 
 namespace client {
 namespace {
@@ -84,14 +88,123 @@ TEST_F(DispatchCallTest, WithoutExcepInfoAFailureIsStillAFailure) {
   EXPECT_EQ(VT_EMPTY, V_VT(&result));
 }
 
-TEST_F(DispatchCallTest, TheWordProcessorsRefusalCarriesItsDescription) {
-  // A document whose application has no Version: ExecWordStyle's screen-updating write is refused.
+TEST_F(DispatchCallTest, TheWordProcessorsRefusalCarriesItsDescriptionWhetherOrNotTheResultIsUsed) {
+  // A document whose application has no Version: ExecWordStyle's screen-updating write is refused
+  // as a member the word processor lacks. A script that uses the result calls METHOD|PROPERTYGET.
   const RunParameters& p = docModel.Builtin();
-  ASSERT_EQ(S_OK, Invoke(*control.Get(), 4, {p.styleinfo, p.pageinfo, p.otherinfo}).status);
-  const Outcome outcome = Invoke(*control.Get(), 3, {docModel.Open(JudgmentText(), L"Wps").Get(), JudgmentSegments()});
-  EXPECT_EQ(DISP_E_EXCEPTION, outcome.status);
-  EXPECT_TRUE(FAILED(outcome.scode));
-  EXPECT_FALSE(outcome.description.empty());
+  ASSERT_EQ(S_OK, Invoke(*control.Get(), control::method::kSetWordStyleParams, {p.styleinfo, p.pageinfo, p.otherinfo})
+                      .status);
+  std::vector<Outcome> outcomes;
+  for (const WORD flags : {WORD{DISPATCH_METHOD}, WORD{DISPATCH_METHOD | DISPATCH_PROPERTYGET}}) {
+    const ComPtr<IDispatch> wps = docModel.Open(JudgmentText(), L"Wps");
+    outcomes.push_back(Invoke(*control.Get(), control::method::kExecWordStyle, {wps.Get(), JudgmentSegments()}, flags));
+  }
+  for (const Outcome& outcome : outcomes) {
+    EXPECT_EQ(DISP_E_EXCEPTION, outcome.status);
+    EXPECT_EQ(DISP_E_MEMBERNOTFOUND, outcome.scode);
+    EXPECT_FALSE(outcome.description.empty());
+  }
+  EXPECT_EQ(outcomes[0].description, outcomes[1].description);
+  EXPECT_EQ(outcomes[0].source, outcomes[1].source);
+}
+
+TEST_F(DispatchCallTest, ADocumentThatIsNotAnObjectGetsTheMessageAndIsNotFormatted) {
+  MessageBoxCloser user;
+  const RunParameters& p = docModel.Builtin();
+  const struct {
+    const char* what;
+    Argument document;
+  } cases[] = {
+      {"empty", Empty{}}, {"null", Null{}}, {"a number", LONG{7}}, {"a text", std::wstring(L"D:\\1.doc")},
+      {"a null object", static_cast<IDispatch*>(nullptr)},
+  };
+  const ShownMessage message{L"QuorinFormat", L"没有取得IDispatchPtr"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome exec = Invoke(*control.Get(), control::method::kExecWordStyle, {c.document, JudgmentSegments()},
+                                DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+    EXPECT_EQ(S_OK, exec.status);
+    EXPECT_EQ(VT_I4, exec.type);
+    EXPECT_EQ(0, exec.integer);
+    const Outcome set = Invoke(*control.Get(), control::method::kSetWordStyle,
+                               {c.document, JudgmentSegments(), p.styleinfo, p.pageinfo, p.otherinfo});
+    EXPECT_EQ(S_OK, set.status);
+    EXPECT_EQ(VT_EMPTY, set.type);
+    EXPECT_EQ((std::vector<ShownMessage>{message, message}), user.TakeClosed());
+  }
+}
+
+TEST_F(DispatchCallTest, MalformedCallsAreRefusedWithoutReadingWhatTheyLack) {
+  // The control and one of docmodel's objects: every IDispatch of ours shares the entry.
+  const ComPtr<IDispatch> document = docModel.Open(JudgmentText(), L"Word");
+  DISPID putId = DISPID_PROPERTYPUT;
+  VARIANT value;
+  VariantInit(&value);
+  const struct {
+    const char* what;
+    DISPPARAMS params;
+    WORD flags;
+  } calls[] = {
+      {"named arguments without their DISPIDs", {&value, nullptr, 1, 1}, DISPATCH_METHOD},
+      {"a put without the DISPID of its value", {&value, nullptr, 1, 1}, DISPATCH_PROPERTYPUT},
+      {"more named arguments than arguments", {nullptr, &putId, 0, 1}, DISPATCH_PROPERTYPUT},
+      {"arguments without their array", {nullptr, nullptr, 2, 0}, DISPATCH_METHOD},
+  };
+  for (IDispatch* target : {control.Get(), document.Get()}) {
+    for (const auto& call : calls) {
+      SCOPED_TRACE(call.what);
+      DISPPARAMS params = call.params;
+      EXPECT_EQ(E_INVALIDARG, target->Invoke(1, IID_NULL, 0, call.flags, &params, nullptr, nullptr, nullptr));
+    }
+    LPOLESTR nullName[] = {nullptr};
+    LPOLESTR nullSecondName[] = {const_cast<LPOLESTR>(L"Name"), nullptr};
+    DISPID ids[2] = {0, 0};
+    EXPECT_EQ(E_POINTER, target->GetIDsOfNames(IID_NULL, nullName, 1, 0, ids));
+    EXPECT_EQ(E_POINTER, target->GetIDsOfNames(IID_NULL, nullSecondName, 2, 0, ids));
+  }
+}
+
+TEST_F(DispatchCallTest, AByReferenceArgumentIsFollowedOneLevelOnly) {
+  // SetWordStyleParams with its styleinfo passed as VT_BYREF|VT_VARIANT to `first`.
+  const RunParameters& p = docModel.Builtin();
+  const auto call = [&](VARIANT& first, UINT* argumentError) {
+    Arguments args{Empty{}, p.pageinfo, p.otherinfo};
+    DISPPARAMS params = args.Params();
+    V_VT(&params.rgvarg[2]) = VT_BYREF | VT_VARIANT;
+    V_VARIANTREF(&params.rgvarg[2]) = &first;
+    return control->Invoke(control::method::kSetWordStyleParams, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
+                           nullptr, argumentError);
+  };
+  VARIANT styles, toStyles, self, toOther, other;
+  V_VT(&styles) = VT_BSTR;
+  V_BSTR(&styles) = SysAllocStringLen(p.styleinfo.data(), static_cast<UINT>(p.styleinfo.size()));
+  V_VT(&toStyles) = VT_BYREF | VT_VARIANT;
+  V_VARIANTREF(&toStyles) = &styles;
+  V_VT(&self) = VT_BYREF | VT_VARIANT;
+  V_VARIANTREF(&self) = &self;
+  V_VT(&toOther) = VT_BYREF | VT_VARIANT;
+  V_VARIANTREF(&toOther) = &other;
+  V_VT(&other) = VT_BYREF | VT_VARIANT;
+  V_VARIANTREF(&other) = &toOther;
+  const struct {
+    const char* what;
+    VARIANT& referenced;
+    HRESULT expected;
+  } cases[] = {
+      {"one level", styles, S_OK},
+      {"two levels", toStyles, DISP_E_TYPEMISMATCH},
+      {"a reference to itself", self, DISP_E_TYPEMISMATCH},
+      {"two references to each other", toOther, DISP_E_TYPEMISMATCH},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UINT argumentError = 99;
+    EXPECT_EQ(c.expected, call(c.referenced, &argumentError));
+    if (FAILED(c.expected)) {
+      EXPECT_EQ(2u, argumentError) << "the slot of the first argument";
+    }
+  }
+  VariantClear(&styles);
 }
 
 TEST_F(DispatchCallTest, OnlyTheSevenDispidsAreMembers) {

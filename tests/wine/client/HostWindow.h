@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
 namespace client {
 

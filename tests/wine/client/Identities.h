@@ -2,7 +2,7 @@
 // The module's fixed identities as its callers know them, written out here rather than taken from
 // the module's sources, so that a wrong value there shows in these tests.
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
 namespace client {
 

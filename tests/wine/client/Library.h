@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
 namespace client {
 

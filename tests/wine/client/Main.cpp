@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "control/com/Windows.h"
+#include "com/Windows.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The module's entry points called directly, the way COM's runtime calls them: the class objects
 // of the control and the property page, and DllCanUnloadNow answering S_OK only once every object
-// and server lock is gone.
+// and server lock is gone (an unlock without its lock undoes nothing).
 #include <gtest/gtest.h>
 
 #include "tests/wine/client/Automation.h"
@@ -63,6 +63,23 @@ TEST_F(ModuleUnloadTest, EveryInterfaceAndHelperObjectCounts) {
 
 TEST_F(ModuleUnloadTest, AServerLockKeepsTheModuleUntilItIsUndone) {
   ComPtr<IClassFactory> factory = Factory(kControlClsid);
+  ASSERT_EQ(S_OK, factory->LockServer(TRUE));
+  factory.Reset();
+  EXPECT_EQ(S_FALSE, module.CanUnloadNow());
+  factory = Factory(kControlClsid);
+  ASSERT_EQ(S_OK, factory->LockServer(FALSE));
+  factory.Reset();
+  EXPECT_EQ(S_OK, module.CanUnloadNow());
+}
+
+TEST_F(ModuleUnloadTest, AnUnlockWithoutALockChangesNothing) {
+  ComPtr<IClassFactory> factory = Factory(kControlClsid);
+  ASSERT_EQ(S_OK, factory->LockServer(FALSE));
+  ASSERT_EQ(S_OK, factory->LockServer(FALSE));
+  factory.Reset();
+  EXPECT_EQ(S_OK, module.CanUnloadNow());
+  // The count stayed at zero, so one lock holds the module again.
+  factory = Factory(kControlClsid);
   ASSERT_EQ(S_OK, factory->LockServer(TRUE));
   factory.Reset();
   EXPECT_EQ(S_FALSE, module.CanUnloadNow());

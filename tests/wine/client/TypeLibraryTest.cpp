@@ -1,36 +1,63 @@
 // The type library as callers read it: through the control's GetTypeInfo and as registered
-// (LoadRegTypeLib): seven methods with DISPIDs 1 to 7, their names, parameter and result types
-// (SetWordStyle declared with a result and wide-string parameters), the event interface, and the
-// library of the locale the caller asks for.
+// (LoadRegTypeLib): the methods of the control's dispatch table with their DISPIDs, kinds, names,
+// parameter and result types (SetWordStyle declared with a result and wide-string parameters),
+// the event interface, and the library of the locale the caller asks for.
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "control/DispatchTable.h"
 #include "tests/wine/client/Identities.h"
 #include "tests/wine/client/TypeInfo.h"
 
 namespace client {
 namespace {
 
+// What the type library must declare for each method of the control's dispatch table.
 struct DeclaredMethod {
   MEMBERID id;
-  std::vector<std::wstring> names;
+  INVOKEKIND invokeKind;
+  std::vector<std::wstring> names;  // the method's, then its parameters'
   std::vector<VARTYPE> parameters;
   VARTYPE result;
 };
 
-const DeclaredMethod kMethods[] = {
-    {1, {L"GetCtrlGuid"}, {}, VT_BSTR},
-    {2, {L"GetVersion"}, {}, VT_BSTR},
-    {3, {L"ExecWordStyle", L"document", L"seginfo"}, {VT_DISPATCH, VT_BSTR}, VT_I4},
-    {4, {L"SetWordStyleParams", L"styleinfo", L"pageinfo", L"otherinfo"}, {VT_BSTR, VT_BSTR, VT_BSTR}, VT_I4},
-    {5, {L"GetGuid"}, {}, VT_BSTR},
-    {6,
-     {L"SetWordStyle", L"document", L"seginfo", L"styleinfo", L"pageinfo", L"otherinfo"},
-     {VT_DISPATCH, VT_LPWSTR, VT_LPWSTR, VT_LPWSTR, VT_LPWSTR},
-     VT_I4},
-    {7, {L"GetDocAppVersion"}, {}, VT_BSTR},
-};
+std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+
+VARTYPE TypeOf(control::ParameterType type) {
+  switch (type) {
+    case control::ParameterType::Document: return VT_DISPATCH;
+    case control::ParameterType::Bstr: return VT_BSTR;
+    case control::ParameterType::Lpwstr: return VT_LPWSTR;
+  }
+  return VT_ILLEGAL;
+}
+
+VARTYPE TypeOf(control::ResultType type) {
+  switch (type) {
+    case control::ResultType::None: return VT_VOID;
+    case control::ResultType::Int32: return VT_I4;
+    case control::ResultType::Text: return VT_BSTR;
+  }
+  return VT_ILLEGAL;
+}
+
+std::vector<DeclaredMethod> FromDispatchTable() {
+  std::vector<DeclaredMethod> methods;
+  for (const control::MethodInfo& method : control::DispatchMethods()) {
+    DeclaredMethod declared{method.id,
+                            method.kind == automation::InvokeKind::Get ? INVOKE_PROPERTYGET : INVOKE_FUNC,
+                            {Wide(method.name)},
+                            {},
+                            TypeOf(method.declaredResult)};
+    for (const control::ParameterInfo& parameter : method.parameters) {
+      declared.names.push_back(Wide(parameter.name));
+      declared.parameters.push_back(TypeOf(parameter.type));
+    }
+    methods.push_back(std::move(declared));
+  }
+  return methods;
+}
 
 ComPtr<ITypeLib> RegisteredLibrary() {
   ComPtr<ITypeLib> library;
@@ -57,13 +84,14 @@ TEST(TypeLibraryTest, TheDispatchInterfaceDeclaresTheSevenMethods) {
   EXPECT_EQ(TKIND_DISPATCH, summary.kind);
   EXPECT_EQ(L"_DQuorinFormat", summary.name);
   EXPECT_EQ(0, summary.variables);
-  ASSERT_EQ(std::size(kMethods), summary.functions);
+  const std::vector<DeclaredMethod> methods = FromDispatchTable();
+  ASSERT_EQ(methods.size(), summary.functions);
   for (UINT i = 0; i < summary.functions; ++i) {
     const FunctionSummary function = Function(*info.Get(), i);
-    const DeclaredMethod& declared = kMethods[i];
+    const DeclaredMethod& declared = methods[i];
     SCOPED_TRACE(declared.names[0]);
     EXPECT_EQ(declared.id, function.id);
-    EXPECT_EQ(INVOKE_FUNC, function.invokeKind);
+    EXPECT_EQ(declared.invokeKind, function.invokeKind);
     EXPECT_EQ(declared.names, function.names);
     EXPECT_EQ(declared.parameters, function.parameters);
     EXPECT_EQ(declared.result, function.result);

@@ -32,10 +32,17 @@ Run("errors", function () {
   Check(kept !== null && kept.message.indexOf("styleinfo") >= 0, "SetWordStyleParams with a malformed styleinfo");
 
   // ExecWordStyle on a WPS-like document fails at the ScreenUpdating write, before any formatting,
-  // with the word processor's description.
+  // with the word processor's description: also when the script uses the result, which it asks
+  // for as a method call or a property read at once.
   var wps = application.OpenText(JudgmentText(), "Wps");
   var refusal = ErrorOf(function () { control.ExecWordStyle(wps, segments); });
   Check(refusal !== null && refusal.message.length > 0, "ExecWordStyle on a WPS document: no described error");
+  var used = ErrorOf(function () { var finished = control.ExecWordStyle(wps, segments); return finished; });
+  Check(used !== null, "ExecWordStyle on a WPS document, result used: no error");
+  if (refusal !== null && used !== null) {
+    CheckEqual(Hex(used.number), Hex(refusal.number), "the code when the result is used");
+    CheckEqual(used.message, refusal.message, "the description when the result is used");
+  }
   Check(application.ParagraphStyle(wps, 1).indexOf("quorin") !== 0, "the WPS document was formatted");
 
   // The control still works.

@@ -1,6 +1,7 @@
 // Hostile calls from a page script: wrong types, wrong argument counts and huge strings. Each one
-// fails with COM's own error or an exception that carries a short description; none of them
-// changes the document, and the control answers the next valid call.
+// fails with COM's own error or an exception that carries a short description, or (a document
+// that is not an object) gets the control's message and formats nothing; none of them changes the
+// document, and the control answers the next valid call.
 
 var TypeMismatch = 0x80020005, BadParamCount = 0x8002000E, MemberNotFound = 0x80020003,
     InvalidArgument = 0x80070057, NoSuchMember = 0x800A01B6;
@@ -19,17 +20,31 @@ Run("hostile", function () {
   var segments = SegmentList(JudgmentSegments());
   var huge = Repeated("x", 1000000);
 
-  // [what, call, expected code, a word the exception's description must hold]
+  // A document that is not an object: the control shows "没有取得IDispatchPtr" (a message box
+  // without a display returns at once here) and returns without formatting, whether or not the
+  // script uses the result. [what, call, expected result]
+  var notDocuments = [
+    ["null for SetWordStyle's document", function () { return control.SetWordStyle(null, segments, styles, page, placement); },
+     undefined],
+    ["undefined for SetWordStyle's document",
+     function () { return control.SetWordStyle(undefined, segments, styles, page, placement); }, undefined],
+    ["null for ExecWordStyle's document", function () { return control.ExecWordStyle(null, segments); }, 0],
+    ["undefined for ExecWordStyle's document", function () { return control.ExecWordStyle(undefined, segments); }, 0],
+    ["a number for the document", function () { return control.ExecWordStyle(7, segments); }, 0],
+    ["a huge text for the document", function () { return control.ExecWordStyle(huge, segments); }, 0]
+  ];
+  for (var n = 0; n < notDocuments.length; ++n) {
+    var result = "no result", failure = ErrorOf(function () { result = notDocuments[n][1](); });
+    Check(failure === null, notDocuments[n][0] + ": " + (failure ? Hex(failure.number) + " " + failure.message : ""));
+    CheckEqual(result, notDocuments[n][2], notDocuments[n][0]);
+  }
+
+  // [what, call, expected code, a word the exception's description must hold]. Numbers for texts
+  // convert to text, as the platform's dispatch converts them, and then fail the parse.
   var refused = [
-    ["null for the document", function () { control.SetWordStyle(null, segments, styles, page, placement); }, TypeMismatch],
-    ["undefined for the document", function () { control.ExecWordStyle(undefined, segments); }, TypeMismatch],
-    ["a number for the document", function () { control.ExecWordStyle(7, segments); }, TypeMismatch],
-    ["a text for the document", function () { control.ExecWordStyle("D:\\1.doc", segments); }, TypeMismatch],
-    ["a huge text for the document", function () { control.ExecWordStyle(huge, segments); }, TypeMismatch],
-    ["a number for the segment list", function () { control.ExecWordStyle(document, 42); }, TypeMismatch],
-    ["a number for styleinfo", function () { control.SetWordStyleParams(1, page, placement); }, TypeMismatch],
-    ["a fraction for pageinfo", function () { control.SetWordStyleParams(styles, 1.5, placement); }, TypeMismatch],
-    ["a boolean for otherinfo", function () { control.SetWordStyle(document, segments, styles, page, true); }, TypeMismatch],
+    ["a number for the segment list", function () { control.ExecWordStyle(document, 42); }, InvalidArgument, "seginfo"],
+    ["a number for styleinfo", function () { control.SetWordStyleParams(1, page, placement); }, InvalidArgument, "styleinfo"],
+    ["an object for styleinfo", function () { control.SetWordStyleParams(application, page, placement); }, TypeMismatch],
     ["no arguments", function () { control.SetWordStyle(); }, BadParamCount],
     ["too few arguments", function () { control.ExecWordStyle(document); }, BadParamCount],
     ["one argument short", function () { control.SetWordStyle(document, segments, styles, page); }, BadParamCount],

@@ -1,0 +1,132 @@
+// Word files built to hurt the reader: nesting that would exhaust the stack, more paragraphs or
+// characters than any document has, package entries that are ambiguous or point outside, bytes
+// that are no UTF-8, and names long enough to flood a message. Each is refused with a short
+// message naming what is wrong.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WordFiles.h"
+#include "docmodel/DocumentImport.h"
+#include "docmodel/DocumentLimits.h"
+#include "docmodel/docx/DocxError.h"
+
+namespace {
+
+using docmodel::docx::DocxError;
+using docmodel::docx::Parts;
+using tools::testing::ScratchFolder;
+
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+std::string Nested(const std::string& open, const std::string& close, const std::string& inner, std::size_t depth) {
+  return Repeated(open, depth) + inner + Repeated(close, depth);
+}
+
+const std::string kRun = "<w:r><w:t>甲</w:t></w:r>";
+const std::string kPlain = "<w:p>" + kRun + "</w:p>";
+
+// The message of reading `path`, or "" when it reads.
+std::string ReadError(const std::string& path) {
+  try {
+    docmodel::docx::ReadWordFile(path);
+  } catch (const DocxError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+// `parts` saved, then every occurrence of `from` in the file's bytes replaced by `to` (names of the
+// same length, so that the package stays well-formed): entries libzip would not write itself.
+std::string SaveRenamed(const ScratchFolder& folder, const Parts& parts, const std::string& from, const std::string& to) {
+  std::string bytes = tools::testing::ReadFile(docxtest::Save(folder, "in.docx", parts));
+  for (auto at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size())) bytes.replace(at, from.size(), to);
+  return folder.Write("in.docx", bytes);
+}
+
+TEST(HostileWordFile, IsRefusedWithAMessageNamingTheFault) {
+  const std::size_t deep = 30'000;
+  const struct {
+    const char* name;
+    std::string body;
+    std::string message;
+  } cases[] = {
+      {"content controls nested without end",
+       Nested("<w:sdt><w:sdtContent>", "</w:sdtContent></w:sdt>", kPlain, deep),
+       "cannot read the main text, paragraph 1: content controls and tags nested more than 64 deep"},
+      {"tags on blocks nested without end", Nested("<w:customXml>", "</w:customXml>", kPlain, deep),
+       "content controls and tags nested more than 64 deep"},
+      {"tags on text nested without end", "<w:p>" + Nested("<w:smartTag>", "</w:smartTag>", kRun, deep) + "</w:p>",
+       "content controls and tags nested more than 64 deep"},
+      {"inline content controls nested without end",
+       "<w:p>" + Nested("<w:sdt><w:sdtContent>", "</w:sdtContent></w:sdt>", kRun, deep) + "</w:p>",
+       "content controls and tags nested more than 64 deep"},
+      {"more paragraphs than any document", Repeated("<w:p/>", docmodel::kMostParagraphs + 1),
+       "word/document.xml: more than 100000 paragraphs; docmodel opens at most 100000"},
+      {"more characters than any document",
+       "<w:p><w:r><w:t>" + std::string(docmodel::kMostCharacters / 2, 'a') + "</w:t><w:t>" +
+           std::string(docmodel::kMostCharacters / 2 + 1, 'b') + "</w:t></w:r></w:p>",
+       "more than 20000000 characters; docmodel opens at most 20000000"},
+      {"bytes that are no UTF-8", "<w:p><w:r><w:t>甲\xC3(</w:t></w:r></w:p>", "word/document.xml: not UTF-8 at byte "},
+      {"an element name of a megabyte", "<w:p><w:r><w:" + std::string(1 << 20, 'x') + "/></w:r></w:p>",
+       "cannot keep the element <w:xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026> in the main text, paragraph 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::string message = ReadError(docxtest::Save(folder, "in.docx", docxtest::Package(c.body)));
+    EXPECT_NE(message.find(c.message), std::string::npos) << message.substr(0, 300);
+    EXPECT_LT(message.size(), 400u);
+  }
+}
+
+TEST(HostileWordFile, PackageEntriesThatAreAmbiguousOrPointOutsideAreRefused) {
+  const struct {
+    const char* name;
+    std::string entry;  // written as "word/zzzzzzzz.xml", then renamed to this (same length)
+    std::string message;
+  } cases[] = {
+      {"a second main part", "word/document.xml", "the package holds two parts named \"word/document.xml\""},
+      {"a part above the package", "../../zzzzzzz.xml", "the part name \"../../zzzzzzz.xml\" points outside the package"},
+      {"a part below a parent", "word/../../zz.xml", "the part name \"word/../../zz.xml\" points outside the package"},
+      {"a part at the root", "/tmp/zzzzzzzz.xml", "the part name \"/tmp/zzzzzzzz.xml\" points outside the package"},
+      {"a part on a drive", "C:\\zzzzzzzzzz.xml", "points outside the package"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::string placeholder = "word/zzzzzzzz.xml";
+    ASSERT_EQ(c.entry.size(), placeholder.size());
+    auto parts = docxtest::Package(kPlain);
+    parts[placeholder] = parts["word/document.xml"];
+    const std::string path = SaveRenamed(folder, parts, placeholder, c.entry);
+    const std::string message = ReadError(path);
+    EXPECT_EQ(message.rfind(path + ": ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+}
+
+TEST(HostileWordFile, ABookmarkNameOfMegabytesIsQuotedShort) {
+  ScratchFolder folder;
+  const std::string name(10 << 20, 'q');
+  const std::string body = "<w:p><w:bookmarkStart w:id=\"0\" w:name=\"" + name + " x\"/>" + kRun + "<w:bookmarkEnd w:id=\"0\"/></w:p>";
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", docxtest::Package(body)));
+  docmodel::WordProcessor word;
+  try {
+    docmodel::OpenContent(word, file.content);
+    ADD_FAILURE() << "a name with a space was taken";
+  } catch (const std::invalid_argument& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("\"qqqq"), std::string::npos) << message.substr(0, 300);
+    EXPECT_NE(message.find("\u2026\" is not a valid bookmark name"), std::string::npos) << message.substr(0, 300);
+    EXPECT_LT(message.size(), 200u);
+  }
+}
+
+}  // namespace
