@@ -32,7 +32,8 @@ double PeakMemoryMiB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// The sample's head and parties, `count` body paragraphs taken in turn from its body, its closing block.
+// `count` paragraphs in all: the sample's head and parties, body paragraphs taken in turn from its
+// body, its closing block (100,000 is the most docmodel opens).
 std::vector<std::u16string> GeneratedJudgment(std::size_t count) {
   const auto sample = tools::LoadDocument(std::string(QUORIN_EXAMPLES_DIR) + "/civil-judgment.txt");
   const auto segments = tools::ClassifySegments(sample);
@@ -47,7 +48,7 @@ std::vector<std::u16string> GeneratedJudgment(std::size_t count) {
       closing.push_back(sample[i]);
   }
   std::vector<std::u16string> document = head;
-  for (std::size_t i = 0; document.size() - head.size() < count; ++i) document.push_back(body[i % body.size()]);
+  for (std::size_t i = 0; document.size() + closing.size() < count; ++i) document.push_back(body[i % body.size()]);
   document.insert(document.end(), closing.begin(), closing.end());
   return document;
 }

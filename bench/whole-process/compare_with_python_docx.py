@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """quorin-format against the python-docx way (python_docx_format.py), whole processes, paired
-medians (paired_runs.py), on generated judgments: the bundled sample's head and parties, N body
-paragraphs taken in turn from its body, its closing block.
+medians (paired_runs.py), on generated judgments of N paragraphs in all: the bundled sample's head
+and parties, body paragraphs taken in turn from its body, its closing block (100,000 is the most
+quorin-format opens).
 
 python3 compare_with_python_docx.py [--quorin-format PATH] [--sizes 1000,10000] [--rounds 5]
     [--preview-sizes 1000,10000] [--memory-sizes 100000]
@@ -46,11 +47,11 @@ def generated_judgment(quorin_format, count):
             head.append(text)
         elif kind != "Attach":
             closing.append(text)
-    return head + [body[i % len(body)] for i in range(count)] + closing
+    return head + [body[i % len(body)] for i in range(count - len(head) - len(closing))] + closing
 
 
 def write_inputs(quorin_format, count, folder):
-    """The judgment of `count` body paragraphs as an unformatted .docx and as text; the kinds file."""
+    """The judgment of `count` paragraphs as an unformatted .docx and as text; the kinds file."""
     texts = generated_judgment(quorin_format, count)
     text_path = folder / f"judgment-{count}.txt"
     text_path.write_text("\n".join(texts) + "\n", encoding="utf-8")
@@ -105,16 +106,16 @@ def main():
             if count in arguments.sizes:
                 python = [sys.executable, str(HERE / "python_docx_format.py"), str(docx_path), str(kinds_path),
                           str(folder / "python-docx.docx")]
-                report(f"{count} body paragraphs, .docx -> .docx",
+                report(f"{count} paragraphs, .docx -> .docx",
                        paired_medians({"python-docx": python, "quorin-format": quorin}, arguments.rounds))
             if count in arguments.preview_sizes:
                 with_preview = quorin + ["--preview", str(folder / "preview")]
-                report(f"{count} body paragraphs, --preview",
+                report(f"{count} paragraphs, --preview",
                        paired_medians({"quorin-format": quorin, "quorin-format --preview": with_preview},
                                       arguments.rounds))
             if count in arguments.memory_sizes:
                 dump = [tool, str(text_path), "-o", str(folder / "quorin.txt")]
-                report(f"{count} body paragraphs, text -> dump", paired_medians({"quorin-format": dump}, 1))
+                report(f"{count} paragraphs, text -> dump", paired_medians({"quorin-format": dump}, 1))
 
 
 if __name__ == "__main__":
