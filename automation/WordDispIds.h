@@ -194,6 +194,12 @@ constexpr DispId LineSpacingRule = 0x6E;
 constexpr DispId SpaceBefore = 0x6F;
 constexpr DispId SpaceAfter = 0x70;
 constexpr DispId WidowControl = 0x72;
+// East Asian typography (Word's type library as far as known).
+constexpr DispId FarEastLineBreakControl = 0x75;
+constexpr DispId HangingPunctuation = 0x77;
+constexpr DispId AddSpaceBetweenFarEastAndAlpha = 0x79;
+constexpr DispId AddSpaceBetweenFarEastAndDigit = 0x7A;
+constexpr DispId DisableLineHeightGrid = 0x7D;
 constexpr DispId CharacterUnitRightIndent = 0x7E;
 constexpr DispId CharacterUnitLeftIndent = 0x7F;
 constexpr DispId CharacterUnitFirstLineIndent = 0x80;

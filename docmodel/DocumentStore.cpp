@@ -270,6 +270,8 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
   static const std::uint32_t kSizeBit = 1u << FieldIndex(FontFields(), automation::disp::font::Size);
   static const std::uint32_t kSpacingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Spacing);
   static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Scaling);
+  static const std::uint32_t kAsciiBit = 1u << FieldIndex(FontFields(), automation::disp::font::NameAscii);
+  static const std::uint32_t kBoldBit = 1u << FieldIndex(FontFields(), automation::disp::font::Bold);
   std::vector<LayoutParagraph> paragraphs;
   paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
   const StyleRecord* style = nullptr;
@@ -287,9 +289,12 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
       const FontOverride& direct = story.Fonts().Get(run.font);
       SizedRun sized{run.length, (direct.mask & kSizeBit) ? direct.values.size : styleFont.size,
                      (direct.mask & kSpacingBit) ? direct.values.spacing : styleFont.spacing,
-                     (direct.mask & kScalingBit) ? direct.values.scaling : styleFont.scaling};
-      if (!out.runs.empty() && out.runs.back().fontSize == sized.fontSize && out.runs.back().spacing == sized.spacing &&
-          out.runs.back().scaling == sized.scaling)
+                     (direct.mask & kScalingBit) ? direct.values.scaling : styleFont.scaling,
+                     LatinFaceOf((direct.mask & kAsciiBit) ? direct.values.nameAscii : styleFont.nameAscii),
+                     ((direct.mask & kBoldBit) ? direct.values.bold : styleFont.bold) != 0};
+      SizedRun previous = out.runs.empty() ? SizedRun{} : out.runs.back();
+      previous.length = sized.length;
+      if (!out.runs.empty() && previous == sized)
         out.runs.back().length += run.length;
       else
         out.runs.push_back(sized);
@@ -308,6 +313,7 @@ LayoutInput DocumentStore::BuildLayoutInput() const {
     input.footers[i] = LayoutParagraphsOf(*footers_[i].story);
   }
   input.headerFooterCount = headerFooterCount_;
+  if (const StyleRecord* normal = FindStyle(kNormalStyle)) input.normalFontSize = normal->font.size;
   return input;
 }
 

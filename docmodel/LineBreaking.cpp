@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "docmodel/LineBreakRules.h"
+
 namespace docmodel {
 
 namespace {
@@ -56,26 +58,6 @@ class RunCursor {
   int end_;
 };
 
-// East Asian line-breaking rules: marks that may not start a line (closing and pause
-// punctuation) and marks that may not end one (opening brackets and quotes).
-enum class LineEdge { Either, NotAtStart, NotAtEnd };
-
-LineEdge LineEdgeOf(char16_t c) {
-  switch (c) {
-    case u'，': case u'。': case u'、': case u'；': case u'：': case u'？': case u'！': case u'．':
-    case u'）': case u'】': case u'」': case u'』': case u'〕': case u'》': case u'〉': case u'］': case u'｝':
-    case u'…': case u'”': case u'’':
-    case u',': case u'.': case u';': case u':': case u'?': case u'!': case u')': case u']': case u'}':
-      return LineEdge::NotAtStart;
-    case u'（': case u'【': case u'「': case u'『': case u'〔': case u'《': case u'〈': case u'［': case u'｛':
-    case u'“': case u'‘':
-    case u'(': case u'[': case u'{':
-      return LineEdge::NotAtEnd;
-    default:
-      return LineEdge::Either;
-  }
-}
-
 float LargestSize(const std::vector<SizedRun>& runs) {
   float largest = 0;
   for (const SizedRun& run : runs) {
@@ -84,10 +66,50 @@ float LargestSize(const std::vector<SizedRun>& runs) {
   return largest;
 }
 
+// The paragraph's East Asian typography switches and the grid its lines snap to.
+struct Typography {
+  bool lineBreakRules, hanging, spaceAlpha, spaceDigit;
+  double gridPitch, charGridDelta;
+};
+
+Typography TypographyOf(const ParagraphFormatValues& format, const TextBox& box) {
+  const bool snaps = format.disableLineHeightGrid == 0;
+  return {format.farEastLineBreakControl != 0, format.hangingPunctuation != 0, format.addSpaceBetweenFarEastAndAlpha != 0,
+          format.addSpaceBetweenFarEastAndDigit != 0, snaps ? box.gridPitch : 0, snaps ? box.charGridDelta : 0};
+}
+
+// Line height a character needs: its Latin font's single line when it is set in one, else
+// kLineFactor times its size.
+double NaturalHeight(bool wide, const SizedRun& run) {
+  const double factor = wide ? 0 : LatinLineFactor(run.latin);
+  return (factor > 0 ? factor : kLineFactor) * run.fontSize;
+}
+
+// Advance of one character: full-width ones the font size, ASCII in a known Latin font its
+// table width, other half-width ones half the size; times the scaling, plus the spacing and the
+// character grid's share.
+double Advance(char16_t c, bool wide, const SizedRun& run, double charGridDelta) {
+  double base = run.fontSize / 2;
+  if (wide) base = run.fontSize;
+  else if (const double em = LatinAdvance(run.latin, run.bold, c); em >= 0) base = em * run.fontSize;
+  return base * run.scaling / 100.0 + run.spacing + (wide ? charGridDelta : charGridDelta / 2);
+}
+
+// Word's automatic space between Asian text and Latin letters (autoSpaceDE) or digits
+// (autoSpaceDN): a quarter of the font size, between two characters that touch.
+double AutoSpace(SpacingScript before, SpacingScript after, const Typography& typography, double fontSize) {
+  const auto pair = [&](SpacingScript other) {
+    return (before == SpacingScript::Asian && after == other) || (after == SpacingScript::Asian && before == other);
+  };
+  if ((typography.spaceAlpha && pair(SpacingScript::Letter)) || (typography.spaceDigit && pair(SpacingScript::Digit)))
+    return fontSize / 4;
+  return 0;
+}
+
 class ParagraphBreaker {
  public:
   ParagraphBreaker(const LayoutParagraph& paragraph, const TextBox& box, std::vector<LineBox>& lines)
-      : paragraph_(paragraph), box_(box), lines_(lines), runs_(paragraph.runs),
+      : paragraph_(paragraph), box_(box), typography_(TypographyOf(paragraph.format, box)), lines_(lines), runs_(paragraph.runs),
         indents_(ParagraphIndents(paragraph.format, RunCursor(paragraph.runs).At(0).fontSize)) {}
 
   void Run() {
@@ -95,74 +117,101 @@ class ParagraphBreaker {
     const int markIndex = static_cast<int>(text.size());
     fitted_ = paragraph_.fitTextWidth > 0 && paragraph_.fitTextWidth <= Available(true) + kFitTolerance;
     if (fitted_) {
-      Emit(0, markIndex + 1, paragraph_.fitTextWidth, LargestSize(paragraph_.runs), true);
+      Emit(0, markIndex + 1, paragraph_.fitTextWidth, {LargestSize(paragraph_.runs), FittedHeight()}, true);
       return;
     }
     for (int i = 0; i < markIndex; ++i) Add(i);
-    lineLargest_ = std::max(lineLargest_, runs_.At(markIndex).fontSize);
-    Emit(lineStart_, markIndex + 1, inkWidth_, lineLargest_, true);
+    line_.Take(runs_.At(markIndex).fontSize, kLineFactor * runs_.At(markIndex).fontSize);
+    Emit(lineStart_, markIndex + 1, inkWidth_, line_, true);
   }
 
  private:
+  // The largest font size and line height a stretch of a line needs.
+  struct Extent {
+    float size = 0;
+    double natural = 0;
+    void Take(float s, double n) {
+      size = std::max(size, s);
+      natural = std::max(natural, n);
+    }
+  };
+
   double Available(bool firstLine) const {
     return box_.width - indents_.left - indents_.right - (firstLine ? indents_.firstLine : 0);
   }
 
+  double FittedHeight() const {
+    double natural = 0;
+    RunCursor cursor(paragraph_.runs);
+    for (int i = 0; i <= static_cast<int>(paragraph_.text.size()); ++i) {
+      const bool wide = i == static_cast<int>(paragraph_.text.size()) || IsFullWidth(paragraph_.text[i]);
+      natural = std::max(natural, NaturalHeight(wide, cursor.At(i)));
+    }
+    return natural;
+  }
+
   // A line may end anywhere next to a full-width character and after a space, never inside a
-  // surrogate pair (the trail takes the class of its lead), never in front of a closing mark and
-  // never behind an opening one. Without such a place on the line, the line breaks where the
-  // text overflows.
+  // surrogate pair (the trail takes the class of its lead) and, with the line-breaking rules on,
+  // never in front of a mark that may not start a line nor behind one that may not end it.
+  // Without such a place on the line, the line breaks where the text overflows. With hanging
+  // punctuation on, a mark that may hang stands past the right indent when the line held
+  // everything before it.
   void Add(int i) {
     const char16_t c = paragraph_.text[i];
     const SizedRun& run = runs_.At(i);
     const float size = run.fontSize;
     const bool trail = IsTrailSurrogate(c);
     const bool wide = trail ? previousWide_ : IsFullWidth(c);
-    const double width = trail ? 0 : CharacterWidth(wide, size, run.scaling, run.spacing);
-    const LineEdge edge = trail ? LineEdge::Either : LineEdgeOf(c);
-    const bool canBreak = !trail && (wide || previousWide_ || previousSpace_) && edge != LineEdge::NotAtStart &&
-                          !previousOpening_;
+    const SpacingScript script = trail ? previousScript_ : SpacingScriptOf(c);
+    double width = trail ? 0 : Advance(c, wide, run, typography_.charGridDelta);
+    if (!trail && i > lineStart_) width += AutoSpace(previousScript_, script, typography_, size);
+    const int edge = trail || !typography_.lineBreakRules ? 0 : LineEdgeFlags(c);
+    const bool canBreak = !trail && (wide || previousWide_ || previousSpace_) && !(edge & kNotAtLineStart) && !previousOpening_;
     previousWide_ = wide;
     previousSpace_ = c == u' ';
-    previousOpening_ = edge == LineEdge::NotAtEnd;
+    previousOpening_ = (edge & kNotAtLineEnd) != 0;
+    previousScript_ = script;
     if (i > lineStart_ && canBreak) {
       breakAt_ = i;
       widthAtBreak_ = lineWidth_;
       inkAtBreak_ = inkWidth_;
-      largestAtBreak_ = lineLargest_;
-      largestSinceBreak_ = 0;
+      atBreak_ = line_;
+      sinceBreak_ = {};
     }
+    const double fits = Available(lines_.size() == first_) + kFitTolerance;
+    const bool hangs = typography_.hanging && (edge & kMayHang) && lineWidth_ <= fits;
     // A space never pushes text to the next line: trailing spaces hang past the margin.
-    while (c != u' ' && i > lineStart_ && lineWidth_ + width > Available(lines_.size() == first_) + kFitTolerance) {
+    while (c != u' ' && i > lineStart_ && lineWidth_ + width > fits + (hangs ? width : 0)) {
       if (breakAt_ > lineStart_) {
         BreakAtOpportunity();
       } else {
-        Emit(lineStart_, i, inkWidth_, lineLargest_, false);
-        Restart(i, 0, 0);
+        Emit(lineStart_, i, inkWidth_, line_, false);
+        Restart(i, 0, {});
       }
     }
     lineWidth_ += width;
     if (c != u' ') inkWidth_ = lineWidth_;
-    lineLargest_ = std::max(lineLargest_, size);
-    largestSinceBreak_ = std::max(largestSinceBreak_, size);
+    const double natural = NaturalHeight(wide, run);
+    line_.Take(size, natural);
+    sinceBreak_.Take(size, natural);
   }
 
   // The text since the last opportunity has no spaces, so all of it is ink on the next line.
   void BreakAtOpportunity() {
-    Emit(lineStart_, breakAt_, inkAtBreak_, largestAtBreak_, false);
+    Emit(lineStart_, breakAt_, inkAtBreak_, atBreak_, false);
     const double carried = lineWidth_ - widthAtBreak_;
-    Restart(breakAt_, carried, largestSinceBreak_);
+    Restart(breakAt_, carried, sinceBreak_);
   }
 
-  void Restart(int start, double width, float largest) {
+  void Restart(int start, double width, Extent extent) {
     lineStart_ = start;
     lineWidth_ = width;
     inkWidth_ = width;
-    lineLargest_ = largest;
+    line_ = extent;
     breakAt_ = -1;
   }
 
-  void Emit(int start, int end, double width, float largest, bool last) {
+  void Emit(int start, int end, double width, Extent extent, bool last) {
     const bool firstLine = lines_.size() == first_;
     const double available = Available(firstLine);
     const int alignment = paragraph_.format.alignment;
@@ -173,27 +222,29 @@ class ParagraphBreaker {
     LineBox line;
     line.start = start;
     line.end = end;
-    line.height = LineHeight(paragraph_.format, largest, box_.gridPitch);
+    line.height = LineHeight(paragraph_.format, extent.natural, typography_.gridPitch);
     line.left = indents_.left + (firstLine ? indents_.firstLine : 0) + std::max(0.0, offset);
     line.width = width;
-    line.fontSize = largest;
+    line.fontSize = extent.size;
     lines_.push_back(line);
   }
 
   const LayoutParagraph& paragraph_;
   const TextBox& box_;
+  const Typography typography_;
   std::vector<LineBox>& lines_;
   const std::size_t first_ = lines_.size();
   RunCursor runs_;
   Indents indents_;
   bool fitted_ = false;
   bool previousWide_ = false, previousSpace_ = false, previousOpening_ = false;
+  SpacingScript previousScript_ = SpacingScript::Other;
   int lineStart_ = 0;
   double lineWidth_ = 0, inkWidth_ = 0;
-  float lineLargest_ = 0;
+  Extent line_;
   int breakAt_ = -1;
   double widthAtBreak_ = 0, inkAtBreak_ = 0;
-  float largestAtBreak_ = 0, largestSinceBreak_ = 0;
+  Extent atBreak_, sinceBreak_;
 };
 
 }  // namespace

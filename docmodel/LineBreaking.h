@@ -1,6 +1,7 @@
 #pragma once
 // Breaking one paragraph into lines: greedy by character width, with the paragraph's indents,
-// alignment, line spacing and fitted text width.
+// alignment, line spacing, fitted text width and East Asian typography (line-start and line-end
+// rules, hanging punctuation, Asian/Latin spacing, the character grid).
 
 #include <vector>
 

@@ -54,12 +54,28 @@ double Spacing(float lineUnits, float points, double gridPitch) {
 }  // namespace
 
 TextBox PageTextBox(const PageSetupValues& page) {
+  const bool top = page.gutterPosition == 1;
   TextBox box;
-  box.width = static_cast<double>(page.pageWidth) - page.leftMargin - page.rightMargin - page.gutter;
-  box.height = static_cast<double>(page.pageHeight) - page.topMargin - page.bottomMargin;
+  box.width = static_cast<double>(page.pageWidth) - page.leftMargin - page.rightMargin - (top ? 0 : page.gutter);
+  box.height = static_cast<double>(page.pageHeight) - page.topMargin - page.bottomMargin - (top ? page.gutter : 0);
   const bool lineGrid = page.layoutMode == 1 || page.layoutMode == 2;
   if (lineGrid && page.linesPage > 0) box.gridPitch = box.height / page.linesPage;
   return box;
+}
+
+TextBox BodyTextBox(const PageSetupValues& page, double normalFontSize) {
+  TextBox box = PageTextBox(page);
+  const bool characterGrid = page.layoutMode == 1 || page.layoutMode == 3;
+  if (characterGrid && page.charsLine > 0) box.charGridDelta = box.width / page.charsLine - normalFontSize;
+  return box;
+}
+
+double TextBoxLeft(const PageSetupValues& page) {
+  return static_cast<double>(page.leftMargin) + (page.gutterPosition == 0 ? page.gutter : 0);
+}
+
+double TextBoxTop(const PageSetupValues& page) {
+  return static_cast<double>(page.topMargin) + (page.gutterPosition == 1 ? page.gutter : 0);
 }
 
 bool InFullWidthTable(char16_t c) {
@@ -69,15 +85,14 @@ bool InFullWidthTable(char16_t c) {
   return range != std::begin(kFullWidth) && c <= (range - 1)->last;
 }
 
-double SingleLineHeight(double fontSize, double gridPitch) {
-  const double natural = kLineFactor * fontSize;
+double SingleLineHeight(double natural, double gridPitch) {
   if (gridPitch <= 0) return natural;
   const double pitches = std::max(1.0, std::ceil(natural / gridPitch - kFitTolerance / gridPitch));
   return pitches * gridPitch;
 }
 
-double LineHeight(const ParagraphFormatValues& format, double largestFontSize, double gridPitch) {
-  return WithRule(format, SingleLineHeight(largestFontSize, gridPitch));
+double LineHeight(const ParagraphFormatValues& format, double natural, double gridPitch) {
+  return WithRule(format, SingleLineHeight(natural, gridPitch));
 }
 
 double SpaceBefore(const ParagraphFormatValues& format, double gridPitch) {
@@ -87,5 +102,7 @@ double SpaceBefore(const ParagraphFormatValues& format, double gridPitch) {
 double SpaceAfter(const ParagraphFormatValues& format, double gridPitch) {
   return Spacing(format.lineUnitAfter, format.spaceAfter, gridPitch);
 }
+
+float LineUnit(const PageSetupValues& page) { return static_cast<float>(Spacing(1, 0, PageTextBox(page).gridPitch)); }
 
 }  // namespace docmodel

@@ -14,12 +14,25 @@ inline constexpr double kLineUnitWithoutGrid = 12 * kLineFactor;
 inline constexpr double kFitTolerance = 0.01;
 
 struct TextBox {
-  double width = 0;      // pageWidth - leftMargin - rightMargin - gutter
-  double height = 0;     // pageHeight - topMargin - bottomMargin
+  double width = 0;      // pageWidth - leftMargin - rightMargin, less the gutter at the left or right
+  double height = 0;     // pageHeight - topMargin - bottomMargin, less the gutter at the top
   double gridPitch = 0;  // height / linesPage with the line grid on (layout mode 1 or 2); else 0
+  // Added to each full-width character by the character grid (half of it to each half-width
+  // one): the grid's pitch, width / charsLine, less the Normal style's font size. 0 without it.
+  double charGridDelta = 0;
 };
 
+// The text box of the page setup, without the character grid (which needs the Normal style).
 TextBox PageTextBox(const PageSetupValues& page);
+
+// The page's text box with the character grid of layout modes 1 and 3 measured in the Normal
+// style's font size.
+TextBox BodyTextBox(const PageSetupValues& page, double normalFontSize);
+
+// Where the text box starts, from the page's left and top edges: the gutter is at the left
+// (GutterPos 0), at the top (1) or at the right (2).
+double TextBoxLeft(const PageSetupValues& page);
+double TextBoxTop(const PageSetupValues& page);
 
 // True for characters one font size wide: CJK ideographs, punctuation, kana, hangul, fullwidth
 // forms, and the lead surrogate of a supplementary ideograph (planes 2 and 3).
@@ -42,16 +55,19 @@ inline double CharacterWidth(bool fullWidth, double fontSize, int scaling = 100,
   return (fullWidth ? fontSize : fontSize / 2) * scaling / 100.0 + spacing;
 }
 
-// Single line height for the largest font size on a line: kLineFactor x size, or with the grid
-// the smallest whole number of grid pitches that holds it.
-double SingleLineHeight(double fontSize, double gridPitch);
+// Single line height of a line whose characters need `natural` points (the largest of their fonts'
+// line heights): that, or with the grid the smallest whole number of grid pitches that holds it.
+double SingleLineHeight(double natural, double gridPitch);
 
 // Height of a line under the paragraph's line-spacing rule.
-double LineHeight(const ParagraphFormatValues& format, double largestFontSize, double gridPitch);
+double LineHeight(const ParagraphFormatValues& format, double natural, double gridPitch);
 
 // Space above and below a paragraph: line units when non-zero (grid pitch, or a 12-point line
 // without the grid), otherwise the points of spaceBefore/spaceAfter.
 double SpaceBefore(const ParagraphFormatValues& format, double gridPitch);
 double SpaceAfter(const ParagraphFormatValues& format, double gridPitch);
+
+// Points of one line unit of spacing in the main story of a document with this page setup.
+float LineUnit(const PageSetupValues& page);
 
 }  // namespace docmodel

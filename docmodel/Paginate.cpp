@@ -80,7 +80,7 @@ class PageFrames {
     frame.headerHeight = static_cast<float>(header);
     frame.footerHeight = static_cast<float>(footer);
     frame.footerTop = static_cast<float>(setup.pageHeight - setup.footerDistance - footer);
-    frame.bodyTop = static_cast<float>(std::max<double>(setup.topMargin, setup.headerDistance + header));
+    frame.bodyTop = static_cast<float>(std::max<double>(TextBoxTop(setup), setup.headerDistance + header));
     frame.bodyBottom =
         static_cast<float>(setup.pageHeight - std::max<double>(setup.bottomMargin, setup.footerDistance + footer));
     return frame;
@@ -194,7 +194,7 @@ LineSnapshot Snapshot(const FlowLine& line, const LayoutParagraph& paragraph, co
   snapshot.end = paragraph.start + line.box.end;
   snapshot.top = static_cast<float>(page.bodyTop + line.top);
   snapshot.height = static_cast<float>(line.box.height);
-  snapshot.left = static_cast<float>(setup.leftMargin + setup.gutter + line.box.left);
+  snapshot.left = static_cast<float>(TextBoxLeft(setup) + line.box.left);
   snapshot.width = static_cast<float>(line.box.width);
   snapshot.fontSize = line.box.fontSize;
   const std::size_t textEnd = std::min<std::size_t>(line.box.end, paragraph.text.size());
@@ -226,7 +226,7 @@ double StoryHeight(const LayoutStory& story, const PageSetupValues& page) {
 }
 
 PageLayout Paginate(const LayoutInput& input) {
-  const TextBox box = PageTextBox(input.page);
+  const TextBox box = BodyTextBox(input.page, input.normalFontSize);
   const PageFrames frames(input);
   std::vector<FlowLine> flow = BreakLines(input, box);
   const int pageCount = PageFiller(input, box, frames, flow).Run();

@@ -4,17 +4,21 @@
 
 #include <vector>
 
+#include "docmodel/LatinFonts.h"
 #include "docmodel/Values.h"
 
 namespace docmodel {
 
-// One run of characters of equal font size, spacing and scaling inside a paragraph (the paragraph mark included as
-// the paragraph's last character).
+// One run of characters of equal font size, spacing, scaling and Latin font inside a paragraph (the paragraph mark
+// included as the paragraph's last character).
 struct SizedRun {
   int length = 0;
   float fontSize = 10.5f;
   float spacing = 0;   // Font.Spacing: points added after each character (negative condenses)
   int scaling = 100;   // Font.Scaling: width of each character in percent
+  LatinFace latin = LatinFace::None;  // the ASCII slot's font (NameAscii); None: half-width is half the size
+  bool bold = false;
+  friend bool operator==(const SizedRun&, const SizedRun&) = default;
 };
 
 struct LayoutParagraph {
@@ -35,6 +39,7 @@ struct LayoutInput {
   // paragraphs) takes no room.
   LayoutStory headers[3], footers[3];
   int headerFooterCount = 3;   // indices beyond it fall back to the primary
+  float normalFontSize = 10.5f;  // the Normal style's: the character grid's pitch is measured from it
 };
 
 struct PageLayout {

@@ -46,7 +46,7 @@ std::span<const FontField> FontFields() {
 std::span<const FormatField> FormatFields() {
   using P = ParagraphFormatValues;
   namespace p = automation::disp::paragraphFormat;
-  static const std::array<FormatField, 21> fields = {{
+  static const std::array<FormatField, 26> fields = {{
       {u"LeftIndent", p::LeftIndent, &P::leftIndent},
       {u"RightIndent", p::RightIndent, &P::rightIndent},
       {u"FirstLineIndent", p::FirstLineIndent, &P::firstLineIndent},
@@ -68,6 +68,11 @@ std::span<const FormatField> FormatFields() {
       {u"PageBreakBefore", p::PageBreakBefore, &P::pageBreakBefore},
       {u"NoLineNumber", p::NoLineNumber, &P::noLineNumber},
       {u"OutlineLevel", p::OutlineLevel, &P::outlineLevel},
+      {u"FarEastLineBreakControl", p::FarEastLineBreakControl, &P::farEastLineBreakControl},
+      {u"HangingPunctuation", p::HangingPunctuation, &P::hangingPunctuation},
+      {u"AddSpaceBetweenFarEastAndAlpha", p::AddSpaceBetweenFarEastAndAlpha, &P::addSpaceBetweenFarEastAndAlpha},
+      {u"AddSpaceBetweenFarEastAndDigit", p::AddSpaceBetweenFarEastAndDigit, &P::addSpaceBetweenFarEastAndDigit},
+      {u"DisableLineHeightGrid", p::DisableLineHeightGrid, &P::disableLineHeightGrid},
   }};
   return fields;
 }

@@ -40,6 +40,13 @@ struct ParagraphFormatValues {
   int alignment = 0;        // 0 left, 1 centre, 2 right, 3 justified
   int widowControl = -1, keepWithNext = 0, keepTogether = 0, pageBreakBefore = 0, noLineNumber = 0;
   int outlineLevel = 10;
+  // East Asian typography, on by default as in Word's Chinese templates: line-start and line-end
+  // rules (w:kinsoku), punctuation hanging past the right indent (w:overflowPunct), space between
+  // Asian text and Latin letters (w:autoSpaceDE) and digits (w:autoSpaceDN). Lines snap to the
+  // document grid unless disableLineHeightGrid (w:snapToGrid off).
+  int farEastLineBreakControl = -1, hangingPunctuation = -1;
+  int addSpaceBetweenFarEastAndAlpha = -1, addSpaceBetweenFarEastAndDigit = -1;
+  int disableLineHeightGrid = 0;
   BorderValues borders = {0, 0, 0, 0};
   friend bool operator==(const ParagraphFormatValues&, const ParagraphFormatValues&) = default;
 };

@@ -24,10 +24,22 @@ struct Flag {
 };
 constexpr std::array<Flag, 3> kFlagsFirst = {{{"w:keepNext", &P::keepWithNext}, {"w:keepLines", &P::keepTogether}, {"w:pageBreakBefore", &P::pageBreakBefore}}};
 
+// The East Asian typography switches docmodel lays out, in the schema's order (between w:pBdr and
+// w:spacing). w:snapToGrid is the opposite of Word's DisableLineHeightGrid.
+struct Typography {
+  const char* element;
+  int P::*field;
+  bool inverted;
+};
+constexpr std::array<Typography, 5> kTypography = {{{"w:kinsoku", &P::farEastLineBreakControl, false},
+                                                    {"w:overflowPunct", &P::hangingPunctuation, false},
+                                                    {"w:autoSpaceDE", &P::addSpaceBetweenFarEastAndAlpha, false},
+                                                    {"w:autoSpaceDN", &P::addSpaceBetweenFarEastAndDigit, false},
+                                                    {"w:snapToGrid", &P::disableLineHeightGrid, true}}};
+
 // East Asian typography switches and bookkeeping that change nothing docmodel lays out.
-constexpr std::array<std::string_view, 14> kQuiet = {"w:pStyle",  "w:rPr",         "w:framePr",      "w:numPr",     "w:sectPr",
-                                                     "w:kinsoku", "w:wordWrap",    "w:overflowPunct", "w:topLinePunct", "w:autoSpaceDE",
-                                                     "w:autoSpaceDN", "w:adjustRightInd", "w:snapToGrid", "w:pPrChange"};
+constexpr std::array<std::string_view, 9> kQuiet = {"w:pStyle", "w:rPr", "w:framePr", "w:numPr", "w:sectPr",
+                                                    "w:wordWrap", "w:topLinePunct", "w:adjustRightInd", "w:pPrChange"};
 
 template <class Member> std::uint32_t BitOf(Member member) {
   const auto fields = FormatFields();
@@ -90,6 +102,7 @@ void ReadLineSpacing(pugi::xml_node spacing, FormatOverride& format) {
 
 void ReadSpacing(pugi::xml_node spacing, FormatOverride& format) {
   if (!spacing) return;
+  // Points beside non-zero line units are what the units amount to; layout takes the units, as Word does.
   if (auto v = IntAttribute(spacing, "w:before")) Set(format, &P::spaceBefore, PointsOfTwips(*v));
   if (auto v = IntAttribute(spacing, "w:after")) Set(format, &P::spaceAfter, PointsOfTwips(*v));
   if (auto v = IntAttribute(spacing, "w:beforeLines")) Set(format, &P::lineUnitBefore, Hundredths(*v));
@@ -119,12 +132,16 @@ bool Known(std::string_view name) {
                                                                 "w:outlineLvl"};
   for (auto m : modelled)
     if (m == name) return true;
+  for (const auto& t : kTypography)
+    if (t.element == name) return true;
   for (auto q : kQuiet)
     if (q == name) return true;
   return false;
 }
 
-void WriteSpacing(pugi::xml_node pPr, const FormatOverride& format) {
+// Line units also get their points, `lineUnit` each, for programs that read only points
+// (LibreOffice); Word takes the units.
+void WriteSpacing(pugi::xml_node pPr, const FormatOverride& format, float lineUnit) {
   const P& v = format.values;
   const bool line = Has(format, &P::lineSpacingRule) || Has(format, &P::lineSpacing);
   if (!(Has(format, &P::spaceBefore) || Has(format, &P::spaceAfter) || Has(format, &P::lineUnitBefore) ||
@@ -132,10 +149,13 @@ void WriteSpacing(pugi::xml_node pPr, const FormatOverride& format) {
     return;
   pugi::xml_node spacing = pPr.append_child("w:spacing");
   const auto put = [&](const char* name, const std::string& value) { spacing.append_attribute(name).set_value(value.c_str()); };
-  if (Has(format, &P::spaceBefore)) put("w:before", Twentieths(v.spaceBefore));
+  const auto points = [&](float units, float pts) { return units != 0 ? units * lineUnit : pts; };
+  const bool before = Has(format, &P::spaceBefore) || (Has(format, &P::lineUnitBefore) && v.lineUnitBefore != 0);
+  const bool after = Has(format, &P::spaceAfter) || (Has(format, &P::lineUnitAfter) && v.lineUnitAfter != 0);
+  if (before) put("w:before", Twentieths(points(v.lineUnitBefore, v.spaceBefore)));
   if (Has(format, &P::lineUnitBefore)) put("w:beforeLines", InHundredths(v.lineUnitBefore));
   if (Has(format, &P::spaceBeforeAuto)) put("w:beforeAutospacing", v.spaceBeforeAuto != 0 ? "1" : "0");
-  if (Has(format, &P::spaceAfter)) put("w:after", Twentieths(v.spaceAfter));
+  if (after) put("w:after", Twentieths(points(v.lineUnitAfter, v.spaceAfter)));
   if (Has(format, &P::lineUnitAfter)) put("w:afterLines", InHundredths(v.lineUnitAfter));
   if (Has(format, &P::spaceAfterAuto)) put("w:afterAutospacing", v.spaceAfterAuto != 0 ? "1" : "0");
   if (!line) return;
@@ -197,6 +217,8 @@ void ReadParagraphProperties(pugi::xml_node pPr, FormatOverride& format, Notes& 
   if (auto on = OnOff(pPr, "w:widowControl")) Set(format, &P::widowControl, Truth(*on));
   if (auto on = OnOff(pPr, "w:suppressLineNumbers")) Set(format, &P::noLineNumber, Truth(*on));
   ReadBorders(pPr.child("w:pBdr"), format);
+  for (const auto& t : kTypography)
+    if (auto on = OnOff(pPr, t.element)) Set(format, t.field, Truth(*on != t.inverted));
   ReadSpacing(pPr.child("w:spacing"), format);
   ReadIndents(pPr.child("w:ind"), format);
   if (auto jc = TextAttribute(pPr.child("w:jc"), "w:val")) {
@@ -212,14 +234,16 @@ void ReadParagraphProperties(pugi::xml_node pPr, FormatOverride& format, Notes& 
     if (!Known(child.name()) && !SaysNothing(child)) notes.insert(std::string("paragraph formatting <") + child.name() + ">");
 }
 
-void WriteParagraphProperties(pugi::xml_node pPr, const FormatOverride& format, float characterSize) {
+void WriteParagraphProperties(pugi::xml_node pPr, const FormatOverride& format, float characterSize, float lineUnit) {
   const P& v = format.values;
   for (const auto& flag : kFlagsFirst)
     if (Has(format, flag.field)) AddFlag(pPr, flag.element, v.*flag.field != 0);
   if (Has(format, &P::widowControl)) AddFlag(pPr, "w:widowControl", v.widowControl != 0);
   if (Has(format, &P::noLineNumber)) AddFlag(pPr, "w:suppressLineNumbers", v.noLineNumber != 0);
   WriteBorders(pPr, format);
-  WriteSpacing(pPr, format);
+  for (const auto& t : kTypography)
+    if (Has(format, t.field)) AddFlag(pPr, t.element, (v.*t.field != 0) != t.inverted);
+  WriteSpacing(pPr, format, lineUnit);
   WriteIndents(pPr, format, characterSize);
   if (Has(format, &P::alignment)) {
     std::string_view jc = "left";

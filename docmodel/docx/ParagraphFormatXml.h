@@ -23,11 +23,13 @@ inline constexpr char kHyphenationNote[] = "paragraph formatting <w:suppressAuto
 // Appends to `pPr` the values of `format` whose bit is set, in the schema's order. The caller
 // places its own children (w:pStyle, w:framePr, w:rPr) with OrderedChild and kParagraphOrder.
 // An indent in characters also gets its points, `characterSize` each, for programs that read
-// only points (LibreOffice); Word takes the characters.
-void WriteParagraphProperties(pugi::xml_node pPr, const FormatOverride& format, float characterSize);
+// only points (LibreOffice); Word takes the characters. Spacing in line units likewise gets its
+// points, `lineUnit` each.
+void WriteParagraphProperties(pugi::xml_node pPr, const FormatOverride& format, float characterSize, float lineUnit);
 
-inline constexpr std::array<std::string_view, 16> kParagraphOrder = {
+inline constexpr std::array<std::string_view, 21> kParagraphOrder = {
     "w:pStyle", "w:keepNext", "w:keepLines", "w:pageBreakBefore", "w:framePr", "w:widowControl", "w:numPr",
-    "w:suppressLineNumbers", "w:pBdr", "w:shd", "w:tabs", "w:spacing", "w:ind", "w:jc", "w:outlineLvl", "w:rPr"};
+    "w:suppressLineNumbers", "w:pBdr", "w:shd", "w:tabs", "w:kinsoku", "w:overflowPunct", "w:autoSpaceDE", "w:autoSpaceDN",
+    "w:snapToGrid", "w:spacing", "w:ind", "w:jc", "w:outlineLvl", "w:rPr"};
 
 }  // namespace docmodel::docx

@@ -93,7 +93,24 @@ class FileReader {
       if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers);
       else if (name == "w:footerReference") Story(reference, "w:ftr", "footer", sheet, content.footers);
     }
-    for (auto* stories : {&content.headers, &content.footers}) Numbering(*stories, numbering);
+    for (auto* stories : {&content.headers, &content.footers}) {
+      Numbering(*stories, numbering);
+      if (content.pageSetup.oddAndEvenPagesHeaderFooter != 0) MirroredSides(*stories);
+    }
+  }
+
+  // Numbers on the left of odd pages and the right of even ones are inside the binding, the
+  // other way round outside: what the writer makes of docmodel's inside and outside.
+  static void MirroredSides(std::array<ContentHeaderFooter, 3>& stories) {
+    PageNumberValues& odd = stories[0].pageNumbers;
+    PageNumberValues& even = stories[2].pageNumbers;
+    if (!odd.present || !even.present) return;
+    int side = 0;
+    if (odd.alignment == 0 && even.alignment == 2) side = 3;
+    if (odd.alignment == 2 && even.alignment == 0) side = 4;
+    if (side == 0) return;
+    odd.alignment = even.alignment = side;
+    if (stories[1].pageNumbers.present && stories[1].pageNumbers.alignment == (side == 3 ? 0 : 2)) stories[1].pageNumbers.alignment = side;
   }
 
   void Story(pugi::xml_node reference, const char* root, const std::string& kind, const StyleSheet& sheet,

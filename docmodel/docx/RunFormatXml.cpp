@@ -129,10 +129,14 @@ void ReadRunProperties(pugi::xml_node rPr, FontOverride& font, Notes& notes) {
 void WriteRunProperties(pugi::xml_node rPr, const FontOverride& font, std::optional<FitText> fit) {
   const F& v = font.values;
   if (Has(font, &F::nameFarEast) || Has(font, &F::nameAscii) || Has(font, &F::name)) {
+    // Word picks the slot by character (ascii for ASCII, hAnsi for other Latin, eastAsia for
+    // Asian text): a Latin name set in one slot only is written in both Latin slots, so that no
+    // slot falls back to the style's font.
     pugi::xml_node rFonts = rPr.append_child("w:rFonts");
-    if (Has(font, &F::nameAscii)) rFonts.append_attribute("w:ascii").set_value(unicode::ToUtf8(v.nameAscii).c_str());
+    const bool ascii = Has(font, &F::nameAscii), hAnsi = Has(font, &F::name);
+    if (ascii || hAnsi) rFonts.append_attribute("w:ascii").set_value(unicode::ToUtf8(ascii ? v.nameAscii : v.name).c_str());
     if (Has(font, &F::nameFarEast)) rFonts.append_attribute("w:eastAsia").set_value(unicode::ToUtf8(v.nameFarEast).c_str());
-    if (Has(font, &F::name)) rFonts.append_attribute("w:hAnsi").set_value(unicode::ToUtf8(v.name).c_str());
+    if (ascii || hAnsi) rFonts.append_attribute("w:hAnsi").set_value(unicode::ToUtf8(hAnsi ? v.name : v.nameAscii).c_str());
   }
   if (Has(font, &F::bold)) AddFlag(rPr, "w:b", v.bold != 0);
   if (Has(font, &F::italic)) AddFlag(rPr, "w:i", v.italic != 0);

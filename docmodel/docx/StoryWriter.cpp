@@ -112,7 +112,7 @@ class Writer {
     pugi::xml_node pPr = node.append_child("w:pPr");
     const std::u16string& style = p.style.empty() ? styles_.defaultStyle : p.style;
     if (const auto id = styles_.ids->find(style); id != styles_.ids->end()) AddValue(pPr, "w:pStyle", id->second);
-    WriteParagraphProperties(pPr, p.format, CharacterSize(p, style));
+    WriteParagraphProperties(pPr, p.format, CharacterSize(p, style), styles_.lineUnit);
     if (!p.runs.empty() && p.runs.back().font.mask != 0) WriteRunProperties(pPr.append_child("w:rPr"), p.runs.back().font);
     return pPr;
   }

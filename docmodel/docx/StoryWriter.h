@@ -16,6 +16,7 @@ struct StoryStyles {
   const std::map<std::u16string, std::string>* ids;  // style name -> id
   std::u16string defaultStyle;                       // for paragraphs whose style is empty
   const std::vector<StyleSnapshot>* styles;          // for the font size behind indents in characters
+  float lineUnit;                                    // points of one line unit of spacing
 };
 
 // Appends the paragraphs to `container`. `pageNumber` is null for the main story. `fitId` numbers

@@ -138,7 +138,7 @@ std::map<std::u16string, std::string> AssignIds(const std::vector<StyleSnapshot>
   return ids;
 }
 
-void WriteStyle(pugi::xml_node root, const StyleSnapshot& style, const std::string& id) {
+void WriteStyle(pugi::xml_node root, const StyleSnapshot& style, const std::string& id, float lineUnit) {
   pugi::xml_node node = root.append_child("w:style");
   node.append_attribute("w:type").set_value(style.type == 2 ? "character" : "paragraph");
   if (style.name == kNormalStyle) node.append_attribute("w:default").set_value("1");
@@ -148,7 +148,7 @@ void WriteStyle(pugi::xml_node root, const StyleSnapshot& style, const std::stri
     if (style.name == builtIn.name) wordName = builtIn.wordName;
   AddValue(node, "w:name", wordName);
   node.append_child("w:qFormat");
-  if (style.type != 2) WriteParagraphProperties(node.append_child("w:pPr"), FormatOverride{kAllFields, style.format}, style.font.size);
+  if (style.type != 2) WriteParagraphProperties(node.append_child("w:pPr"), FormatOverride{kAllFields, style.format}, style.font.size, lineUnit);
   WriteRunProperties(node.append_child("w:rPr"), FontOverride{kAllFields, style.font});
 }
 
@@ -217,7 +217,7 @@ void NoteStylesInUse(const StyleSheet& sheet, const DocumentContent& content, co
 }
 
 std::map<std::u16string, std::string> WriteStyles(pugi::xml_document& styles, const std::vector<StyleSnapshot>& paragraphStyles,
-                                                  const std::map<std::u16string, std::string>& ids) {
+                                                  const std::map<std::u16string, std::string>& ids, float lineUnit) {
   if (!styles.document_element()) StartStylesPart(styles);
   pugi::xml_node root = styles.document_element();
   std::set<std::string> taken;
@@ -230,7 +230,7 @@ std::map<std::u16string, std::string> WriteStyles(pugi::xml_document& styles, co
   const auto written = AssignIds(paragraphStyles, ids, taken);
   std::set<std::string> present;
   for (const auto& style : paragraphStyles) {
-    WriteStyle(root, style, written.at(style.name));
+    WriteStyle(root, style, written.at(style.name), lineUnit);
     present.insert(written.at(style.name));
   }
   // Character styles linked to a paragraph style that is gone lose the link.

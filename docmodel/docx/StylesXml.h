@@ -41,8 +41,9 @@ StyleSheet ReadStyles(const pugi::xml_document* styles, Notes& notes);
 
 // Replaces the paragraph styles of `styles` (a styles part, or an empty document for a new file)
 // by `paragraphStyles`, keeping its other styles and defaults. `ids` gives the ids of styles read
-// from the file; other styles get new ones. Returns the id written for each style name.
+// from the file; other styles get new ones. Returns the id written for each style name. Spacing
+// in line units also gets its points, `lineUnit` each.
 std::map<std::u16string, std::string> WriteStyles(pugi::xml_document& styles, const std::vector<StyleSnapshot>& paragraphStyles,
-                                                  const std::map<std::u16string, std::string>& ids);
+                                                  const std::map<std::u16string, std::string>& ids, float lineUnit);
 
 }  // namespace docmodel::docx

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "docmodel/DocumentStore.h"
+#include "docmodel/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
@@ -173,7 +174,7 @@ class FileWriter {
   std::map<std::u16string, std::string> Styles() {
     const std::string name = TargetOf("styles", "word/styles.xml");
     pugi::xml_document styles = PartOrNothing(parts_, name, "w:styles");
-    const auto ids = WriteStyles(styles, styles_, styleIds_);
+    const auto ids = WriteStyles(styles, styles_, styleIds_, LineUnit(content_.pageSetup));
     parts_[name] = PrintPart(styles);
     Override(name, "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
     return ids;
@@ -195,10 +196,23 @@ class FileWriter {
     pugi::xml_document part;
     pugi::xml_node root = StartRoot(part, kind.root);
     const std::string where = std::string("the ") + kSlotNames[slot] + " " + kind.kind;
-    WriteStory(root, story.paragraphs, {&ids, kind.style, &styles_}, {}, &story.pageNumbers, fitId_, where);
+    // Headers and footers do not snap to the document grid: their line unit is a plain line.
+    const PageNumberValues numbers = OnItsSide(story.pageNumbers, slot);
+    WriteStory(root, story.paragraphs, {&ids, kind.style, &styles_, static_cast<float>(kLineUnitWithoutGrid)}, {}, &numbers, fitId_,
+               where);
     parts_[name] = PrintPart(part);
     Override(name, (std::string("application/vnd.openxmlformats-officedocument.wordprocessingml.") + kind.kind + "+xml").c_str());
     return {kind.element, kSlots[slot], AddRelationship(kind.kind, file)};
+  }
+
+  // With odd and even pages apart, a number inside (toward the binding) or outside stands on a
+  // fixed side of each page: inside is left on odd pages (the first page too) and right on even
+  // ones. Written so, Word and LibreOffice put it where docmodel does, mirrored margins or not.
+  PageNumberValues OnItsSide(PageNumberValues numbers, std::size_t slot) const {
+    if (content_.pageSetup.oddAndEvenPagesHeaderFooter == 0 || (numbers.alignment != 3 && numbers.alignment != 4)) return numbers;
+    const bool even = slot == 2;
+    numbers.alignment = (numbers.alignment == 3) == even ? 2 : 0;
+    return numbers;
   }
 
   void Document(const std::map<std::u16string, std::string>& ids, const std::vector<StoryReference>& references) {
@@ -213,7 +227,8 @@ class FileWriter {
     for (pugi::xml_node kept : original.document_element().children())
       if (std::string_view(kept.name()) != "w:body") root.append_copy(kept);
     pugi::xml_node body = root.append_child("w:body");
-    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_}, content_.bookmarks, nullptr, fitId_, "the main text");
+    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_, LineUnit(content_.pageSetup)}, content_.bookmarks, nullptr, fitId_,
+               "the main text");
     WriteSection(body.append_child("w:sectPr"), content_.pageSetup, SectionNumbering(content_), NormalSize(styles_), references,
                  original.document_element().child("w:body").child("w:sectPr"));
     parts_[main_] = PrintPart(document);

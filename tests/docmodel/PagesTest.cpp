@@ -109,3 +109,32 @@ TEST(Pages, GoToByPageSelectsThePageStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Word's East Asian switches are ParagraphFormat members of a style: read as on, and a put
+// changes where lines break.
+TEST(Pages, TypographySwitchesOfAStyleChangeTheLines) {
+  struct Case {
+    automation::DispId member;
+    std::string text;  // 39 ideographs of 10.5 points fill a line of the default page
+    int linesOn, linesOff;
+  };
+  std::string ideographs;
+  for (int i = 0; i < 39; ++i) ideographs += "字";
+  // The comma hangs after 39 ideographs; 37 and "12345" fit only without the space before digits.
+  for (const Case& c : {Case{disp::paragraphFormat::HangingPunctuation, ideographs + "，", 1, 2},
+                        Case{disp::paragraphFormat::AddSpaceBetweenFarEastAndDigit, ideographs.substr(0, 37 * 3) + "12345", 2, 1}}) {
+    SCOPED_TRACE(c.member);
+    Doc doc(c.text);
+    const auto format = doc.document.Get<AutomationObject>(disp::document::Styles)
+                            .Call<AutomationObject>(disp::styles::Item, {Variant::ByRef(Variant::Int(-1))})
+                            .Get<AutomationObject>(disp::style::ParagraphFormat);
+    EXPECT_EQ(format.Get<int>(c.member), -1);
+    EXPECT_EQ(doc.View().Pages()[0].lines.size(), static_cast<std::size_t>(c.linesOn));
+    format.Put(c.member, Variant::I4(0));
+    EXPECT_EQ(doc.View().Pages()[0].lines.size(), static_cast<std::size_t>(c.linesOff));
+  }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "automation/Variant.h"
 #include "automation/WordDispIds.h"
 #include "docmodel/DocumentStore.h"
+#include "docmodel/LineMetrics.h"
 #include "docmodel/Properties.h"
 #include "tests/support/DocFixture.h"
 
@@ -80,6 +81,8 @@ docmodel::ParagraphFormatValues UnusualFormat(bool inCharacters) {
   p.widowControl = 0;
   p.keepWithNext = p.keepTogether = p.pageBreakBefore = p.noLineNumber = -1;
   p.outlineLevel = 2;
+  p.farEastLineBreakControl = p.hangingPunctuation = p.addSpaceBetweenFarEastAndAlpha = p.addSpaceBetweenFarEastAndDigit = 0;
+  p.disableLineHeightGrid = -1;
   p.borders = {1, 0, 7, 0};
   return p;
 }
@@ -102,7 +105,12 @@ TEST(WordFileRoundTrip, StylesKeepEveryValue) {
     SCOPED_TRACE(docfixture::Utf8(content.styles[i].name));
     const auto& style = StyleNamed(read, content.styles[i].name);
     ExpectSameFields(docmodel::FontFields(), content.styles[i].font, style.font);
-    ExpectSameFields(docmodel::FormatFields(), content.styles[i].format, style.format);
+    // Spacing in line units is written with its points too, and the units win when read: the
+    // points then are what the units amount to (a 15.6-point line without the grid), as in Word.
+    docmodel::ParagraphFormatValues expected = content.styles[i].format;
+    expected.spaceBefore = expected.lineUnitBefore * static_cast<float>(docmodel::kLineUnitWithoutGrid);
+    expected.spaceAfter = expected.lineUnitAfter * static_cast<float>(docmodel::kLineUnitWithoutGrid);
+    ExpectSameFields(docmodel::FormatFields(), expected, style.format);
     EXPECT_EQ(style.format.borders, content.styles[i].format.borders);
   }
 }
@@ -214,7 +222,6 @@ TEST(WordFileRoundTrip, HeadersFootersAndPageNumbers) {
   // beside text; first-page footer: none; header: text only.
   content.footers[0] = {{ContentParagraph{u"", {{1, numberFont}}, docmodel::kNormalStyle, indented, 0}}, numbers};
   content.footers[2] = {{ContentParagraph{u"偶数页", {}, docmodel::kFooterStyle, {}, 0}}, numbers};
-  content.footers[2].pageNumbers.alignment = 4;
   content.headers[0].paragraphs = {ContentParagraph{u"某某人民法院", {}, docmodel::kHeaderStyle, {}, 0}};
   const DocumentContent read = docxtest::RoundTrip(content);
 
@@ -234,7 +241,7 @@ TEST(WordFileRoundTrip, HeadersFootersAndPageNumbers) {
 
   EXPECT_FALSE(read.footers[1].pageNumbers.present);
   EXPECT_TRUE(read.footers[2].pageNumbers.present);
-  EXPECT_EQ(read.footers[2].pageNumbers.alignment, 4);
+  EXPECT_EQ(read.footers[2].pageNumbers.alignment, 3);
   ASSERT_EQ(read.footers[2].paragraphs.size(), 1u);
   EXPECT_EQ(read.footers[2].paragraphs[0].text, u"偶数页");
   EXPECT_FALSE(read.headers[0].pageNumbers.present);

@@ -23,13 +23,16 @@ struct BreakCase {
   const char* name;
   std::u16string text;
   std::vector<std::string> lines;
+  int hangingPunctuation = -1, lineBreakRules = -1;  // the paragraph's switches, on by default
 };
 
 class LineBreaks : public ::testing::TestWithParam<BreakCase> {};
 
 TEST_P(LineBreaks, FillTheTextWidth) {
   Story story;
-  story.Add(GetParam().text);
+  auto& paragraph = story.Add(GetParam().text);
+  paragraph.format.hangingPunctuation = GetParam().hangingPunctuation;
+  paragraph.format.farEastLineBreakControl = GetParam().lineBreakRules;
   EXPECT_EQ(LineTexts(story.Layout()), GetParam().lines);
 }
 
@@ -50,19 +53,35 @@ INSTANTIATE_TEST_SUITE_P(
                   u"一二三四五六七八九\U00020000\U00020001", {"一二三四五六七八九\U00020000", "\U00020001"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// No closing or pause mark starts a line and no opening mark ends one: the character before
-// the break goes along to the next line.
+// Without hanging punctuation, no closing or pause mark starts a line and no opening mark ends
+// one: the character before the break goes along to the next line.
 INSTANTIATE_TEST_SUITE_P(
     LineStartAndEndRules, LineBreaks,
     ::testing::Values(
-        BreakCase{"CommaTakesTheLastIdeographAlong", u"一二三四五六七八九十，甲", {"一二三四五六七八九", "十，甲"}},
-        BreakCase{"TwoClosingMarksCarryOneIdeograph", u"一二三四五六七八九十。”", {"一二三四五六七八九", "十。”"}},
-        BreakCase{"HalfWidthClosingMarkToo", u"一二三四五六七八九十)", {"一二三四五六七八九", "十)"}},
-        BreakCase{"OpeningMarkMovesToTheNextLine", u"一二三四五六七八九（十）", {"一二三四五六七八九", "（十）"}},
-        BreakCase{"OpeningThenClosingCarriesOneMore", u"一二三四五六七八“十”。", {"一二三四五六七八", "“十”。"}},
+        BreakCase{"CommaTakesTheLastIdeographAlong", u"一二三四五六七八九十，甲", {"一二三四五六七八九", "十，甲"}, 0},
+        BreakCase{"TwoClosingMarksCarryOneIdeograph", u"一二三四五六七八九十。”", {"一二三四五六七八九", "十。”"}, 0},
+        BreakCase{"HalfWidthClosingMarkToo", u"一二三四五六七八九十)", {"一二三四五六七八九", "十)"}, 0},
+        BreakCase{"OpeningMarkMovesToTheNextLine", u"一二三四五六七八九（十）", {"一二三四五六七八九", "（十）"}, 0},
+        BreakCase{"OpeningThenClosingCarriesOneMore", u"一二三四五六七八“十”。", {"一二三四五六七八", "“十”。"}, 0},
         BreakCase{"ClosingAfterAnOpeningStillBreaksBeforeTheOpening", u"一二三四五六七八九【】",
-                  {"一二三四五六七八九", "【】"}},
-        BreakCase{"OnlyClosingMarksBreakWhereTheyOverflow", u"，，，，，，，，，，，", {"，，，，，，，，，，", "，"}}),
+                  {"一二三四五六七八九", "【】"}, 0},
+        BreakCase{"OnlyClosingMarksBreakWhereTheyOverflow", u"，，，，，，，，，，，", {"，，，，，，，，，，", "，"}, 0},
+        BreakCase{"SignsOfWordsListsToo", u"一二三四五六七八九十％", {"一二三四五六七八九", "十％"}, 0},
+        BreakCase{"RulesOffBreakAnywhere", u"一二三四五六七八九十，甲", {"一二三四五六七八九十", "，甲"}, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With hanging punctuation (the default), one pause mark (、。，．) stands past the right indent
+// instead of taking the character before it along; closing marks, signs and a second mark do not
+// hang.
+INSTANTIATE_TEST_SUITE_P(
+    HangingPunctuation, LineBreaks,
+    ::testing::Values(
+        BreakCase{"CommaHangs", u"一二三四五六七八九十，甲", {"一二三四五六七八九十，", "甲"}},
+        BreakCase{"FullStopHangs", u"一二三四五六七八九十。甲", {"一二三四五六七八九十。", "甲"}},
+        BreakCase{"ClosingBracketDoesNotHang", u"一二三四五六七八九十）", {"一二三四五六七八九", "十）"}},
+        BreakCase{"OnlyOneMarkHangs", u"一二三四五六七八九十。”", {"一二三四五六七八九", "十。”"}},
+        BreakCase{"PercentSignDoesNotHang", u"一二三四五六七八九十％", {"一二三四五六七八九", "十％"}},
+        BreakCase{"AMarkThatFitsDoesNotHang", u"一二三四五六七八九，十", {"一二三四五六七八九，", "十"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineBreaking, CharacterSpacingAndScalingChangeHowManyCharactersFit) {

@@ -24,13 +24,9 @@ struct KnownDifference {
   int libreOfficePages;
   const char* reason;
 };
-const std::map<std::string, KnownDifference> kKnownDifferences = {
-    {"appellate-judgment",
-     {4, "LibreOffice shows no space before in line units (w:beforeLines: the court name, title, case number and "
-         "first party take 62.4 points less on page 1) and, in its fallback font, gives the 14-point footer and the "
-         "header less height, so its pages hold 23 lines of 26 points where docmodel's hold 22 (597.55 points of "
-         "room); the signature block then fits on page 4"}},
-};
+// None at present: with line units written as points too, LibreOffice breaks the samples' pages
+// where docmodel does.
+const std::map<std::string, KnownDifference> kKnownDifferences = {};
 
 bool OnPath(const std::string& program) { return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0; }
 

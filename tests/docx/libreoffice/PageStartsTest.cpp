@@ -1,0 +1,301 @@
+// LibreOffice breaks the pages of the formatted samples where docmodel does: each paragraph
+// starts on the same page, for the bundled samples as they are and with their body repeated to
+// a long judgment. A fontconfig file of the test maps the Chinese fonts (宋体, 仿宋_GB2312, ...)
+// to WenQuanYi Zen Hei Mono, whose ideographs are one em and Latin letters half an em wide as
+// in those fonts and in docmodel; the Latin fonts fall back to their metric-compatible twins
+// (Liberation), whose widths docmodel's table holds. A single line's height is still the font's
+// own in LibreOffice (WenQuanYi's is about one em) where Word gives 宋体 and 仿宋 1.3 em, as
+// docmodel does: so before the file is written, every single-spaced paragraph (the headers' and
+// footers' among them) gets exactly the line height docmodel gives it, and the test checks that
+// docmodel's pages did not change. LibreOffice lets no punctuation hang past the right indent:
+// the cases compare its pages with docmodel's laid out without hanging punctuation, but one,
+// which shows how the two differ. So only the layout rules can differ. Where LibreOffice is
+// known to differ from Word, the case says how and shows both results. One soffice run converts
+// every file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "WordFiles.h"
+#include "automation/WordDispIds.h"
+#include "docmodel/DocumentImport.h"
+#include "docmodel/DocumentStore.h"
+#include "docmodel/LineMetrics.h"
+#include "docmodel/Properties.h"
+#include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/ParameterFiles.h"
+#include "tools/quorin-format/SegmentPlan.h"
+#include "unicode/Utf.h"
+
+namespace {
+
+using tools::testing::ScratchFolder;
+
+struct Case {
+  std::string name;
+  const char* sample;
+  const char* otherinfo = nullptr;  // an example placement-rules file
+  bool longBody = false;            // the body repeated until docmodel lays out 10 pages or more
+  bool grid = false;                // the court's document grid: 28 characters a line, 22 lines a page
+  const char* libreOfficeDiffers = nullptr;  // how LibreOffice is known to differ from Word here
+  bool hanging = false;             // keep Word's hanging punctuation, which LibreOffice does not do
+};
+
+const Case kCases[] = {
+    {"civil-judgment", "civil-judgment"},
+    {"appellate-judgment", "appellate-judgment"},
+    {"ruling", "ruling"},
+    {"mediation", "mediation"},
+    {"appellate-with-note", "appellate-judgment", "otherinfo-note.txt"},
+    {"civil-judgment-long", "civil-judgment", nullptr, true},
+    {"appellate-judgment-long", "appellate-judgment", nullptr, true},
+    {"ruling-long", "ruling", nullptr, true},
+    {"mediation-long", "mediation", nullptr, true},
+    {"appellate-on-the-grid", "appellate-judgment", nullptr, false, true,
+     "LibreOffice gives each 16-point character two cells of the 14.98-point character pitch (14 characters a line) "
+     "where Word narrows it to one (28 a line), and it snaps exactly-spaced lines to the document's line grid (each "
+     "28-point line takes a whole 31.8-point pitch), which Word does not; docmodel follows Word, so LibreOffice needs "
+     "more pages"},
+    {"appellate-hanging", "appellate-judgment", nullptr, false, false,
+     "LibreOffice lets no punctuation hang past the right indent; Word (and docmodel) let a pause mark (、。，．) "
+     "hang, so a line can hold one character more. The other cases compare with docmodel's pages without hanging",
+     true},
+};
+
+constexpr char kMappedFont[] = "WenQuanYi Zen Hei Mono";
+
+// Every family named like a Chinese font (宋 仿 黑 楷 隶 魏 圆 in its name) is the mapped font.
+std::string FontMapping() {
+  std::string conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                     "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n";
+  for (const char* part : {"宋", "仿", "黑", "楷", "隶", "魏", "圆"})
+    conf += std::string("  <match target=\"pattern\"><test name=\"family\" compare=\"contains\"><string>") + part +
+            "</string></test><edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>" + kMappedFont +
+            "</string></edit></match>\n";
+  return conf + "</fontconfig>\n";
+}
+
+bool OnPath(const std::string& program) { return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string Output(const std::string& command, const ScratchFolder& folder) {
+  const std::string out = folder / ".out";
+  EXPECT_EQ(std::system((command + " >" + out + " 2>&1").c_str()), 0) << command << "\n" << tools::testing::ReadFile(out);
+  return tools::testing::ReadFile(out);
+}
+
+std::u16string WithoutBlanks(const std::u16string& text) {
+  std::u16string kept;
+  for (char16_t c : text)
+    if (c != u' ' && c != u'\u3000' && c != u'\t' && c != u'\v' && c != u'\f') kept += c;
+  return kept;
+}
+
+// The PDF's text without blanks and without lines that are only a page number, and where each
+// page starts in it.
+struct PdfPages {
+  std::u16string text;
+  std::vector<std::size_t> starts;
+  int PageAt(std::size_t offset) const { return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()); }
+};
+
+PdfPages PagesOf(const std::string& pdf, const ScratchFolder& folder) {
+  const std::string text = Output("pdftotext -layout -enc UTF-8 '" + pdf + "' -", folder);
+  PdfPages pages;
+  pages.starts.push_back(0);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find_first_of("\n\f", start), text.size());
+    const std::string line = text.substr(start, end - start);
+    if (line.find_first_not_of("0123456789 ") != std::string::npos) pages.text += WithoutBlanks(unicode::FromUtf8(line));
+    if (end < text.size() && text[end] == '\f' && end + 1 < text.size()) pages.starts.push_back(pages.text.size());
+    start = end + 1;
+  }
+  return pages;
+}
+
+// The sample with its body (the middle third of its paragraphs) written `times` times.
+docmodel::docx::WordFile Lengthened(docmodel::docx::WordFile file, int times) {
+  auto& paragraphs = file.content.paragraphs;
+  const std::size_t from = paragraphs.size() / 3, to = paragraphs.size() * 2 / 3;
+  const std::vector<docmodel::ContentParagraph> body(paragraphs.begin() + from, paragraphs.begin() + to);
+  for (int i = 1; i < times; ++i) paragraphs.insert(paragraphs.begin() + to, body.begin(), body.end());
+  return file;
+}
+
+tools::RunParameters ParametersOf(const Case& c) {
+  tools::RunParameters parameters =
+      tools::ReadRunParameters({}, {}, c.otherinfo ? std::optional<std::string>(tools::testing::Example(c.otherinfo)) : std::nullopt);
+  if (c.grid) {
+    const std::u16string off = u"|0|24|17|仿宋_GB2312|0|0|16|", on = u"|1|28|22|仿宋_GB2312|0|0|16|";
+    const auto at = parameters.pageinfo.find(off);
+    EXPECT_NE(at, std::u16string::npos) << "the built-in page list changed";
+    if (at != std::u16string::npos) parameters.pageinfo.replace(at, off.size(), on);
+  }
+  return parameters;
+}
+
+tools::FormattedDocument Format(const docmodel::docx::WordFile& file, const tools::RunParameters& parameters) {
+  std::vector<std::u16string> texts;
+  for (const auto& paragraph : file.content.paragraphs) texts.push_back(paragraph.text);
+  return tools::FormatDocument(file.content, tools::PlanSegments(texts, std::nullopt, parameters.otherinfo).seginfo,
+                               parameters, docmodel::HostProfile::Word);
+}
+
+// Gives the single-spaced paragraphs of `paragraphs` exactly their single line height in
+// docmodel: kLineFactor times their largest font size.
+void PinSingleLines(std::vector<docmodel::ContentParagraph>& paragraphs, const std::vector<docmodel::StyleSnapshot>& styles,
+                    const std::u16string& defaultStyle) {
+  static const std::uint32_t kSize = 1u << docmodel::FieldIndex(docmodel::FontFields(), automation::disp::font::Size);
+  static const std::uint32_t kRule = 1u << docmodel::FieldIndex(docmodel::FormatFields(), automation::disp::paragraphFormat::LineSpacingRule);
+  static const std::uint32_t kSpacing = 1u << docmodel::FieldIndex(docmodel::FormatFields(), automation::disp::paragraphFormat::LineSpacing);
+  for (auto& paragraph : paragraphs) {
+    const std::u16string& name = paragraph.style.empty() ? defaultStyle : paragraph.style;
+    const auto style = std::find_if(styles.begin(), styles.end(), [&](const auto& s) { return s.name == name; });
+    if (style == styles.end()) continue;
+    const auto format = docmodel::OverlayFormat(style->format, paragraph.format.mask, paragraph.format.values);
+    if (format.lineSpacingRule != 0) continue;
+    float largest = paragraph.runs.empty() ? style->font.size : 0;
+    for (const auto& run : paragraph.runs) largest = std::max(largest, (run.font.mask & kSize) ? run.font.values.size : style->font.size);
+    paragraph.format.mask |= kRule | kSpacing;
+    paragraph.format.values.lineSpacingRule = 4;
+    paragraph.format.values.lineSpacing = static_cast<float>(docmodel::kLineFactor * largest);
+  }
+}
+
+void PinSingleLines(docmodel::DocumentContent& content) {
+  const bool lineGrid = content.pageSetup.layoutMode == 1 || content.pageSetup.layoutMode == 2;
+  if (!lineGrid) PinSingleLines(content.paragraphs, content.styles, docmodel::kNormalStyle);  // grid lines snap; exact ones do not
+  for (auto& story : content.headers) PinSingleLines(story.paragraphs, content.styles, docmodel::kHeaderStyle);
+  for (auto& story : content.footers) PinSingleLines(story.paragraphs, content.styles, docmodel::kFooterStyle);
+}
+
+struct Laid {
+  int pages = 0;
+  std::vector<docmodel::ParagraphSnapshot> paragraphs;
+};
+
+Laid Write(const Case& c, const ScratchFolder& folder) {
+  const auto text = tools::ReadDocument(tools::testing::Example(std::string(c.sample) + ".txt"));
+  const tools::RunParameters parameters = ParametersOf(c);
+  for (int times = 1;; ++times) {
+    const auto file = Lengthened(text, times);
+    const auto formatted = Format(file, parameters);
+    const auto view = formatted.wordProcessor->View(formatted.document);
+    if (c.longBody && view.PageCount() < 10 && times < 30) continue;
+    docmodel::DocumentContent content = docmodel::ContentOf(*formatted.wordProcessor, formatted.document);
+    PinSingleLines(content);
+    {
+      docmodel::WordProcessor word;
+      const auto pinned = word.View(docmodel::OpenContent(word, content));
+      EXPECT_EQ(pinned.PageCount(), view.PageCount()) << c.name << ": pinning the single lines changed docmodel's pages";
+      for (int i = 1; i <= view.ParagraphCount(); ++i)
+        EXPECT_EQ(pinned.Paragraph(i).page, view.Paragraph(i).page) << c.name << ": pinning moved paragraph " << i;
+    }
+    docmodel::WordProcessor word;
+    tools::SaveDocument(folder / (c.name + ".docx"), word, docmodel::OpenContent(word, content), &file);
+    // The file keeps Word's hanging punctuation; LibreOffice breaks it as docmodel does without.
+    if (!c.hanging)
+      for (auto& style : content.styles) style.format.hangingPunctuation = 0;
+    docmodel::WordProcessor compared;
+    const auto laidOut = compared.View(docmodel::OpenContent(compared, content));
+    Laid laid{laidOut.PageCount(), {}};
+    for (int i = 1; i <= laidOut.ParagraphCount(); ++i) laid.paragraphs.push_back(laidOut.Paragraph(i));
+    return laid;
+  }
+}
+
+// Page by page, the numbers of the paragraphs starting there ("1-12 / 13-16 / ..."); paragraphs
+// without text other than digits (LibreOffice's page shows nothing to find) are left out.
+std::string Starts(const std::vector<int>& pages, const std::vector<int>& numbers) {
+  std::string shown;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i == 0 || pages[i] != pages[i - 1]) shown += (i == 0 ? "" : " / ") + std::to_string(pages[i]) + ": ";
+    else shown += ",";
+    shown += std::to_string(numbers[i]);
+  }
+  return shown;
+}
+
+TEST(LibreOffice, StartsEveryParagraphOfTheSamplesOnDocmodelsPage) {
+  if (!OnPath("soffice") || !OnPath("pdftotext") || !OnPath("pdfinfo"))
+    GTEST_SKIP() << "soffice, pdfinfo or pdftotext is not installed (Debian: libreoffice-writer-nogui, poppler-utils)";
+  if (std::system((std::string("fc-list | grep -q '") + kMappedFont + "'").c_str()) != 0)
+    GTEST_SKIP() << kMappedFont << " is not installed (Debian: fonts-wqy-zenhei)";
+  ScratchFolder folder;
+  folder.Write("fonts.conf", FontMapping());
+  std::vector<Laid> laid;
+  std::string files;
+  for (const Case& c : kCases) {
+    laid.push_back(Write(c, folder));
+    files += " '" + folder / (c.name + ".docx") + "'";
+  }
+  Output("FONTCONFIG_FILE='" + folder / "fonts.conf" + "' timeout 280 soffice -env:UserInstallation=file://" + folder / "profile" + " --headless --convert-to pdf --outdir '" +
+             folder / "pdf" + "'" + files,
+         folder);
+  for (std::size_t k = 0; k < std::size(kCases); ++k) {
+    const Case& c = kCases[k];
+    SCOPED_TRACE(c.name);
+    const std::string pdf = folder / ("pdf/" + c.name + ".pdf");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const PdfPages pages = PagesOf(pdf, folder);
+    std::vector<int> docmodelPages, libreOfficePages, numbers;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < laid[k].paragraphs.size(); ++i) {
+      const auto& paragraph = laid[k].paragraphs[i];
+      const std::u16string wanted = WithoutBlanks(paragraph.text);
+      if (wanted.find_first_not_of(u"0123456789") == std::u16string::npos) continue;
+      const auto found = pages.text.find(wanted, at);
+      if (found == std::u16string::npos) {
+        // Where LibreOffice lays out differently, pdftotext may split a line's text apart.
+        if (c.libreOfficeDiffers) continue;
+        ADD_FAILURE() << "paragraph " << i + 1 << " is not in the PDF after the ones before it: " << unicode::ToUtf8(paragraph.text);
+        break;
+      }
+      at = found + wanted.size();
+      numbers.push_back(static_cast<int>(i) + 1);
+      docmodelPages.push_back(paragraph.page);
+      libreOfficePages.push_back(pages.PageAt(found));
+    }
+    const int libreOfficeCount = static_cast<int>(pages.starts.size());
+    if (c.libreOfficeDiffers) {
+      std::cout << c.name << ": " << c.libreOfficeDiffers << ".\n  docmodel (" << laid[k].pages << " pages): "
+                << Starts(docmodelPages, numbers) << "\n  LibreOffice (" << libreOfficeCount << " pages): "
+                << Starts(libreOfficePages, numbers) << "\n";
+      EXPECT_GE(libreOfficeCount, laid[k].pages) << c.libreOfficeDiffers;
+      continue;
+    }
+    EXPECT_EQ(libreOfficeCount, laid[k].pages);
+    // LibreOffice moves a paragraph that keeps with the next one whole to the next page; Word
+    // (and docmodel) split it there and keep only its last line (two with widow control) with
+    // the next paragraph. Such a paragraph may start a page later in LibreOffice; none other.
+    std::string movedWhole;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      const auto number = static_cast<std::size_t>(numbers[i]);
+      const bool split = number < laid[k].paragraphs.size() && laid[k].paragraphs[number].page == docmodelPages[i] + 1;
+      if (laid[k].paragraphs[number - 1].format.keepWithNext != 0 && split && libreOfficePages[i] == docmodelPages[i] + 1) {
+        movedWhole += " " + std::to_string(number);
+        libreOfficePages[i] = docmodelPages[i];
+      }
+    }
+    if (!movedWhole.empty())
+      std::cout << c.name << ": LibreOffice moves the keep-with-next paragraphs" << movedWhole
+                << " whole to the next page, where Word and docmodel split them\n";
+    EXPECT_EQ(Starts(libreOfficePages, numbers), Starts(docmodelPages, numbers)) << "LibreOffice's page starts, then docmodel's";
+    if (c.otherinfo) {
+      // The note stands on a page of its own, after the last paragraph of body text.
+      int lastBody = 0, note = 0;
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto& paragraph = laid[k].paragraphs[static_cast<std::size_t>(numbers[i] - 1)];
+        if (paragraph.style.rfind(u"quorinWritContent", 0) == 0) lastBody = libreOfficePages[i];
+        if (paragraph.text == u"（此页无正文）") note = libreOfficePages[i];
+      }
+      EXPECT_GT(note, lastBody) << "the note shares a page with body text";
+    }
+  }
+}
+
+}  // namespace
