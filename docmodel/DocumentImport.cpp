@@ -43,7 +43,7 @@ void FillStory(DocumentStore& store, Story& story, const std::vector<ContentPara
     target.props.style = source.style.empty() ? defaultStyle : source.style;
     if (!store.FindStyle(target.props.style))
       throw Fault(at + " has the style " + unicode::Quoted(target.props.style) + ", which the document lacks");
-    target.props.format = source.format;
+    target.props.format = story.Formats().Intern(source.format);
     target.props.fitTextWidth = source.fitTextWidth;
     target.props.tableDepth = source.tableDepth;
     target.props.mark = source.mark;
@@ -115,7 +115,7 @@ std::vector<ContentParagraph> ParagraphsOf(const Story& story) {
     ContentParagraph p;
     p.text = record.text;
     p.style = record.props.style;
-    p.format = record.props.format;
+    p.format = story.Formats().Get(record.props.format);
     p.fitTextWidth = record.props.fitTextWidth;
     p.tableDepth = record.props.tableDepth;
     p.mark = record.props.mark;

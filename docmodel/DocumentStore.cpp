@@ -166,7 +166,8 @@ bool DocumentStore::DeleteAroundTableMarks(StoryId id, int start, int end) {
 ParagraphFormatValues DocumentStore::EffectiveFormat(const Story& story, int paragraph) const {
   const auto& props = story.Paragraph(paragraph).props;
   const StyleRecord* style = FindStyle(props.style);
-  return OverlayFormat(style ? style->format : ParagraphFormatValues{}, props.format.mask, props.format.values);
+  const FormatOverride& direct = story.Formats().Get(props.format);
+  return OverlayFormat(style ? style->format : ParagraphFormatValues{}, direct.mask, direct.values);
 }
 
 FontValues DocumentStore::EffectiveFont(const Story& story, int offset) const {
@@ -186,7 +187,7 @@ void DocumentStore::ApplyStyle(Story& story, int start, int end, const std::u16s
   for (int i = first; i <= last; ++i) {
     auto& p = story.Paragraph(i);
     p.props.style = style;
-    p.props.format = {};
+    p.props.format = 0;
     p.runs.assign(1, FontRun{p.Length(), 0});
   }
   Changed();
@@ -392,7 +393,8 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
     out.text = p.text;
     out.start = story.ParagraphStart(i);
     out.fitTextWidth = p.props.fitTextWidth;
-    out.format = OverlayFormat(style ? style->format : ParagraphFormatValues{}, p.props.format.mask, p.props.format.values);
+    const FormatOverride& direct = story.Formats().Get(p.props.format);
+    out.format = OverlayFormat(style ? style->format : ParagraphFormatValues{}, direct.mask, direct.values);
     for (const auto& run : p.runs) {
       const FontOverride& direct = story.Fonts().Get(run.font);
       SizedRun sized{run.length, (direct.mask & kSizeBit) ? direct.values.size : styleFont.size,

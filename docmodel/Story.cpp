@@ -5,15 +5,6 @@
 
 namespace docmodel {
 
-int FontTable::Intern(const FontOverride& value) {
-  if (value.mask == 0) return 0;
-  // Documents hold few distinct direct formats; look back from the newest, the likeliest match.
-  for (std::size_t i = entries_.size(); i-- > 1;)
-    if (entries_[i] == value) return static_cast<int>(i);
-  entries_.push_back(value);
-  return static_cast<int>(entries_.size() - 1);
-}
-
 Span::Span(Story& story, int s, int e, bool drop) : dropWhenCovered(drop), story_(&story) {
   story.Register(*this);
   story.Attach(*this, s, e);
