@@ -43,8 +43,12 @@ void FillStory(DocumentStore& store, Story& story, const std::vector<ContentPara
     target.props.style = source.style.empty() ? defaultStyle : source.style;
     if (!store.FindStyle(target.props.style))
       throw Fault(at + " has the style " + unicode::Quoted(target.props.style) + ", which the document lacks");
-    target.props.format = source.format;
+    target.props.format = story.Formats().Intern(source.format);
     target.props.fitTextWidth = source.fitTextWidth;
+    target.props.tableDepth = source.tableDepth;
+    target.props.mark = source.mark;
+    target.props.tableMark = source.tableMark;
+    target.props.keptFormat = source.keptFormat;
     if (source.runs.empty()) continue;
     std::vector<FontRun> runs;
     int covered = 0;
@@ -94,6 +98,15 @@ void SetBookmarks(DocumentStore& store, const std::vector<BookmarkSnapshot>& boo
   }
 }
 
+void SetKept(DocumentStore& store, const std::vector<KeptSnapshot>& kept) {
+  for (const auto& k : kept) {
+    // A character stands before the final mark; a point may stand behind it, after the text.
+    const int last = store.Main().Length() - (k.kind == KeptKind::Character ? 2 : 0);
+    if (k.offset < 0 || k.offset > last) throw Fault("kept markup at " + std::to_string(k.offset) + " lies outside the text");
+    store.AddKept(k);
+  }
+}
+
 std::vector<ContentParagraph> ParagraphsOf(const Story& story) {
   std::vector<ContentParagraph> paragraphs;
   paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
@@ -102,8 +115,12 @@ std::vector<ContentParagraph> ParagraphsOf(const Story& story) {
     ContentParagraph p;
     p.text = record.text;
     p.style = record.props.style;
-    p.format = record.props.format;
+    p.format = story.Formats().Get(record.props.format);
     p.fitTextWidth = record.props.fitTextWidth;
+    p.tableDepth = record.props.tableDepth;
+    p.mark = record.props.mark;
+    p.tableMark = record.props.tableMark;
+    p.keptFormat = record.props.keptFormat;
     for (const auto& run : record.runs) p.runs.push_back({run.length, story.Fonts().Get(run.font)});
     paragraphs.push_back(std::move(p));
   }
@@ -123,6 +140,7 @@ std::shared_ptr<DocumentStore> NewDocumentOf(Host& host, const DocumentContent& 
     SetHeaderFooter(store, FooterId(i + 1), content.footers[static_cast<std::size_t>(i)], kFooterStyle, "footer " + n);
   }
   SetBookmarks(store, content.bookmarks);
+  SetKept(store, content.kept);
   store.PageSetup() = content.pageSetup;
   store.Changed();
   store.undoEntries = 0;
@@ -135,6 +153,7 @@ DocumentContent ContentOfStore(const DocumentStore& store) {
   content.paragraphs = ParagraphsOf(store.Main());
   for (const auto& name : view.StyleNames()) content.styles.push_back(*view.Style(name));
   content.bookmarks = view.Bookmarks();
+  content.kept = store.Kept();
   content.pageSetup = view.PageSetup();
   for (int i = 0; i < 3; ++i) {
     const auto slot = static_cast<std::size_t>(i);

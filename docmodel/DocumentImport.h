@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "automation/AutomationObject.h"
+#include "docmodel/KeptMarkup.h"
 #include "docmodel/Story.h"
 #include "docmodel/Values.h"
 #include "docmodel/WordProcessor.h"
@@ -23,11 +24,15 @@ struct ContentRun {
 };
 
 struct ContentParagraph {
-  std::u16string text;           // without the paragraph mark; no "\r"
-  std::vector<ContentRun> runs;  // cover text.size() + 1 characters, the mark last; empty: no direct font
-  std::u16string style;          // empty: the Normal style (the header or footer style in those stories)
-  FormatOverride format;         // direct paragraph formatting (border bits after the format fields)
+  std::u16string text{};         // without the paragraph mark; no "\r"
+  std::vector<ContentRun> runs{};  // cover text.size() + 1 characters, the mark last; empty: no direct font
+  std::u16string style{};        // empty: the Normal style (the header or footer style in those stories)
+  FormatOverride format{};       // direct paragraph formatting (border bits after the format fields)
   float fitTextWidth = 0;        // points; 0 none
+  int tableDepth = 0;            // 0 in the body, else the nesting of the table whose cell holds it
+  MarkKind mark = MarkKind::Paragraph;
+  std::shared_ptr<const TableMark> tableMark{};  // the cell's or row's properties its mark ends
+  std::shared_ptr<const std::string> keptFormat{};  // a <w:pPr> of what docmodel does not format (list numbering)
 };
 
 struct ContentHeaderFooter {
@@ -41,6 +46,7 @@ struct DocumentContent {
   // style's values, and built-in styles missing here keep their defaults.
   std::vector<StyleSnapshot> styles;
   std::vector<BookmarkSnapshot> bookmarks;  // offsets in the main story
+  std::vector<KeptSnapshot> kept;           // offsets in the main story, in document order
   PageSetupValues pageSetup;
   std::array<ContentHeaderFooter, 3> headers, footers;  // 1 primary, 2 first page, 3 even pages
 };
@@ -54,7 +60,8 @@ DocumentContent ContentOfStore(const DocumentStore& store);
 
 // A new document of `word` holding `content`, with an empty undo list. Throws
 // std::invalid_argument naming the fault when a paragraph names a style the content lacks, runs
-// do not cover their paragraph, a text holds a mark, or a bookmark is out of range or badly named.
+// do not cover their paragraph, a text holds a mark, a bookmark is out of range or badly named, or kept markup lies outside
+// the text.
 automation::AutomationObject OpenContent(WordProcessor& word, const DocumentContent& content);
 
 // Everything a document of `word` holds, in the form OpenContent takes (styles in the document's

@@ -47,7 +47,7 @@ class DocumentObject : public TableObject<DocumentObject> {
         Method(u"ComputeStatistics", d::ComputeStatistics, {Arg::Int, Arg::Any}, 1,
                [](Self& o, Args& args) { return Variant::I4(o.Statistic(args[0].ToInt32())); }),
         Method(u"UndoClear", d::UndoClear, [](Self& o, Args&) { o.store_->undoEntries = 0; return Variant(); }),
-        Method(u"AcceptAllRevisions", d::AcceptAllRevisions, [](Self& o, Args&) { o.store_->revisions = 0; return Variant(); }),
+        Method(u"AcceptAllRevisions", d::AcceptAllRevisions, [](Self& o, Args&) { o.store_->AcceptAllRevisions(); return Variant(); }),
         Get(u"Application", d::Application, [](Self& o) { return ObjectResult(MakeApplication(o.SharedHost())); }),
         Get(u"PageSetup", d::PageSetup, [](Self& o) { return ObjectResult(MakePageSetup(o.SharedHost(), o.store_)); }),
         Method(u"Range", d::Range, {Arg::Int, Arg::Int}, 0, [](Self& o, Args& args) { return o.Range(args); }),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "automation/WordDispIds.h"
+#include "docmodel/LineMetrics.h"
 #include "docmodel/Properties.h"
 #include "docmodel/WordErrors.h"
 #include "unicode/AsciiCase.h"
@@ -137,14 +138,36 @@ bool DocumentStore::Delete(StoryId id, int start, int end) {
     }
     return false;
   }
-  Replace(id, start, end, u"");
-  return true;
+  return DeleteAroundTableMarks(id, start, end);
+}
+
+// Word never deletes the marks that end a table's cells and rows: the text between them goes.
+bool DocumentStore::DeleteAroundTableMarks(StoryId id, int start, int end) {
+  const Story& story = StoryOf(id);
+  std::vector<std::pair<int, int>> pieces;
+  int from = start;
+  for (int i = story.ParagraphIndexAt(start); i < story.ParagraphCount(); ++i) {
+    const int mark = story.ParagraphEnd(i) - 1;
+    if (mark >= end) break;
+    if (mark < from || story.Paragraph(i).props.mark == MarkKind::Paragraph) continue;
+    pieces.emplace_back(from, mark);
+    from = mark + 1;
+  }
+  pieces.emplace_back(from, end);
+  bool deleted = false;
+  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+    if (piece->first >= piece->second) continue;
+    Replace(id, piece->first, piece->second, u"");
+    deleted = true;
+  }
+  return deleted;
 }
 
 ParagraphFormatValues DocumentStore::EffectiveFormat(const Story& story, int paragraph) const {
   const auto& props = story.Paragraph(paragraph).props;
   const StyleRecord* style = FindStyle(props.style);
-  return OverlayFormat(style ? style->format : ParagraphFormatValues{}, props.format.mask, props.format.values);
+  const FormatOverride& direct = story.Formats().Get(props.format);
+  return OverlayFormat(style ? style->format : ParagraphFormatValues{}, direct.mask, direct.values);
 }
 
 FontValues DocumentStore::EffectiveFont(const Story& story, int offset) const {
@@ -164,7 +187,7 @@ void DocumentStore::ApplyStyle(Story& story, int start, int end, const std::u16s
   for (int i = first; i <= last; ++i) {
     auto& p = story.Paragraph(i);
     p.props.style = style;
-    p.props.format = {};
+    p.props.format = 0;
     p.runs.assign(1, FontRun{p.Length(), 0});
   }
   Changed();
@@ -255,12 +278,99 @@ void DocumentStore::DeleteBookmark(const BookmarkRecord& bookmark) {
   if (at != bookmarks_.rend()) bookmarks_.erase(std::next(at).base());
 }
 
+void DocumentStore::AddKept(KeptSnapshot kept) {
+  if (kept.revision != Revision::None && kept.kind == KeptKind::Open) ++revisions;
+  kept_.push_back(std::make_unique<KeptRecord>(main_, std::move(kept)));
+}
+
+std::vector<KeptSnapshot> DocumentStore::Kept() const {
+  std::vector<KeptSnapshot> kept;
+  kept.reserve(kept_.size());
+  for (const auto& k : kept_) {
+    if (k->span.dropped) continue;
+    const int offset = k->kind == KeptKind::Character ? k->span.End() - 1 : k->span.Start();
+    if (k->kind == KeptKind::Character && (offset < 0 || main_.CharAt(offset) == u'\r')) continue;
+    kept.push_back({offset, k->kind, k->xml, k->revision, k->width, k->height});
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+  return kept;
+}
+
+// A deletion's text lies between its Open and its Close; Word drops it, and both revisions' marks.
+void DocumentStore::AcceptAllRevisions() {
+  std::vector<std::pair<int, int>> deleted;
+  std::vector<int> open;
+  const std::vector<KeptSnapshot> kept = Kept();
+  for (const auto& k : kept) {
+    if (k.kind == KeptKind::Open) open.push_back(k.revision == Revision::Deletion ? k.offset : -1);
+    if (k.kind != KeptKind::Close || open.empty()) continue;
+    if (open.back() >= 0 && k.offset > open.back()) deleted.emplace_back(open.back(), k.offset);
+    open.pop_back();
+  }
+  std::erase_if(kept_, [](const auto& k) { return k->revision != Revision::None; });
+  for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) DeleteAroundTableMarks({}, it->first, it->second);
+  revisions = 0;
+  Edited();
+}
+
 void DocumentStore::Select(StoryId id, int start, int end) {
   Story& story = StoryOf(id);
   start = std::clamp(start, 0, story.Length());
   end = std::clamp(end, start, story.Length());
   selectionStory = id;
   selection = std::make_unique<Span>(story, start, end);
+}
+
+namespace {
+
+SizedRun Piece(SizedRun run, int length) {
+  run.length = length;
+  return run;
+}
+
+}  // namespace
+
+std::multimap<int, std::pair<float, float>> DocumentStore::InlineObjects() const {
+  std::multimap<int, std::pair<float, float>> objects;
+  for (const auto& k : kept_)
+    if (k->kind == KeptKind::Character && k->width > 0 && !k->span.dropped) objects.insert({k->span.End() - 1, {k->width, k->height}});
+    else if (k->kind == KeptKind::Point && k->height > 0) objects.insert({k->span.Start(), {0.0f, k->height}});
+    else if (k->kind == KeptKind::Character && k->height > 0 && !k->span.dropped) objects.insert({k->span.End() - 1, {-1.0f, k->height}});
+  return objects;
+}
+
+// An inline picture's character is as wide as the picture, and its line as high as a font whose
+// single line holds the picture. A floating picture that text flows above and below pushes its
+// paragraph down by its height. A footnote's reference carries the height of its note.
+void DocumentStore::SizeObjects(LayoutParagraph& paragraph, const std::multimap<int, std::pair<float, float>>& objects) {
+  const int end = paragraph.start + static_cast<int>(paragraph.text.size());
+  auto object = objects.lower_bound(paragraph.start);
+  if (object == objects.end() || object->first > end) return;
+  std::vector<SizedRun> runs;
+  int at = paragraph.start;
+  for (const SizedRun& run : paragraph.runs) {
+    const int runEnd = at + run.length;
+    for (; object != objects.end() && object->first < runEnd; ++object) {
+      if (object->second.first == 0) {  // a floating picture above the text
+        paragraph.format.spaceBefore += object->second.second;
+        continue;
+      }
+      if (object->second.first < 0) {  // a footnote's reference
+        paragraph.notes.push_back({object->first - paragraph.start, object->second.second});
+        continue;
+      }
+      if (object->first > at) runs.push_back(Piece(run, object->first - at));
+      SizedRun picture;
+      picture.length = 1;
+      picture.fontSize = static_cast<float>(object->second.second / kLineFactor);
+      picture.objectWidth = object->second.first;
+      runs.push_back(picture);
+      at = object->first + 1;
+    }
+    if (runEnd > at) runs.push_back(Piece(run, runEnd - at));
+    at = runEnd;
+  }
+  paragraph.runs = std::move(runs);
 }
 
 std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& story) const {
@@ -273,6 +383,7 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
   static const std::uint32_t kBoldBit = 1u << FieldIndex(FontFields(), automation::disp::font::Bold);
   std::vector<LayoutParagraph> paragraphs;
   paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
+  const std::multimap<int, std::pair<float, float>> objects = &story == &main_ ? InlineObjects() : std::multimap<int, std::pair<float, float>>{};
   const StyleRecord* style = nullptr;
   for (int i = 0; i < story.ParagraphCount(); ++i) {
     const auto& p = story.Paragraph(i);
@@ -282,7 +393,8 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
     out.text = p.text;
     out.start = story.ParagraphStart(i);
     out.fitTextWidth = p.props.fitTextWidth;
-    out.format = OverlayFormat(style ? style->format : ParagraphFormatValues{}, p.props.format.mask, p.props.format.values);
+    const FormatOverride& direct = story.Formats().Get(p.props.format);
+    out.format = OverlayFormat(style ? style->format : ParagraphFormatValues{}, direct.mask, direct.values);
     for (const auto& run : p.runs) {
       const FontOverride& direct = story.Fonts().Get(run.font);
       SizedRun sized{run.length, (direct.mask & kSizeBit) ? direct.values.size : styleFont.size,
@@ -297,6 +409,7 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
       else
         out.runs.push_back(sized);
     }
+    if (&story == &main_) SizeObjects(out, objects);
     paragraphs.push_back(std::move(out));
   }
   return paragraphs;

@@ -3,6 +3,7 @@
 // footers, selection and display state. Automation objects are cheap handles over it; every edit
 // goes through here so that bookmarks, the undo list and the cached page layout follow.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -41,6 +42,19 @@ struct BookmarkRecord {
   Span span;
 };
 
+// Kept markup of the main story; a Character's span covers its character (deleting it drops the
+// markup), a point's span is empty.
+struct KeptRecord {
+  KeptRecord(Story& story, KeptSnapshot s)
+      : kind(s.kind), xml(std::move(s.xml)), revision(s.revision), width(s.width), height(s.height),
+        span(story, s.offset, s.offset + (s.kind == KeptKind::Character ? 1 : 0), s.kind == KeptKind::Character) {}
+  KeptKind kind;
+  std::string xml;
+  Revision revision;
+  float width, height;
+  Span span;
+};
+
 struct HeaderFooterRecord {
   std::unique_ptr<Story> story;
   PageNumberValues pageNumbers;
@@ -72,7 +86,8 @@ class DocumentStore {
   // Replaces [start, end) of a story; `end` past the final mark is pulled in front of it.
   void Replace(StoryId story, int start, int end, std::u16string_view text);
   // Deletes [start, end) keeping the final mark; a deletion of whole last paragraphs removes the
-  // mark before them instead, so the paragraphs disappear. Returns false when nothing was deleted.
+  // mark before them instead, so the paragraphs disappear. The marks that end a table's cells and
+  // rows stay. Returns false when nothing was deleted.
   bool Delete(StoryId story, int start, int end);
   // Records a formatting change (undo entry, layout invalidated).
   void Changed();
@@ -102,6 +117,13 @@ class DocumentStore {
   BookmarkRecord& AddBookmark(const std::u16string& name, int start, int end);  // raises 5828
   void DeleteBookmark(const BookmarkRecord& bookmark);
 
+  // --- kept markup (main story), in document order ---
+  void AddKept(KeptSnapshot kept);
+  // Where each kept piece stands now; a Character whose character was deleted is gone.
+  std::vector<KeptSnapshot> Kept() const;
+  // Accepts every tracked change: deleted text goes, the revision marks with it.
+  void AcceptAllRevisions();
+
   // --- section 1 page setup, headers and footers ---
   PageSetupValues& PageSetup() { return page_; }
   const PageSetupValues& PageSetup() const { return page_; }
@@ -126,6 +148,9 @@ class DocumentStore {
  private:
   void Edited();
   void PruneBookmarks();
+  bool DeleteAroundTableMarks(StoryId story, int start, int end);
+  std::multimap<int, std::pair<float, float>> InlineObjects() const;  // offset -> width, height
+  static void SizeObjects(LayoutParagraph& paragraph, const std::multimap<int, std::pair<float, float>>& objects);
 
   FontTable fonts_;
   Story main_;
@@ -134,6 +159,7 @@ class DocumentStore {
   std::vector<std::unique_ptr<BookmarkRecord>> bookmarks_;
   bool bookmarksSorted_ = true;
   std::unordered_map<std::u16string, BookmarkRecord*> bookmarksByName_;
+  std::vector<std::unique_ptr<KeptRecord>> kept_;
   PageSetupValues page_;
   HeaderFooterRecord headers_[3], footers_[3];
   int headerFooterCount_ = 3;

@@ -59,7 +59,13 @@ template <class Change> void ChangeDirectFormats(const FormatTarget& target, Cha
   const Anchor& range = *target.range;
   Story& story = range.Text();
   const auto [first, last] = target.store->ParagraphsOf(story, range.Start(), range.End());
-  for (int i = first; i <= last; ++i) change(story.Paragraph(i).props.format);
+  FormatTable& formats = story.Formats();
+  for (int i = first; i <= last; ++i) {
+    int& id = story.Paragraph(i).props.format;
+    FormatOverride next = formats.Get(id);
+    change(next);
+    id = formats.Intern(next);
+  }
   target.store->Changed();
 }
 

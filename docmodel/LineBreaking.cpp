@@ -163,7 +163,7 @@ class ParagraphBreaker {
     const bool trail = IsTrailSurrogate(c);
     const bool wide = trail ? previousWide_ : IsFullWidth(c);
     const SpacingScript script = trail ? previousScript_ : SpacingScriptOf(c);
-    double width = trail ? 0 : Advance(c, wide, run, typography_.charGridDelta);
+    double width = trail ? 0 : run.objectWidth > 0 ? run.objectWidth : Advance(c, wide, run, typography_.charGridDelta);
     if (!trail && i > lineStart_) width += AutoSpace(previousScript_, script, typography_, size);
     const int edge = trail || !typography_.lineBreakRules ? 0 : LineEdgeFlags(c);
     const bool canBreak = !trail && (wide || previousWide_ || previousSpace_) && !(edge & kNotAtLineStart) && !previousOpening_;

@@ -7,6 +7,9 @@ namespace docmodel {
 
 namespace {
 
+// The rule Word draws between a page's text and its footnotes: one line of the notes' size.
+constexpr double kNoteSeparator = 9 * kLineFactor;
+
 // How strongly a page break between two lines is refused. A page breaks at the last gap of the
 // weakest level that the page holds.
 enum class Gap { Free, Kept, Widow };
@@ -112,8 +115,8 @@ class PageFiller {
         continue;
       }
       const double before = SpaceAbove(i);
-      const double height = flow_[i].box.height;
-      if (i > pageFirst_ && used_ + before + height > height_ + kFitTolerance) {
+      const double height = flow_[i].box.height + NotesOf(i);
+      if (i > pageFirst_ && used_ + notes_ + before + height > height_ + kFitTolerance) {
         i = BreakPoint(i);
         StartPage(i);
         continue;
@@ -125,6 +128,16 @@ class PageFiller {
   }
 
  private:
+  // The room the footnotes referenced in line i take at the foot of its page: their heights, and
+  // the separator line above the page's first note.
+  double NotesOf(int i) const {
+    const FlowLine& line = flow_[i];
+    double room = 0;
+    for (const auto& [at, height] : input_.paragraphs[line.paragraph].notes)
+      if (at >= line.box.start && at < line.box.end) room += height;
+    return room > 0 && notes_ == 0 ? room + kNoteSeparator : room;
+  }
+
   bool HardBreakBefore(int i) const {
     return flow_[i].first && input_.paragraphs[flow_[i].paragraph].format.pageBreakBefore != 0;
   }
@@ -155,6 +168,7 @@ class PageFiller {
     height_ = BodyHeight(page_ + 1);
     pageFirst_ = first;
     used_ = 0;
+    notes_ = 0;
     lastFree_ = lastKept_ = -1;
   }
 
@@ -162,6 +176,7 @@ class PageFiller {
     FlowLine& line = flow_[i];
     line.page = page_;
     line.top = used_ + before;
+    notes_ += NotesOf(i);
     used_ = line.top + line.box.height + (line.last ? spacing_[line.paragraph].after : 0);
     if (i > pageFirst_ && line.before == Gap::Free) lastFree_ = i;
     if (i > pageFirst_ && line.before == Gap::Kept) lastKept_ = i;
@@ -175,6 +190,7 @@ class PageFiller {
   int page_ = 0;
   int pageFirst_ = 0;
   double used_ = 0;
+  double notes_ = 0;           // the room the current page's footnotes take
   int lastFree_ = -1, lastKept_ = -1;
 };
 

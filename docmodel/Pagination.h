@@ -18,6 +18,7 @@ struct SizedRun {
   int scaling = 100;   // Font.Scaling: width of each character in percent
   LatinFace latin = LatinFace::None;  // the ASCII slot's font (NameAscii); None: half-width is half the size
   bool bold = false;
+  float objectWidth = 0;  // an inline picture's character: its width (its height gives fontSize)
   friend bool operator==(const SizedRun&, const SizedRun&) = default;
 };
 
@@ -27,6 +28,9 @@ struct LayoutParagraph {
   ParagraphFormatValues format;   // effective
   float fitTextWidth = 0;         // points; 0 none
   int start = 0;                  // offset of its first character in the main story
+  // Footnotes referenced in the paragraph: the reference's index in `text` and the height the
+  // note takes at the foot of the page that shows the reference.
+  std::vector<std::pair<int, float>> notes;
 };
 
 // The paragraphs of one header or footer story.

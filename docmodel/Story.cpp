@@ -5,15 +5,6 @@
 
 namespace docmodel {
 
-int FontTable::Intern(const FontOverride& value) {
-  if (value.mask == 0) return 0;
-  // Documents hold few distinct direct formats; look back from the newest, the likeliest match.
-  for (std::size_t i = entries_.size(); i-- > 1;)
-    if (entries_[i] == value) return static_cast<int>(i);
-  entries_.push_back(value);
-  return static_cast<int>(entries_.size() - 1);
-}
-
 Span::Span(Story& story, int s, int e, bool drop) : dropWhenCovered(drop), story_(&story) {
   story.Register(*this);
   story.Attach(*this, s, e);
@@ -147,7 +138,7 @@ std::u16string Story::Text(int start, int end) const {
     const int to = std::min(end, pStart + p.Length()) - pStart;
     const int textEnd = static_cast<int>(p.text.size());
     if (from < textEnd) result.append(p.text, static_cast<std::size_t>(from), static_cast<std::size_t>(std::min(to, textEnd) - from));
-    if (to > textEnd) result.push_back(u'\r');
+    if (to > textEnd) result += p.props.mark == MarkKind::Paragraph ? std::u16string_view(u"\r") : std::u16string_view(u"\r\a");
   }
   return result;
 }
@@ -226,6 +217,9 @@ void Story::Replace(int start, int end, std::u16string_view text) {
     }
     const bool isLast = i + 1 == newChars.size();
     record->props = isLast ? lastProps : splitProps;
+    // A table's end-of-cell or end-of-row mark is the one that ends the edited text.
+    record->props.mark = isLast ? Paragraph(last).props.mark : MarkKind::Paragraph;
+    record->props.tableMark = isLast ? Paragraph(last).props.tableMark : nullptr;
     rebuilt.push_back(std::move(record));
     from = i + 1;
   }

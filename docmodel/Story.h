@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "docmodel/KeptMarkup.h"
 #include "docmodel/ParagraphList.h"
 #include "docmodel/Values.h"
 
@@ -28,16 +29,28 @@ struct FormatOverride {
   friend bool operator==(const FormatOverride&, const FormatOverride&) = default;
 };
 
-// Interned font overrides of one document; id 0 is "no direct formatting".
-class FontTable {
+// Interned direct formats (font or paragraph overrides): each distinct value is held once and
+// named by its id; id 0 is "no direct formatting". Documents hold few distinct direct formats, so
+// interning looks back through them from the newest, the likeliest match.
+template <class Override>
+class InternTable {
  public:
-  FontTable() : entries_(1) {}
-  int Intern(const FontOverride& value);
-  const FontOverride& Get(int id) const { return entries_[static_cast<std::size_t>(id)]; }
+  InternTable() : entries_(1) {}
+  int Intern(const Override& value) {
+    if (value.mask == 0) return 0;
+    for (std::size_t i = entries_.size(); i-- > 1;)
+      if (entries_[i] == value) return static_cast<int>(i);
+    entries_.push_back(value);
+    return static_cast<int>(entries_.size() - 1);
+  }
+  const Override& Get(int id) const { return entries_[static_cast<std::size_t>(id)]; }
 
  private:
-  std::vector<FontOverride> entries_;
+  std::vector<Override> entries_;
 };
+
+using FontTable = InternTable<FontOverride>;      // of one document
+using FormatTable = InternTable<FormatOverride>;  // of one story
 
 struct FontRun {
   int length = 0;
@@ -47,8 +60,12 @@ struct FontRun {
 // The properties a paragraph mark carries.
 struct ParagraphProperties {
   std::u16string style;
-  FormatOverride format;
+  int format = 0;  // direct formatting: id in the story's FormatTable
   float fitTextWidth = 0;
+  int tableDepth = 0;  // 0 in the body; n in a cell of a table nested n deep
+  MarkKind mark = MarkKind::Paragraph;
+  std::shared_ptr<const TableMark> tableMark;  // for the end of a cell or row
+  std::shared_ptr<const std::string> keptFormat;  // the file's paragraph properties docmodel does not format
 };
 
 class Span;
@@ -133,6 +150,8 @@ class Story {
   void Reset(const std::vector<std::u16string>& paragraphs, const ParagraphProperties& props);
 
   FontTable& Fonts() const { return *fonts_; }
+  FormatTable& Formats() { return formats_; }
+  const FormatTable& Formats() const { return formats_; }
 
  private:
   friend class Span;
@@ -144,6 +163,7 @@ class Story {
   void SetRunFont(ParagraphRecord& paragraph, int from, int to, int (*)(void*, int), void* context);
 
   FontTable* fonts_;
+  FormatTable formats_;
   ParagraphList paragraphs_;
   int length_ = 0;
   std::vector<Span*> spans_;

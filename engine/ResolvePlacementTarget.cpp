@@ -63,16 +63,21 @@ Position TargetPosition(const Records& records, const std::u16string& kind, cons
 
 }  // namespace
 
-AutomationObject ResolvePlacementTarget(const AutomationObject& bookmarks, const params::SegmentTable& segments,
-                                        const std::u16string& kind, const std::u16string& position) {
+const params::SegmentRecord* PlacementTargetRecord(const params::SegmentTable& segments, const std::u16string& kind,
+                                                   const std::u16string& position) {
   Records records;
   records.reserve(segments.size());
   for (const auto& [key, record] : segments) records.push_back(&record);
-
   const auto target = TargetPosition(records, kind, position);
-  if (!target) return {};
+  return target ? records[*target] : nullptr;
+}
+
+AutomationObject ResolvePlacementTarget(const AutomationObject& bookmarks, const params::SegmentTable& segments,
+                                        const std::u16string& kind, const std::u16string& position) {
+  const params::SegmentRecord* record = PlacementTargetRecord(segments, kind, position);
+  if (!record) return {};
   return bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item,
-                                          {automation::Variant::Text(records[*target]->bookmarkName)});
+                                          {automation::Variant::Text(record->bookmarkName)});
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ constexpr std::size_t kFieldCount = 6;
 
 void ParseSegmentList(std::u16string_view seginfo, SegmentTable& table) {
   table.clear();
-  const std::vector<std::u16string> records = SplitText(seginfo, RecordSeparator);
+  // Records as views: a copy of a long document's list would double what parsing holds.
+  const std::vector<std::u16string_view> records = SplitTextViews(seginfo, RecordSeparator);
   for (std::size_t k = 0; k < records.size(); ++k) {
     std::vector<std::u16string> fields = SplitText(records[k], FieldSeparator);
     const auto where = [&] {

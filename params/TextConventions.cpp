@@ -78,21 +78,26 @@ bool IsWhiteSpace(char16_t c) {
          c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-std::vector<std::u16string> SplitText(std::u16string_view text, std::u16string_view separator) {
+std::vector<std::u16string_view> SplitTextViews(std::u16string_view text, std::u16string_view separator) {
   text = Trim(text);
-  std::vector<std::u16string> pieces;
+  std::vector<std::u16string_view> pieces;
   if (separator.empty()) {
-    pieces.emplace_back(text);
+    pieces.push_back(text);
     return pieces;
   }
   std::size_t from = 0;
   for (std::size_t at = text.find(separator); at != std::u16string_view::npos;
        at = text.find(separator, from)) {
-    pieces.emplace_back(text.substr(from, at - from));
+    pieces.push_back(text.substr(from, at - from));
     from = at + separator.size();
   }
-  pieces.emplace_back(text.substr(from));
+  pieces.push_back(text.substr(from));
   return pieces;
+}
+
+std::vector<std::u16string> SplitText(std::u16string_view text, std::u16string_view separator) {
+  const std::vector<std::u16string_view> views = SplitTextViews(text, separator);
+  return {views.begin(), views.end()};
 }
 
 std::int32_t ReadInteger(std::u16string_view text) {

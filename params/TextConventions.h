@@ -25,6 +25,8 @@ bool IsWhiteSpace(char16_t c);
 // Trims white space from both ends (trailing first), then cuts at every occurrence of
 // `separator`. Always at least one piece; pieces themselves are not trimmed.
 std::vector<std::u16string> SplitText(std::u16string_view text, std::u16string_view separator);
+// The same pieces as views into `text`, for a long text whose pieces need not be copied.
+std::vector<std::u16string_view> SplitTextViews(std::u16string_view text, std::u16string_view separator);
 
 // Leading white space, optional sign, decimal digits; the rest is ignored. No digits gives 0;
 // values outside 32 bits give the nearest limit.

@@ -1,16 +1,30 @@
-// quorin-format end to end, in-process: classify the paragraphs, format them through the control
-// in docmodel, and dump the result; the bundled long sample and generated judgments of 1,000 and
-// 10,000 paragraphs. Reports the process's peak resident memory so far (ru_maxrss); run one size
-// at a time (--benchmark_filter) to read the peak of that size alone.
+// quorin-format end to end, in-process, as the tool runs: read the .docx, classify the paragraphs,
+// format them through the control in docmodel, write the .docx (and, in the "WithPreview" runs,
+// the preview); generated judgments of 1,000, 10,000 and 100,000 paragraphs, so that cache
+// effects at the small size do not hide a cost that grows faster than the document. Freeing the
+// formatted document is outside the timed region, as it is outside a user's wait.
+//
+// Counters: "calls_per_paragraph", the automation calls the control made into the word processor
+// per paragraph (on Word each is a round trip into another process, the Word path's real cost);
+// "pages"; "peak_MiB", the process's peak resident memory so far (ru_maxrss: run one size alone
+// with --benchmark_filter to read the peak of that size).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "docmodel/docx/WordFile.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/SegmentPlan.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 double PeakMemoryMiB() {
   rusage usage{};
@@ -18,7 +32,8 @@ double PeakMemoryMiB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// The sample's head and parties, `count` body paragraphs taken in turn from its body, its closing block.
+// `count` paragraphs in all: the sample's head and parties, body paragraphs taken in turn from its
+// body, its closing block (100,000 is the most docmodel opens).
 std::vector<std::u16string> GeneratedJudgment(std::size_t count) {
   const auto sample = tools::LoadDocument(std::string(QUORIN_EXAMPLES_DIR) + "/civil-judgment.txt");
   const auto segments = tools::ClassifySegments(sample);
@@ -33,41 +48,114 @@ std::vector<std::u16string> GeneratedJudgment(std::size_t count) {
       closing.push_back(sample[i]);
   }
   std::vector<std::u16string> document = head;
-  for (std::size_t i = 0; document.size() - head.size() < count; ++i) document.push_back(body[i % body.size()]);
+  for (std::size_t i = 0; document.size() + closing.size() < count; ++i) document.push_back(body[i % body.size()]);
   document.insert(document.end(), closing.begin(), closing.end());
   return document;
 }
 
-void FormatEndToEnd(benchmark::State& state, const std::vector<std::u16string>& paragraphs) {
-  const tools::RunParameters parameters = tools::ReadRunParameters({}, {}, {});
-  int pages = 0;
-  for (auto _ : state) {
-    const auto plan = tools::PlanSegments(paragraphs, std::nullopt);
-    const auto formatted = tools::FormatDocument(paragraphs, plan.seginfo, parameters, docmodel::HostProfile::Word);
-    benchmark::DoNotOptimize(formatted.wordProcessor->Dump(formatted.document));
-    pages = formatted.wordProcessor->View(formatted.document).PageCount();
+// A scratch folder of this process, removed at exit.
+class ScratchFolder {
+ public:
+  ScratchFolder() : path_(fs::temp_directory_path() / ("quorin-format-bench-" + std::to_string(::getpid()))) {
+    fs::create_directories(path_);
   }
-  state.counters["paragraphs"] = static_cast<double>(paragraphs.size());
-  state.counters["pages"] = pages;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+const ScratchFolder& Scratch() {
+  static const ScratchFolder folder;
+  return folder;
+}
+
+// The generated judgment of `count` paragraphs as an unformatted Word file, written once.
+std::string GeneratedWordFile(std::size_t count) {
+  const std::string path = Scratch().File("judgment-" + std::to_string(count) + ".docx");
+  if (!fs::exists(path)) {
+    docmodel::DocumentContent content;
+    for (auto& text : GeneratedJudgment(count)) content.paragraphs.push_back({std::move(text), {}, {}, {}, 0});
+    docmodel::docx::WriteWordFile(path, content);
+  }
+  return path;
+}
+
+struct RunOutcome {
+  std::size_t paragraphs = 0;
+  std::size_t calls = 0;
+  int pages = 0;
+};
+
+void DocxToDocx(benchmark::State& state, bool preview) {
+  const std::string input = GeneratedWordFile(static_cast<std::size_t>(state.range(0)));
+  const std::string output = Scratch().File("formatted.docx"), previewDir = Scratch().File("preview");
+  const tools::RunParameters parameters = tools::ReadRunParameters({}, {}, {});
+  RunOutcome outcome;
+  for (auto _ : state) {
+    std::optional<tools::FormattedDocument> formatted = [&] {
+      docmodel::docx::WordFile source = tools::ReadDocument(input);
+      const std::size_t count = source.content.paragraphs.size();
+      std::u16string seginfo;
+      {
+        std::vector<std::u16string> paragraphs;
+        paragraphs.reserve(source.content.paragraphs.size());
+        for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
+        seginfo = tools::PlanSegments(paragraphs, std::nullopt, parameters.otherinfo).seginfo;
+      }
+      auto result = tools::FormatDocument(std::move(source.content), std::move(seginfo), parameters,
+                                          docmodel::HostProfile::Word);
+      tools::SaveDocument(output, *result.wordProcessor, result.document, &source);
+      const docmodel::DocumentView view = result.wordProcessor->View(result.document);
+      if (preview) tools::WritePreview(previewDir, view, u"");
+      outcome = {count, result.wordProcessor->Faults().CallsSeen(), view.PageCount()};
+      return result;
+    }();
+    state.PauseTiming();
+    formatted.reset();  // the document before its word processor
+    state.ResumeTiming();
+  }
+  state.counters["paragraphs"] = static_cast<double>(outcome.paragraphs);
+  state.counters["calls_per_paragraph"] = static_cast<double>(outcome.calls) / static_cast<double>(outcome.paragraphs);
+  state.counters["pages"] = outcome.pages;
   state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 
-void BM_FormatBundledSample(benchmark::State& state) {
-  FormatEndToEnd(state, tools::LoadDocument(std::string(QUORIN_EXAMPLES_DIR) + "/civil-judgment.txt"));
-}
-BENCHMARK(BM_FormatBundledSample)->Unit(benchmark::kMillisecond);
+void BM_DocxToDocx(benchmark::State& state) { DocxToDocx(state, false); }
+void BM_DocxToDocxWithPreview(benchmark::State& state) { DocxToDocx(state, true); }
+BENCHMARK(BM_DocxToDocx)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocxToDocxWithPreview)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_FormatGenerated(benchmark::State& state) {
-  FormatEndToEnd(state, GeneratedJudgment(static_cast<std::size_t>(state.range(0))));
+// The paragraphs opened in docmodel and the control's run on them (SetWordStyle through its
+// dispatch entry): the real mix of automation calls, as the Word path makes them.
+void BM_ControlRun(benchmark::State& state) {
+  const auto paragraphs = GeneratedJudgment(static_cast<std::size_t>(state.range(0)));
+  const tools::RunParameters parameters = tools::ReadRunParameters({}, {}, {});
+  const auto plan = tools::PlanSegments(paragraphs, std::nullopt, parameters.otherinfo);
+  std::size_t calls = 0;
+  for (auto _ : state) {
+    std::optional<tools::FormattedDocument> formatted =
+        tools::FormatDocument(paragraphs, plan.seginfo, parameters, docmodel::HostProfile::Word);
+    calls = formatted->wordProcessor->Faults().CallsSeen();
+    state.PauseTiming();
+    formatted.reset();  // the document before its word processor
+    state.ResumeTiming();
+  }
+  state.counters["calls_per_paragraph"] = static_cast<double>(calls) / static_cast<double>(paragraphs.size());
 }
-BENCHMARK(BM_FormatGenerated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControlRun)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The tool's own share of a run: building the segment list.
 void BM_ClassifyGenerated(benchmark::State& state) {
   const auto paragraphs = GeneratedJudgment(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(tools::PlanSegments(paragraphs, std::nullopt));
+  const tools::RunParameters parameters = tools::ReadRunParameters({}, {}, {});
+  for (auto _ : state) benchmark::DoNotOptimize(tools::PlanSegments(paragraphs, std::nullopt, parameters.otherinfo));
   state.counters["paragraphs"] = static_cast<double>(paragraphs.size());
 }
-BENCHMARK(BM_ClassifyGenerated)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassifyGenerated)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,16 +1,22 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "docmodel/DocumentLimits.h"
 #include "docmodel/DocumentStore.h"
+#include "docmodel/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
 #include "docmodel/docx/StoryReader.h"
+#include "docmodel/docx/StrictPackage.h"
 #include "docmodel/docx/StylesXml.h"
 #include "docmodel/docx/WordFile.h"
+#include "unicode/Utf.h"
 
 namespace docmodel::docx {
 namespace {
@@ -72,13 +78,52 @@ class FileReader {
     StoryContent story = ReadStory(body, StoryKind::Main, sheet, "the main text", file_.notes);
     content.paragraphs = std::move(story.paragraphs);
     content.bookmarks = std::move(story.bookmarks);
+    content.kept = std::move(story.kept);
     CollectCharacterStyles(body, characterStyles_);
-    Section(body.child("w:sectPr"), sheet);
+    // docmodel's section is the first: it ends at the first paragraph holding a section, else
+    // with the body. The other sections are kept with the paragraphs that end them.
+    const pugi::xml_node first = body.select_node("w:p/w:pPr/w:sectPr").node();
+    Section(first ? first : body.child("w:sectPr"), sheet);
+    SizeFootnotes(sheet);
     NoteStylesInUse(sheet, content, characterStyles_, file_.notes);
     if (!hyphenates_) file_.notes.erase(kHyphenationNote);
   }
 
  private:
+  // A footnote's reference carries the height its note takes at the page's foot: the note's
+  // paragraphs in the text width, at the footnote style's size.
+  void SizeFootnotes(const StyleSheet& sheet) {
+    const Relationship* r = Find(relationships_, "footnotes");
+    if (!r || !parts_.count(r->target)) return;
+    const pugi::xml_document notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
+    float size = 9;
+    for (const auto& style : sheet.paragraphStyles)
+      if (style.name == u"footnote text") size = style.font.size;
+    const double width = PageTextBox(file_.content.pageSetup).width;
+    for (KeptSnapshot& kept : file_.content.kept) {
+      if (kept.kind != KeptKind::Character || kept.xml.find("w:footnoteReference") == std::string::npos) continue;
+      const pugi::xml_node note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", NoteId(kept.xml).c_str());
+      if (note) kept.height = static_cast<float>(NoteHeight(note, size, width));
+    }
+  }
+
+  static std::string NoteId(const std::string& xml) {
+    pugi::xml_document run;
+    run.load_string(xml.c_str());
+    return run.select_node("//w:footnoteReference").node().attribute("w:id").value();
+  }
+
+  static double NoteHeight(pugi::xml_node note, float size, double width) {
+    double height = 0;
+    for (pugi::xml_node p : note.children("w:p")) {
+      double advance = 0;
+      for (const auto& t : p.select_nodes(".//w:t"))
+        for (char16_t c : unicode::FromUtf8(t.node().text().get())) advance += CharacterWidth(IsFullWidth(c), size);
+      height += std::max(1.0, std::ceil(advance / std::max(width, 1.0))) * SingleLineHeight(size, 0);
+    }
+    return height;
+  }
+
   void Section(pugi::xml_node sectPr, const StyleSheet& sheet) {
     DocumentContent& content = file_.content;
     if (const Relationship* r = Find(relationships_, "settings")) {
@@ -151,11 +196,25 @@ class FileReader {
   bool hyphenates_ = false;                 // the settings switch automatic hyphenation on
 };
 
+// Word saves a file with a password as a compound file holding the encrypted package, which no
+// one reads without the password.
+void RefuseEncrypted(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(8, '\0');
+  if (!in.read(head.data(), 8) || head != "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") return;
+  const std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  static const std::string kStream("E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 28);
+  if (rest.find(kStream) != std::string::npos)
+    throw DocxError(path + ": the file is encrypted (saved with a password); save it without the password first");
+}
+
 }  // namespace
 
 WordFile ReadWordFile(const std::string& path) {
+  RefuseEncrypted(path);
   WordFile file;
   file.package = ReadPackage(path);
+  ReadStrictAsTransitional(file.package);
   try {
     FileReader(file).Read();
   } catch (const DocxError& error) {

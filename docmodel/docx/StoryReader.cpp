@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
 #include "docmodel/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
 #include "unicode/AsciiCase.h"
@@ -17,7 +19,8 @@
 namespace docmodel::docx {
 namespace {
 
-// What an element holds, for the message that refuses it.
+// What an element holds, for the message that refuses it (in a header or footer, or standing
+// between the main text's paragraphs).
 constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kUnkept = {{
     {"w:tbl", "a table"},           {"w:altChunk", "an embedded document"},
     {"w:drawing", "a picture"},     {"w:pict", "a picture"},            {"w:object", "an embedded object"},
@@ -29,12 +32,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 23> kUnkept 
     {"m:oMath", "an equation"},     {"m:oMathPara", "an equation"},     {"w:ruby", "phonetic guide text"},
 }};
 
-// Elements that hold nothing docmodel shows.
-constexpr std::array<std::string_view, 10> kIgnored = {"w:proofErr", "w:permStart", "w:permEnd", "w:lastRenderedPageBreak",
-                                                       "w:rPr", "w:pPr", "w:noProof", "w:bookmarkStart", "w:bookmarkEnd", "w:sectPr"};
+// Elements that hold nothing docmodel shows (a cell's properties are kept with its mark).
+constexpr std::array<std::string_view, 11> kIgnored = {"w:proofErr", "w:permStart", "w:permEnd", "w:lastRenderedPageBreak", "w:rPr", "w:pPr",
+                                                       "w:noProof", "w:bookmarkStart", "w:bookmarkEnd", "w:sectPr", "w:tcPr"};
 
-// Content controls and tags hold one another a few levels deep in real files; a file that nests
-// them deeper is refused rather than read to the end of the stack.
+// Content controls, tags and tables hold one another a few levels deep in real files; a file that
+// nests them deeper is refused rather than read to the end of the stack.
 constexpr int kDeepestWrapping = 64;
 
 bool Ignored(std::string_view name) { return std::find(kIgnored.begin(), kIgnored.end(), name) != kIgnored.end(); }
@@ -69,13 +72,76 @@ int AlignmentOfFrame(pugi::xml_node pPr) {
   return 0;
 }
 
+// Wrappers of text: kept as an opening and a closing piece around the text they hold.
+struct Wrapper {
+  std::string_view name;
+  Revision revision;
+};
+constexpr std::array<Wrapper, 8> kWrappers = {{{"w:hyperlink", Revision::None}, {"w:fldSimple", Revision::None},
+                                               {"w:smartTag", Revision::None}, {"w:customXml", Revision::None},
+                                               {"w:ins", Revision::Insertion}, {"w:moveTo", Revision::Insertion},
+                                               {"w:del", Revision::Deletion}, {"w:moveFrom", Revision::Deletion}}};
+
+const Wrapper* WrapperOf(std::string_view name) {
+  for (const auto& w : kWrappers)
+    if (w.name == name) return &w;
+  return nullptr;
+}
+
+// A drawing laid out in the line, not floating over the text.
+bool Inline(pugi::xml_node object) {
+  const std::string_view name = object.name();
+  if (name == "w:drawing") return static_cast<bool>(object.child("wp:inline"));
+  if (name == "w:object") return true;
+  if (name == "mc:AlternateContent") {
+    const pugi::xml_node choice = object.child("mc:Choice");
+    for (pugi::xml_node inner : choice.children()) return Inline(inner);
+    return false;
+  }
+  if (name == "w:pict") return XmlOf(object).find("position:absolute") == std::string::npos;
+  return false;
+}
+
+// The story character a kept run child stands for, or 0 for a piece of zero width.
+char16_t CharacterOf(pugi::xml_node child) {
+  const std::string_view name = child.name();
+  if (name == "w:footnoteReference" || name == "w:endnoteReference") return kNoteReference;
+  if (name == "w:ptab") return u'\t';
+  if (name == "w:sym") {
+    const std::string code = child.attribute("w:char").value();
+    const unsigned long value = std::strtoul(code.c_str(), nullptr, 16);  // 0 when unreadable
+    return value > 0x20 && value < 0xD800 ? static_cast<char16_t>(value) : kObjectCharacter;
+  }
+  if (name == "w:br") return u'\u000E';  // a column break, Word's character 14
+  if (name == "w:drawing" || name == "w:object" || name == "w:pict" || name == "mc:AlternateContent") return Inline(child) ? kObjectCharacter : 0;
+  return 0;
+}
+
+// An inline drawing's extent in points (EMUs in the file, 12700 a point); zero when it has none.
+std::pair<float, float> ExtentOf(pugi::xml_node object) {
+  const pugi::xml_node extent = object.select_node(".//wp:inline/wp:extent").node();
+  const auto cx = IntAttribute(extent, "cx"), cy = IntAttribute(extent, "cy");
+  if (!cx || !cy || *cx <= 0 || *cy <= 0) return {0.0f, 0.0f};
+  return {*cx / 12700.0f, *cy / 12700.0f};
+}
+
+// A floating drawing with text above and below only pushes the text down by its height and
+// distances (points); others take no room in the flow.
+float PushedDown(pugi::xml_node object) {
+  const pugi::xml_node anchor = object.select_node(".//wp:anchor[wp:wrapTopAndBottom]").node();
+  if (!anchor) return 0;
+  const auto cy = IntAttribute(anchor.child("wp:extent"), "cy");
+  const int distances = IntAttribute(anchor, "distT").value_or(0) + IntAttribute(anchor, "distB").value_or(0);
+  return cy && *cy > 0 ? (*cy + std::max(0, distances)) / 12700.0f : 0;
+}
+
 class Reader {
  public:
   Reader(StoryKind kind, const StyleSheet& styles, const std::string& where, Notes& notes)
       : kind_(kind), styles_(styles), where_(where), notes_(notes) {}
 
   StoryContent Read(pugi::xml_node container) {
-    Blocks(container);
+    Blocks(container, 0);
     FinishPageNumber();
     return std::move(story_);
   }
@@ -87,43 +153,124 @@ class Reader {
     std::string instruction;
   };
 
-  void Blocks(pugi::xml_node container, int depth = 0) {
+  bool Main() const { return kind_ == StoryKind::Main; }
+
+  // One level further into content controls, tags, wrappers or tables, for as long as it lives.
+  class Level {
+   public:
+    Level(Reader& reader, const char* what) : reader_(reader) {
+      if (++reader_.nesting_ > kDeepestWrapping)
+        throw DocxError("cannot read " + reader_.Where() + ": " + what + " nested more than " + std::to_string(kDeepestWrapping) + " deep");
+    }
+    ~Level() { --reader_.nesting_; }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+   private:
+    Reader& reader_;
+  };
+  static constexpr char kWrappers[] = "content controls and tags";
+
+  void Blocks(pugi::xml_node container, int depth) {
     for (pugi::xml_node child : container.children()) {
       const std::string_view name = child.name();
-      if (name == "w:p") Paragraph(child);
+      if (name == "w:p") Paragraph(child, depth);
+      else if (name == "w:tbl" && Main()) Table(child, depth + 1);
       else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
-      else if (name == "w:sdt") Blocks(Unwrapped(child, depth), depth + 1);
-      else if (name == "w:customXml") {
+      else if (name == "w:sdt") {
+        const Level level(*this, kWrappers);
+        Blocks(Unwrapped(child), depth);
+      } else if (name == "w:customXml") {
+        const Level level(*this, kWrappers);
         notes_.insert("tags on text (the text is kept)");
-        Blocks(Entered(child, depth), depth + 1);
+        Blocks(child, depth);
+      } else if (Main() && RangeMarkup(name)) {
+        Keep(KeptKind::Point, XmlOf(child));  // stands where the next paragraph starts
       } else if (!Ignored(name)) Refuse(name, Where());
     }
   }
 
-  // `wrapper`, one level below `depth` levels of content controls and tags.
-  pugi::xml_node Entered(pugi::xml_node wrapper, int depth) const {
-    if (depth >= kDeepestWrapping)
-      throw DocxError("cannot read " + Where() + ": content controls and tags nested more than " +
-                      std::to_string(kDeepestWrapping) + " deep");
-    return wrapper;
+  // The start or end of a range (a comment's, a moved text's, an editing permission's), which may
+  // stand between paragraphs as well as in them.
+  static bool RangeMarkup(std::string_view name) {
+    return name.ends_with("RangeStart") || name.ends_with("RangeEnd");
+  }
+
+  // A table's cells give their paragraphs to the story; the last paragraph of a cell ends with
+  // the end-of-cell mark, and every row with a paragraph of its own, the end-of-row mark.
+  void Table(pugi::xml_node tbl, int depth) {
+    const Level level(*this, "tables");
+    const auto table = std::make_shared<const std::string>(ShellOf(tbl, {"w:tr", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}));
+    Rows(tbl, depth, table);
+  }
+
+  void Rows(pugi::xml_node parent, int depth, const std::shared_ptr<const std::string>& table) {
+    for (pugi::xml_node child : parent.children()) {
+      const std::string_view name = child.name();
+      if (name == "w:tr") Row(child, depth, table);
+      else if (name == "w:sdt" || name == "w:customXml") {
+        const Level level(*this, kWrappers);
+        Rows(name == "w:sdt" ? Unwrapped(child) : child, depth, table);
+      }
+      else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
+    }
+  }
+
+  void Row(pugi::xml_node tr, int depth, const std::shared_ptr<const std::string>& table) {
+    Cells(tr, depth);
+    ContentParagraph end;
+    end.style = styles_.defaultParagraphStyle;
+    end.tableDepth = depth;
+    end.mark = MarkKind::RowEnd;
+    end.tableMark = std::make_shared<const TableMark>(TableMark{ShellOf(tr, {"w:tc", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), table});
+    Push(std::move(end));
+  }
+
+  void Cells(pugi::xml_node parent, int depth) {
+    for (pugi::xml_node child : parent.children()) {
+      const std::string_view name = child.name();
+      if (name == "w:tc") Cell(child, depth);
+      else if (name == "w:sdt" || name == "w:customXml") {
+        const Level level(*this, kWrappers);
+        Cells(name == "w:sdt" ? Unwrapped(child) : child, depth);
+      }
+      else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
+    }
+  }
+
+  void Cell(pugi::xml_node tc, int depth) {
+    const std::size_t before = story_.paragraphs.size();
+    Blocks(tc, depth);
+    // A cell ends with a paragraph of its own; one that ends with a table gets an empty one.
+    if (story_.paragraphs.size() == before || story_.paragraphs.back().tableDepth != depth || story_.paragraphs.back().mark != MarkKind::Paragraph) {
+      ContentParagraph empty;
+      empty.style = styles_.defaultParagraphStyle;
+      empty.tableDepth = depth;
+      Push(std::move(empty));
+    }
+    ContentParagraph& last = story_.paragraphs.back();
+    last.mark = MarkKind::CellEnd;
+    last.tableMark = std::make_shared<const TableMark>(TableMark{ShellOf(tc, {"w:p", "w:tbl", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), nullptr});
   }
 
   // A content control (Word wraps its page-number footers in one) holds its content in place.
-  pugi::xml_node Unwrapped(pugi::xml_node sdt, int depth) {
+  pugi::xml_node Unwrapped(pugi::xml_node sdt) {
     notes_.insert("content controls (their content is kept)");
-    return Entered(sdt, depth).child("w:sdtContent");
+    return sdt.child("w:sdtContent");
   }
 
   std::string Where() const {
-    return where_ + (kind_ == StoryKind::Main ? ", paragraph " + std::to_string(story_.paragraphs.size() + 1) : "");
+    return where_ + (Main() ? ", paragraph " + std::to_string(story_.paragraphs.size() + 1) : "");
   }
 
-  void Paragraph(pugi::xml_node p) {
+  void Paragraph(pugi::xml_node p, int depth) {
     paragraph_ = ContentParagraph{};
+    paragraph_.tableDepth = depth;
     pageFields_ = 0;
     const pugi::xml_node pPr = p.child("w:pPr");
-    if (pPr.child("w:numPr")) Refuse("list numbering", Where());
-    if (pPr.child("w:sectPr")) throw DocxError("cannot keep more than one section (the first ends in " + Where() + "); docmodel models one");
+    if (pPr.child("w:numPr") && !Main()) Refuse("list numbering", Where());
+    if (Main()) paragraph_.keptFormat = KeptProperties(pPr);
+    if (pPr.child("w:sectPr") && !Main()) Refuse("a section break", Where());
     const std::string styleId = pPr.child("w:pStyle").attribute("w:val").value();
     const auto style = styles_.paragraphNames.find(styleId);
     if (!styleId.empty() && style == styles_.paragraphNames.end()) notes_.insert("paragraphs of the missing style " + unicode::Quoted(styleId) + " (given the default style)");
@@ -131,27 +278,92 @@ class Reader {
     ReadParagraphProperties(pPr, paragraph_.format, notes_);
     FontOverride mark;
     ReadRunProperties(pPr.child("w:rPr"), mark, notes_);
-    for (pugi::xml_node child : p.children()) Inline(child, 0);
+    for (pugi::xml_node child : p.children()) InlineContent(child);
     paragraph_.runs.push_back({1, mark});
     if (std::all_of(paragraph_.runs.begin(), paragraph_.runs.end(), [](const ContentRun& r) { return r.font.mask == 0; })) paragraph_.runs.clear();
     Fields(pPr);
-    story_.paragraphs.push_back(std::move(paragraph_));
-    offset_ += static_cast<int>(story_.paragraphs.back().text.size()) + 1;
+    Push(std::move(paragraph_));
   }
 
-  void Inline(pugi::xml_node child, int depth) {
+  void Push(ContentParagraph paragraph) {
+    offset_ += static_cast<int>(paragraph.text.size()) + 1;
+    story_.paragraphs.push_back(std::move(paragraph));
+  }
+
+  int Here() const { return offset_ + static_cast<int>(paragraph_.text.size()); }
+
+  void Keep(KeptKind kind, std::string xml, Revision revision = Revision::None) {
+    story_.kept.push_back({Here(), kind, std::move(xml), revision});
+  }
+
+  void InlineContent(pugi::xml_node child) {
     const std::string_view name = child.name();
+    if (name != "w:r" && name != "w:bookmarkStart" && name != "w:bookmarkEnd") {
+      const Level level(*this, kWrappers);
+      return Wrapped(child, name);
+    }
     if (name == "w:r") Run(child);
-    else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, static_cast<int>(paragraph_.text.size()));
-    else if (name == "w:fldSimple") {
+    else Bookmark(child, static_cast<int>(paragraph_.text.size()));
+  }
+
+  // Anything of a paragraph but its runs and bookmarks.
+  void Wrapped(pugi::xml_node child, std::string_view name) {
+    if (name == "w:fldSimple" && !Main()) {
       fields_.push_back(child.attribute("w:instr").value());
+    } else if (name == "w:sdt" && Main()) {
+      // Kept whole but for its content, which is the story's.
+      Keep(KeptKind::Open, SdtShell(child));
+      for (pugi::xml_node inner : child.child("w:sdtContent").children()) InlineContent(inner);
+      Keep(KeptKind::Close, "");
     } else if (name == "w:sdt") {
-      for (pugi::xml_node inner : Unwrapped(child, depth).children()) Inline(inner, depth + 1);
+      for (pugi::xml_node inner : Unwrapped(child).children()) InlineContent(inner);
+    } else if (const Wrapper* wrapper = Main() ? WrapperOf(name) : nullptr) {
+      Keep(KeptKind::Open, WrapperShell(child), wrapper->revision);
+      for (pugi::xml_node inner : child.children())
+        if (!PropertiesOf(inner)) InlineContent(inner);
+      Keep(KeptKind::Close, "", wrapper->revision);
     } else if (name == "w:smartTag" || name == "w:customXml") {
-      // tags mark text; the text stays
-      for (pugi::xml_node inner : Entered(child, depth).children()) Inline(inner, depth + 1);
+      for (pugi::xml_node inner : child.children()) InlineContent(inner);  // tags mark text; the text stays
       notes_.insert("tags on text (the text is kept)");
-    } else if (!Ignored(name)) Refuse(name, Where());
+    } else if (Ignored(name)) {
+    } else if (Main()) Keep(KeptKind::Point, XmlOf(child));
+    else Refuse(name, Where());
+  }
+
+  // A wrapper's own properties (w:smartTagPr, w:customXmlPr) stay in its kept shell.
+  static bool PropertiesOf(pugi::xml_node child) {
+    const std::string_view name = child.name();
+    return name.size() > 2 && name.substr(name.size() - 2) == "Pr";
+  }
+
+  static std::string WrapperShell(pugi::xml_node wrapper) {
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child(wrapper.name());
+    for (pugi::xml_attribute a : wrapper.attributes()) copy.append_attribute(a.name()).set_value(a.value());
+    for (pugi::xml_node child : wrapper.children())
+      if (PropertiesOf(child)) copy.append_copy(child);
+    return XmlOf(copy);
+  }
+
+  // The paragraph properties docmodel keeps without formatting by them: list numbering, a frame,
+  // and the section a paragraph ends.
+  static std::shared_ptr<const std::string> KeptProperties(pugi::xml_node pPr) {
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child("w:pPr");
+    for (const char* name : {"w:framePr", "w:numPr", "w:sectPr"})
+      if (pugi::xml_node kept = pPr.child(name)) copy.append_copy(kept);
+    return copy.first_child() ? std::make_shared<const std::string>(XmlOf(copy)) : nullptr;
+  }
+
+  // A content control without its content: the content goes back into its w:sdtContent.
+  static std::string SdtShell(pugi::xml_node sdt) {
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child("w:sdt");
+    for (pugi::xml_attribute a : sdt.attributes()) copy.append_attribute(a.name()).set_value(a.value());
+    for (pugi::xml_node child : sdt.children())
+      if (std::string_view(child.name()) == "w:sdtContent") copy.append_child("w:sdtContent");
+      else copy.append_copy(child);
+    return XmlOf(copy);
   }
 
   void Run(pugi::xml_node r) {
@@ -163,10 +375,33 @@ class Reader {
     }
     ReadRunProperties(rPr, font, notes_);
     if (auto fit = IntAttribute(rPr.child("w:fitText"), "w:val")) paragraph_.fitTextWidth = PointsOfTwips(*fit);
-    for (pugi::xml_node child : r.children()) RunChild(child, font);
+    for (pugi::xml_node child : r.children()) RunChild(child, rPr, font);
   }
 
-  void RunChild(pugi::xml_node child, const FontOverride& font) {
+  void RunChild(pugi::xml_node child, pugi::xml_node rPr, const FontOverride& font) {
+    const std::string_view name = child.name();
+    if (!Main()) return HeaderFooterRunChild(child, font);
+    if (name == "w:t" || name == "w:delText") Append(unicode::FromUtf8(child.text().get()), font);
+    else if (name == "w:tab") Append(u"\t", font);
+    else if (name == "w:br" && std::string_view(child.attribute("w:type").value()) != "column")
+      Append(std::string_view(child.attribute("w:type").value()) == "page" ? u"\f" : u"\v", font);
+    else if (name == "w:cr") Append(u"\v", font);
+    else if (name == "w:noBreakHyphen") Append(u"\u2011", font);
+    else if (name == "w:softHyphen") Append(u"\u00AD", font);
+    else if (Ignored(name)) return;
+    else if (const char16_t c = CharacterOf(child)) {
+      Keep(KeptKind::Character, RunOf(rPr, child));
+      const auto [width, height] = ExtentOf(child);
+      story_.kept.back().width = width;
+      story_.kept.back().height = height;
+      Append(std::u16string(1, c), font);
+    } else {
+      Keep(KeptKind::Point, RunOf(rPr, child));
+      story_.kept.back().height = PushedDown(child);
+    }
+  }
+
+  void HeaderFooterRunChild(pugi::xml_node child, const FontOverride& font) {
     const std::string_view name = child.name();
     if (name == "w:fldChar") return FieldChar(child.attribute("w:fldCharType").value());
     if (name == "w:instrText") {
@@ -208,17 +443,16 @@ class Reader {
     else paragraph_.runs.push_back({length, font});
   }
 
-  // Only a page number is a field docmodel keeps, and only alone in a header or footer paragraph.
+  // In a header or footer, a page number is the field docmodel keeps, alone in its paragraph.
   void Fields(pugi::xml_node pPr) {
     for (const auto& instruction : fields_) {
       const std::string keyword = FieldKeyword(instruction);
       if (keyword != "PAGE") throw DocxError("cannot keep the field " + (keyword.empty() ? std::string("without instruction") : unicode::Shortened(keyword)) + " in " + Where() + "; docmodel keeps page numbers only");
-      if (kind_ == StoryKind::Main) throw DocxError("cannot keep the page-number field in " + Where() + "; docmodel keeps page numbers in headers and footers only");
       ++pageFields_;
     }
     fields_.clear();
     if (pageFields_ == 0) {
-      if (pPr.child("w:framePr")) Refuse("a text frame", Where());
+      if (pPr.child("w:framePr") && !Main()) Refuse("a text frame", Where());
       return;
     }
     if (!paragraph_.text.empty())
@@ -246,7 +480,7 @@ class Reader {
         notes_.insert("hidden bookmarks such as " + unicode::Quoted(name));
         return;
       }
-      if (kind_ != StoryKind::Main) {
+      if (!Main()) {
         notes_.insert("bookmarks in headers and footers");
         return;
       }
@@ -269,6 +503,7 @@ class Reader {
   std::vector<std::string> fields_;
   int pageFields_ = 0, pageParagraph_ = 0;
   int offset_ = 0;
+  int nesting_ = 0;  // content controls, tags, wrappers and tables entered
   std::size_t characters_ = 0;
   std::map<std::string, std::pair<std::u16string, int>> open_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 // Reading one story of a Word file (the body, a header or a footer) into docmodel's paragraphs.
-// Content docmodel cannot keep (tables, pictures, fields other than a page number, comments,
-// notes, tracked changes, more sections) refuses the file with a DocxError naming it and where it
-// stands; formatting it does not keep goes to the notes.
+// In the body, tables give their cells' paragraphs with the marks that end cells and rows, and
+// what docmodel does not format (pictures, fields' codes, hyperlinks, comments, notes' references,
+// content controls, tracked changes, list numbering) is kept verbatim where it stands. Headers and
+// footers keep text and a page number only: other content refuses the file with a DocxError
+// naming it and where it stands. Formatting docmodel does not keep goes to the notes.
 
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ namespace docmodel::docx {
 struct StoryContent {
   std::vector<ContentParagraph> paragraphs;
   std::vector<BookmarkSnapshot> bookmarks;  // main story only
+  std::vector<KeptSnapshot> kept;           // main story only
   bool pageNumber = false;                  // a header or footer with a page-number paragraph
   int pageNumberAlignment = 1;              // docmodel's codes: 0 left, 1 centre, 2 right, 3 inside, 4 outside
 };

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <set>
 
 #include "automation/WordDispIds.h"
 #include "docmodel/Properties.h"
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
 #include "unicode/Utf.h"
@@ -20,17 +22,20 @@ struct BookmarkEvent {
   int id = 0;
   std::string name;
   int rank = 0;  // order at one offset
+  const KeptSnapshot* kept = nullptr;  // kept markup rather than a bookmark
 };
 
 // Starts and ends in document order; at one offset, ends before starts so that touching
-// bookmarks do not overlap, except the end of an empty bookmark, which follows its start.
-std::vector<BookmarkEvent> EventsOf(const std::vector<BookmarkSnapshot>& bookmarks) {
+// bookmarks do not overlap, except the end of an empty bookmark, which follows its start. Kept
+// markup goes in its own order, after the bookmarks that start where it stands.
+std::vector<BookmarkEvent> EventsOf(const std::vector<BookmarkSnapshot>& bookmarks, const std::vector<KeptSnapshot>& kept) {
   std::vector<BookmarkEvent> events;
   for (std::size_t i = 0; i < bookmarks.size(); ++i) {
     const auto& b = bookmarks[i];
     events.push_back({b.start, true, static_cast<int>(i), unicode::ToUtf8(b.name), 1});
     events.push_back({b.end, false, static_cast<int>(i), "", b.start == b.end ? 2 : 0});
   }
+  for (const auto& k : kept) events.push_back({k.offset, true, 0, "", 1, &k});
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) {
     return a.offset != b.offset ? a.offset < b.offset : a.rank < b.rank;
   });
@@ -45,9 +50,11 @@ void AddEvent(pugi::xml_node parent, const BookmarkEvent& event) {
 
 bool Special(char16_t c) { return c == u'\t' || c == u'\v' || c == u'\f'; }
 
-void CheckText(const std::u16string& text, const std::string& where) {
-  for (char16_t c : text) {
-    if ((c < 0x20 && !Special(c)) || c == 0xFFFE || c == 0xFFFF) {
+// Characters that stand for kept markup are written as that markup.
+void CheckText(const std::u16string& text, int start, const std::set<int>& keptCharacters, const std::string& where) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (((c < 0x20 && !Special(c)) || c == 0xFFFE || c == 0xFFFF) && !keptCharacters.count(start + static_cast<int>(i))) {
       char code[8];
       std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c));
       throw DocxError(where + " holds the control character U+" + code + ", which a Word file cannot hold");
@@ -55,26 +62,55 @@ void CheckText(const std::u16string& text, const std::string& where) {
   }
 }
 
+void Emit(std::vector<pugi::xml_node>& open, const BookmarkEvent& event) {
+  if (!event.kept) return AddEvent(open.back(), event);
+  switch (event.kept->kind) {
+    case KeptKind::Open: {
+      const pugi::xml_node wrapper = AppendXml(open.back(), event.kept->xml);
+      const pugi::xml_node content = wrapper.child("w:sdtContent");  // a content control's text goes in there
+      open.push_back(content ? content : wrapper);
+      return;
+    }
+    case KeptKind::Close:
+      if (open.size() > 1) open.pop_back();
+      return;
+    default: AppendXml(open.back(), event.kept->xml);
+  }
+}
+
+// Text inside a tracked deletion is deleted text.
+bool Deleted(const std::vector<pugi::xml_node>& open) {
+  return std::any_of(open.begin(), open.end(), [](pugi::xml_node n) {
+    const std::string_view name = n.name();
+    return name == "w:del" || name == "w:moveFrom";
+  });
+}
+
 class Writer {
  public:
   Writer(pugi::xml_node container, const StoryStyles& styles, int& fitId) : container_(container), styles_(styles), fitId_(fitId) {}
 
-  void Paragraph(const ContentParagraph& p, int start, std::vector<BookmarkEvent>::const_iterator& event,
-                 std::vector<BookmarkEvent>::const_iterator end) {
-    pugi::xml_node node = container_.append_child("w:p");
+  using Events = std::vector<BookmarkEvent>::const_iterator;
+
+  void Paragraph(pugi::xml_node parent, const ContentParagraph& p, int start, Events& event, Events end) {
+    pugi::xml_node node = parent.append_child("w:p");
     pugi::xml_node pPr = Properties(node, p);
     const std::optional<FitText> fit = p.fitTextWidth > 0 ? std::optional<FitText>({Twips(p.fitTextWidth), ++fitId_}) : std::nullopt;
     const int length = static_cast<int>(p.text.size());
+    std::vector<pugi::xml_node> open = {node};  // the paragraph and the kept wrappers open in it, innermost last
     int at = 0;
-    while (at < length || (event != end && event->offset <= start + length)) {
-      for (; event != end && event->offset <= start + at; ++event) AddEvent(node, *event);
-      if (at >= length) {
-        for (; event != end && event->offset <= start + length; ++event) AddEvent(node, *event);
-        break;
+    while (true) {
+      for (; event != end && event->offset <= start + at; ++event) {
+        if (!event->kept || event->kept->kind != KeptKind::Character) Emit(open, *event);
+        else if (event->offset == start + at && at < length) {
+          AppendXml(open.back(), event->kept->xml);
+          ++at;
+        }
       }
+      if (at >= length) break;
       int stop = std::min(length, RunEnd(p, at));
       if (event != end) stop = std::min(stop, std::max(at + 1, event->offset - start));
-      Run(node, p, at, stop, fit);
+      Run(open.back(), p, at, stop, fit, Deleted(open));
       at = stop;
     }
     if (!pPr.first_child()) node.remove_child(pPr);
@@ -114,7 +150,19 @@ class Writer {
     if (const auto id = styles_.ids->find(style); id != styles_.ids->end()) AddValue(pPr, "w:pStyle", id->second);
     WriteParagraphProperties(pPr, p.format, CharacterSize(p, style), styles_.lineUnit);
     if (!p.runs.empty() && p.runs.back().font.mask != 0) WriteRunProperties(pPr.append_child("w:rPr"), p.runs.back().font);
+    if (p.keptFormat) KeptProperties(pPr, *p.keptFormat);
     return pPr;
+  }
+
+  static void KeptProperties(pugi::xml_node pPr, const std::string& kept) {
+    pugi::xml_document holder;
+    const pugi::xml_node shell = AppendXml(holder, kept);
+    for (pugi::xml_node child : shell.children()) {
+      if (pPr.child(child.name())) continue;
+      // The section a paragraph ends comes after its mark's font.
+      if (std::string_view(child.name()) == "w:sectPr") pPr.append_copy(child);
+      else TakeShell(OrderedChild(pPr, child.name(), kParagraphOrder), XmlOf(child));
+    }
   }
 
   // One character of an indent: the paragraph's first font size.
@@ -150,7 +198,7 @@ class Writer {
     return {};
   }
 
-  void Run(pugi::xml_node node, const ContentParagraph& p, int from, int to, const std::optional<FitText>& fit) {
+  void Run(pugi::xml_node node, const ContentParagraph& p, int from, int to, const std::optional<FitText>& fit, bool deleted) {
     pugi::xml_node r = node.append_child("w:r");
     pugi::xml_node rPr = r.append_child("w:rPr");
     WriteRunProperties(rPr, FontAt(p, from), fit);
@@ -158,7 +206,7 @@ class Writer {
     std::u16string pending;
     const auto flush = [&]() {
       if (pending.empty()) return;
-      pugi::xml_node t = r.append_child("w:t");
+      pugi::xml_node t = r.append_child(deleted ? "w:delText" : "w:t");
       t.append_attribute("xml:space").set_value("preserve");
       t.text().set(unicode::ToUtf8(pending).c_str());
       pending.clear();
@@ -182,28 +230,106 @@ class Writer {
   int& fitId_;
 };
 
+// The tables open while the story is written, outermost first.
+class Tables {
+ public:
+  explicit Tables(pugi::xml_node container) : container_(container) {}
+
+  // Where a paragraph at `depth` goes: the body, or a cell of the table open at that depth.
+  pugi::xml_node ParentAt(int depth) {
+    while (static_cast<int>(levels_.size()) > depth) levels_.pop_back();
+    while (static_cast<int>(levels_.size()) < depth) {
+      pugi::xml_node parent = levels_.empty() ? container_ : Cell(levels_.back());
+      Level level;
+      level.table = parent.append_child("w:tbl");
+      levels_.push_back(level);
+    }
+    return levels_.empty() ? container_ : Cell(levels_.back());
+  }
+
+  // The paragraph just written into the cell ends it.
+  void EndCell(const TableMark* mark) {
+    Level& level = levels_.back();
+    if (mark) TakeShell(level.cell, mark->xml);
+    level.lastCell = level.cell;
+    level.cell = {};
+  }
+
+  // Paragraphs after a row's last cell mark (inserted there) join that cell.
+  void EndRow(int depth, const TableMark* mark) {
+    ParentAt(depth);
+    Level& level = levels_.back();
+    if (level.cell && level.lastCell) {
+      while (pugi::xml_node moved = level.cell.first_child()) level.lastCell.append_move(moved);
+      level.row.remove_child(level.cell);
+    }
+    if (!level.row) level.row = level.table.append_child("w:tr");
+    if (mark) Shell(level, *mark);
+    level.row = level.cell = level.lastCell = {};
+  }
+
+ private:
+  struct Level {
+    pugi::xml_node table, row, cell, lastCell;
+    const std::string* properties = nullptr;  // the table's, once a row end gave them
+  };
+
+  static pugi::xml_node Cell(Level& level) {
+    if (!level.row) level.row = level.table.append_child("w:tr");
+    if (!level.cell) level.cell = level.row.append_child("w:tc");
+    return level.cell;
+  }
+
+  // A row of another table (the paragraph between two tables was deleted) starts a new table.
+  void Shell(Level& level, const TableMark& mark) {
+    const std::string* table = mark.table.get();
+    if (level.properties && table != level.properties) {
+      pugi::xml_node next = level.table.parent().insert_child_after("w:tbl", level.table);
+      next.append_move(level.row);
+      level.table = next;
+      level.properties = nullptr;
+    }
+    if (!level.properties && table) {
+      TakeShell(level.table, *table);
+      level.properties = table;
+    }
+    TakeShell(level.row, mark.xml);
+  }
+
+  pugi::xml_node container_;
+  std::vector<Level> levels_;
+};
+
 }  // namespace
 
 void WriteStory(pugi::xml_node container, const std::vector<ContentParagraph>& paragraphs, const StoryStyles& styles,
-                const std::vector<BookmarkSnapshot>& bookmarks, const PageNumberValues* pageNumber, int& fitId,
-                const std::string& where) {
+                const std::vector<BookmarkSnapshot>& bookmarks, const std::vector<KeptSnapshot>& kept,
+                const PageNumberValues* pageNumber, int& fitId, const std::string& where) {
   const std::vector<ContentParagraph> empty(1);
   const std::vector<ContentParagraph>& story = paragraphs.empty() ? empty : paragraphs;
-  for (std::size_t i = 0; i < story.size(); ++i) CheckText(story[i].text, where + ", paragraph " + std::to_string(i + 1));
+  std::set<int> keptCharacters;
+  for (const auto& k : kept)
+    if (k.kind == KeptKind::Character) keptCharacters.insert(k.offset);
+  for (std::size_t i = 0, start = 0; i < story.size(); start += story[i].text.size() + 1, ++i)
+    CheckText(story[i].text, static_cast<int>(start), keptCharacters, where + ", paragraph " + std::to_string(i + 1));
   Writer writer(container, styles, fitId);
   const bool numbered = pageNumber && pageNumber->present;
   if (numbered) writer.PageNumberParagraph(story.front(), *pageNumber);
   // A story of one empty paragraph is the page-number paragraph itself.
   if (numbered && story.size() == 1 && story.front().text.empty()) return;
-  const std::vector<BookmarkEvent> events = EventsOf(bookmarks);
+  const std::vector<BookmarkEvent> events = EventsOf(bookmarks, kept);
   auto event = events.cbegin();
+  Tables tables(container);
   int start = 0;
-  for (std::size_t i = 0; i < story.size(); ++i) {
-    writer.Paragraph(story[i], start, event, events.cend());
-    start += static_cast<int>(story[i].text.size()) + 1;
+  for (const auto& p : story) {
+    if (p.mark == MarkKind::RowEnd && p.tableDepth > 0) tables.EndRow(p.tableDepth, p.tableMark.get());
+    else writer.Paragraph(tables.ParentAt(p.tableDepth), p, start, event, events.cend());
+    if (p.mark == MarkKind::CellEnd && p.tableDepth > 0) tables.EndCell(p.tableMark.get());
+    start += static_cast<int>(p.text.size()) + 1;
   }
   // Offsets behind the story's final mark belong to the body, after the last paragraph.
-  for (; event != events.cend(); ++event) AddEvent(container, *event);
+  std::vector<pugi::xml_node> body = {container};
+  for (; event != events.cend(); ++event) Emit(body, *event);
 }
 
 }  // namespace docmodel::docx

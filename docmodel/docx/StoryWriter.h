@@ -1,7 +1,8 @@
 #pragma once
 // Writing one docmodel story as the paragraphs of a Word file (the body, a header or a footer):
-// styles by id, direct formatting, fitted widths, bookmarks, and a header's or footer's page
-// number as a PAGE field in a frame of its own, first.
+// styles by id, direct formatting, fitted widths, bookmarks, kept markup where it stands, tables
+// from the marks that end their cells and rows, and a header's or footer's page number as a PAGE
+// field in a frame of its own, first.
 
 #include <map>
 #include <string>
@@ -21,9 +22,9 @@ struct StoryStyles {
 
 // Appends the paragraphs to `container`. `pageNumber` is null for the main story. `fitId` numbers
 // the fitted-width regions across the document. Throws DocxError for text a Word file cannot
-// hold (control characters), naming the paragraph.
+// hold (control characters that stand for no kept markup), naming the paragraph.
 void WriteStory(pugi::xml_node container, const std::vector<ContentParagraph>& paragraphs, const StoryStyles& styles,
-                const std::vector<BookmarkSnapshot>& bookmarks, const PageNumberValues* pageNumber, int& fitId,
-                const std::string& where);
+                const std::vector<BookmarkSnapshot>& bookmarks, const std::vector<KeptSnapshot>& kept,
+                const PageNumberValues* pageNumber, int& fitId, const std::string& where);
 
 }  // namespace docmodel::docx

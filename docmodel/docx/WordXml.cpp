@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
-#include <sstream>
 
 #include "docmodel/docx/DocxError.h"
 #include "unicode/Utf8Check.h"
@@ -29,11 +28,25 @@ pugi::xml_document ParsePart(const std::string& name, const std::string& bytes, 
   return document;
 }
 
+namespace {
+
+// pugixml's output appended to one string, with no stream between.
+class StringWriter : public pugi::xml_writer {
+ public:
+  explicit StringWriter(std::string& out) : out_(out) {}
+  void write(const void* data, std::size_t size) override { out_.append(static_cast<const char*>(data), size); }
+
+ private:
+  std::string& out_;
+};
+
+}  // namespace
+
 std::string PrintPart(const pugi::xml_document& document) {
-  std::ostringstream out;
-  out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
-  document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  return out.str();
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+  StringWriter writer(out);
+  document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  return out;
 }
 
 pugi::xml_node OrderedChild(pugi::xml_node parent, const char* name, std::span<const std::string_view> order) {

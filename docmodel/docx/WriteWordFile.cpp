@@ -101,14 +101,32 @@ class FileWriter {
     parts_[RelationshipsPartOf("")] = PrintPart(rels);
   }
 
-  // The file's headers and footers are rewritten from docmodel's; the old parts go.
+  // The ids of the headers and footers that the sections after the first name: they stay.
+  std::set<std::string> OtherSectionsStories() const {
+    std::set<std::string> ids;
+    const pugi::xml_document original = PartOrNothing(parts_, main_, "w:document");
+    const pugi::xml_node body = original.document_element().child("w:body");
+    const auto sections = body.select_nodes("w:p/w:pPr/w:sectPr");
+    if (sections.empty()) return ids;
+    std::vector<pugi::xml_node> others;
+    for (std::size_t i = 1; i < sections.size(); ++i) others.push_back(sections[i].node());
+    others.push_back(body.child("w:sectPr"));
+    for (pugi::xml_node sectPr : others)
+      for (pugi::xml_node reference : sectPr.children())
+        if (pugi::xml_attribute id = reference.attribute("r:id")) ids.insert(id.value());
+    return ids;
+  }
+
+  // The file's headers and footers of docmodel's section are rewritten from docmodel's; the old
+  // parts go, but for those the other sections name.
   void DropStoryParts() {
     pugi::xml_node root = relationships_.document_element();
+    const std::set<std::string> kept = OtherSectionsStories();
     for (pugi::xml_node r = root.child("Relationship"); r;) {
       pugi::xml_node next = r.next_sibling("Relationship");
       const std::string type = r.attribute("Type").value();
       const std::string kind = type.substr(type.rfind('/') + 1);
-      if (kind == "header" || kind == "footer") {
+      if ((kind == "header" || kind == "footer") && !kept.count(r.attribute("Id").value())) {
         const std::string target = ResolveTarget(main_, r.attribute("Target").value());
         parts_.erase(target);
         parts_.erase(RelationshipsPartOf(target));
@@ -190,7 +208,9 @@ class FileWriter {
   }
 
   StoryReference StoryPartOf(const StoryPart& kind, std::size_t slot, const std::map<std::u16string, std::string>& ids) {
-    const std::string file = std::string(kind.kind) + std::to_string(slot + 1) + ".xml";
+    // A name that no part kept for the other sections has.
+    std::string file = std::string(kind.kind) + std::to_string(slot + 1) + ".xml";
+    for (int n = 1; parts_.count(ResolveTarget(main_, file)); ++n) file = std::string(kind.kind) + "Qf" + std::to_string(n) + ".xml";
     const std::string name = ResolveTarget(main_, file);
     const ContentHeaderFooter& story = (kind.root == kHeader.root ? content_.headers : content_.footers)[slot];
     pugi::xml_document part;
@@ -198,7 +218,7 @@ class FileWriter {
     const std::string where = std::string("the ") + kSlotNames[slot] + " " + kind.kind;
     // Headers and footers do not snap to the document grid: their line unit is a plain line.
     const PageNumberValues numbers = OnItsSide(story.pageNumbers, slot);
-    WriteStory(root, story.paragraphs, {&ids, kind.style, &styles_, static_cast<float>(kLineUnitWithoutGrid)}, {}, &numbers, fitId_,
+    WriteStory(root, story.paragraphs, {&ids, kind.style, &styles_, static_cast<float>(kLineUnitWithoutGrid)}, {}, {}, &numbers, fitId_,
                where);
     parts_[name] = PrintPart(part);
     Override(name, (std::string("application/vnd.openxmlformats-officedocument.wordprocessingml.") + kind.kind + "+xml").c_str());
@@ -227,10 +247,23 @@ class FileWriter {
     for (pugi::xml_node kept : original.document_element().children())
       if (std::string_view(kept.name()) != "w:body") root.append_copy(kept);
     pugi::xml_node body = root.append_child("w:body");
-    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_, LineUnit(content_.pageSetup)}, content_.bookmarks, nullptr, fitId_,
-               "the main text");
-    WriteSection(body.append_child("w:sectPr"), content_.pageSetup, SectionNumbering(content_), NormalSize(styles_), references,
-                 original.document_element().child("w:body").child("w:sectPr"));
+    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_, LineUnit(content_.pageSetup)}, content_.bookmarks, content_.kept,
+               nullptr, fitId_, "the main text");
+    // With several sections, the first ends in a paragraph: docmodel's section is written there
+    // and the last one, the body's, goes back as it was.
+    const pugi::xml_node originalBody = original.document_element().child("w:body");
+    const pugi::xml_node originalFirst = originalBody.select_node("w:p/w:pPr/w:sectPr").node();
+    pugi::xml_node first = body.select_node("w:p/w:pPr/w:sectPr").node();
+    if (first && originalFirst) {
+      pugi::xml_node pPr = first.parent();
+      first = pPr.insert_child_after("w:sectPr", first);
+      pPr.remove_child(first.previous_sibling());
+      body.append_copy(originalBody.child("w:sectPr"));
+    } else {
+      first = body.append_child("w:sectPr");
+    }
+    WriteSection(first, content_.pageSetup, SectionNumbering(content_), NormalSize(styles_), references,
+                 originalFirst ? originalFirst : originalBody.child("w:sectPr"));
     parts_[main_] = PrintPart(document);
   }
 

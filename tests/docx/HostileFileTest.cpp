@@ -74,7 +74,7 @@ TEST(HostileWordFile, IsRefusedWithAMessageNamingTheFault) {
            std::string(docmodel::kMostCharacters / 2 + 1, 'b') + "</w:t></w:r></w:p>",
        "more than 20000000 characters; docmodel opens at most 20000000"},
       {"bytes that are no UTF-8", "<w:p><w:r><w:t>甲\xC3(</w:t></w:r></w:p>", "word/document.xml: not UTF-8 at byte "},
-      {"an element name of a megabyte", "<w:p><w:r><w:" + std::string(1 << 20, 'x') + "/></w:r></w:p>",
+      {"an element name of a megabyte", "<w:" + std::string(1 << 20, 'x') + "/>",
        "cannot keep the element <w:xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026> in the main text, paragraph 1"},
   };
   for (const auto& c : cases) {

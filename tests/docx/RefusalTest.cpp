@@ -1,5 +1,5 @@
-// A Word file with content docmodel cannot keep is refused with a message naming it and where it
-// stands; formatting it does not keep is named in the notes; the file's other parts survive a
+// A Word file with content docmodel cannot keep (in a header or footer, which keep text and a
+// page number only) is refused with a message naming it and where it stands; formatting it does not keep is named in the notes; the file's other parts survive a
 // save; a file that is no Word file, or a save that cannot be done, fails without a trace.
 
 #include <gtest/gtest.h>
@@ -46,18 +46,14 @@ TEST(WordFileRefusal, ContentDocmodelCannotKeepIsNamed) {
     const char* message;
   };
   const Case cases[] = {
-      {"table", kPlain + "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>", "", "cannot keep a table in the main text, paragraph 2"},
-      {"picture", "<w:p><w:r><w:drawing/></w:r></w:p>", "", "cannot keep a picture in the main text, paragraph 1"},
-      {"footnote", kPlain + "<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>", "", "cannot keep a footnote in the main text, paragraph 2"},
-      {"comment", "<w:p><w:commentRangeStart w:id=\"0\"/><w:r><w:t>甲</w:t></w:r></w:p>", "", "cannot keep a comment"},
-      {"tracked change", "<w:p><w:ins w:id=\"1\"><w:r><w:t>甲</w:t></w:r></w:ins></w:p>", "", "cannot keep a tracked change"},
-      {"hyperlink", "<w:p><w:hyperlink r:id=\"rId9\"><w:r><w:t>甲</w:t></w:r></w:hyperlink></w:p>", "", "cannot keep a hyperlink"},
-      {"list numbering", "<w:p><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:p>", "", "cannot keep list numbering"},
-      {"date field", "<w:p><w:fldSimple w:instr=\" DATE \\@ yyyy\"><w:r><w:t>2024</w:t></w:r></w:fldSimple></w:p>", "",
-       "cannot keep the field DATE in the main text, paragraph 1; docmodel keeps page numbers only"},
-      {"page number in the text", "<w:p>" + kPageField + "</w:p>", "", "docmodel keeps page numbers in headers and footers only"},
-      {"second section", "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>" + kPlain, "", "cannot keep more than one section"},
-      {"unknown element", "<w:p><w:r><w:fancy/></w:r></w:p>", "", "cannot keep the element <w:fancy>"},
+      {"table in a footer", kPlain + kWithFooter, "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>", "cannot keep a table in the primary footer"},
+      {"picture in a footer", kPlain + kWithFooter, "<w:p><w:r><w:drawing/></w:r></w:p>", "cannot keep a picture in the primary footer"},
+      {"list numbering in a footer", kPlain + kWithFooter, "<w:p><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:p>",
+       "cannot keep list numbering in the primary footer"},
+      {"date field in a footer", kPlain + kWithFooter, "<w:p><w:fldSimple w:instr=\" DATE \\@ yyyy\"><w:r><w:t>2024</w:t></w:r></w:fldSimple></w:p>",
+       "cannot keep the field DATE in the primary footer; docmodel keeps page numbers only"},
+      {"unknown element in a footer", kPlain + kWithFooter, "<w:p><w:r><w:fancy/></w:r></w:p>", "cannot keep the element <w:fancy> in the primary footer"},
+      {"section break in a footer", kPlain + kWithFooter, "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>", "cannot keep a section break in the primary footer"},
       {"page number beside text", kPlain + kWithFooter, "<w:p><w:r><w:t>第</w:t></w:r>" + kPageField + "</w:p>",
        "cannot keep the page number beside the text \"第\" in the primary footer"},
       {"text frame", kPlain + kWithFooter, "<w:p><w:pPr><w:framePr w:xAlign=\"center\"/></w:pPr><w:r><w:t>甲</w:t></w:r></w:p>",
@@ -84,12 +80,40 @@ TEST(WordFileRefusal, PackagesThatAreNoWordFiles) {
         }
       },
       DocxError);
+  // A file saved with a password: a compound file holding an EncryptionInfo stream.
+  const std::string locked = folder.Write("locked.docx", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(64, '\0') +
+                                                              std::string("E\0n\0c\0r\0y\0p\0t\0i\0o\0n\0I\0n\0f\0o\0", 28));
+  try {
+    docmodel::docx::ReadWordFile(locked);
+    ADD_FAILURE() << "read";
+  } catch (const DocxError& e) {
+    EXPECT_STREQ(e.what(), (locked + ": the file is encrypted (saved with a password); save it without the password first").c_str());
+  }
   auto noMain = docxtest::Package(kPlain);
   noMain.erase("_rels/.rels");
   EXPECT_NE(ReadError(noMain).find("the package has no main document part"), std::string::npos);
   auto malformed = docxtest::Package(kPlain);
   malformed["word/document.xml"] = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p>";
   EXPECT_NE(ReadError(malformed).find("word/document.xml: malformed XML"), std::string::npos);
+}
+
+// A strict file names its vocabularies differently; read, it is the transitional file, and saved
+// it becomes one.
+TEST(WordFileRefusal, StrictPackagesAreReadAsTransitional) {
+  auto parts = docxtest::Package(kPlain + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>");
+  for (auto& [name, bytes] : parts) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"schemas.openxmlformats.org/wordprocessingml/2006/main", "purl.oclc.org/ooxml/wordprocessingml/main"},
+                                   {"schemas.openxmlformats.org/officeDocument/2006/relationships", "purl.oclc.org/ooxml/officeDocument/relationships"}})
+      for (auto at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at)) bytes.replace(at, from.size(), to);
+  }
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "strict.docx", parts));
+  ASSERT_EQ(file.content.paragraphs.size(), 1u);
+  EXPECT_EQ(file.content.paragraphs[0].text, u"本院认为");
+  docmodel::docx::WriteWordFile(folder / "out.docx", file.content, &file);
+  const auto saved = docmodel::docx::ReadPackage(folder / "out.docx");
+  EXPECT_EQ(saved.at("word/document.xml").find("purl.oclc.org"), std::string::npos);
+  EXPECT_EQ(docmodel::docx::ReadWordFile(folder / "out.docx").content.paragraphs[0].text, u"本院认为");
 }
 
 TEST(WordFileRefusal, UnkeptFormattingIsNotedAndTheTextKept) {
@@ -197,7 +221,7 @@ TEST(WordFileSave, TextAWordFileCannotHoldLeavesTheOldFile) {
   ScratchFolder folder;
   const std::string path = folder.Write("out.docx", "old");
   docmodel::DocumentContent content;
-  content.paragraphs = {{u"甲", {}, {}, {}, 0}, {u"乙\u0001", {}, {}, {}, 0}};
+  content.paragraphs = {{.text = u"甲"}, {.text = u"乙\u0001"}};
   try {
     docmodel::docx::WriteWordFile(path, content);
     ADD_FAILURE() << "no error";

@@ -117,7 +117,7 @@ TEST(WordFileRoundTrip, StylesKeepEveryValue) {
 
 TEST(WordFileRoundTrip, NormalHeaderAndFooterStylesAreWordsBuiltIns) {
   DocumentContent content;
-  content.paragraphs = {ContentParagraph{u"正文", {}, {}, {}, 0}};
+  content.paragraphs = {ContentParagraph{.text = u"正文"}};
   docmodel::FontValues normal;
   normal.nameFarEast = u"楷体";
   normal.size = 14;
@@ -165,7 +165,7 @@ TEST(WordFileRoundTrip, DirectFormattingKeepsItsMasks) {
 
 TEST(WordFileRoundTrip, TabsLineAndPageBreaksStayCharacters) {
   DocumentContent content;
-  content.paragraphs = {ContentParagraph{u"甲\t乙\v丙\f丁  ", {}, {}, {}, 0}, ContentParagraph{u"", {}, {}, {}, 0}};
+  content.paragraphs = {ContentParagraph{.text = u"甲\t乙\v丙\f丁  "}, ContentParagraph{.text = u""}};
   const DocumentContent read = docxtest::RoundTrip(content);
   ASSERT_EQ(read.paragraphs.size(), 2u);
   EXPECT_EQ(read.paragraphs[0].text, content.paragraphs[0].text);
@@ -174,7 +174,7 @@ TEST(WordFileRoundTrip, TabsLineAndPageBreaksStayCharacters) {
 
 TEST(WordFileRoundTrip, BookmarksKeepTheirOffsets) {
   DocumentContent content;
-  content.paragraphs = {ContentParagraph{u"一二三", {}, {}, {}, 0}, ContentParagraph{u"四五", {}, {}, {}, 0}};
+  content.paragraphs = {ContentParagraph{.text = u"一二三"}, ContentParagraph{.text = u"四五"}};
   // Offsets: 一0 二1 三2 mark3 | 四4 五5 mark6, story length 7.
   content.bookmarks = {{u"start", 0, 1}, {u"middle", 1, 2}, {u"empty", 2, 2}, {u"whole", 0, 4},
                        {u"markOnly", 3, 4}, {u"second", 4, 6}, {u"toEnd", 4, 7}, {u"中文名", 5, 5}};
@@ -189,7 +189,7 @@ TEST(WordFileRoundTrip, BookmarksKeepTheirOffsets) {
 
 TEST(WordFileRoundTrip, PageSetupAndGrid) {
   DocumentContent content;
-  content.paragraphs = {ContentParagraph{u"甲", {}, {}, {}, 0}};
+  content.paragraphs = {ContentParagraph{.text = u"甲"}};
   auto& page = content.pageSetup;
   page = {70.9f, 70.9f, 87.9f, 87.9f, 14, 0, 595.35f, 841.995f, 99.211f, 113.384f, -1, -1, 24, 17, 1};
   for (int gutterPosition : {0, 1, 2}) {
@@ -202,7 +202,7 @@ TEST(WordFileRoundTrip, PageSetupAndGrid) {
 
 TEST(WordFileRoundTrip, HeadersFootersAndPageNumbers) {
   DocumentContent content;
-  content.paragraphs = {ContentParagraph{u"甲", {}, {}, {}, 0}};
+  content.paragraphs = {ContentParagraph{.text = u"甲"}};
   content.pageSetup.oddAndEvenPagesHeaderFooter = -1;
   content.pageSetup.differentFirstPageHeaderFooter = -1;
   FontOverride numberFont;

@@ -51,11 +51,11 @@ TEST(WordSamples, TheToolFormatsAWordFileWithEveryOption) {
 
 TEST(WordSamples, TheToolRefusesWhatItCannotKeepAndNotesWhatItDrops) {
   ScratchFolder folder;
-  docxtest::Save(folder, "table.docx", docxtest::Package("<w:tbl/><w:p><w:r><w:t>判决书</w:t></w:r></w:p>"));
-  const auto refused = folder.Run({"table.docx", "-o", "out.docx"});
+  folder.Write("broken.docx", "民事判决书");
+  const auto refused = folder.Run({"broken.docx", "-o", "out.docx"});
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.err, "quorin-format: table.docx: cannot keep a table in the main text, paragraph 1; docmodel does not model it\n");
-  EXPECT_EQ(folder.Files(), std::vector<std::string>{"table.docx"});
+  EXPECT_EQ(refused.err, "quorin-format: broken.docx: not a Word document (.docx): the file is not a zip package\n");
+  EXPECT_EQ(folder.Files(), std::vector<std::string>{"broken.docx"});
 
   docxtest::Save(folder, "marked.docx", docxtest::Package("<w:p><w:r><w:rPr><w:highlight w:val=\"red\"/></w:rPr><w:t>判决书</w:t></w:r></w:p>"));
   const auto noted = folder.Run({"marked.docx", "-o", "out.docx"});

@@ -27,8 +27,9 @@ std::string Example(const std::string& name) { return std::string(QUORIN_EXAMPLE
 
 tools::FormattedDocument FormatAppellateJudgment(const std::string& otherinfo, HostProfile host) {
   const auto paragraphs = tools::LoadDocument(Example("appellate-judgment.txt"));
-  return tools::FormatDocument(paragraphs, tools::PlanSegments(paragraphs, std::nullopt).seginfo,
-                               tools::ReadRunParameters({}, {}, Example(otherinfo)), host);
+  const auto parameters = tools::ReadRunParameters({}, {}, Example(otherinfo));
+  return tools::FormatDocument(paragraphs, tools::PlanSegments(paragraphs, std::nullopt, parameters.otherinfo).seginfo,
+                               parameters, host);
 }
 
 // Paragraph number of the paragraph holding exactly `text`, 0 when none does.

@@ -50,7 +50,13 @@ std::u16string Padded(std::u16string_view text, std::size_t width, bool right = 
 }  // namespace
 
 std::u16string BuildSegmentList(const std::vector<Segment>& segments) {
+  // Reserved whole: a long document's list is large, and growing it would leave up to half again
+  // unused while the run holds it.
+  std::size_t size = 0;
+  for (const Segment& s : segments)
+    size += 20 + s.currentText.size() + s.kind.size() + s.targetText.size() + s.variant.size() + s.mark.size();
   std::u16string list;
+  list.reserve(size);
   for (std::size_t k = 0; k < segments.size(); ++k) {
     const Segment& s = segments[k];
     CheckCarriable(k, s.currentText);

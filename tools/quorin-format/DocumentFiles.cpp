@@ -37,7 +37,7 @@ docmodel::docx::WordFile ReadText(const std::string& path) {
   std::size_t characters = 0;
   for (auto& paragraph : docmodel::ParagraphsFromText(text)) {
     if ((characters += paragraph.size()) > docmodel::kMostCharacters) RefuseSize(path, docmodel::kMostCharacters, "characters");
-    file.content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
+    file.content.paragraphs.push_back({.text = std::move(paragraph)});
   }
   return file;
 }

@@ -21,7 +21,7 @@ std::string DescriptionOf(const std::exception& error) {
 
 }  // namespace
 
-FormattedDocument FormatDocument(const docmodel::DocumentContent& content, std::u16string seginfo,
+FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host) {
   FormattedDocument result;
   result.wordProcessor = std::make_unique<docmodel::WordProcessor>(host);
@@ -40,14 +40,16 @@ FormattedDocument FormatDocument(const docmodel::DocumentContent& content, std::
   } catch (const std::invalid_argument& error) {
     throw BadInput(error.what());
   }
+  content = {};
+  // The segment list is the largest string of a run: it moves into the call, never copied (a
+  // braced list would copy it).
+  std::vector<Variant> arguments;
+  arguments.reserve(5);
+  arguments.push_back(result.document.AsArgument());
+  arguments.push_back(Variant::Text(std::move(seginfo)));
+  for (const auto* text : {&parameters.styleinfo, &parameters.pageinfo, &parameters.otherinfo})
+    arguments.push_back(Variant::Text(*text));
   try {
-    // The segment list is the largest string of a run: it moves into the call, never copied.
-    std::vector<Variant> arguments;
-    arguments.reserve(5);
-    arguments.push_back(result.document.AsArgument());
-    arguments.push_back(Variant::Text(std::move(seginfo)));
-    for (const auto* text : {&parameters.styleinfo, &parameters.pageinfo, &parameters.otherinfo})
-      arguments.push_back(Variant::Text(*text));
     control.Control().Call(control::method::kSetWordStyle, std::move(arguments));
   } catch (const std::exception& error) {
     throw RunFailed("the formatting run failed: " + DescriptionOf(error));
@@ -59,8 +61,8 @@ FormattedDocument FormatDocument(const docmodel::DocumentContent& content, std::
 FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host) {
   docmodel::DocumentContent content;
-  for (const auto& text : paragraphs) content.paragraphs.push_back({text, {}, {}, {}, 0});
-  return FormatDocument(content, std::move(seginfo), parameters, host);
+  for (const auto& text : paragraphs) content.paragraphs.push_back({.text = text});
+  return FormatDocument(std::move(content), std::move(seginfo), parameters, host);
 }
 
 }  // namespace tools

@@ -22,8 +22,9 @@ struct FormattedDocument {
 // SetWordStyleParams first, so that a malformed style, page or placement string is reported
 // before the document is touched (BadInput with the control's message); then SetWordStyle
 // with `seginfo` (RunFailed with the control's message when the run fails). Content docmodel
-// refuses to open is BadInput too.
-FormattedDocument FormatDocument(const docmodel::DocumentContent& content, std::u16string seginfo,
+// refuses to open is BadInput too. The content and the segment list are taken over and let go as
+// soon as the document holds them: a long document's run then holds its text fewer times.
+FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host);
 // The same for a document of these paragraphs, in docmodel's default styles.
 FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, std::u16string seginfo,

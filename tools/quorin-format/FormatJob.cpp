@@ -132,7 +132,7 @@ std::vector<std::string> KindWarnings(const SegmentPlan& plan, const RunParamete
 
 FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
                        const RunParameters& parameters, docmodel::HostProfile host, bool strict) {
-  SegmentPlan plan = PlanSegments(ParagraphTexts(source.content), seginfo);
+  SegmentPlan plan = PlanSegments(ParagraphTexts(source.content), seginfo, parameters.otherinfo);
   const std::vector<std::string> kindWarnings = KindWarnings(plan, parameters, strict);
   FormattedDocument formatted = FormatDocument(source.content, plan.seginfo, parameters, host);
   RunSummary summary = Summarise(formatted, parameters, plan, source.notes);

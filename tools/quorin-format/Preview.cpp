@@ -1,11 +1,16 @@
 #include "tools/quorin-format/Preview.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <utility>
 
 #include "tools/quorin-format/PreviewSvg.h"
-#include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
 
 namespace tools {
@@ -35,39 +40,139 @@ std::string IndexHtml(const std::vector<docmodel::PageSnapshot>& pages) {
   return html + "</div>\n</body>\n</html>\n";
 }
 
-// Page pictures of an earlier preview with more pages would otherwise stay beside the new ones.
-void RemoveStalePages(const std::filesystem::path& directory, int pages) {
-  static const std::regex kPageFile(R"(page-(\d+)\.svg)");
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    std::smatch match;
-    const std::string name = entry.path().filename().string();
-    if (std::regex_match(name, match, kPageFile) && std::stoi(match[1]) > pages)
-      std::filesystem::remove(entry.path());
+namespace fs = std::filesystem;
+
+bool IsPreviewFile(const fs::path& file) {
+  static const std::regex kPageFile(R"(page-\d+\.svg)");
+  const std::string name = file.filename().string();
+  return name == "index.html" || std::regex_match(name, kPageFile);
+}
+
+[[noreturn]] void CannotWrite(const fs::path& folder, const std::string& reason) {
+  throw BadInput("cannot write the preview to " + folder.string() + ": " + reason);
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  out.close();
+  if (!out) CannotWrite(path.parent_path(), "cannot write " + path.filename().string() + ": " + std::strerror(errno));
+}
+
+// A folder beside the preview's that is removed again unless kept.
+class SiblingFolder {
+ public:
+  SiblingFolder(const fs::path& beside, const std::string& suffix)
+      : path_(beside.string() + suffix + std::to_string(::getpid())) {}
+  ~SiblingFolder() {
+    std::error_code ignored;
+    if (!kept_) fs::remove_all(path_, ignored);
+  }
+  SiblingFolder(const SiblingFolder&) = delete;
+  SiblingFolder& operator=(const SiblingFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+  void Keep() { kept_ = true; }
+
+ private:
+  fs::path path_;
+  bool kept_ = false;
+};
+
+// The folder as the preview will stand: `directory` absolute, without a trailing separator.
+fs::path FinalFolder(const std::string& directory) {
+  fs::path folder = fs::absolute(directory).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  std::error_code error;
+  if (folder == folder.root_path()) CannotWrite(directory, "not a folder of its own");
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error)) CannotWrite(directory, "not a directory");
+  fs::create_directories(folder.parent_path(), error);
+  if (error) CannotWrite(directory, error.message());
+  return folder;
+}
+
+// Puts the complete preview in `staging` in the place of `folder`, so that nobody sees a preview
+// half old and half new. What else `folder` held moves into the new one afterwards; pictures of
+// an earlier, longer preview go. A file that cannot be moved stays in the old folder, which is
+// then kept and named.
+void ReplaceFolder(const fs::path& folder, const fs::path& staging) {
+  std::error_code error;
+  if (!fs::exists(folder, error)) {
+    fs::rename(staging, folder, error);
+    if (error) CannotWrite(folder, error.message());
+    return;
+  }
+  SiblingFolder old(folder, ".old-");
+  fs::rename(folder, old.Path(), error);
+  if (error) CannotWrite(folder, error.message());
+  fs::rename(staging, folder, error);
+  if (error) {
+    std::error_code ignored;
+    fs::rename(old.Path(), folder, ignored);
+    old.Keep();
+    CannotWrite(folder, error.message());
+  }
+  for (const auto& entry : fs::directory_iterator(old.Path())) {
+    if (IsPreviewFile(entry.path())) continue;
+    fs::rename(entry.path(), folder / entry.path().filename(), error);
+    if (error) {
+      old.Keep();
+      CannotWrite(folder, "cannot move " + entry.path().filename().string() + " back from " + old.Path().string() +
+                              ": " + error.message());
+    }
   }
 }
 
 }  // namespace
 
-StagedPreview StagePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText) {
-  std::error_code error;
-  std::filesystem::create_directories(directory, error);
-  if (error || !std::filesystem::is_directory(directory))
-    throw BadInput("cannot write the preview to " + directory + ": " + (error ? error.message() : "not a directory"));
-  const std::vector<docmodel::PageSnapshot> pages = view.Pages();
-  PreviewDocument document(view, noteText);
-  StagedPreview staged;
-  staged.directory = directory;
-  staged.pages = static_cast<int>(pages.size());
-  const std::filesystem::path folder(directory);
-  for (const auto& page : pages)
-    staged.files.push_back(StageFile((folder / PageFileName(page.number)).string(), RenderPageSvg(page, document)));
-  staged.files.push_back(StageFile((folder / "index.html").string(), IndexHtml(pages)));
-  return staged;
+StagedPreview::StagedPreview(std::string directory, std::filesystem::path folder, std::filesystem::path staging,
+                             int pages)
+    : directory(std::move(directory)), pages(pages), folder_(std::move(folder)), staging_(std::move(staging)) {}
+
+StagedPreview::~StagedPreview() {
+  std::error_code ignored;
+  if (!staging_.empty()) fs::remove_all(staging_, ignored);
+}
+
+StagedPreview::StagedPreview(StagedPreview&& other) noexcept
+    : directory(std::move(other.directory)), pages(other.pages), folder_(std::move(other.folder_)),
+      staging_(std::exchange(other.staging_, {})) {}
+
+StagedPreview& StagedPreview::operator=(StagedPreview&& other) noexcept {
+  if (this != &other) {
+    std::error_code ignored;
+    if (!staging_.empty()) fs::remove_all(staging_, ignored);
+    directory = std::move(other.directory);
+    pages = other.pages;
+    folder_ = std::move(other.folder_);
+    staging_ = std::exchange(other.staging_, {});
+  }
+  return *this;
 }
 
 void StagedPreview::Commit() {
-  for (auto& file : files) file.Commit();
-  RemoveStalePages(directory, pages);
+  const fs::path staging = std::exchange(staging_, {});
+  try {
+    ReplaceFolder(folder_, staging);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);  // gone when the rename happened; the new preview when not
+    throw;
+  }
+}
+
+StagedPreview StagePreview(const std::string& directory, const docmodel::DocumentView& view,
+                           const std::u16string& noteText) {
+  fs::path folder = FinalFolder(directory);
+  fs::path staging = folder.string() + ".part-" + std::to_string(::getpid());
+  std::error_code error;
+  // A new folder of our own: failing when the name is taken, so nobody's folder is written into.
+  if (!fs::create_directory(staging, error)) CannotWrite(directory, error ? error.message() : "a staging folder is in the way");
+  const std::vector<docmodel::PageSnapshot> pages = view.Pages();
+  StagedPreview staged(directory, std::move(folder), staging, static_cast<int>(pages.size()));
+  PreviewDocument document(view, noteText);
+  for (const auto& page : pages) WriteFile(staging / PageFileName(page.number), RenderPageSvg(page, document));
+  WriteFile(staging / "index.html", IndexHtml(pages));
+  return staged;
 }
 
 int WritePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText) {

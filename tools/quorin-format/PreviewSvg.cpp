@@ -1,7 +1,7 @@
 #include "tools/quorin-format/PreviewSvg.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "docmodel/LineMetrics.h"
 #include "tools/quorin-format/XmlText.h"
@@ -10,38 +10,38 @@
 namespace tools {
 namespace {
 
-std::string Number(double value) {
+// Appends `value` with at most two decimals and no trailing zeros ("12", "12.5", "12.25").
+void AppendNumber(std::string& out, double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  std::string result = text;
-  while (result.back() == '0') result.pop_back();
-  if (result.back() == '.') result.pop_back();
-  return result;
+  char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+  while (end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  out.append(text, end);
 }
 
-// The x of every character of a line: natural advances, any extra width of a justified or
-// fitted line shared out between the characters, a narrower fitted line squeezed.
-std::string CharacterPositions(const docmodel::LineSnapshot& line) {
-  std::vector<double> advances;
+// Appends the x of every character of a line: natural advances, any extra width of a justified
+// or fitted line shared out between the characters, a narrower fitted line squeezed.
+void AppendCharacterPositions(std::string& out, const docmodel::LineSnapshot& line) {
+  thread_local std::vector<double> advances;
+  advances.clear();
   double natural = 0;
   for (char16_t c : line.text) {
     if (docmodel::IsTrailSurrogate(c)) continue;
     advances.push_back(docmodel::CharacterWidth(docmodel::IsFullWidth(c), line.fontSize));
     natural += advances.back();
   }
-  if (advances.empty()) return Number(line.left);
+  if (advances.empty()) return AppendNumber(out, line.left);
   double extra = 0, scale = 1;
   if (line.width > natural && advances.size() > 1)
     extra = (line.width - natural) / static_cast<double>(advances.size() - 1);
   else if (line.width > 0 && line.width < natural)
     scale = line.width / natural;
-  std::string positions;
   double x = line.left;
-  for (double advance : advances) {
-    positions += (positions.empty() ? "" : " ") + Number(x);
-    x += advance * scale + extra;
+  for (std::size_t i = 0; i < advances.size(); ++i) {
+    if (i) out += ' ';
+    AppendNumber(out, x);
+    x += advances[i] * scale + extra;
   }
-  return positions;
 }
 
 const char* AnchorOf(int alignment, int page) {
@@ -50,17 +50,31 @@ const char* AnchorOf(int alignment, int page) {
   return alignment == 1 ? "middle" : alignment == 2 ? "end" : "start";
 }
 
-std::string HeaderFooterSvg(const docmodel::HeaderFooterSnapshot& look, const std::u16string& text, double baseline,
-                            int page, const docmodel::PageSetupValues& setup, const char* role) {
-  if (text.empty()) return "";
+// Appends the pieces in turn: texts as they are, numbers formatted.
+struct Svg {
+  std::string& out;
+  Svg& operator<<(std::string_view text) {
+    out += text;
+    return *this;
+  }
+  Svg& operator<<(double number) {
+    AppendNumber(out, number);
+    return *this;
+  }
+};
+
+void AppendHeaderFooter(std::string& out, const docmodel::HeaderFooterSnapshot& look, const std::u16string& text,
+                        double baseline, int page, const docmodel::PageSetupValues& setup, const char* role) {
+  if (text.empty()) return;
   const int alignment = look.pageNumbers.present ? look.pageNumbers.alignment : look.format.alignment;
   const char* anchor = AnchorOf(alignment, page);
   const double x = anchor[0] == 'm'   ? setup.pageWidth / 2
                    : anchor[0] == 'e' ? setup.pageWidth - setup.rightMargin
                                       : setup.leftMargin + setup.gutter;
-  return std::string("  <text class=\"") + role + "\" x=\"" + Number(x) + "\" y=\"" + Number(baseline) +
-         "\" text-anchor=\"" + anchor + "\" font-size=\"" + Number(look.font.size) + "\" font-family=\"" +
-         XmlText(FontFamilyOf(look.font.nameFarEast)) + "\">" + XmlText(text) + "</text>\n";
+  Svg{out} << "  <text class=\"" << role << "\" xml:space=\"preserve\" x=\"" << x << "\" y=\"" << baseline
+           << "\" text-anchor=\"" << anchor << "\" font-size=\"" << static_cast<double>(look.font.size)
+           << "\" font-family=\"" << XmlText(FontFamilyOf(look.font.nameFarEast)) << "\">" << XmlText(text)
+           << "</text>\n";
 }
 
 }  // namespace
@@ -94,7 +108,7 @@ const PreviewDocument::ParagraphLook& PreviewDocument::Paragraph(int number) {
   auto& look = looks_.at(number);
   if (!look) {
     const docmodel::ParagraphSnapshot paragraph = view_.Paragraph(number);
-    look = ParagraphLook{FontFamilyOf(paragraph.font.nameFarEast), paragraph.font.bold != 0,
+    look = ParagraphLook{XmlText(FontFamilyOf(paragraph.font.nameFarEast)), paragraph.font.bold != 0,
                          !noteText_.empty() && paragraph.text == noteText_};
   }
   return *look;
@@ -109,38 +123,44 @@ docmodel::HeaderFooterSnapshot PreviewDocument::FooterOn(const docmodel::PageSna
 
 std::string RenderPageSvg(const docmodel::PageSnapshot& page, PreviewDocument& document) {
   const docmodel::PageSetupValues& setup = document.Setup();
-  const std::string width = Number(page.width), height = Number(page.height);
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
-                    "\" viewBox=\"0 0 " + width + " " + height + "\">\n";
-  svg += "  <style>text { white-space: pre; } .note { fill: #a0262a; } .header, .footer { fill: #444; }</style>\n";
-  svg += "  <rect class=\"page\" x=\"0\" y=\"0\" width=\"" + width + "\" height=\"" + height +
-         "\" fill=\"white\" stroke=\"#888\"/>\n";
-  svg += "  <rect class=\"margins\" x=\"" + Number(setup.leftMargin + setup.gutter) + "\" y=\"" +
-         Number(setup.topMargin) + "\" width=\"" +
-         Number(page.width - setup.leftMargin - setup.rightMargin - setup.gutter) + "\" height=\"" +
-         Number(page.height - setup.topMargin - setup.bottomMargin) +
-         "\" fill=\"none\" stroke=\"#ddd\" stroke-dasharray=\"4 4\"/>\n";
+  std::string out;
+  out.reserve(256 + page.lines.size() * 64 * 8);
+  Svg svg{out};
+  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << page.width << "\" height=\"" << page.height
+      << "\" viewBox=\"0 0 " << page.width << " " << page.height << "\">\n";
+  svg << "  <style>text { white-space: pre; } .note { fill: #a0262a; } .header, .footer { fill: #444; }</style>\n";
+  svg << "  <rect class=\"page\" x=\"0\" y=\"0\" width=\"" << page.width << "\" height=\"" << page.height
+      << "\" fill=\"white\" stroke=\"#888\"/>\n";
+  svg << "  <rect class=\"margins\" x=\"" << static_cast<double>(setup.leftMargin + setup.gutter) << "\" y=\""
+      << static_cast<double>(setup.topMargin) << "\" width=\""
+      << static_cast<double>(page.width - setup.leftMargin - setup.rightMargin - setup.gutter) << "\" height=\""
+      << static_cast<double>(page.height - setup.topMargin - setup.bottomMargin)
+      << "\" fill=\"none\" stroke=\"#ddd\" stroke-dasharray=\"4 4\"/>\n";
   // Baselines from the layout: the header's first line below its top, the footer's last line
   // above its bottom (the footer distance).
   const docmodel::HeaderFooterSnapshot header = document.HeaderOn(page);
-  svg += HeaderFooterSvg(header, page.headerText, page.headerTop + header.font.size, page.number, setup, "header");
+  AppendHeaderFooter(out, header, page.headerText, page.headerTop + header.font.size, page.number, setup, "header");
   for (const docmodel::LineSnapshot& line : page.lines) {
     const auto& look = document.Paragraph(line.paragraph);
     if (look.note)
-      svg += "  <rect class=\"note-box\" x=\"" + Number(line.left - 2) + "\" y=\"" + Number(line.top) + "\" width=\"" +
-             Number(line.width + 4) + "\" height=\"" + Number(line.height) +
-             "\" fill=\"#fbeaea\" stroke=\"#a0262a\" stroke-dasharray=\"3 2\"/>\n";
+      svg << "  <rect class=\"note-box\" x=\"" << line.left - 2 << "\" y=\"" << line.top << "\" width=\""
+          << line.width + 4 << "\" height=\"" << line.height
+          << "\" fill=\"#fbeaea\" stroke=\"#a0262a\" stroke-dasharray=\"3 2\"/>\n";
     if (line.text.empty()) continue;
     const double baseline = line.top + line.height / 2 + line.fontSize * 0.35;
-    svg += "  <text" + std::string(look.note ? " class=\"note\"" : "") + " x=\"" + CharacterPositions(line) +
-           "\" y=\"" + Number(baseline) + "\" font-size=\"" + Number(line.fontSize) + "\" font-family=\"" +
-           XmlText(look.fontFamily) + "\"" + (look.bold ? " font-weight=\"bold\"" : "") + ">" + XmlText(line.text) +
-           "</text>\n";
+    // xml:space keeps runs of spaces: renderers that ignore the CSS white-space collapse them.
+    svg << "  <text" << (look.note ? " class=\"note\"" : "") << " xml:space=\"preserve\" x=\"";
+    AppendCharacterPositions(out, line);
+    svg << "\" y=\"" << baseline << "\" font-size=\"" << line.fontSize << "\" font-family=\""
+        << look.fontFamilyXml << "\"" << (look.bold ? " font-weight=\"bold\"" : "") << ">";
+    AppendXmlText(out, line.text);
+    svg << "</text>\n";
   }
   const docmodel::HeaderFooterSnapshot footer = document.FooterOn(page);
-  svg += HeaderFooterSvg(footer, page.footerText, page.footerTop + page.footerHeight - 0.3 * footer.font.size,
-                         page.number, setup, "footer");
-  return svg + "</svg>\n";
+  AppendHeaderFooter(out, footer, page.footerText, page.footerTop + page.footerHeight - 0.3 * footer.font.size,
+                     page.number, setup, "footer");
+  svg << "</svg>\n";
+  return out;
 }
 
 }  // namespace tools

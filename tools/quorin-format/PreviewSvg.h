@@ -21,7 +21,7 @@ class PreviewDocument {
   PreviewDocument(const docmodel::DocumentView& view, std::u16string noteText);
 
   struct ParagraphLook {
-    std::string fontFamily;
+    std::string fontFamilyXml;  // the CSS font-family list, escaped for an attribute
     bool bold = false;
     bool note = false;  // the paragraph is the blank-page note
   };

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "params/InvalidArgument.h"
+#include "params/ParsePlacementRules.h"
 #include "params/ParseSegmentList.h"
+#include "tools/quorin-format/BlankMarks.h"
 #include "tools/classifier/SegmentListText.h"
 #include "tools/classifier/TextShape.h"
 #include "tools/quorin-format/ToolError.h"
@@ -32,8 +34,15 @@ SegmentPlan CheckedPlan(const std::vector<std::u16string>& paragraphs, const std
   return {seginfo, SegmentsOf(table)};
 }
 
-SegmentPlan BuiltPlan(const std::vector<std::u16string>& paragraphs) {
+SegmentPlan BuiltPlan(const std::vector<std::u16string>& paragraphs, const std::u16string& otherinfo) {
   SegmentPlan plan{{}, ClassifySegments(paragraphs)};
+  params::PlacementSettings rules;
+  try {
+    params::ParsePlacementRules(otherinfo, rules);
+    DropNeedlessBlankMarks(plan.segments, rules);
+  } catch (const params::InvalidArgument&) {
+    // A malformed placement string fails the run before the list is used; every mark stays.
+  }
   try {
     plan.seginfo = BuildSegmentList(plan.segments);
   } catch (const std::invalid_argument& error) {
@@ -44,10 +53,11 @@ SegmentPlan BuiltPlan(const std::vector<std::u16string>& paragraphs) {
 
 }  // namespace
 
-SegmentPlan PlanSegments(const std::vector<std::u16string>& paragraphs, const std::optional<std::u16string>& given) {
+SegmentPlan PlanSegments(const std::vector<std::u16string>& paragraphs, const std::optional<std::u16string>& given,
+                         const std::u16string& otherinfo) {
   if (std::all_of(paragraphs.begin(), paragraphs.end(), [](const auto& text) { return TrimBlanks(text).empty(); }))
     throw BadInput("the document holds no text");
-  return given ? CheckedPlan(paragraphs, *given) : BuiltPlan(paragraphs);
+  return given ? CheckedPlan(paragraphs, *given) : BuiltPlan(paragraphs, otherinfo);
 }
 
 }  // namespace tools

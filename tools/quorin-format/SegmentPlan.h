@@ -15,9 +15,12 @@ struct SegmentPlan {
   std::vector<Segment> segments;  // the same list, record by record
 };
 
+// A built list marks only the blank paragraphs that the placement rules of `otherinfo` (the
+// run's placement string) need marked, so that the run makes the fewest automation calls.
 // Throws BadInput when the document holds no text, when a given list does not parse (with the
 // parser's own message) or has another number of records than the document has paragraphs, and
 // when a paragraph holds a separator a built list cannot carry.
-SegmentPlan PlanSegments(const std::vector<std::u16string>& paragraphs, const std::optional<std::u16string>& given);
+SegmentPlan PlanSegments(const std::vector<std::u16string>& paragraphs, const std::optional<std::u16string>& given,
+                         const std::u16string& otherinfo);
 
 }  // namespace tools

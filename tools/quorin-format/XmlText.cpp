@@ -4,11 +4,9 @@
 
 namespace tools {
 
-std::string XmlText(std::u16string_view text) { return XmlText(unicode::ToUtf8(text)); }
+namespace {
 
-std::string XmlText(std::string_view utf8) {
-  std::string result;
-  result.reserve(utf8.size());
+void AppendEscaped(std::string& result, std::string_view utf8) {
   for (char c : utf8) {
     switch (c) {
       case '&': result += "&amp;"; break;
@@ -23,7 +21,19 @@ std::string XmlText(std::string_view utf8) {
           result += c;
     }
   }
+}
+
+}  // namespace
+
+std::string XmlText(std::u16string_view text) { return XmlText(unicode::ToUtf8(text)); }
+
+std::string XmlText(std::string_view utf8) {
+  std::string result;
+  result.reserve(utf8.size());
+  AppendEscaped(result, utf8);
   return result;
 }
+
+void AppendXmlText(std::string& out, std::u16string_view text) { AppendEscaped(out, unicode::ToUtf8(text)); }
 
 }  // namespace tools

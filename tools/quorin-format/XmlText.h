@@ -10,5 +10,7 @@ namespace tools {
 // carriage return (which XML 1.0 cannot carry) become U+FFFD.
 std::string XmlText(std::u16string_view text);
 std::string XmlText(std::string_view utf8);
+// The same, appended to `out`.
+void AppendXmlText(std::string& out, std::u16string_view text);
 
 }  // namespace tools

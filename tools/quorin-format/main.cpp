@@ -64,6 +64,21 @@ void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool s
   for (const auto& message : KindWarnings(plan, parameters, strict)) Note("warning: " + message);
 }
 
+// The run's segment list, checked and shown when asked for; the paragraph texts and the table
+// are let go.
+std::u16string SegmentList(const Options& options, const docmodel::DocumentContent& content,
+                           const RunParameters& parameters) {
+  std::vector<std::u16string> paragraphs;
+  paragraphs.reserve(content.paragraphs.size());
+  for (const auto& paragraph : content.paragraphs) paragraphs.push_back(paragraph.text);
+  std::optional<std::u16string> given;
+  if (options.seginfo) given = ReadParameterFile(*options.seginfo);
+  SegmentPlan plan = PlanSegments(paragraphs, given, parameters.otherinfo);
+  CheckKinds(plan, parameters, options.strict);
+  if (options.showSegments) ShowSegments(plan);
+  return std::move(plan.seginfo);
+}
+
 int Run(const Options& options) {
   if (options.help) {
     std::cout << HelpText();
@@ -79,20 +94,14 @@ int Run(const Options& options) {
     CheckOutputFormat(*options.output);
   }
   docmodel::docx::WordFile source = ReadDocument(options.input);
-  std::vector<std::u16string> paragraphs;
-  for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
-  std::optional<std::u16string> given;
-  if (options.seginfo) given = ReadParameterFile(*options.seginfo);
-  SegmentPlan plan = PlanSegments(paragraphs, given);
-  CheckKinds(plan, parameters, options.strict);
-  if (options.showSegments) ShowSegments(plan);
+  std::u16string seginfo = SegmentList(options, source.content, parameters);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
-  paragraphs = {};
-  const FormattedDocument formatted = FormatDocument(source.content, std::move(plan.seginfo), parameters, options.host);
-  source.content = {};  // docmodel holds the document now; saving takes only the file's other parts
-  Deliver(options, formatted, parameters, source);
+  // The content goes into the run (docmodel holds the document then); saving takes only the
+  // file's other parts.
+  Deliver(options, FormatDocument(std::move(source.content), std::move(seginfo), parameters, options.host), parameters,
+          source);
   return 0;
 }
 

@@ -150,10 +150,11 @@ ServiceAnswer SegmentUpload(const FormatRequest& request, const ServiceLimits& l
     const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits);
     std::vector<std::u16string> paragraphs;
     for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
-    const tools::SegmentPlan plan = tools::PlanSegments(paragraphs, request.seginfo);
+    const tools::RunParameters parameters = ParametersOf(request);
+    const tools::SegmentPlan plan = tools::PlanSegments(paragraphs, request.seginfo, parameters.otherinfo);
     const Json answer = {{"seginfo", unicode::ToUtf8(plan.seginfo)},
                          {"segments", SegmentsJson(plan.segments)},
-                         {"kinds", KindsOf(ParametersOf(request).styleinfo)}};
+                         {"kinds", KindsOf(parameters.styleinfo)}};
     return ServiceAnswer{"application/json", Dumped(answer), "", ""};
   });
 }

@@ -141,7 +141,8 @@ tools::RunParameters ParametersOf(const Case& c) {
 tools::FormattedDocument Format(const docmodel::docx::WordFile& file, const tools::RunParameters& parameters) {
   std::vector<std::u16string> texts;
   for (const auto& paragraph : file.content.paragraphs) texts.push_back(paragraph.text);
-  return tools::FormatDocument(file.content, tools::PlanSegments(texts, std::nullopt).seginfo, parameters, docmodel::HostProfile::Word);
+  return tools::FormatDocument(file.content, tools::PlanSegments(texts, std::nullopt, parameters.otherinfo).seginfo,
+                               parameters, docmodel::HostProfile::Word);
 }
 
 // Gives the single-spaced paragraphs of `paragraphs` exactly their single line height in

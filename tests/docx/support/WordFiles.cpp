@@ -47,7 +47,9 @@ docmodel::DocumentContent RoundTrip(const docmodel::DocumentContent& content) {
 tools::FormattedDocument FormatSample(const docmodel::docx::WordFile& file, docmodel::HostProfile host) {
   std::vector<std::u16string> texts;
   for (const auto& paragraph : file.content.paragraphs) texts.push_back(paragraph.text);
-  return tools::FormatDocument(file.content, tools::PlanSegments(texts, std::nullopt).seginfo, tools::ReadRunParameters({}, {}, {}), host);
+  const auto parameters = tools::ReadRunParameters({}, {}, {});
+  return tools::FormatDocument(file.content, tools::PlanSegments(texts, std::nullopt, parameters.otherinfo).seginfo,
+                               parameters, host);
 }
 
 }  // namespace docxtest

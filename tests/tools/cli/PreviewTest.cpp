@@ -23,7 +23,8 @@ std::vector<double> Numbers(const std::string& list) {
 }
 
 FormattedDocument Formatted(const std::vector<std::u16string>& paragraphs) {
-  return FormatDocument(paragraphs, PlanSegments(paragraphs, std::nullopt).seginfo, ReadRunParameters({}, {}, {}),
+  const auto parameters = ReadRunParameters({}, {}, {});
+  return FormatDocument(paragraphs, PlanSegments(paragraphs, std::nullopt, parameters.otherinfo).seginfo, parameters,
                         docmodel::HostProfile::Word);
 }
 

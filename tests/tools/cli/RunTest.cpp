@@ -21,8 +21,9 @@ struct InProcess {
 
 InProcess FormatInProcess(const std::string& path, docmodel::HostProfile host) {
   const auto paragraphs = LoadDocument(path);
+  const auto parameters = ReadRunParameters({}, {}, {});
   const auto formatted =
-      FormatDocument(paragraphs, PlanSegments(paragraphs, std::nullopt).seginfo, ReadRunParameters({}, {}, {}), host);
+      FormatDocument(paragraphs, PlanSegments(paragraphs, std::nullopt, parameters.otherinfo).seginfo, parameters, host);
   return {formatted.wordProcessor->Dump(formatted.document),
           formatted.wordProcessor->View(formatted.document).PageCount()};
 }
@@ -62,6 +63,19 @@ TEST(Run, PreviewRemovesPagesOfAnEarlierLongerPreview) {
   const auto files = scratch.Files("preview");
   EXPECT_EQ(std::count(files.begin(), files.end(), "page-999.svg"), 0);
   EXPECT_EQ(std::count(files.begin(), files.end(), "notes.txt"), 1);
+  EXPECT_EQ(ReadFile(scratch / "preview/notes.txt"), "mine");
+  EXPECT_EQ(scratch.Files(), std::vector<std::string>{"preview"}) << "the folder is written beside and renamed";
+}
+
+TEST(Run, PreviewKeepsSpaces) {
+  ScratchFolder scratch;
+  scratch.Write("doc.txt", "民事判决书\ntwo  spaces  apart\n");
+  ASSERT_EQ(scratch.Run({"doc.txt", "--preview", "preview"}).status, 0);
+  const std::string page = ReadFile(scratch / "preview/page-001.svg");
+  const auto text = page.find(">two  spaces  apart</text>");
+  ASSERT_NE(text, std::string::npos) << page;
+  const std::string element = page.substr(page.rfind("<text", text), text - page.rfind("<text", text));
+  EXPECT_NE(element.find(" xml:space=\"preserve\""), std::string::npos) << element;
 }
 
 TEST(Run, PreviewEscapesMarkup) {

@@ -29,8 +29,9 @@ int LastPageOf(const std::vector<docmodel::PageSnapshot>& pages, int paragraph) 
 
 void ExpectFormatted(const char* sample, docmodel::HostProfile host) {
   const auto paragraphs = LoadDocument(Example(sample));
-  const SegmentPlan plan = PlanSegments(paragraphs, std::nullopt);
-  const auto formatted = FormatDocument(paragraphs, plan.seginfo, ReadRunParameters({}, {}, {}), host);
+  const RunParameters parameters = ReadRunParameters({}, {}, {});
+  const SegmentPlan plan = PlanSegments(paragraphs, std::nullopt, parameters.otherinfo);
+  const auto formatted = FormatDocument(paragraphs, plan.seginfo, parameters, host);
   const auto view = formatted.wordProcessor->View(formatted.document);
   const auto pages = view.Pages();
 

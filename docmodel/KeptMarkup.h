@@ -1,0 +1,48 @@
+#pragma once
+// Markup a document holds that docmodel does not format (pictures, fields' codes, hyperlinks,
+// comments, notes' references, content controls, tracked changes, tables' properties), kept as
+// the file's own text so that saving writes it back where it stood.
+
+#include <memory>
+#include <string>
+
+namespace docmodel {
+
+enum class KeptKind {
+  Point,      // zero width: stands between two characters (a floating picture, a field's code)
+  Open,       // starts a wrapper of the text after it (a hyperlink, a tracked insertion)
+  Close,      // ends the innermost open wrapper
+  Character,  // is the story character at its offset (an inline picture, a note's reference)
+};
+
+// What accepting the document's revisions does to a wrapper and its text.
+enum class Revision { None, Insertion, Deletion };
+
+// One kept piece anchored in the main story.
+struct KeptSnapshot {
+  int offset = 0;  // a Character's own offset; a point's place
+  KeptKind kind = KeptKind::Point;
+  std::string xml;  // the element as the file holds it (a wrapper without its content)
+  Revision revision = Revision::None;
+  // An inline picture's extent in points, which its character takes in the line; for a floating
+  // picture that text wraps above and below, its height, which it pushes its paragraph's text down;
+  // for a footnote's reference (no width), the height of the note at the foot of its page.
+  float width = 0, height = 0;
+  friend bool operator==(const KeptSnapshot&, const KeptSnapshot&) = default;
+};
+
+// The story characters that stand for kept objects.
+inline constexpr char16_t kObjectCharacter = u'\u0001';     // an inline picture or object
+inline constexpr char16_t kNoteReference = u'\u0002';       // a footnote's or endnote's reference mark
+
+// What a paragraph mark ends. Word shows the end of a table cell or row as "\r\a", one position.
+enum class MarkKind { Paragraph, CellEnd, RowEnd };
+
+// A cell's or row's own properties, kept with the mark that ends it: the <w:tc> or <w:tr>
+// without content, and for a row the <w:tbl> without rows, shared by the rows of one table.
+struct TableMark {
+  std::string xml;
+  std::shared_ptr<const std::string> table;
+};
+
+}  // namespace docmodel
