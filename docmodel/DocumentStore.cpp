@@ -393,6 +393,9 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
     out.text = p.text;
     out.start = story.ParagraphStart(i);
     out.fitTextWidth = p.props.fitTextWidth;
+    out.tableDepth = p.props.tableDepth;
+    out.mark = p.props.mark;
+    out.tableMark = p.props.tableMark;
     const FormatOverride& direct = story.Formats().Get(p.props.format);
     out.format = OverlayFormat(style ? style->format : ParagraphFormatValues{}, direct.mask, direct.values);
     for (const auto& run : p.runs) {

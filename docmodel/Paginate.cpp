@@ -2,6 +2,7 @@
 
 #include "docmodel/LineBreaking.h"
 #include "docmodel/Pagination.h"
+#include "docmodel/TableGeometry.h"
 
 namespace docmodel {
 
@@ -22,6 +23,21 @@ struct FlowLine {
   // Results of placement.
   int page = 0;                // 0-based
   double top = 0;              // from the top of the text box
+  // In a table row: the row's index, the line's top inside its cell, and whether it is the
+  // end-of-row mark's line.
+  int row = -1;
+  double inCell = 0;
+  bool rowMark = false;
+};
+
+// A table row in the body, its lines flow lines [first, end): each cell's in turn, then the
+// end-of-row mark's.
+struct TableRow {
+  int first = 0, end = 0;
+  std::vector<std::pair<int, int>> cells;  // flow lines [first, end) of each cell
+  RowFormat format;
+  const std::string* table = nullptr;      // the table's kept properties: the same for its rows
+  double height = 0;                       // the tallest cell's, or as the row's height says
 };
 
 struct ParagraphSpacing {
@@ -34,30 +50,144 @@ Gap GapInside(const ParagraphFormatValues& format, int linesBefore, int lineCoun
   return format.keepTogether != 0 ? Gap::Kept : Gap::Free;
 }
 
-std::vector<FlowLine> BreakLines(const LayoutInput& input, const TextBox& box) {
+void AddLines(const LayoutInput& input, std::size_t p, const TextBox& box, std::vector<FlowLine>& flow) {
+  static thread_local std::vector<LineBox> boxes;
+  const LayoutParagraph& paragraph = input.paragraphs[p];
+  boxes.clear();
+  BreakParagraph(paragraph, static_cast<int>(p) + 1, box, boxes);
+  const int count = static_cast<int>(boxes.size());
+  for (int k = 0; k < count; ++k) {
+    FlowLine line;
+    line.box = boxes[k];
+    line.paragraph = static_cast<int>(p);
+    line.first = k == 0;
+    line.last = k == count - 1;
+    if (k > 0) {
+      line.before = GapInside(paragraph.format, k, count);
+    } else if (p > 0 && input.paragraphs[p - 1].format.keepWithNext != 0) {
+      line.before = Gap::Kept;
+    }
+    flow.push_back(line);
+  }
+}
+
+// The paragraphs [first, end) of one table row in the body: up to its end-of-row mark, or up to
+// the body's next paragraph when a row lacks its mark.
+std::size_t RowEnd(const std::vector<LayoutParagraph>& paragraphs, std::size_t first) {
+  std::size_t p = first;
+  while (p < paragraphs.size() && paragraphs[p].tableDepth > 0) {
+    if (paragraphs[p].tableDepth == 1 && paragraphs[p].mark == MarkKind::RowEnd) return p + 1;
+    ++p;
+  }
+  return p;
+}
+
+// Breaks a row's cells each in its own text box, side by side: each cell's lines get their top
+// inside the cell. Nested tables' paragraphs stand one below the other in their outer cell.
+class RowBreaker {
+ public:
+  RowBreaker(const LayoutInput& input, const TextBox& box, std::vector<FlowLine>& flow)
+      : input_(input), box_(box), flow_(flow) {}
+
+  TableRow Break(std::size_t first, std::size_t end) {
+    TableRow row;
+    row.first = static_cast<int>(flow_.size());
+    const LayoutParagraph& last = input_.paragraphs[end - 1];
+    const bool marked = last.tableDepth == 1 && last.mark == MarkKind::RowEnd;
+    if (marked && last.tableMark) {
+      row.format = RowFormatOf(*last.tableMark);
+      row.table = last.tableMark->table.get();
+    }
+    const std::vector<std::pair<std::size_t, std::size_t>> cells = CellsOf(first, marked ? end - 1 : end);
+    std::vector<const std::string*> shells;
+    for (const auto& [from, to] : cells) {
+      const auto& mark = input_.paragraphs[to - 1].tableMark;
+      shells.push_back(mark ? &mark->xml : nullptr);
+    }
+    const std::vector<CellBox> boxes = CellBoxesOf(row.table ? *row.table : std::string(), shells, box_.width);
+    double height = 0;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      const int cellFirst = static_cast<int>(flow_.size());
+      height = std::max(height, BreakCell(cells[c].first, cells[c].second, boxes[c]));
+      row.cells.push_back({cellFirst, static_cast<int>(flow_.size())});
+    }
+    if (marked) AddMarkLine(end - 1);
+    row.end = static_cast<int>(flow_.size());
+    row.height = row.format.exactHeight ? row.format.height : std::max(height, row.format.height);
+    for (int i = row.first; i < row.end; ++i) flow_[i].before = Gap::Widow;
+    if (row.first < row.end && first > 0 && input_.paragraphs[first - 1].format.keepWithNext == 0) flow_[row.first].before = Gap::Free;
+    else if (row.first < row.end) flow_[row.first].before = Gap::Kept;
+    return row;
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, std::size_t>> CellsOf(std::size_t first, std::size_t end) const {
+    std::vector<std::pair<std::size_t, std::size_t>> cells;
+    std::size_t from = first;
+    for (std::size_t p = first; p < end; ++p) {
+      const LayoutParagraph& paragraph = input_.paragraphs[p];
+      if (paragraph.tableDepth == 1 && paragraph.mark == MarkKind::CellEnd) {
+        cells.push_back({from, p + 1});
+        from = p + 1;
+      }
+    }
+    if (from < end) cells.push_back({from, end});
+    return cells;
+  }
+
+  // Returns the cell's height: its lines and its paragraphs' spacing.
+  double BreakCell(std::size_t first, std::size_t end, const CellBox& cell) {
+    TextBox box = box_;
+    box.width = cell.width;
+    double y = 0;
+    for (std::size_t p = first; p < end; ++p) {
+      const std::size_t from = flow_.size();
+      AddLines(input_, p, box, flow_);
+      const LayoutParagraph& paragraph = input_.paragraphs[p];
+      const bool mark = paragraph.mark == MarkKind::RowEnd && paragraph.text.empty();
+      y += SpaceBefore(paragraph.format, box.gridPitch);
+      for (std::size_t k = from; k < flow_.size(); ++k) {
+        FlowLine& line = flow_[k];
+        if (mark) line.box.height = 0;
+        line.box.left += cell.left;
+        line.inCell = y;
+        y += line.box.height;
+      }
+      y += SpaceAfter(paragraph.format, box.gridPitch);
+    }
+    return y;
+  }
+
+  // The end-of-row mark takes no room: a line of no height at the row's foot.
+  void AddMarkLine(std::size_t p) {
+    const std::size_t from = flow_.size();
+    AddLines(input_, p, box_, flow_);
+    for (std::size_t k = from; k < flow_.size(); ++k) {
+      flow_[k].box.height = 0;
+      flow_[k].rowMark = true;
+    }
+  }
+
+  const LayoutInput& input_;
+  const TextBox& box_;
+  std::vector<FlowLine>& flow_;
+};
+
+std::vector<FlowLine> BreakLines(const LayoutInput& input, const TextBox& box, std::vector<TableRow>& rows) {
   std::vector<FlowLine> flow;
-  std::vector<LineBox> boxes;
   std::size_t characters = 0;
   for (const LayoutParagraph& paragraph : input.paragraphs) characters += paragraph.text.size();
   flow.reserve(input.paragraphs.size() + characters / 16);  // about a line per 16 characters
-  for (std::size_t p = 0; p < input.paragraphs.size(); ++p) {
-    const LayoutParagraph& paragraph = input.paragraphs[p];
-    boxes.clear();
-    BreakParagraph(paragraph, static_cast<int>(p) + 1, box, boxes);
-    const int count = static_cast<int>(boxes.size());
-    for (int k = 0; k < count; ++k) {
-      FlowLine line;
-      line.box = boxes[k];
-      line.paragraph = static_cast<int>(p);
-      line.first = k == 0;
-      line.last = k == count - 1;
-      if (k > 0) {
-        line.before = GapInside(paragraph.format, k, count);
-      } else if (p > 0 && input.paragraphs[p - 1].format.keepWithNext != 0) {
-        line.before = Gap::Kept;
-      }
-      flow.push_back(line);
+  RowBreaker breaker(input, box, flow);
+  for (std::size_t p = 0; p < input.paragraphs.size();) {
+    if (input.paragraphs[p].tableDepth == 0) {
+      AddLines(input, p++, box, flow);
+      continue;
     }
+    const std::size_t end = RowEnd(input.paragraphs, p);
+    rows.push_back(breaker.Break(p, end));
+    for (int i = rows.back().first; i < rows.back().end; ++i) flow[i].row = static_cast<int>(rows.size()) - 1;
+    p = end;
   }
   return flow;
 }
@@ -98,8 +228,9 @@ class PageFrames {
 // only a keep refuses; without that either, the page breaks right before the line.
 class PageFiller {
  public:
-  PageFiller(const LayoutInput& input, const TextBox& box, const PageFrames& frames, std::vector<FlowLine>& flow)
-      : input_(input), frames_(frames), flow_(flow), height_(BodyHeight(1)) {
+  PageFiller(const LayoutInput& input, const TextBox& box, const PageFrames& frames, std::vector<FlowLine>& flow,
+             const std::vector<TableRow>& rows)
+      : input_(input), frames_(frames), flow_(flow), rows_(rows), height_(BodyHeight(1)) {
     spacing_.reserve(input.paragraphs.size());
     for (const LayoutParagraph& paragraph : input.paragraphs) {
       spacing_.push_back({SpaceBefore(paragraph.format, box.gridPitch), SpaceAfter(paragraph.format, box.gridPitch)});
@@ -110,6 +241,10 @@ class PageFiller {
     const int count = static_cast<int>(flow_.size());
     int i = 0;
     while (i < count) {
+      if (flow_[i].row >= 0) {
+        i = PlaceRow(rows_[flow_[i].row]);
+        continue;
+      }
       if (i > pageFirst_ && HardBreakBefore(i)) {
         StartPage(i);
         continue;
@@ -127,7 +262,118 @@ class PageFiller {
     return page_ + 1;
   }
 
+  // Copies of header rows repeated at the top of the pages a table continues on.
+  const std::vector<FlowLine>& Repeats() const { return repeats_; }
+
  private:
+  // Places a table row and returns the flow line after it, or the line to start a new page with
+  // when the row moves to the next page whole.
+  int PlaceRow(const TableRow& row) {
+    if (pageFirst_ == row.first && !placedAny_) RepeatHeaders(row);
+    const double room = height_ - used_ - notes_;
+    const bool fits = row.height <= room + kFitTolerance;
+    if (!fits && placedAny_ && (row.format.cantSplit || row.format.exactHeight || !AnyLineFits(row, room))) {
+      const int at = BreakPoint(row.first);
+      StartPage(at);
+      return at;
+    }
+    if (placedAny_ && row.first > pageFirst_) {
+      if (flow_[row.first].before == Gap::Free) lastFree_ = row.first;
+      if (flow_[row.first].before == Gap::Kept) lastKept_ = row.first;
+    }
+    if (fits || row.format.exactHeight) {
+      PlaceRowPart(row, FirstLines(row), std::vector<double>(row.cells.size(), 0), row.height);
+      return row.end;
+    }
+    SplitRow(row);
+    return row.end;
+  }
+
+  bool AnyLineFits(const TableRow& row, double room) const {
+    for (const auto& [first, end] : row.cells)
+      if (first < end && flow_[first].inCell + flow_[first].box.height <= room + kFitTolerance) return true;
+    return false;
+  }
+
+  // A row that may break is split line by line: on each page every cell keeps the lines that fit
+  // above its foot, and the rest of each cell continues at the top of the next page.
+  void SplitRow(const TableRow& row) {
+    std::vector<double> shift(row.cells.size(), 0);   // top (in the cell) of the part still to place
+    std::vector<int> next = FirstLines(row);
+    for (;;) {
+      const double room = height_ - used_ - notes_;
+      double rest = 0;
+      for (std::size_t c = 0; c < row.cells.size(); ++c)
+        if (next[c] < row.cells[c].second) rest = std::max(rest, CellBottom(row, c) - shift[c]);
+      if (rest <= room + kFitTolerance) {
+        PlaceRowPart(row, next, shift, rest);
+        return;
+      }
+      bool forced = !placedAny_;   // at a page's top at least one line of each cell goes there
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        int k = next[c];
+        while (k < row.cells[c].second &&
+               (flow_[k].inCell + flow_[k].box.height - shift[c] <= room + kFitTolerance || (forced && k == next[c]))) {
+          Put(k, used_ + flow_[k].inCell - shift[c]);
+          ++k;
+        }
+        next[c] = k;
+        if (k < row.cells[c].second) shift[c] = flow_[k].inCell;
+      }
+      StartPage(row.first);
+      RepeatHeaders(row);
+    }
+  }
+
+  double CellBottom(const TableRow& row, std::size_t c) const {
+    const FlowLine& last = flow_[row.cells[c].second - 1];
+    return last.inCell + last.box.height + spacing_[last.paragraph].after;
+  }
+
+  // Places what is left of the row (each cell from line `next` on, shifted up by `shift`) on this
+  // page, `height` high; the end-of-row mark at its foot.
+  void PlaceRowPart(const TableRow& row, const std::vector<int>& next, const std::vector<double>& shift, double height) {
+    for (std::size_t c = 0; c < row.cells.size(); ++c)
+      for (int k = next[c]; k < row.cells[c].second; ++k) Put(k, used_ + flow_[k].inCell - shift[c]);
+    for (int k = row.cells.empty() ? row.first : row.cells.back().second; k < row.end; ++k) Put(k, used_ + height);
+    used_ += height;
+    placedAny_ = true;
+  }
+
+  void Put(int k, double top) {
+    flow_[k].page = page_;
+    flow_[k].top = top;
+  }
+
+  std::vector<int> FirstLines(const TableRow& row) const {
+    std::vector<int> next;
+    for (const auto& cell : row.cells) next.push_back(cell.first);
+    return next;
+  }
+
+  // At the top of a page a table continues on, copies of the table's header rows (the rows
+  // marked so at its start), unless they would fill the page.
+  void RepeatHeaders(const TableRow& row) {
+    if (page_ == 0 || row.format.header || !row.table) return;
+    std::size_t first = static_cast<std::size_t>(&row - rows_.data());
+    while (first > 0 && rows_[first - 1].table == row.table) --first;
+    double height = 0;
+    std::size_t end = first;
+    while (end < rows_.size() && &rows_[end] != &row && rows_[end].table == row.table && rows_[end].format.header)
+      height += rows_[end++].height;
+    if (end == first || height >= height_ - kFitTolerance) return;
+    for (std::size_t h = first; h < end; ++h) {
+      for (int k = rows_[h].first; k < rows_[h].end; ++k) {
+        FlowLine copy = flow_[k];
+        copy.page = page_;
+        copy.top = used_ + (copy.rowMark ? rows_[h].height : copy.inCell);
+        repeats_.push_back(copy);
+      }
+      used_ += rows_[h].height;
+    }
+  }
+
+
   // The room the footnotes referenced in line i take at the foot of its page: their heights, and
   // the separator line above the page's first note.
   double NotesOf(int i) const {
@@ -170,12 +416,14 @@ class PageFiller {
     used_ = 0;
     notes_ = 0;
     lastFree_ = lastKept_ = -1;
+    placedAny_ = false;
   }
 
   void Place(int i, double before) {
     FlowLine& line = flow_[i];
     line.page = page_;
     line.top = used_ + before;
+    placedAny_ = true;
     notes_ += NotesOf(i);
     used_ = line.top + line.box.height + (line.last ? spacing_[line.paragraph].after : 0);
     if (i > pageFirst_ && line.before == Gap::Free) lastFree_ = i;
@@ -185,6 +433,9 @@ class PageFiller {
   const LayoutInput& input_;
   const PageFrames& frames_;
   std::vector<FlowLine>& flow_;
+  const std::vector<TableRow>& rows_;
+  std::vector<FlowLine> repeats_;
+  bool placedAny_ = false;     // whether the page holds anything but repeated header rows
   double height_;              // of the current page's body
   std::vector<ParagraphSpacing> spacing_;
   int page_ = 0;
@@ -241,25 +492,44 @@ double StoryHeight(const LayoutStory& story, const PageSetupValues& page) {
   return height;
 }
 
+// A page's start is its first line's in the story's order. Rows split across pages put later
+// cells' first lines on a page before earlier cells' last lines, so starts never go backwards.
+void SetPageStarts(const std::vector<FlowLine>& flow, const LayoutInput& input, PageLayout& layout) {
+  std::vector<int> first(layout.pages.size(), -1);
+  for (const FlowLine& line : flow)
+    if (first[line.page] < 0) first[line.page] = input.paragraphs[line.paragraph].start + line.box.start;
+  int start = 0;
+  for (std::size_t page = 0; page < layout.pages.size(); ++page) {
+    start = std::max(start, first[page]);
+    layout.pages[page].start = start;
+  }
+}
+
 PageLayout Paginate(const LayoutInput& input) {
   const TextBox box = BodyTextBox(input.page, input.normalFontSize);
   const PageFrames frames(input);
-  std::vector<FlowLine> flow = BreakLines(input, box);
-  const int pageCount = PageFiller(input, box, frames, flow).Run();
+  std::vector<TableRow> rows;
+  std::vector<FlowLine> flow = BreakLines(input, box, rows);
+  PageFiller filler(input, box, frames, flow, rows);
+  const int pageCount = flow.empty() ? 1 : filler.Run();
 
   PageLayout layout;
   layout.pages.reserve(pageCount);
   layout.paragraphPage.reserve(input.paragraphs.size());
-  if (flow.empty()) layout.pages.push_back(EmptyPage(frames, 1, 0));
   std::vector<int> linesOnPage(pageCount);
   for (const FlowLine& line : flow) ++linesOnPage[line.page];
+  for (int page = 0; page < pageCount; ++page) {
+    layout.pages.push_back(EmptyPage(frames, page + 1, 0));
+    layout.pages.back().lines.reserve(linesOnPage[page]);
+  }
+  SetPageStarts(flow, input, layout);
+  auto add = [&](const FlowLine& line) {
+    PageSnapshot& page = layout.pages[line.page];
+    page.lines.push_back(Snapshot(line, input.paragraphs[line.paragraph], input.page, page));
+  };
+  for (const FlowLine& line : filler.Repeats()) add(line);
   for (const FlowLine& line : flow) {
-    const LayoutParagraph& paragraph = input.paragraphs[line.paragraph];
-    if (line.page == static_cast<int>(layout.pages.size())) {
-      layout.pages.push_back(EmptyPage(frames, line.page + 1, paragraph.start + line.box.start));
-      layout.pages.back().lines.reserve(linesOnPage[line.page]);
-    }
-    layout.pages.back().lines.push_back(Snapshot(line, paragraph, input.page, layout.pages.back()));
+    add(line);
     if (line.first) layout.paragraphPage.push_back(line.page + 1);
   }
   return layout;

@@ -2,8 +2,10 @@
 // Pagination: where lines and pages break. A pure function of the laid-out content, so the
 // document store can compute it once per change and answer every page query from the result.
 
+#include <memory>
 #include <vector>
 
+#include "docmodel/KeptMarkup.h"
 #include "docmodel/LatinFonts.h"
 #include "docmodel/Values.h"
 
@@ -31,6 +33,11 @@ struct LayoutParagraph {
   // Footnotes referenced in the paragraph: the reference's index in `text` and the height the
   // note takes at the foot of the page that shows the reference.
   std::vector<std::pair<int, float>> notes;
+  // In a table: its depth (0 in the body), what its mark ends, and the cell's or row's kept
+  // properties (a row's carry the table's).
+  int tableDepth = 0;
+  MarkKind mark = MarkKind::Paragraph;
+  std::shared_ptr<const TableMark> tableMark;
 };
 
 // The paragraphs of one header or footer story.
