@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 
+#include "docmodel/DocumentFiles.h"
 #include "docmodel/DocumentLimits.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/LineMetrics.h"
@@ -202,7 +203,7 @@ class FileReader {
 // Word saves a file with a password as a compound file holding the encrypted package, which no
 // one reads without the password.
 void RefuseEncrypted(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(NativePath(path), std::ios::binary);
   std::string head(8, '\0');
   if (!in.read(head.data(), 8) || head != "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") return;
   const std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
