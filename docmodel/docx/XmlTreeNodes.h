@@ -37,9 +37,9 @@ class Arena {
     copy[text.size()] = '\0';
     return copy;
   }
-  // A block the arena keeps alive, for a parsed buffer.
+  // A block the arena keeps alive, for a parsed buffer (not cleared: every byte is written first).
   char* Keep(std::size_t size) {
-    blocks_.push_back(std::make_unique<char[]>(size));
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     return blocks_.back().get();
   }
 
@@ -53,7 +53,8 @@ class Arena {
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* next_ = nullptr;
   std::size_t left_ = 0;
-  std::size_t blockSize_ = 16u << 10;
+  // Small first: many documents are shells of one element; a parsed part doubles up quickly.
+  std::size_t blockSize_ = 1u << 10;
 };
 
 struct Attribute {
