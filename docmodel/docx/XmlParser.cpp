@@ -144,7 +144,7 @@ class Parser {
     if (keep) {
       *out = '\0';
       Node* text = MakeNode(arena_, node_pcdata);
-      text->value = start;
+      text->text = start;
       Link(cursor_, text, nullptr);
     }
     return atTag ? s + 1 : nullptr;
@@ -187,7 +187,7 @@ class Parser {
     *out = '\0';
     if (cursor_ != document_) {
       Node* cdata = MakeNode(arena_, node_cdata);
-      cdata->value = start;
+      cdata->text = start;
       Link(cursor_, cdata, nullptr);
     }
     return s + 3;
@@ -195,7 +195,7 @@ class Parser {
 
   char* StartTag(char* s) {
     Node* element = MakeNode(arena_, node_element);
-    element->name = s;
+    element->text = s;
     while (IsNameChar(*s)) ++s;
     char c = *s;
     *s = '\0';
@@ -261,8 +261,8 @@ class Parser {
 
   char* EndTag(char* s) {
     if (cursor_ == document_) throw Failure{s - 2, "a closing tag without an open element"};
-    const std::size_t length = std::strlen(cursor_->name);
-    if (std::strncmp(s, cursor_->name, length) != 0 || IsNameChar(s[length]))
+    const std::size_t length = std::strlen(cursor_->text);
+    if (std::strncmp(s, cursor_->text, length) != 0 || IsNameChar(s[length]))
       throw Failure{s - 2, "a closing tag that does not match the open element"};
     s += length;
     while (IsSpace(*s)) ++s;

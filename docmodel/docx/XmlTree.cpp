@@ -16,7 +16,7 @@ using xmltree::Node;
 
 namespace {
 
-bool Named(const Node* node, std::string_view name) { return node->type == node_element && name == node->name; }
+bool Named(const Node* node, std::string_view name) { return node->type == node_element && xmltree::Same(name, node->text); }
 
 bool HoldsChildren(const Node* node) { return node && (node->type == node_element || node->type == node_document); }
 
@@ -70,7 +70,7 @@ bool Open(const Node* node, std::string& out) {
   switch (node->type) {
     case node_element:
       out += '<';
-      out += node->name;
+      out += node->text;
       for (const Attribute* a = node->firstAttribute; a; a = a->next) {
         out += ' ';
         out += a->name;
@@ -81,8 +81,8 @@ bool Open(const Node* node, std::string& out) {
       out += node->first ? ">" : "/>";
       return node->first != nullptr;
     case node_document: return node->first != nullptr;
-    case node_pcdata: AppendEscaped(out, node->value, kEscapedInText); return false;
-    case node_cdata: AppendCData(out, node->value); return false;
+    case node_pcdata: AppendEscaped(out, node->text, kEscapedInText); return false;
+    case node_cdata: AppendCData(out, node->text); return false;
     default: return false;
   }
 }
@@ -90,7 +90,7 @@ bool Open(const Node* node, std::string& out) {
 void Close(const Node* node, std::string& out) {
   if (node->type != node_element) return;
   out += "</";
-  out += node->name;
+  out += node->text;
   out += '>';
 }
 
@@ -100,8 +100,7 @@ Node* CopyOne(const Node* source, xmltree::Arena& arena) {
   const bool share = source->arena == &arena;  // strings of the same document are shared
   const auto text = [&](const char* s) { return share ? s : arena.Copy(s); };
   Node* copy = xmltree::MakeNode(arena, source->type);
-  copy->name = text(source->name);
-  copy->value = text(source->value);
+  copy->text = text(source->text);
   for (const Attribute* a = source->firstAttribute; a; a = a->next) {
     Attribute* attribute = arena.Make<Attribute>();
     attribute->name = text(a->name);
@@ -174,7 +173,7 @@ XmlAttribute XmlAttribute::next_attribute() const { return attribute_ ? XmlAttri
 const char* XmlText::get() const {
   if (!element_) return "";
   for (const Node* child = element_->first; child; child = child->next)
-    if (HoldsText(child)) return child->value;
+    if (HoldsText(child)) return child->text;
   return "";
 }
 
@@ -182,7 +181,7 @@ bool XmlText::set(std::string_view text) {
   if (!HoldsChildren(element_)) return false;
   for (Node* child = element_->first; child; child = child->next)
     if (HoldsText(child)) {
-      child->value = element_->arena->Copy(text);
+      child->text = element_->arena->Copy(text);
       return true;
     }
   return XmlNode(element_).append_child(node_pcdata).set_value(text);
@@ -202,8 +201,8 @@ XmlNode::AttributeIterator& XmlNode::AttributeIterator::operator++() {
 }
 
 XmlNodeType XmlNode::type() const { return node_ ? node_->type : node_null; }
-const char* XmlNode::name() const { return node_ ? node_->name : ""; }
-const char* XmlNode::value() const { return node_ ? node_->value : ""; }
+const char* XmlNode::name() const { return node_ && node_->type == node_element ? node_->text : ""; }
+const char* XmlNode::value() const { return HoldsText(node_) ? node_->text : ""; }
 XmlNode XmlNode::parent() const { return XmlNode(node_ ? node_->parent : nullptr); }
 XmlNode XmlNode::first_child() const { return XmlNode(node_ ? node_->first : nullptr); }
 XmlNode XmlNode::last_child() const { return XmlNode(node_ ? node_->last : nullptr); }
@@ -230,13 +229,13 @@ XmlNode XmlNode::child(std::string_view name) const {
 
 XmlNode XmlNode::find_child_by_attribute(std::string_view name, std::string_view attribute, std::string_view value) const {
   for (XmlNode at : children())
-    if (Named(at.node_, name) && at.attribute(attribute) && value == at.attribute(attribute).value()) return at;
+    if (Named(at.node_, name) && at.attribute(attribute) && xmltree::Same(value, at.attribute(attribute).value())) return at;
   return {};
 }
 
 XmlAttribute XmlNode::attribute(std::string_view name) const {
   for (Attribute* at = node_ ? node_->firstAttribute : nullptr; at; at = at->next)
-    if (name == at->name) return XmlAttribute(at, node_);
+    if (xmltree::Same(name, at->name)) return XmlAttribute(at, node_);
   return {};
 }
 
@@ -283,7 +282,7 @@ XmlNode XmlNode::insert_child_after(std::string_view name, XmlNode after) {
 XmlNode XmlNode::insert_child_before(std::string_view name, XmlNode before) {
   if (!HoldsChildren(node_) || (before && before.node_->parent != node_)) return {};
   Node* element = xmltree::MakeNode(*node_->arena, node_element);
-  element->name = node_->arena->Copy(name);
+  element->text = node_->arena->Copy(name);
   return Insert(element, before.node_);
 }
 
@@ -322,13 +321,13 @@ bool XmlNode::remove_attribute(XmlAttribute attribute) {
   if (!node_ || !attribute || attribute.owner_ != node_) return false;
   Attribute* a = attribute.attribute_;
   (a->previous ? a->previous->next : node_->firstAttribute) = a->next;
-  (a->next ? a->next->previous : node_->lastAttribute) = a->previous;
+  if (a->next) a->next->previous = a->previous;
   return true;
 }
 
 bool XmlNode::set_value(std::string_view value) {
   if (!HoldsText(node_)) return false;
-  node_->value = node_->arena->Copy(value);
+  node_->text = node_->arena->Copy(value);
   return true;
 }
 

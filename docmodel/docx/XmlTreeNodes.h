@@ -67,8 +67,7 @@ struct Attribute {
 // Nodes and attributes are trivially destructible: the arena frees them without a walk.
 struct Node {
   XmlNodeType type = node_null;
-  const char* name = "";   // elements
-  const char* value = "";  // text and CDATA
+  const char* text = "";  // an element's name, a text's or CDATA section's value
   Arena* arena = nullptr;
   Node* parent = nullptr;
   Node* first = nullptr;
@@ -76,7 +75,6 @@ struct Node {
   Node* previous = nullptr;
   Node* next = nullptr;
   Attribute* firstAttribute = nullptr;
-  Attribute* lastAttribute = nullptr;
 };
 
 inline Node* MakeNode(Arena& arena, XmlNodeType type) {
@@ -102,10 +100,21 @@ inline void Unlink(Node* node) {
   node->parent = node->previous = node->next = nullptr;
 }
 
+// Appends `attribute` to the owner's (few) attributes.
 inline void LinkAttribute(Node* owner, Attribute* attribute) {
-  attribute->previous = owner->lastAttribute;
-  (owner->lastAttribute ? owner->lastAttribute->next : owner->firstAttribute) = attribute;
-  owner->lastAttribute = attribute;
+  Attribute** end = &owner->firstAttribute;
+  while (*end) {
+    attribute->previous = *end;
+    end = &(*end)->next;
+  }
+  *end = attribute;
+}
+
+// `name` equals the null-terminated `text`, compared no further than their first difference.
+inline bool Same(std::string_view name, const char* text) {
+  for (const char c : name)
+    if (*text++ != c) return false;
+  return *text == '\0';
 }
 
 // Parses `size` bytes at `buffer` (writable, one byte more holding '\0') in place into `document`.
