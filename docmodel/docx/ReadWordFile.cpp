@@ -118,10 +118,9 @@ class FileReader {
     double height = 0;
     for (XmlNode p : note.children("w:p")) {
       double advance = 0;
-      p.find_node([&](XmlNode t) {
+      p.traverse([&](XmlNode t) {
         if (std::string_view(t.name()) == "w:t")
           for (char16_t c : unicode::FromUtf8(t.text().get())) advance += CharacterWidth(IsFullWidth(c), size);
-        return false;
       });
       height += std::max(1.0, std::ceil(advance / std::max(width, 1.0))) * SingleLineHeight(size, 0);
     }

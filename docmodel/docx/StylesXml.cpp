@@ -193,9 +193,8 @@ StyleSheet ReadStyles(const XmlDocument* styles, Notes& notes) {
 }
 
 void CollectCharacterStyles(XmlNode story, std::set<std::string>& ids) {
-  story.find_node([&](XmlNode node) {
+  story.traverse([&](XmlNode node) {
     if (std::string_view(node.name()) == "w:rStyle") ids.insert(node.attribute("w:val").value());
-    return false;
   });
 }
 

@@ -149,6 +149,12 @@ class XmlNode {
     return {};
   }
 
+  // Calls `visit` with every node below this one, depth first, in document order.
+  template <class Visit>
+  void traverse(Visit visit) const {
+    for (XmlNode at = NextInDocument(*this); at; at = NextInDocument(at)) visit(at);
+  }
+
   // New nodes, made in this node's document; each gives the empty handle on an empty node.
   XmlNode append_child(std::string_view name);
   XmlNode append_child(XmlNodeType type);  // a text or CDATA node
