@@ -3,10 +3,13 @@
 // document store can compute it once per change and answer every page query from the result.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "docmodel/KeptMarkup.h"
 #include "docmodel/LatinFonts.h"
+#include "docmodel/ListNumbering.h"
+#include "docmodel/SectionSetup.h"
 #include "docmodel/Values.h"
 
 namespace docmodel {
@@ -24,6 +27,16 @@ struct SizedRun {
   friend bool operator==(const SizedRun&, const SizedRun&) = default;
 };
 
+// A numbered paragraph's number text, set at the start of its first line in the number's font,
+// then the suffix: a tab to the hanging indent or the next default tab stop, a space, or nothing.
+struct ListLabel {
+  std::u16string text;
+  SizedRun font;  // size, spacing, scaling, Latin font and boldness of the number (length unused)
+  ListSuffix suffix = ListSuffix::Tab;
+  int justification = 0;     // 0 left, 1 centred on, 2 right of the number's position
+  float defaultTabStop = 36;  // points
+};
+
 struct LayoutParagraph {
   std::u16string text;            // without the paragraph mark
   std::vector<SizedRun> runs;     // cover text.size() + 1 characters (the mark last)
@@ -38,6 +51,14 @@ struct LayoutParagraph {
   int tableDepth = 0;
   MarkKind mark = MarkKind::Paragraph;
   std::shared_ptr<const TableMark> tableMark;
+  std::optional<ListLabel> label;  // its list number, when numbered
+};
+
+// A section after the first: from its first paragraph on, pages take its setup.
+struct LayoutSection {
+  int firstParagraph = 0;  // 0-based
+  PageSetupValues page;
+  SectionStart start = SectionStart::NextPage;
 };
 
 // The paragraphs of one header or footer story.
@@ -51,6 +72,9 @@ struct LayoutInput {
   LayoutStory headers[3], footers[3];
   int headerFooterCount = 3;   // indices beyond it fall back to the primary
   float normalFontSize = 10.5f;  // the Normal style's: the character grid's pitch is measured from it
+  // The sections after the first (whose setup is `page`), in story order. Every section shows the
+  // first section's headers and footers.
+  std::vector<LayoutSection> sections;
 };
 
 struct PageLayout {

@@ -9,6 +9,8 @@
 #include "docmodel/DocumentStore.h"
 #include "docmodel/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/KeptXml.h"
+#include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
@@ -16,6 +18,7 @@
 #include "docmodel/docx/StrictPackage.h"
 #include "docmodel/docx/StylesXml.h"
 #include "docmodel/docx/WordFile.h"
+#include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
 namespace docmodel::docx {
@@ -84,12 +87,60 @@ class FileReader {
     // with the body. The other sections are kept with the paragraphs that end them.
     const pugi::xml_node first = body.select_node("w:p/w:pPr/w:sectPr").node();
     Section(first ? first : body.child("w:sectPr"), sheet);
+    OtherSections(body, sheet);
+    Lists();
     SizeFootnotes(sheet);
     NoteStylesInUse(sheet, content, characterStyles_, file_.notes);
     if (!hyphenates_) file_.notes.erase(kHyphenationNote);
   }
 
  private:
+  // The sections after the first keep their own page setup, read over the first one's (so the
+  // document's settings hold for them too), and how each starts.
+  std::shared_ptr<const SectionBreak> SectionOf(pugi::xml_node sectPr, const StyleSheet& sheet) {
+    SectionBreak section{XmlOf(sectPr), file_.content.pageSetup};
+    PageNumberValues numbering;
+    ReadSection(sectPr, NormalSize(sheet), section.page, numbering, file_.notes);
+    const std::string type = TextAttribute(sectPr.child("w:type"), "w:val").value_or("nextPage");
+    if (type == "continuous") section.start = SectionStart::Continuous;
+    if (type == "evenPage") section.start = SectionStart::EvenPage;
+    if (type == "oddPage") section.start = SectionStart::OddPage;
+    section.columns = std::max(1, IntAttribute(sectPr.child("w:cols"), "w:num").value_or(1));
+    return std::make_shared<const SectionBreak>(std::move(section));
+  }
+
+  void OtherSections(pugi::xml_node body, const StyleSheet& sheet) {
+    bool several = false;
+    for (ContentParagraph& paragraph : file_.content.paragraphs) {
+      if (!paragraph.sectionEnd) continue;
+      pugi::xml_document holder;
+      paragraph.sectionEnd = SectionOf(AppendXml(holder, paragraph.sectionEnd->xml), sheet);
+      several = true;
+    }
+    if (several) file_.content.lastSection = SectionOf(body.child("w:sectPr"), sheet);
+  }
+
+  // The lists of the numbering part; a number format docmodel does not know is shown as decimal,
+  // named once where a paragraph uses it.
+  void Lists() {
+    const Relationship* r = Find(relationships_, "numbering");
+    if (!r || !parts_.count(r->target)) return;
+    const pugi::xml_document numbering = ParsePart(r->target, PartBytes(parts_, r->target), "w:numbering");
+    auto lists = std::make_shared<const ListNumbering>(ReadNumbering(numbering.document_element(), defaultTabStop_));
+    std::map<std::u16string, ListReference> styleLists;
+    for (const auto& style : file_.content.styles) styleLists[style.name] = style.list;
+    for (const ContentParagraph& paragraph : file_.content.paragraphs) {
+      const auto list = EffectiveList(paragraph.list, styleLists[paragraph.style]);
+      const auto found = list ? lists->lists.find(list->list) : lists->lists.end();
+      if (found == lists->lists.end()) continue;
+      const std::string& format = found->second.levels[static_cast<std::size_t>(list->level)].format;
+      bool known = true;
+      NumberText(format, 1, &known);
+      if (!known) file_.notes.insert("list numbers in the format " + unicode::Quoted(format) + " (shown as decimal numbers)");
+    }
+    file_.content.lists = std::move(lists);
+  }
+
   // A footnote's reference carries the height its note takes at the page's foot: the note's
   // paragraphs in the text width, at the footnote style's size.
   void SizeFootnotes(const StyleSheet& sheet) {
@@ -130,6 +181,7 @@ class FileReader {
       const pugi::xml_document settings = ParsePart(r->target, PartBytes(parts_, r->target), "w:settings");
       ReadSettings(settings.document_element(), content.pageSetup);
       hyphenates_ = OnOff(settings.document_element(), "w:autoHyphenation").value_or(false);
+      if (auto tab = IntAttribute(settings.document_element().child("w:defaultTabStop"), "w:val"); tab && *tab > 0) defaultTabStop_ = PointsOfTwips(*tab);
     }
     PageNumberValues numbering;
     ReadSection(sectPr, NormalSize(sheet), content.pageSetup, numbering, file_.notes);
@@ -194,6 +246,7 @@ class FileReader {
   std::vector<Relationship> relationships_;
   std::set<std::string> characterStyles_;  // ids the stories name
   bool hyphenates_ = false;                 // the settings switch automatic hyphenation on
+  float defaultTabStop_ = 36;               // points between default tab stops (Word's 0.5 inch without settings)
 };
 
 // Word saves a file with a password as a compound file holding the encrypted package, which no

@@ -1,0 +1,21 @@
+#pragma once
+// The numbering part of a Word file (w:numbering) and a paragraph's or style's list (w:numPr).
+// The part itself is kept as the file holds it; docmodel reads it to count and lay out numbers.
+
+#include "docmodel/ListNumbering.h"
+#include "docmodel/docx/WordXml.h"
+
+namespace docmodel::docx {
+
+// The lists of `numbering` (a w:numbering element; empty: none): each w:num with the levels of
+// its w:abstractNum, the num's level and start overrides applied. `defaultTabStop` is the
+// settings' (points).
+ListNumbering ReadNumbering(pugi::xml_node numbering, float defaultTabStop);
+
+// The list and level of a w:numPr (empty node: none given).
+ListReference ReadListReference(pugi::xml_node numPr);
+
+// Writes `list` as the w:numPr of `pPr` in the schema's order; nothing when it gives none.
+void WriteListReference(pugi::xml_node pPr, const ListReference& list);
+
+}  // namespace docmodel::docx
