@@ -51,17 +51,26 @@ class Sections {
  public:
   explicit Sections(const LayoutInput& input) : of_(input.paragraphs.size(), 0), starts_(input.paragraphs.size(), false) {
     setups_.push_back(&input.page);
-    starts.push_back(SectionStart::NextPage);
+    kinds_.push_back(SectionStart::NextPage);
+    std::vector<std::size_t> firsts = {0};  // each section's first paragraph
     for (const LayoutSection& section : input.sections) {
-      if (section.firstParagraph <= 0 || static_cast<std::size_t>(section.firstParagraph) >= of_.size()) continue;
-      const int index = static_cast<int>(setups_.size());
+      // Sections out of story order, or without paragraphs, are left out.
+      if (section.firstParagraph <= static_cast<int>(firsts.back()) || static_cast<std::size_t>(section.firstParagraph) >= of_.size()) continue;
+      const std::size_t last = static_cast<std::size_t>(section.firstParagraph);
+      firsts.push_back(last);
+      const PageSetupValues& before = *setups_.back();
       setups_.push_back(&section.page);
-      starts.push_back(section.start);
-      std::fill(of_.begin() + section.firstParagraph, of_.end(), index);
+      kinds_.push_back(section.start);
       // A continuous section on paper of another size starts a page all the same.
-      const PageSetupValues& before = *setups_[static_cast<std::size_t>(index - 1)];
-      starts_[static_cast<std::size_t>(section.firstParagraph)] =
+      starts_[last] =
           section.start != SectionStart::Continuous || before.pageWidth != section.page.pageWidth || before.pageHeight != section.page.pageHeight;
+    }
+    // Each paragraph's section: one more at each section's first paragraph.
+    std::size_t next = 1;
+    int index = 0;
+    for (std::size_t p = 0; p < of_.size(); ++p) {
+      while (next < setups_.size() && firsts[next] <= p) ++index, ++next;
+      of_[p] = index;
     }
     for (const PageSetupValues* setup : setups_) boxes_.push_back(BodyTextBox(*setup, input.normalFontSize));
   }
@@ -73,11 +82,12 @@ class Sections {
   const TextBox& BoxOf(std::size_t paragraph) const { return Box(Of(paragraph)); }
   // Whether a new page starts at this paragraph because its section starts there.
   bool StartsPage(std::size_t paragraph) const { return starts_[paragraph]; }
-  std::vector<SectionStart> starts;  // by section
+  SectionStart StartOf(std::size_t paragraph) const { return kinds_[static_cast<std::size_t>(Of(paragraph))]; }
 
  private:
   std::vector<int> of_;
-  std::vector<bool> starts_;
+  std::vector<bool> starts_;             // by paragraph: a section that starts a page starts here
+  std::vector<SectionStart> kinds_;      // by section
   std::vector<const PageSetupValues*> setups_;
   std::vector<TextBox> boxes_;
 };
@@ -462,7 +472,7 @@ class PageFiller {
   // Whether the page just started has the wrong number for a section that starts on an even or
   // odd page.
   bool WrongSide(int i) const {
-    const SectionStart start = sections_.starts[static_cast<std::size_t>(sections_.Of(static_cast<std::size_t>(flow_[i].paragraph)))];
+    const SectionStart start = sections_.StartOf(static_cast<std::size_t>(flow_[i].paragraph));
     const bool even = (page_ + 1) % 2 == 0;
     return (start == SectionStart::EvenPage && !even) || (start == SectionStart::OddPage && even);
   }
