@@ -67,8 +67,8 @@ ParagraphSnapshot DocumentView::Paragraph(int number) const {
 }
 
 std::vector<std::u16string> DocumentView::ListStrings() const {
-  std::vector<std::u16string> strings;
-  for (const auto& paragraph : store_->LayoutParagraphsOf(store_->Main())) strings.push_back(paragraph.label ? paragraph.label->text : u"");
+  std::vector<std::u16string> strings(static_cast<std::size_t>(store_->Main().ParagraphCount()));
+  for (const auto& [index, text] : store_->Layout().listStrings) strings[static_cast<std::size_t>(index)] = text;
   return strings;
 }
 

@@ -617,6 +617,8 @@ PageLayout Paginate(const LayoutInput& input) {
     layout.pages.back().lines.reserve(linesOnPage[page]);
   }
   SetPageStarts(flow, input, layout);
+  for (std::size_t p = 0; p < input.paragraphs.size(); ++p)
+    if (input.paragraphs[p].label) layout.listStrings.push_back({static_cast<int>(p), input.paragraphs[p].label->text});
   auto add = [&](const FlowLine& line) {
     PageSnapshot& page = layout.pages[line.page];
     page.lines.push_back(Snapshot(line, input.paragraphs[line.paragraph], sections.Setup(sections.Of(static_cast<std::size_t>(line.paragraph))), page));
@@ -633,6 +635,11 @@ int PageLayout::PageOf(int offset) const {
   auto after = std::upper_bound(pages.begin(), pages.end(), offset,
                                 [](int value, const PageSnapshot& page) { return value < page.start; });
   return after == pages.begin() ? 1 : static_cast<int>(after - pages.begin());
+}
+
+std::u16string PageLayout::ListString(int index) const {
+  const auto found = std::lower_bound(listStrings.begin(), listStrings.end(), index, [](const auto& entry, int i) { return entry.first < i; });
+  return found != listStrings.end() && found->first == index ? found->second : std::u16string();
 }
 
 int PageLayout::PageStart(int number) const {

@@ -80,10 +80,13 @@ struct LayoutInput {
 struct PageLayout {
   std::vector<PageSnapshot> pages;          // at least one page
   std::vector<int> paragraphPage;           // page (1-based) on which paragraph i+1 starts
+  std::vector<std::pair<int, std::u16string>> listStrings;  // numbered paragraphs (0-based) and their number text
   // Page (1-based) that holds character offset `offset`; offsets past the end give the last page.
   int PageOf(int offset) const;
   // Offset of the first character of page `number` (1-based, clamped to the existing pages).
   int PageStart(int number) const;
+  // The number text of paragraph `index` (0-based); empty when it is not numbered.
+  std::u16string ListString(int index) const;
 };
 
 // The header/footer index (1 primary, 2 first page, 3 even pages) that page `number` shows.

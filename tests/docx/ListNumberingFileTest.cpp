@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WordFiles.h"
+#include "automation/WordDispIds.h"
 #include "docmodel/docx/KeptXml.h"
 #include "unicode/Utf.h"
 
@@ -69,9 +70,18 @@ TEST(WordFileLists, NumbersAsWordCountsThem) {
   const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "lists.docx", Lists()));
   EXPECT_EQ(ListStrings(file.content), kShown);
   EXPECT_TRUE(file.notes.count("list numbers in the format \"hebrew2\" (shown as decimal numbers)"));
-  // The number is not story text.
+  // The number is not story text; Range.ListFormat.ListString gives it.
   docmodel::WordProcessor word;
-  EXPECT_EQ(word.View(docmodel::OpenContent(word, file.content)).Paragraph(1).text, u"事实");
+  const auto document = docmodel::OpenContent(word, file.content);
+  const auto view = word.View(document);
+  EXPECT_EQ(view.Paragraph(1).text, u"事实");
+  const auto listString = [&](int paragraph) {
+    const auto range = document.Call<automation::AutomationObject>(
+        automation::disp::document::Range, {automation::Variant::I4(view.Paragraph(paragraph).start), automation::Variant::I4(view.Paragraph(paragraph).end)});
+    return unicode::ToUtf8(range.Get<automation::AutomationObject>(automation::disp::range::ListFormat).Get<std::u16string>(automation::disp::listFormat::ListString));
+  };
+  EXPECT_EQ(listString(2), "（1）");
+  EXPECT_EQ(listString(5), "");
 }
 
 TEST(WordFileLists, NumberTakesRoomInTheFirstLine) {
