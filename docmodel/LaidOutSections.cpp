@@ -17,7 +17,8 @@ std::vector<LayoutSection> DocumentStore::SectionsOf(const std::vector<LayoutPar
     const int first = breaks[k] + 1;
     if (first >= count) break;
     const SectionBreak* setup = k + 1 < breaks.size() ? main_.Paragraph(breaks[k + 1]).props.sectionEnd.get() : lastSection.get();
-    sections.push_back({first, setup ? setup->page : page_, setup ? setup->start : SectionStart::NextPage});
+    if (setup) sections.push_back({first, setup->page, setup->start, setup->headerHeights, setup->footerHeights});
+    else sections.push_back({first, page_, SectionStart::NextPage, {}, {}});
   }
   return sections;
 }

@@ -59,6 +59,7 @@ class Sections {
       const std::size_t last = static_cast<std::size_t>(section.firstParagraph);
       firsts.push_back(last);
       const PageSetupValues& before = *setups_.back();
+      own_.push_back(&section);
       setups_.push_back(&section.page);
       kinds_.push_back(section.start);
       // A continuous section on paper of another size starts a page all the same.
@@ -76,6 +77,8 @@ class Sections {
   }
 
   int Count() const { return static_cast<int>(setups_.size()); }
+  // The section as the input gives it; null for the first.
+  const LayoutSection* Own(int section) const { return section == 0 ? nullptr : own_[static_cast<std::size_t>(section - 1)]; }
   int Of(std::size_t paragraph) const { return of_[paragraph]; }
   const PageSetupValues& Setup(int section) const { return *setups_[static_cast<std::size_t>(section)]; }
   const TextBox& Box(int section) const { return boxes_[static_cast<std::size_t>(section)]; }
@@ -89,6 +92,7 @@ class Sections {
   std::vector<bool> starts_;             // by paragraph: a section that starts a page starts here
   std::vector<SectionStart> kinds_;      // by section
   std::vector<const PageSetupValues*> setups_;
+  std::vector<const LayoutSection*> own_;  // the sections after the first
   std::vector<TextBox> boxes_;
 };
 
@@ -245,12 +249,21 @@ std::vector<FlowLine> BreakLines(const LayoutInput& input, const Sections& secti
 // that does not fit in its margin pushes the body away from it.
 class PageFrames {
  public:
+  // A section shows its own headers and footers, else the previous section's: those of the first
+  // section laid out at its width, or the height another section's own took.
   PageFrames(const LayoutInput& input, const Sections& sections) : input_(input), sections_(sections) {
+    std::array<std::optional<float>, 3> header{}, footer{};
     for (int s = 0; s < sections.Count(); ++s) {
       const PageSetupValues& setup = sections.Setup(s);
+      if (const LayoutSection* own = sections.Own(s))
+        for (std::size_t i = 0; i < 3; ++i) {
+          if (own->headerHeights[i]) header[i] = own->headerHeights[i];
+          if (own->footerHeights[i]) footer[i] = own->footerHeights[i];
+        }
       frames_.emplace_back();
-      for (int i = 0; i < 3; ++i)
-        frames_.back()[i] = FrameOf(setup, StoryHeight(input.headers[i], setup), StoryHeight(input.footers[i], setup));
+      for (std::size_t i = 0; i < 3; ++i)
+        frames_.back()[i] = FrameOf(setup, header[i] ? *header[i] : StoryHeight(input.headers[i], setup),
+                                    footer[i] ? *footer[i] : StoryHeight(input.footers[i], setup));
     }
   }
 

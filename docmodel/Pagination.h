@@ -59,6 +59,7 @@ struct LayoutSection {
   int firstParagraph = 0;  // 0-based
   PageSetupValues page;
   SectionStart start = SectionStart::NextPage;
+  std::array<std::optional<float>, 3> headerHeights{}, footerHeights{};  // its own; else the previous section's
 };
 
 // The paragraphs of one header or footer story.
@@ -72,8 +73,8 @@ struct LayoutInput {
   LayoutStory headers[3], footers[3];
   int headerFooterCount = 3;   // indices beyond it fall back to the primary
   float normalFontSize = 10.5f;  // the Normal style's: the character grid's pitch is measured from it
-  // The sections after the first (whose setup is `page`), in story order. Every section shows the
-  // first section's headers and footers.
+  // The sections after the first (whose setup is `page`, and whose headers and footers are those
+  // above), in story order.
   std::vector<LayoutSection> sections;
 };
 

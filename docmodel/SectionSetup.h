@@ -3,6 +3,8 @@
 // section (Document.PageSetup, the headers and footers the run formats) is the first; the others
 // are kept as the file holds them and laid out with their own page setup.
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "docmodel/Values.h"
@@ -17,6 +19,9 @@ struct SectionBreak {
   PageSetupValues page;
   SectionStart start = SectionStart::NextPage;
   int columns = 1;  // w:cols; laid out in one column
+  // The room the section's own headers and footers take (1 primary, 2 first page, 3 even pages);
+  // a slot it does not give shows the previous section's, as Word links them.
+  std::array<std::optional<float>, 3> headerHeights{}, footerHeights{};
 };
 
 }  // namespace docmodel

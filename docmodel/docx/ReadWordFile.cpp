@@ -8,6 +8,7 @@
 #include "docmodel/DocumentLimits.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/LineMetrics.h"
+#include "docmodel/Objects.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/NumberingXml.h"
@@ -106,7 +107,40 @@ class FileReader {
     if (type == "evenPage") section.start = SectionStart::EvenPage;
     if (type == "oddPage") section.start = SectionStart::OddPage;
     section.columns = std::max(1, IntAttribute(sectPr.child("w:cols"), "w:num").value_or(1));
+    OwnHeadersFooters(sectPr, sheet, section);
     return std::make_shared<const SectionBreak>(std::move(section));
+  }
+
+  // A later section's own headers and footers take their room on its pages: laid out by a
+  // document of just those stories at the section's width. One docmodel cannot read (a table in
+  // it, say) is still kept as it is and takes the room of the one it would be linked to.
+  void OwnHeadersFooters(pugi::xml_node sectPr, const StyleSheet& sheet, SectionBreak& section) {
+    DocumentContent stories;
+    std::array<bool, 3> header{}, footer{};
+    Notes unused;  // the run does not touch these stories: what they hold changes nothing
+    for (pugi::xml_node reference : sectPr.children()) {
+      const std::string_view name = reference.name();
+      try {
+        if (name == "w:headerReference") {
+          if (const int slot = Story(reference, "w:hdr", "header", sheet, stories.headers, unused); slot >= 0) header[static_cast<std::size_t>(slot)] = true;
+        } else if (name == "w:footerReference") {
+          if (const int slot = Story(reference, "w:ftr", "footer", sheet, stories.footers, unused); slot >= 0) footer[static_cast<std::size_t>(slot)] = true;
+        }
+      } catch (const DocxError&) {
+      }
+    }
+    if (std::find(header.begin(), header.end(), true) == header.end() && std::find(footer.begin(), footer.end(), true) == footer.end()) return;
+    stories.styles = file_.content.styles;
+    stories.pageSetup = section.page;
+    try {
+      WordProcessor word;
+      const LayoutInput input = StoreOfDocument(OpenContent(word, stories).Get())->BuildLayoutInput();
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (header[i]) section.headerHeights[i] = static_cast<float>(StoryHeight(input.headers[i], section.page));
+        if (footer[i]) section.footerHeights[i] = static_cast<float>(StoryHeight(input.footers[i], section.page));
+      }
+    } catch (const std::invalid_argument&) {
+    }
   }
 
   void OtherSections(pugi::xml_node body, const StyleSheet& sheet) {
@@ -187,8 +221,8 @@ class FileReader {
     ReadSection(sectPr, NormalSize(sheet), content.pageSetup, numbering, file_.notes);
     for (pugi::xml_node reference : sectPr.children()) {
       const std::string_view name = reference.name();
-      if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers);
-      else if (name == "w:footerReference") Story(reference, "w:ftr", "footer", sheet, content.footers);
+      if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers, file_.notes);
+      else if (name == "w:footerReference") Story(reference, "w:ftr", "footer", sheet, content.footers, file_.notes);
     }
     for (auto* stories : {&content.headers, &content.footers}) {
       Numbering(*stories, numbering);
@@ -210,22 +244,25 @@ class FileReader {
     if (stories[1].pageNumbers.present && stories[1].pageNumbers.alignment == (side == 3 ? 0 : 2)) stories[1].pageNumbers.alignment = side;
   }
 
-  void Story(pugi::xml_node reference, const char* root, const std::string& kind, const StyleSheet& sheet,
-             std::array<ContentHeaderFooter, 3>& stories) {
+  // Reads the story `reference` names into its slot of `stories` and returns the slot (-1 for a
+  // type docmodel does not know). `notes` receives what it holds that docmodel does not keep.
+  int Story(pugi::xml_node reference, const char* root, const std::string& kind, const StyleSheet& sheet,
+            std::array<ContentHeaderFooter, 3>& stories, Notes& notes) {
     const std::string type = reference.attribute("w:type").value();
     const auto slot = std::find(kSlots.begin(), kSlots.end(), type.empty() ? "default" : type);
-    if (slot == kSlots.end()) return;
+    if (slot == kSlots.end()) return -1;
     const std::string id = reference.attribute("r:id").value();
     const auto target = std::find_if(relationships_.begin(), relationships_.end(), [&](const auto& r) { return r.id == id; });
     if (target == relationships_.end()) throw DocxError("the " + kind + " " + id + " has no part");
     const pugi::xml_document part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
     const auto index = static_cast<std::size_t>(slot - kSlots.begin());
     const std::string where = "the " + std::string(kSlotNames[index]) + " " + kind;
-    StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, file_.notes);
-    CollectCharacterStyles(part.document_element(), characterStyles_);
+    StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, notes);
+    if (&notes == &file_.notes) CollectCharacterStyles(part.document_element(), characterStyles_);
     stories[index].paragraphs = std::move(story.paragraphs);
     stories[index].pageNumbers.present = story.pageNumber;
     stories[index].pageNumbers.alignment = story.pageNumberAlignment;
+    return static_cast<int>(index);
   }
 
   // The section numbers its pages; docmodel keeps the numbering with each header and footer. A

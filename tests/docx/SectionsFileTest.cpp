@@ -25,6 +25,10 @@ const std::string kLandscape = "<w:sectPr><w:footerReference w:type=\"default\" 
 const std::string kLast = "<w:sectPr><w:type w:val=\"evenPage\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" "
                           "w:bottom=\"1440\" w:left=\"1800\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>";
 
+// The attachment's own footer: five lines, more than its bottom margin holds.
+const std::string kFooter = "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" + Paragraph("承办人") +
+                            Paragraph("书记员") + Paragraph("核对") + Paragraph("校对") + Paragraph("印制") + "</w:ftr>";
+
 std::string Table() {
   std::string rows;
   for (int r = 0; r < 3; ++r) rows += "<w:tr><w:tc>" + Paragraph("名称") + "</w:tc><w:tc>" + Paragraph("价值") + "</w:tc></w:tr>";
@@ -35,7 +39,7 @@ std::string Table() {
 Parts ThreeSections() {
   return docxtest::Package(Paragraph("本院认为，判决如下。", kPortrait) + Paragraph("附件：财产清单") + Table() + Paragraph("以上共三项。", kLandscape) +
                                Paragraph("送达回证") + kLast,
-                           "", {{"word/footer1.xml", "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:p/></w:ftr>"}});
+                           "", {{"word/footer1.xml", kFooter}});
 }
 
 // Each section's properties in the main part, in order (the body's last).
@@ -67,6 +71,12 @@ TEST(WordFileSections, EachIsLaidOutWithItsOwnPageSetup) {
   EXPECT_TRUE(pages[2].lines.empty());
   EXPECT_NEAR(pages[1].lines.front().left, 56.7, 0.01);  // the attachment's own left margin
   EXPECT_EQ(view.Paragraph(view.ParagraphCount()).page, 4);
+  // The attachment's own footer pushes its body up; the last section, which names no footer of
+  // its own, shows the attachment's, as Word links them.
+  EXPECT_NEAR(pages[1].footerHeight, 5 * 13.65, 0.01);  // five lines of the 10.5-point Normal style
+  EXPECT_NEAR(pages[1].bodyBottom, 595.3 - 28.35 - 5 * 13.65, 0.01);
+  EXPECT_NEAR(pages[3].footerHeight, 5 * 13.65, 0.01);
+  EXPECT_LT(pages[0].footerHeight, 13.65);
 }
 
 TEST(WordFileSections, TheRunChangesTheFirstAndKeepsTheOthers) {
