@@ -43,15 +43,30 @@ std::array<ListLevel, 9> LevelsOf(pugi::xml_node abstractNum) {
 
 }  // namespace
 
-ListNumbering ReadNumbering(pugi::xml_node numbering, float defaultTabStop) {
+ListNumbering ReadNumbering(pugi::xml_node numbering, const std::map<std::string, int>& numberingStyles, float defaultTabStop) {
   ListNumbering lists;
   lists.defaultTabStop = defaultTabStop;
   std::map<int, pugi::xml_node> definitions;
   for (pugi::xml_node a = numbering.child("w:abstractNum"); a; a = a.next_sibling("w:abstractNum"))
     if (auto id = IntAttribute(a, "w:abstractNumId")) definitions[*id] = a;
+  std::map<int, int> definitionOf;  // w:numId -> w:abstractNumId
+  for (pugi::xml_node num = numbering.child("w:num"); num; num = num.next_sibling("w:num"))
+    if (auto id = IntAttribute(num, "w:numId"))
+      if (auto definition = IntAttribute(num.child("w:abstractNumId"), "w:val")) definitionOf[*id] = *definition;
+  // A definition linked to a numbering style stands for the definition of that style's list.
+  const auto resolved = [&](int definition) {
+    for (int hops = 0; hops < 8 && definitions.count(definition); ++hops) {
+      const auto link = TextAttribute(definitions[definition].child("w:numStyleLink"), "w:val");
+      const auto style = link ? numberingStyles.find(*link) : numberingStyles.end();
+      if (style == numberingStyles.end() || !definitionOf.count(style->second)) break;
+      definition = definitionOf[style->second];
+    }
+    return definition;
+  };
   for (pugi::xml_node num = numbering.child("w:num"); num; num = num.next_sibling("w:num")) {
     const auto id = IntAttribute(num, "w:numId");
-    const auto definition = IntAttribute(num.child("w:abstractNumId"), "w:val");
+    auto definition = IntAttribute(num.child("w:abstractNumId"), "w:val");
+    if (definition) definition = resolved(*definition);
     if (!id || !definition || !definitions.count(*definition)) continue;
     ListInstance list;
     list.definition = *definition;

@@ -2,15 +2,20 @@
 // The numbering part of a Word file (w:numbering) and a paragraph's or style's list (w:numPr).
 // The part itself is kept as the file holds it; docmodel reads it to count and lay out numbers.
 
+#include <map>
+#include <string>
+
 #include "docmodel/ListNumbering.h"
 #include "docmodel/docx/WordXml.h"
 
 namespace docmodel::docx {
 
 // The lists of `numbering` (a w:numbering element; empty: none): each w:num with the levels of
-// its w:abstractNum, the num's level and start overrides applied. `defaultTabStop` is the
-// settings' (points).
-ListNumbering ReadNumbering(pugi::xml_node numbering, float defaultTabStop);
+// its w:abstractNum, the num's level and start overrides applied. A definition that only names a
+// numbering style (w:numStyleLink) takes the levels of the definition that style's list has;
+// `numberingStyles` gives each numbering style's list (style id -> w:numId). `defaultTabStop` is
+// the settings' (points).
+ListNumbering ReadNumbering(pugi::xml_node numbering, const std::map<std::string, int>& numberingStyles, float defaultTabStop);
 
 // The list and level of a w:numPr (empty node: none given).
 ListReference ReadListReference(pugi::xml_node numPr);

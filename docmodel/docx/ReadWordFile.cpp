@@ -76,6 +76,7 @@ class FileReader {
     pugi::xml_document styles;
     if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
     const StyleSheet sheet = ReadStyles(styles.document_element() ? &styles : nullptr, file_.notes);
+    NumberingStyles(styles.document_element());
     DocumentContent& content = file_.content;
     content.styles = sheet.paragraphStyles;
     file_.styleIds = sheet.ids;
@@ -96,6 +97,14 @@ class FileReader {
   }
 
  private:
+  // The list each numbering style names (a definition linked to the style numbers by it).
+  void NumberingStyles(pugi::xml_node styles) {
+    for (pugi::xml_node style = styles.child("w:style"); style; style = style.next_sibling("w:style"))
+      if (std::string_view(style.attribute("w:type").value()) == "numbering")
+        if (auto list = IntAttribute(style.child("w:pPr").child("w:numPr").child("w:numId"), "w:val"))
+          numberingStyles_[style.attribute("w:styleId").value()] = *list;
+  }
+
   // The sections after the first keep their own page setup, read over the first one's (so the
   // document's settings hold for them too), and how each starts.
   std::shared_ptr<const SectionBreak> SectionOf(pugi::xml_node sectPr, const StyleSheet& sheet) {
@@ -160,7 +169,7 @@ class FileReader {
     const Relationship* r = Find(relationships_, "numbering");
     if (!r || !parts_.count(r->target)) return;
     const pugi::xml_document numbering = ParsePart(r->target, PartBytes(parts_, r->target), "w:numbering");
-    auto lists = std::make_shared<const ListNumbering>(ReadNumbering(numbering.document_element(), defaultTabStop_));
+    auto lists = std::make_shared<const ListNumbering>(ReadNumbering(numbering.document_element(), numberingStyles_, defaultTabStop_));
     std::map<std::u16string, ListReference> styleLists;
     for (const auto& style : file_.content.styles) styleLists[style.name] = style.list;
     for (const ContentParagraph& paragraph : file_.content.paragraphs) {
@@ -284,6 +293,7 @@ class FileReader {
   std::set<std::string> characterStyles_;  // ids the stories name
   bool hyphenates_ = false;                 // the settings switch automatic hyphenation on
   float defaultTabStop_ = 36;               // points between default tab stops (Word's 0.5 inch without settings)
+  std::map<std::string, int> numberingStyles_;  // numbering style id -> its w:numId
 };
 
 // Word saves a file with a password as a compound file holding the encrypted package, which no

@@ -20,7 +20,7 @@ const std::string kRelationships =
     "</Relationships>";
 
 // List 1 (definition 0): "一、" then "（1）"; list 2 restarts definition 0; list 3 is in a format
-// docmodel does not know.
+// docmodel does not know; list 4's definition names the numbering style whose list is list 1.
 const std::string kNumbering =
     "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
     "<w:abstractNum w:abstractNumId=\"0\">"
@@ -31,7 +31,9 @@ const std::string kNumbering =
     "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"hebrew2\"/><w:lvlText w:val=\"%1\"/></w:lvl></w:abstractNum>"
     "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
     "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"0\"/><w:lvlOverride w:ilvl=\"0\"><w:startOverride w:val=\"1\"/></w:lvlOverride></w:num>"
+    "<w:abstractNum w:abstractNumId=\"2\"><w:numStyleLink w:val=\"ClaimList\"/></w:abstractNum>"
     "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"1\"/></w:num>"
+    "<w:num w:numId=\"4\"><w:abstractNumId w:val=\"2\"/></w:num>"
     "</w:numbering>";
 
 // "heading 1" is numbered by the style it is based on; "Claim" numbers level 2 itself.
@@ -41,7 +43,8 @@ const std::string kStyles =
     "<w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:style>"
     "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"HeadingBase\"/>"
     "<w:pPr><w:numPr><w:ilvl w:val=\"0\"/></w:numPr></w:pPr></w:style>"
-    "<w:style w:type=\"paragraph\" w:styleId=\"Claim\"><w:name w:val=\"Claim\"/><w:pPr><w:numPr><w:ilvl w:val=\"1\"/><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:style>";
+    "<w:style w:type=\"paragraph\" w:styleId=\"Claim\"><w:name w:val=\"Claim\"/><w:pPr><w:numPr><w:ilvl w:val=\"1\"/><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:style>"
+    "<w:style w:type=\"numbering\" w:styleId=\"ClaimList\"><w:name w:val=\"Claim List\"/><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:style>";
 
 std::string Paragraph(const char* style, const char* text, const char* numPr = "") {
   return std::string("<w:p><w:pPr><w:pStyle w:val=\"") + style + "\"/>" + numPr + "</w:pPr><w:r><w:t>" + text + "</w:t></w:r></w:p>";
@@ -52,7 +55,8 @@ Parts Lists() {
                                Paragraph("Heading1", "理由") +
                                Paragraph("Heading1", "不编号", "<w:numPr><w:numId w:val=\"0\"/></w:numPr>") +
                                Paragraph("Normal", "另起", "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"2\"/></w:numPr>") +
-                               Paragraph("Normal", "未知", "<w:numPr><w:numId w:val=\"3\"/></w:numPr>"),
+                               Paragraph("Normal", "未知", "<w:numPr><w:numId w:val=\"3\"/></w:numPr>") +
+                               Paragraph("Normal", "链接", "<w:numPr><w:numId w:val=\"4\"/></w:numPr>"),
                            kStyles, {{"word/_rels/document.xml.rels", kRelationships}, {"word/numbering.xml", kNumbering}});
 }
 
@@ -63,7 +67,8 @@ std::vector<std::string> ListStrings(const docmodel::DocumentContent& content) {
   return strings;
 }
 
-const std::vector<std::string> kShown = {"一、", "（1）", "（2）", "二、", "", "一、", "1"};
+// List 4 counts on with list 2, whose definition is its style's list's.
+const std::vector<std::string> kShown = {"一、", "（1）", "（2）", "二、", "", "一、", "1", "二、"};
 
 TEST(WordFileLists, NumbersAsWordCountsThem) {
   ScratchFolder folder;
