@@ -25,6 +25,7 @@ struct ListLevel {
   int restart = -1;                 // w:lvlRestart: -1 after any higher level, 0 never, n after level n or higher
   // The level's own indents (w:ind, points; a negative first line hangs); absent: the paragraph's.
   std::optional<float> leftIndent, firstLineIndent;
+  float leftCharacters = 0, firstLineCharacters = 0;  // the same in characters, which win when not 0
   float fontSize = 0;               // w:rPr w:sz in points; 0: the paragraph mark's
 };
 

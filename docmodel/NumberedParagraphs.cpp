@@ -10,19 +10,19 @@ namespace {
 std::uint32_t FormatBit(automation::DispId id) { return 1u << FieldIndex(FormatFields(), id); }
 
 // A level's indents stand for the paragraph's unless the paragraph sets its own: direct
-// formatting over the list level over the style. Points given by the level replace the style's
-// indents in characters too, which would win over them.
+// formatting over the list level over the style. The level's indent in characters, where it gives
+// one, wins over its points, as a paragraph's does.
 void TakeLevelIndents(const ListLevel& level, std::uint32_t direct, ParagraphFormatValues& format) {
   namespace f = automation::disp::paragraphFormat;
   static const std::uint32_t kLeft = FormatBit(f::LeftIndent) | FormatBit(f::CharacterUnitLeftIndent);
   static const std::uint32_t kFirst = FormatBit(f::FirstLineIndent) | FormatBit(f::CharacterUnitFirstLineIndent);
-  if (level.leftIndent && !(direct & kLeft)) {
-    format.leftIndent = *level.leftIndent;
-    format.characterUnitLeftIndent = 0;
+  if ((level.leftIndent || level.leftCharacters != 0) && !(direct & kLeft)) {
+    format.leftIndent = level.leftIndent.value_or(0);
+    format.characterUnitLeftIndent = level.leftCharacters;
   }
-  if (level.firstLineIndent && !(direct & kFirst)) {
-    format.firstLineIndent = *level.firstLineIndent;
-    format.characterUnitFirstLineIndent = 0;
+  if ((level.firstLineIndent || level.firstLineCharacters != 0) && !(direct & kFirst)) {
+    format.firstLineIndent = level.firstLineIndent.value_or(0);
+    format.characterUnitFirstLineIndent = level.firstLineCharacters;
   }
 }
 

@@ -28,6 +28,10 @@ void ReadLevel(pugi::xml_node lvl, ListLevel& level) {
   else if (auto start = Twentieths(ind, "w:start")) level.leftIndent = start;
   if (auto hanging = Twentieths(ind, "w:hanging")) level.firstLineIndent = -*hanging;
   else if (auto first = Twentieths(ind, "w:firstLine")) level.firstLineIndent = first;
+  // Hundredths of a character.
+  if (auto left = IntAttribute(ind, "w:leftChars").value_or(IntAttribute(ind, "w:startChars").value_or(0))) level.leftCharacters = left / 100.0f;
+  if (auto hanging = IntAttribute(ind, "w:hangingChars").value_or(0)) level.firstLineCharacters = -hanging / 100.0f;
+  else if (auto first = IntAttribute(ind, "w:firstLineChars").value_or(0)) level.firstLineCharacters = first / 100.0f;
   if (auto size = IntAttribute(lvl.child("w:rPr").child("w:sz"), "w:val"); size && *size > 0) level.fontSize = *size / 2.0f;
 }
 

@@ -26,7 +26,8 @@ const std::string kNumbering =
     "<w:abstractNum w:abstractNumId=\"0\">"
     "<w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt w:val=\"chineseCounting\"/><w:suff w:val=\"nothing\"/><w:lvlText w:val=\"%1、\"/>"
     "<w:lvlJc w:val=\"left\"/><w:pPr><w:ind w:left=\"0\" w:firstLine=\"640\"/></w:pPr></w:lvl>"
-    "<w:lvl w:ilvl=\"1\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/><w:suff w:val=\"space\"/><w:lvlText w:val=\"（%2）\"/></w:lvl>"
+    "<w:lvl w:ilvl=\"1\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/><w:suff w:val=\"space\"/><w:lvlText w:val=\"（%2）\"/>"
+    "<w:pPr><w:ind w:left=\"420\" w:leftChars=\"200\" w:hanging=\"420\" w:hangingChars=\"200\"/></w:pPr></w:lvl>"
     "</w:abstractNum>"
     "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"hebrew2\"/><w:lvlText w:val=\"%1\"/></w:lvl></w:abstractNum>"
     "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
@@ -97,6 +98,9 @@ TEST(WordFileLists, NumberTakesRoomInTheFirstLine) {
   const auto& lines = view.Pages().front().lines;
   // "事实" stands behind the level's first-line indent (32 points) and "一、" (two 10-point characters).
   EXPECT_NEAR(lines[0].left, 90 + 32 + 20, 0.01);
+  // "第一项": level 2 hangs two characters (10 points each) in characters, which win over its
+  // points; "（1）" (25 points) and a space (2.5, Times New Roman's) stand from its first line's start.
+  EXPECT_NEAR(lines[1].left, 90 + 20 - 20 + 25 + 2.5, 0.01);
   // "不编号" switches its style's numbering off, and with it the level's indent.
   EXPECT_NEAR(lines[4].left, 90, 0.01);
 }
