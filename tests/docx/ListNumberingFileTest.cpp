@@ -95,7 +95,8 @@ TEST(WordFileLists, NumberTakesRoomInTheFirstLine) {
   const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "lists.docx", Lists()));
   docmodel::WordProcessor word;
   const auto view = word.View(docmodel::OpenContent(word, file.content));
-  const auto& lines = view.Pages().front().lines;
+  const auto pages = view.Pages();
+  const auto& lines = pages.front().lines;
   // "事实" stands behind the level's first-line indent (32 points) and "一、" (two 10-point characters).
   EXPECT_NEAR(lines[0].left, 90 + 32 + 20, 0.01);
   // "第一项": level 2 hangs two characters (10 points each) in characters, which win over its
