@@ -88,6 +88,7 @@ TEST(WordFileLists, NumbersAsWordCountsThem) {
   };
   EXPECT_EQ(listString(2), "（1）");
   EXPECT_EQ(listString(5), "");
+  EXPECT_NE(word.Dump(document).find("2 page 1 [Claim] \"第一项\"\n   sizes: 10x4\n   list: \"（1）\"\n"), std::string::npos) << word.Dump(document);
 }
 
 TEST(WordFileLists, NumberTakesRoomInTheFirstLine) {

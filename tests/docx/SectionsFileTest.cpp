@@ -63,7 +63,8 @@ TEST(WordFileSections, EachIsLaidOutWithItsOwnPageSetup) {
   ScratchFolder folder;
   const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "sections.docx", ThreeSections()));
   docmodel::WordProcessor word;
-  const auto view = word.View(docmodel::OpenContent(word, file.content));
+  const auto document = docmodel::OpenContent(word, file.content);
+  const auto view = word.View(document);
   // Portrait, the turned attachment, a blank page 3 so that the last section starts on page 4.
   const std::pair<float, float> portrait{595.3f, 841.9f}, landscape{841.9f, 595.3f};
   EXPECT_EQ(PageSizes(view), (std::vector<std::pair<float, float>>{portrait, landscape, portrait, portrait}));
@@ -77,6 +78,11 @@ TEST(WordFileSections, EachIsLaidOutWithItsOwnPageSetup) {
   EXPECT_NEAR(pages[1].bodyBottom, 595.3 - 28.35 - 5 * 13.65, 0.01);
   EXPECT_NEAR(pages[3].footerHeight, 5 * 13.65, 0.01);
   EXPECT_LT(pages[0].footerHeight, 13.65);
+  // The dump names the breaks and the later sections' setups.
+  const std::string dump = word.Dump(document);
+  EXPECT_NE(dump.find("   ends section 2\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("section 2: start=nextPage TopMargin=56.7 BottomMargin=56.7 LeftMargin=56.7 RightMargin=56.7 Gutter=0 PageWidth=841.9 PageHeight=595.3"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("section 3: start=evenPage TopMargin=72"), std::string::npos) << dump;
 }
 
 TEST(WordFileSections, TheRunChangesTheFirstAndKeepsTheOthers) {
