@@ -149,6 +149,7 @@ std::shared_ptr<DocumentStore> NewDocumentOf(Host& host, const DocumentContent& 
   store.PageSetup() = content.pageSetup;
   store.lists = content.lists;
   store.lastSection = content.lastSection;
+  store.origin = content.origin;
   store.Changed();
   store.undoEntries = 0;
   return stored;
@@ -164,6 +165,7 @@ DocumentContent ContentOfStore(const DocumentStore& store) {
   content.pageSetup = view.PageSetup();
   content.lists = store.lists;
   content.lastSection = store.lastSection;
+  content.origin = store.origin;
   for (int i = 0; i < 3; ++i) {
     const auto slot = static_cast<std::size_t>(i);
     content.headers[slot] = {ParagraphsOf(store.StoryOf(HeaderId(i + 1))), store.HeaderFooter(HeaderId(i + 1)).pageNumbers};

@@ -42,6 +42,12 @@ struct ContentHeaderFooter {
   PageNumberValues pageNumbers;
 };
 
+// What a file held beyond its content (a Word file's other parts), for writing the document back
+// into a file of the same kind; the file format's reader makes it and its writer reads it.
+struct ContentOrigin {
+  virtual ~ContentOrigin() = default;
+};
+
 struct DocumentContent {
   std::vector<ContentParagraph> paragraphs;  // the main story; empty: one empty paragraph
   // Paragraph styles with all their values; a built-in name ("正文", "页眉", "页脚") sets that
@@ -55,6 +61,7 @@ struct DocumentContent {
   // With several sections, the last one's setup (the first is `pageSetup`, those between are
   // the paragraphs' `sectionEnd`); null: one section.
   std::shared_ptr<const SectionBreak> lastSection;
+  std::shared_ptr<const ContentOrigin> origin;  // the file read, if any; kept by the document
 };
 
 struct Host;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 
+#include "docmodel/DocumentFiles.h"
 #include "docmodel/DocumentLimits.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/LineMetrics.h"
@@ -70,10 +71,10 @@ class FileReader {
   void Read() {
     const std::string main = MainDocumentPart(parts_);
     relationships_ = ReadRelationships(parts_, main);
-    const pugi::xml_document document = ParsePart(main, StoryBytes(parts_, main), "w:document");
-    const pugi::xml_node body = document.document_element().child("w:body");
+    const XmlDocument document = ParsePart(main, StoryBytes(parts_, main), "w:document");
+    const XmlNode body = document.document_element().child("w:body");
     if (!body) throw DocxError(main + ": the document has no body");
-    pugi::xml_document styles;
+    XmlDocument styles;
     if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
     const StyleSheet sheet = ReadStyles(styles.document_element() ? &styles : nullptr, file_.notes);
     NumberingStyles(styles.document_element());
@@ -87,7 +88,7 @@ class FileReader {
     CollectCharacterStyles(body, characterStyles_);
     // docmodel's section is the first: it ends at the first paragraph holding a section, else
     // with the body. The other sections are kept with the paragraphs that end them.
-    const pugi::xml_node first = body.select_node("w:p/w:pPr/w:sectPr").node();
+    const XmlNode first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
     Section(first ? first : body.child("w:sectPr"), sheet);
     OtherSections(body, sheet);
     Lists();
@@ -98,8 +99,8 @@ class FileReader {
 
  private:
   // The list each numbering style names (a definition linked to the style numbers by it).
-  void NumberingStyles(pugi::xml_node styles) {
-    for (pugi::xml_node style = styles.child("w:style"); style; style = style.next_sibling("w:style"))
+  void NumberingStyles(XmlNode styles) {
+    for (XmlNode style = styles.child("w:style"); style; style = style.next_sibling("w:style"))
       if (std::string_view(style.attribute("w:type").value()) == "numbering")
         if (auto list = IntAttribute(style.child("w:pPr").child("w:numPr").child("w:numId"), "w:val"))
           numberingStyles_[style.attribute("w:styleId").value()] = *list;
@@ -107,7 +108,7 @@ class FileReader {
 
   // The sections after the first keep their own page setup, read over the first one's (so the
   // document's settings hold for them too), and how each starts.
-  std::shared_ptr<const SectionBreak> SectionOf(pugi::xml_node sectPr, const StyleSheet& sheet) {
+  std::shared_ptr<const SectionBreak> SectionOf(XmlNode sectPr, const StyleSheet& sheet) {
     SectionBreak section{XmlOf(sectPr), file_.content.pageSetup};
     PageNumberValues numbering;
     ReadSection(sectPr, NormalSize(sheet), section.page, numbering, file_.notes);
@@ -123,11 +124,11 @@ class FileReader {
   // A later section's own headers and footers take their room on its pages: laid out by a
   // document of just those stories at the section's width. One docmodel cannot read (a table in
   // it, say) is still kept as it is and takes the room of the one it would be linked to.
-  void OwnHeadersFooters(pugi::xml_node sectPr, const StyleSheet& sheet, SectionBreak& section) {
+  void OwnHeadersFooters(XmlNode sectPr, const StyleSheet& sheet, SectionBreak& section) {
     DocumentContent stories;
     std::array<bool, 3> header{}, footer{};
     Notes unused;  // the run does not touch these stories: what they hold changes nothing
-    for (pugi::xml_node reference : sectPr.children()) {
+    for (XmlNode reference : sectPr.children()) {
       const std::string_view name = reference.name();
       try {
         if (name == "w:headerReference") {
@@ -152,11 +153,11 @@ class FileReader {
     }
   }
 
-  void OtherSections(pugi::xml_node body, const StyleSheet& sheet) {
+  void OtherSections(XmlNode body, const StyleSheet& sheet) {
     bool several = false;
     for (ContentParagraph& paragraph : file_.content.paragraphs) {
       if (!paragraph.sectionEnd) continue;
-      pugi::xml_document holder;
+      XmlDocument holder;
       paragraph.sectionEnd = SectionOf(AppendXml(holder, paragraph.sectionEnd->xml), sheet);
       several = true;
     }
@@ -168,7 +169,7 @@ class FileReader {
   void Lists() {
     const Relationship* r = Find(relationships_, "numbering");
     if (!r || !parts_.count(r->target)) return;
-    const pugi::xml_document numbering = ParsePart(r->target, PartBytes(parts_, r->target), "w:numbering");
+    const XmlDocument numbering = ParsePart(r->target, PartBytes(parts_, r->target), "w:numbering");
     auto lists = std::make_shared<const ListNumbering>(ReadNumbering(numbering.document_element(), numberingStyles_, defaultTabStop_));
     std::map<std::u16string, ListReference> styleLists;
     for (const auto& style : file_.content.styles) styleLists[style.name] = style.list;
@@ -189,46 +190,48 @@ class FileReader {
   void SizeFootnotes(const StyleSheet& sheet) {
     const Relationship* r = Find(relationships_, "footnotes");
     if (!r || !parts_.count(r->target)) return;
-    const pugi::xml_document notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
+    const XmlDocument notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
     float size = 9;
     for (const auto& style : sheet.paragraphStyles)
       if (style.name == u"footnote text") size = style.font.size;
     const double width = PageTextBox(file_.content.pageSetup).width;
     for (KeptSnapshot& kept : file_.content.kept) {
       if (kept.kind != KeptKind::Character || kept.xml.find("w:footnoteReference") == std::string::npos) continue;
-      const pugi::xml_node note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", NoteId(kept.xml).c_str());
+      const XmlNode note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", NoteId(kept.xml).c_str());
       if (note) kept.height = static_cast<float>(NoteHeight(note, size, width));
     }
   }
 
   static std::string NoteId(const std::string& xml) {
-    pugi::xml_document run;
-    run.load_string(xml.c_str());
-    return run.select_node("//w:footnoteReference").node().attribute("w:id").value();
+    XmlDocument run;
+    run.load_string(xml);
+    return run.find_node([](XmlNode node) { return std::string_view(node.name()) == "w:footnoteReference"; }).attribute("w:id").value();
   }
 
-  static double NoteHeight(pugi::xml_node note, float size, double width) {
+  static double NoteHeight(XmlNode note, float size, double width) {
     double height = 0;
-    for (pugi::xml_node p : note.children("w:p")) {
+    for (XmlNode p : note.children("w:p")) {
       double advance = 0;
-      for (const auto& t : p.select_nodes(".//w:t"))
-        for (char16_t c : unicode::FromUtf8(t.node().text().get())) advance += CharacterWidth(IsFullWidth(c), size);
+      p.traverse([&](XmlNode t) {
+        if (std::string_view(t.name()) == "w:t")
+          for (char16_t c : unicode::FromUtf8(t.text().get())) advance += CharacterWidth(IsFullWidth(c), size);
+      });
       height += std::max(1.0, std::ceil(advance / std::max(width, 1.0))) * SingleLineHeight(size, 0);
     }
     return height;
   }
 
-  void Section(pugi::xml_node sectPr, const StyleSheet& sheet) {
+  void Section(XmlNode sectPr, const StyleSheet& sheet) {
     DocumentContent& content = file_.content;
     if (const Relationship* r = Find(relationships_, "settings")) {
-      const pugi::xml_document settings = ParsePart(r->target, PartBytes(parts_, r->target), "w:settings");
+      const XmlDocument settings = ParsePart(r->target, PartBytes(parts_, r->target), "w:settings");
       ReadSettings(settings.document_element(), content.pageSetup);
       hyphenates_ = OnOff(settings.document_element(), "w:autoHyphenation").value_or(false);
       if (auto tab = IntAttribute(settings.document_element().child("w:defaultTabStop"), "w:val"); tab && *tab > 0) defaultTabStop_ = PointsOfTwips(*tab);
     }
     PageNumberValues numbering;
     ReadSection(sectPr, NormalSize(sheet), content.pageSetup, numbering, file_.notes);
-    for (pugi::xml_node reference : sectPr.children()) {
+    for (XmlNode reference : sectPr.children()) {
       const std::string_view name = reference.name();
       if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers, file_.notes);
       else if (name == "w:footerReference") Story(reference, "w:ftr", "footer", sheet, content.footers, file_.notes);
@@ -255,7 +258,7 @@ class FileReader {
 
   // Reads the story `reference` names into its slot of `stories` and returns the slot (-1 for a
   // type docmodel does not know). `notes` receives what it holds that docmodel does not keep.
-  int Story(pugi::xml_node reference, const char* root, const std::string& kind, const StyleSheet& sheet,
+  int Story(XmlNode reference, const char* root, const std::string& kind, const StyleSheet& sheet,
             std::array<ContentHeaderFooter, 3>& stories, Notes& notes) {
     const std::string type = reference.attribute("w:type").value();
     const auto slot = std::find(kSlots.begin(), kSlots.end(), type.empty() ? "default" : type);
@@ -263,7 +266,7 @@ class FileReader {
     const std::string id = reference.attribute("r:id").value();
     const auto target = std::find_if(relationships_.begin(), relationships_.end(), [&](const auto& r) { return r.id == id; });
     if (target == relationships_.end()) throw DocxError("the " + kind + " " + id + " has no part");
-    const pugi::xml_document part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
+    const XmlDocument part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
     const auto index = static_cast<std::size_t>(slot - kSlots.begin());
     const std::string where = "the " + std::string(kSlotNames[index]) + " " + kind;
     StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, notes);
@@ -299,7 +302,7 @@ class FileReader {
 // Word saves a file with a password as a compound file holding the encrypted package, which no
 // one reads without the password.
 void RefuseEncrypted(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(NativePath(path), std::ios::binary);
   std::string head(8, '\0');
   if (!in.read(head.data(), 8) || head != "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") return;
   const std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
