@@ -33,7 +33,7 @@ constexpr DispId PageSetup = 0x44D;
 constexpr DispId Range = 0x7D0;  // method (start, end)
 constexpr DispId Sections = 0xf;
 constexpr DispId AcceptAllRevisions = 0x13D;
-constexpr DispId SaveAs2 = 0x229;  // method (file name, file format, ...)
+constexpr DispId SaveAs2 = 0x238;  // method (file name, file format, ...); Word 2010 type library
 }  // namespace document
 
 namespace window {
@@ -141,7 +141,12 @@ constexpr DispId Select = 0xFFFF;
 constexpr DispId WholeStory = 0x80;
 constexpr DispId StoryType = 0x07;
 constexpr DispId Collapse = 0x65;  // method (direction)
+constexpr DispId ListFormat = 0x44;
 }  // namespace range
+
+namespace listFormat {
+constexpr DispId ListString = 0x4B;
+}  // namespace listFormat
 
 namespace paragraph {
 constexpr DispId Range = 0x00;

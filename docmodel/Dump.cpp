@@ -68,7 +68,10 @@ std::string FontSizes(const DocumentStore& store, const Story& story, int index)
   return out;
 }
 
-void DumpStory(std::string& out, const DocumentStore& store, const Story& story, const std::vector<int>* pages, const char* indent) {
+// The main story's paragraphs also show their list number and the section their mark ends.
+void DumpStory(std::string& out, const DocumentStore& store, const Story& story, const PageLayout* layout, const char* indent) {
+  const std::vector<int>* pages = layout ? &layout->paragraphPage : nullptr;
+  int section = 0;
   for (int i = 0; i < story.ParagraphCount(); ++i) {
     const auto& p = story.Paragraph(i);
     const StyleRecord* style = store.FindStyle(p.props.style);
@@ -82,6 +85,27 @@ void DumpStory(std::string& out, const DocumentStore& store, const Story& story,
     if (p.props.fitTextWidth != 0) Append(direct, " FitTextWidth=", Number(p.props.fitTextWidth));
     if (!direct.empty()) Append(out, indent, "   format:", direct, "\n");
     Append(out, indent, "   sizes: ", FontSizes(store, story, i), "\n");
+    if (!layout) continue;
+    if (const std::u16string number = layout->ListString(i); !number.empty()) Append(out, "   list: ", Quoted(number), "\n");
+    if (p.props.sectionEnd) Append(out, "   ends section ", std::to_string(++section), "\n");
+  }
+}
+
+// The page setup of each section after the first: the one its break carries, the last section's
+// the document's.
+void DumpSections(std::string& out, const DocumentStore& store) {
+  static constexpr const char* kStarts[] = {"nextPage", "continuous", "evenPage", "oddPage"};
+  std::vector<const SectionBreak*> setups;
+  const Story& main = store.Main();
+  for (int i = 0; i < main.ParagraphCount(); ++i)
+    if (main.Paragraph(i).props.sectionEnd) setups.push_back(main.Paragraph(i).props.sectionEnd.get());
+  if (setups.empty()) return;
+  setups.erase(setups.begin());  // the first section's is the page setup above
+  if (store.lastSection) setups.push_back(store.lastSection.get());
+  for (std::size_t k = 0; k < setups.size(); ++k) {
+    Append(out, "section ", std::to_string(k + 2), ": start=", kStarts[static_cast<int>(setups[k]->start)]);
+    for (const auto& field : PageFields()) Append(out, " ", unicode::ToUtf8(field.name), "=", ValueText(field, setups[k]->page));
+    out += "\n";
   }
 }
 
@@ -107,12 +131,13 @@ std::string WordProcessor::Dump(const automation::AutomationObject& document) co
   std::string out;
   const PageLayout& layout = store.Layout();
   Append(out, "paragraphs: ", std::to_string(store.Main().ParagraphCount()), ", pages: ", std::to_string(layout.pages.size()), "\n");
-  DumpStory(out, store, store.Main(), &layout.paragraphPage, "");
+  DumpStory(out, store, store.Main(), &layout, "");
 
   const PageSetupValues& page = store.PageSetup();
   out += "page setup:";
   for (const auto& field : PageFields()) Append(out, " ", unicode::ToUtf8(field.name), "=", ValueText(field, page));
   out += "\n";
+  DumpSections(out, store);
   for (int i = 1; i <= 3; ++i) DumpHeaderFooter(out, store, {StoryId::Kind::Header, i}, "header");
   for (int i = 1; i <= 3; ++i) DumpHeaderFooter(out, store, {StoryId::Kind::Footer, i}, "footer");
 
