@@ -17,7 +17,9 @@ namespace {
 std::vector<Segment> SegmentsOf(const params::SegmentTable& table) {
   std::vector<Segment> segments;
   segments.reserve(table.size());
-  for (const auto& [position, r] : table) segments.push_back({r.currentText, r.kind, r.targetText, r.variant, r.mark});
+  for (const auto& [position, r] : table) 
+    segments.push_back({std::u16string(r.currentText), std::u16string(r.kind), std::u16string(r.targetText),
+                        std::u16string(r.variant), std::u16string(r.mark)});
   return segments;
 }
 

@@ -21,10 +21,10 @@ TEST(SegmentListText, BuildsTheStringTheControlParses) {
   params::SegmentTable table;
   params::ParseSegmentList(list, table);
   ASSERT_EQ(table.size(), 3u);
-  EXPECT_EQ(table[0].currentText, u"民事判决书 ");
-  EXPECT_EQ(table[1].mark, u"s");
-  EXPECT_EQ(table[2].targetText, u"原告：张某|住;北京。");
-  EXPECT_EQ(table[2].bookmarkName, u"quorin1002_ManInfo_1_");
+  EXPECT_EQ(table.at(0).currentText, u"民事判决书 ");
+  EXPECT_EQ(table.at(1).mark, u"s");
+  EXPECT_EQ(table.at(2).targetText, u"原告：张某|住;北京。");
+  EXPECT_EQ(table.at(2).bookmarkName, u"quorin1002_ManInfo_1_");
 }
 
 TEST(SegmentListText, RefusesTextsHoldingSeparators) {
