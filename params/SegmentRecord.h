@@ -13,13 +13,13 @@ namespace params {
 
 // The texts are views into the table that holds the record (or into static text).
 struct SegmentRecord {
-  std::u16string_view index;         // field 0: the host's number, used only for the bookmark name
-  std::u16string_view currentText;   // field 1: the paragraph's text as the host read it
-  std::u16string_view kind;          // field 2: SegmentKind keyword ("CourtName", "Judge", ...)
-  std::u16string_view targetText;    // field 3: the text the paragraph is to hold; empty removes it
-  std::u16string_view variant;       // field 4: StyleVariant "0", "1" or "2"
-  std::u16string_view mark;          // field 5: "t", "p", "s" or empty
-  std::u16string_view bookmarkName;  // field 6: computed by the parser
+  std::u16string_view index = {};         // field 0: the host's number, used only for the bookmark name
+  std::u16string_view currentText = {};   // field 1: the paragraph's text as the host read it
+  std::u16string_view kind = {};          // field 2: SegmentKind keyword ("CourtName", "Judge", ...)
+  std::u16string_view targetText = {};    // field 3: the text the paragraph is to hold; empty removes it
+  std::u16string_view variant = {};       // field 4: StyleVariant "0", "1" or "2"
+  std::u16string_view mark = {};          // field 5: "t", "p", "s" or empty
+  std::u16string_view bookmarkName = {};  // field 6: computed by the parser
 };
 
 // The records by position in the segment list (0, 1, 2, ...; not field 0), in order of position.
