@@ -105,6 +105,11 @@ std::string WordProcessor::Dump(const automation::AutomationObject& document) co
   const DocumentView view = View(document);
   const DocumentStore& store = *StoreOfDocument(document.Get());
   std::string out;
+  // Room for the main story's lines, reserved whole: a long document's dump is large, and growing
+  // it would hold the old and the new buffer at once. A generous guess costs no memory but what
+  // gets written (untouched pages stay unmapped).
+  out.reserve(4096 + static_cast<std::size_t>(store.Main().Length()) * 3 +
+              static_cast<std::size_t>(store.Main().ParagraphCount()) * 128);
   const PageLayout& layout = store.Layout();
   Append(out, "paragraphs: ", std::to_string(store.Main().ParagraphCount()), ", pages: ", std::to_string(layout.pages.size()), "\n");
   DumpStory(out, store, store.Main(), &layout.paragraphPage, "");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 
 #include "docmodel/LineBreaking.h"
 #include "docmodel/Pagination.h"
@@ -30,6 +31,10 @@ struct FlowLine {
   bool rowMark = false;
 };
 
+// The story's lines in order. A deque: a long document's lines are many, and a vector would hold
+// room for up to twice as many while it grows (or for a guess of their number).
+using Flow = std::deque<FlowLine>;
+
 // A table row in the body, its lines flow lines [first, end): each cell's in turn, then the
 // end-of-row mark's.
 struct TableRow {
@@ -50,7 +55,7 @@ Gap GapInside(const ParagraphFormatValues& format, int linesBefore, int lineCoun
   return format.keepTogether != 0 ? Gap::Kept : Gap::Free;
 }
 
-void AddLines(const LayoutInput& input, std::size_t p, const TextBox& box, std::vector<FlowLine>& flow) {
+void AddLines(const LayoutInput& input, std::size_t p, const TextBox& box, Flow& flow) {
   static thread_local std::vector<LineBox> boxes;
   const LayoutParagraph& paragraph = input.paragraphs[p];
   boxes.clear();
@@ -86,7 +91,7 @@ std::size_t RowEnd(const std::vector<LayoutParagraph>& paragraphs, std::size_t f
 // inside the cell. Nested tables' paragraphs stand one below the other in their outer cell.
 class RowBreaker {
  public:
-  RowBreaker(const LayoutInput& input, const TextBox& box, std::vector<FlowLine>& flow)
+  RowBreaker(const LayoutInput& input, const TextBox& box, Flow& flow)
       : input_(input), box_(box), flow_(flow) {}
 
   TableRow Break(std::size_t first, std::size_t end) {
@@ -170,14 +175,11 @@ class RowBreaker {
 
   const LayoutInput& input_;
   const TextBox& box_;
-  std::vector<FlowLine>& flow_;
+  Flow& flow_;
 };
 
-std::vector<FlowLine> BreakLines(const LayoutInput& input, const TextBox& box, std::vector<TableRow>& rows) {
-  std::vector<FlowLine> flow;
-  std::size_t characters = 0;
-  for (const LayoutParagraph& paragraph : input.paragraphs) characters += paragraph.text.size();
-  flow.reserve(input.paragraphs.size() + characters / 16);  // about a line per 16 characters
+Flow BreakLines(const LayoutInput& input, const TextBox& box, std::vector<TableRow>& rows) {
+  Flow flow;
   RowBreaker breaker(input, box, flow);
   for (std::size_t p = 0; p < input.paragraphs.size();) {
     if (input.paragraphs[p].tableDepth == 0) {
@@ -228,7 +230,7 @@ class PageFrames {
 // only a keep refuses; without that either, the page breaks right before the line.
 class PageFiller {
  public:
-  PageFiller(const LayoutInput& input, const TextBox& box, const PageFrames& frames, std::vector<FlowLine>& flow,
+  PageFiller(const LayoutInput& input, const TextBox& box, const PageFrames& frames, Flow& flow,
              const std::vector<TableRow>& rows)
       : input_(input), frames_(frames), flow_(flow), rows_(rows), height_(BodyHeight(1)) {
     spacing_.reserve(input.paragraphs.size());
@@ -432,7 +434,7 @@ class PageFiller {
 
   const LayoutInput& input_;
   const PageFrames& frames_;
-  std::vector<FlowLine>& flow_;
+  Flow& flow_;
   const std::vector<TableRow>& rows_;
   std::vector<FlowLine> repeats_;
   bool placedAny_ = false;     // whether the page holds anything but repeated header rows
@@ -454,7 +456,7 @@ PageSnapshot EmptyPage(const PageFrames& frames, int number, int start) {
 }
 
 LineSnapshot Snapshot(const FlowLine& line, const LayoutParagraph& paragraph, const PageSetupValues& setup,
-                      const PageSnapshot& page) {
+                      const PageSnapshot& page, bool withText) {
   LineSnapshot snapshot;
   snapshot.paragraph = line.paragraph + 1;
   snapshot.start = paragraph.start + line.box.start;
@@ -464,6 +466,7 @@ LineSnapshot Snapshot(const FlowLine& line, const LayoutParagraph& paragraph, co
   snapshot.left = static_cast<float>(TextBoxLeft(setup) + line.box.left);
   snapshot.width = static_cast<float>(line.box.width);
   snapshot.fontSize = line.box.fontSize;
+  if (!withText) return snapshot;
   const std::size_t textEnd = std::min<std::size_t>(line.box.end, paragraph.text.size());
   snapshot.text = paragraph.text.substr(line.box.start, textEnd - line.box.start);
   return snapshot;
@@ -494,7 +497,7 @@ double StoryHeight(const LayoutStory& story, const PageSetupValues& page) {
 
 // A page's start is its first line's in the story's order. Rows split across pages put later
 // cells' first lines on a page before earlier cells' last lines, so starts never go backwards.
-void SetPageStarts(const std::vector<FlowLine>& flow, const LayoutInput& input, PageLayout& layout) {
+void SetPageStarts(const Flow& flow, const LayoutInput& input, PageLayout& layout) {
   std::vector<int> first(layout.pages.size(), -1);
   for (const FlowLine& line : flow)
     if (first[line.page] < 0) first[line.page] = input.paragraphs[line.paragraph].start + line.box.start;
@@ -509,7 +512,7 @@ PageLayout Paginate(const LayoutInput& input) {
   const TextBox box = BodyTextBox(input.page, input.normalFontSize);
   const PageFrames frames(input);
   std::vector<TableRow> rows;
-  std::vector<FlowLine> flow = BreakLines(input, box, rows);
+  Flow flow = BreakLines(input, box, rows);
   PageFiller filler(input, box, frames, flow, rows);
   const int pageCount = flow.empty() ? 1 : filler.Run();
 
@@ -525,10 +528,13 @@ PageLayout Paginate(const LayoutInput& input) {
   SetPageStarts(flow, input, layout);
   auto add = [&](const FlowLine& line) {
     PageSnapshot& page = layout.pages[line.page];
-    page.lines.push_back(Snapshot(line, input.paragraphs[line.paragraph], input.page, page));
+    page.lines.push_back(Snapshot(line, input.paragraphs[line.paragraph], input.page, page, input.lineTexts));
   };
   for (const FlowLine& line : filler.Repeats()) add(line);
-  for (const FlowLine& line : flow) {
+  // Each line goes as soon as its snapshot is made, so the flow and the snapshots are not held in
+  // full at once.
+  for (; !flow.empty(); flow.pop_front()) {
+    const FlowLine& line = flow.front();
     add(line);
     if (line.first) layout.paragraphPage.push_back(line.page + 1);
   }

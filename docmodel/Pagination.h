@@ -3,6 +3,7 @@
 // document store can compute it once per change and answer every page query from the result.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "docmodel/KeptMarkup.h"
@@ -25,7 +26,7 @@ struct SizedRun {
 };
 
 struct LayoutParagraph {
-  std::u16string text;            // without the paragraph mark
+  std::u16string_view text;       // without the paragraph mark; held by the story laid out
   std::vector<SizedRun> runs;     // cover text.size() + 1 characters (the mark last)
   ParagraphFormatValues format;   // effective
   float fitTextWidth = 0;         // points; 0 none
@@ -51,6 +52,9 @@ struct LayoutInput {
   LayoutStory headers[3], footers[3];
   int headerFooterCount = 3;   // indices beyond it fall back to the primary
   float normalFontSize = 10.5f;  // the Normal style's: the character grid's pitch is measured from it
+  // False: the lines' texts stay empty. A long document's line texts are a copy of all its text,
+  // which the document store's own layout does without (it reads them from its story when asked).
+  bool lineTexts = true;
 };
 
 struct PageLayout {

@@ -32,8 +32,10 @@ docmodel::docx::WordFile ReadText(const std::string& path) {
   std::string text = ReadUtf8File(path);
   // Editors on Windows often start UTF-8 text with a byte order mark; it is not part of the text.
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-  if (CountLines(text) > docmodel::kMostParagraphs) RefuseSize(path, docmodel::kMostParagraphs, "paragraphs");
+  const std::size_t lines = CountLines(text);
+  if (lines > docmodel::kMostParagraphs) RefuseSize(path, docmodel::kMostParagraphs, "paragraphs");
   docmodel::docx::WordFile file;
+  file.content.paragraphs.reserve(lines + 1);
   std::size_t characters = 0;
   for (auto& paragraph : docmodel::ParagraphsFromText(text)) {
     if ((characters += paragraph.size()) > docmodel::kMostCharacters) RefuseSize(path, docmodel::kMostCharacters, "characters");
