@@ -134,7 +134,11 @@ void CheckOutputFormat(const std::string& path) {
 OutputFile StageDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,
                          const automation::AutomationObject& document, const docmodel::docx::WordFile* source) {
   const DocumentFormat format = FormatOfPath(path);
-  if (format == DocumentFormat::Text) return StageFile(path, wordProcessor.Dump(document));
+  if (format == DocumentFormat::Text) {
+    OutputFile file(path);
+    wordProcessor.Dump(document, [&file](std::string_view piece) { file.Write(piece); });
+    return file;
+  }
   if (format == DocumentFormat::Office || format == DocumentFormat::Pdf) return StageConverted(path, wordProcessor, document, source);
   OutputFile file(path);
   WriteWord(file.TemporaryPath(), path, wordProcessor, document, source);
