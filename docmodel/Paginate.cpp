@@ -521,13 +521,12 @@ PageLayout Paginate(const LayoutInput& input) {
   layout.paragraphPage.reserve(input.paragraphs.size());
   std::vector<int> linesOnPage(pageCount);
   for (const FlowLine& line : flow) ++linesOnPage[line.page];
-  for (int page = 0; page < pageCount; ++page) {
-    layout.pages.push_back(EmptyPage(frames, page + 1, 0));
-    layout.pages.back().lines.reserve(linesOnPage[page]);
-  }
+  for (int page = 0; page < pageCount; ++page) layout.pages.push_back(EmptyPage(frames, page + 1, 0));
   SetPageStarts(flow, input, layout);
   auto add = [&](const FlowLine& line) {
     PageSnapshot& page = layout.pages[line.page];
+    // Room for a page's lines is taken when its first line comes, as the flow's lines go.
+    if (page.lines.empty()) page.lines.reserve(linesOnPage[line.page]);
     page.lines.push_back(Snapshot(line, input.paragraphs[line.paragraph], input.page, page, input.lineTexts));
   };
   for (const FlowLine& line : filler.Repeats()) add(line);

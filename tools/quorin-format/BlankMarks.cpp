@@ -61,7 +61,7 @@ void DropNeedlessBlankMarks(std::vector<Segment>& segments, const params::Placem
   const auto wanted = Targets(Skeleton(segments, false), references);
   if (Targets(Skeleton(segments, true), references) != wanted) return;
   for (auto& segment : segments)
-    if (IsBlank(segment)) segment.mark.clear();
+    if (IsBlank(segment)) segment.mark = {};
 }
 
 }  // namespace tools

@@ -38,9 +38,10 @@ TEST(SegmentListText, RefusesTextsHoldingSeparators) {
 }
 
 TEST(SegmentListText, TableShortensLongTextsAndShowsRemovals) {
+  const std::u16string longText(30, u'字');
   const std::vector<Segment> segments = {
       {u"", u"Other", u"", u"0", u"s"},
-      {u"", u"WritContent", std::u16string(30, u'字'), u"1", u""},
+      {u"", u"WritContent", longText, u"1", u""},
   };
   const std::u16string table = FormatSegmentTable(segments);
   EXPECT_NE(table.find(u"(blank: removed)"), std::u16string::npos);
