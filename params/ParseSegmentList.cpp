@@ -16,6 +16,7 @@ void ParseSegmentList(std::shared_ptr<const std::u16string> seginfo, SegmentTabl
   table = {};
   table.KeepSource(seginfo);
   const std::vector<std::u16string_view> records = SplitTextViews(*seginfo, RecordSeparator);
+  table.Reserve(records.size());
   for (std::size_t k = 0; k < records.size(); ++k) {
     const std::vector<std::u16string_view> fields = SplitTextViews(records[k], FieldSeparator);
     const auto where = [&] {

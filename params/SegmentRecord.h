@@ -57,6 +57,8 @@ class SegmentTable {
   std::u16string_view Keep(std::u16string_view text);
   // Appends a record whose texts live as long as the table, behind every position held so far.
   void Append(int position, const SegmentRecord& record);
+  // Room for `records` records in all.
+  void Reserve(std::size_t records) { entries_.reserve(records); }
 
  private:
   std::vector<Entry> entries_;
