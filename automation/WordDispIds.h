@@ -33,7 +33,7 @@ constexpr DispId PageSetup = 0x44D;
 constexpr DispId Range = 0x7D0;  // method (start, end)
 constexpr DispId Sections = 0xf;
 constexpr DispId AcceptAllRevisions = 0x13D;
-constexpr DispId SaveAs2 = 0x229;  // method (file name, file format, ...)
+constexpr DispId SaveAs2 = 0x238;  // method (file name, file format, ...); Word 2010 type library
 }  // namespace document
 
 namespace window {

@@ -142,6 +142,7 @@ std::shared_ptr<DocumentStore> NewDocumentOf(Host& host, const DocumentContent& 
   SetBookmarks(store, content.bookmarks);
   SetKept(store, content.kept);
   store.PageSetup() = content.pageSetup;
+  store.origin = content.origin;
   store.Changed();
   store.undoEntries = 0;
   return stored;
@@ -155,6 +156,7 @@ DocumentContent ContentOfStore(const DocumentStore& store) {
   content.bookmarks = view.Bookmarks();
   content.kept = store.Kept();
   content.pageSetup = view.PageSetup();
+  content.origin = store.origin;
   for (int i = 0; i < 3; ++i) {
     const auto slot = static_cast<std::size_t>(i);
     content.headers[slot] = {ParagraphsOf(store.StoryOf(HeaderId(i + 1))), store.HeaderFooter(HeaderId(i + 1)).pageNumbers};

@@ -40,6 +40,12 @@ struct ContentHeaderFooter {
   PageNumberValues pageNumbers;
 };
 
+// What a file held beyond its content (a Word file's other parts), for writing the document back
+// into a file of the same kind; the file format's reader makes it and its writer reads it.
+struct ContentOrigin {
+  virtual ~ContentOrigin() = default;
+};
+
 struct DocumentContent {
   std::vector<ContentParagraph> paragraphs;  // the main story; empty: one empty paragraph
   // Paragraph styles with all their values; a built-in name ("正文", "页眉", "页脚") sets that
@@ -49,6 +55,7 @@ struct DocumentContent {
   std::vector<KeptSnapshot> kept;           // offsets in the main story, in document order
   PageSetupValues pageSetup;
   std::array<ContentHeaderFooter, 3> headers, footers;  // 1 primary, 2 first page, 3 even pages
+  std::shared_ptr<const ContentOrigin> origin;  // the file read, if any; kept by the document
 };
 
 struct Host;

@@ -20,6 +20,8 @@ inline constexpr char16_t kNormalStyle[] = u"正文";
 inline constexpr char16_t kHeaderStyle[] = u"页眉";
 inline constexpr char16_t kFooterStyle[] = u"页脚";
 
+struct ContentOrigin;
+
 struct StoryId {
   enum class Kind { Main, Header, Footer };
   Kind kind = Kind::Main;
@@ -137,6 +139,7 @@ class DocumentStore {
   int viewType = 3;
   bool viewOption11 = true;
   std::shared_ptr<ApplicationState> application;
+  std::shared_ptr<const ContentOrigin> origin;  // the file it was opened from, for saving into its kind
   int undoEntries = 0;
   int revisions = 0;
 

@@ -4,6 +4,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/Variant.h"
+#include "docmodel/docx/WordFiles.h"
 #include "params/BuiltinParameters.h"
 #include "unicode/AsciiCase.h"
 #include "unicode/Utf.h"
@@ -63,6 +64,9 @@ ScriptApplication::ScriptApplication() : word_(HostProfile::Word), wps_(HostProf
   word_.Journal().SetRecording(false);
   wps_.Journal().SetRecording(false);
   word_.MapPath(u"D:\\1.doc", params::SampleParagraphs());
+  // Documents.Open and SaveAs2 reach Word files and text files, as in Word.
+  word_.UseFiles(docmodel::docx::WordFiles());
+  wps_.UseFiles(docmodel::docx::WordFiles());
   liveInstance = this;
 }
 

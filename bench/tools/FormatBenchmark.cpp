@@ -130,6 +130,30 @@ void BM_DocxToDocxWithPreview(benchmark::State& state) { DocxToDocx(state, true)
 BENCHMARK(BM_DocxToDocx)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocxToDocxWithPreview)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The Word file alone: a formatted judgment read and written back, its package kept (what a run
+// spends on the file, without the formatting between).
+void BM_ReadWriteFormattedDocx(benchmark::State& state) {
+  const std::string input = GeneratedWordFile(static_cast<std::size_t>(state.range(0)));
+  const std::string formattedPath = Scratch().File("formatted-" + std::to_string(state.range(0)) + ".docx");
+  const std::string output = Scratch().File("rewritten.docx");
+  {
+    docmodel::docx::WordFile source = tools::ReadDocument(input);
+    std::vector<std::u16string> paragraphs;
+    for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
+    const tools::RunParameters parameters = tools::ReadRunParameters({}, {}, {});
+    auto seginfo = tools::PlanSegments(paragraphs, std::nullopt, parameters.otherinfo).seginfo;
+    auto result = tools::FormatDocument(std::move(source.content), std::move(seginfo), parameters,
+                                        docmodel::HostProfile::Word);
+    tools::SaveDocument(formattedPath, *result.wordProcessor, result.document, &source);
+  }
+  for (auto _ : state) {
+    const docmodel::docx::WordFile file = docmodel::docx::ReadWordFile(formattedPath);
+    docmodel::docx::WriteWordFile(output, file.content, &file);
+  }
+  state.counters["bytes"] = static_cast<double>(fs::file_size(formattedPath));
+}
+BENCHMARK(BM_ReadWriteFormattedDocx)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // The paragraphs opened in docmodel and the control's run on them (SetWordStyle through its
 // dispatch entry): the real mix of automation calls, as the Word path makes them.
 void BM_ControlRun(benchmark::State& state) {

@@ -10,15 +10,15 @@
 namespace docmodel::docx {
 
 // The element as the file holds it.
-std::string XmlOf(pugi::xml_node element);
+std::string XmlOf(XmlNode element);
 // The element with its attributes and only those children not named in `without`.
-std::string ShellOf(pugi::xml_node element, std::initializer_list<std::string_view> without);
+std::string ShellOf(XmlNode element, std::initializer_list<std::string_view> without);
 // A run holding one child, with the run's properties: a piece of a run kept apart from its text.
-std::string RunOf(pugi::xml_node rPr, pugi::xml_node child);
+std::string RunOf(XmlNode rPr, XmlNode child);
 // Appends the element that `xml` holds to `parent` and gives it.
-pugi::xml_node AppendXml(pugi::xml_node parent, const std::string& xml);
+XmlNode AppendXml(XmlNode parent, const std::string& xml);
 // Gives `target` (an element made for it) the attributes and children the kept `xml` holds,
 // the children before the ones `target` has.
-void TakeShell(pugi::xml_node target, const std::string& xml);
+void TakeShell(XmlNode target, const std::string& xml);
 
 }  // namespace docmodel::docx

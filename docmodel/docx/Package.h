@@ -11,8 +11,8 @@ using Parts = std::map<std::string, std::string>;  // part name (no leading "/")
 // Every part of the package at `path`; throws DocxError "PATH: reason" when it cannot be read.
 Parts ReadPackage(const std::string& path);
 
-// Writes `parts` as a package to a temporary file beside `path` (libzip's own, created
-// exclusively), then renames it over `path`, so a failure leaves no half-written file and touches
+// Writes `parts` as a package (each part deflated) to a fresh file beside `path`, created
+// exclusively, then renames it over `path`, so a failure leaves no half-written file and touches
 // no other file; throws DocxError "PATH: reason".
 void WritePackage(const std::string& path, const Parts& parts);
 

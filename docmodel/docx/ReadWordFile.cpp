@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 
+#include "docmodel/DocumentFiles.h"
 #include "docmodel/DocumentLimits.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/LineMetrics.h"
@@ -66,10 +67,10 @@ class FileReader {
   void Read() {
     const std::string main = MainDocumentPart(parts_);
     relationships_ = ReadRelationships(parts_, main);
-    const pugi::xml_document document = ParsePart(main, StoryBytes(parts_, main), "w:document");
-    const pugi::xml_node body = document.document_element().child("w:body");
+    const XmlDocument document = ParsePart(main, StoryBytes(parts_, main), "w:document");
+    const XmlNode body = document.document_element().child("w:body");
     if (!body) throw DocxError(main + ": the document has no body");
-    pugi::xml_document styles;
+    XmlDocument styles;
     if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
     const StyleSheet sheet = ReadStyles(styles.document_element() ? &styles : nullptr, file_.notes);
     DocumentContent& content = file_.content;
@@ -82,7 +83,7 @@ class FileReader {
     CollectCharacterStyles(body, characterStyles_);
     // docmodel's section is the first: it ends at the first paragraph holding a section, else
     // with the body. The other sections are kept with the paragraphs that end them.
-    const pugi::xml_node first = body.select_node("w:p/w:pPr/w:sectPr").node();
+    const XmlNode first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
     Section(first ? first : body.child("w:sectPr"), sheet);
     SizeFootnotes(sheet);
     NoteStylesInUse(sheet, content, characterStyles_, file_.notes);
@@ -95,45 +96,47 @@ class FileReader {
   void SizeFootnotes(const StyleSheet& sheet) {
     const Relationship* r = Find(relationships_, "footnotes");
     if (!r || !parts_.count(r->target)) return;
-    const pugi::xml_document notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
+    const XmlDocument notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
     float size = 9;
     for (const auto& style : sheet.paragraphStyles)
       if (style.name == u"footnote text") size = style.font.size;
     const double width = PageTextBox(file_.content.pageSetup).width;
     for (KeptSnapshot& kept : file_.content.kept) {
       if (kept.kind != KeptKind::Character || kept.xml.find("w:footnoteReference") == std::string::npos) continue;
-      const pugi::xml_node note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", NoteId(kept.xml).c_str());
+      const XmlNode note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", NoteId(kept.xml).c_str());
       if (note) kept.height = static_cast<float>(NoteHeight(note, size, width));
     }
   }
 
   static std::string NoteId(const std::string& xml) {
-    pugi::xml_document run;
-    run.load_string(xml.c_str());
-    return run.select_node("//w:footnoteReference").node().attribute("w:id").value();
+    XmlDocument run;
+    run.load_string(xml);
+    return run.find_node([](XmlNode node) { return std::string_view(node.name()) == "w:footnoteReference"; }).attribute("w:id").value();
   }
 
-  static double NoteHeight(pugi::xml_node note, float size, double width) {
+  static double NoteHeight(XmlNode note, float size, double width) {
     double height = 0;
-    for (pugi::xml_node p : note.children("w:p")) {
+    for (XmlNode p : note.children("w:p")) {
       double advance = 0;
-      for (const auto& t : p.select_nodes(".//w:t"))
-        for (char16_t c : unicode::FromUtf8(t.node().text().get())) advance += CharacterWidth(IsFullWidth(c), size);
+      p.traverse([&](XmlNode t) {
+        if (std::string_view(t.name()) == "w:t")
+          for (char16_t c : unicode::FromUtf8(t.text().get())) advance += CharacterWidth(IsFullWidth(c), size);
+      });
       height += std::max(1.0, std::ceil(advance / std::max(width, 1.0))) * SingleLineHeight(size, 0);
     }
     return height;
   }
 
-  void Section(pugi::xml_node sectPr, const StyleSheet& sheet) {
+  void Section(XmlNode sectPr, const StyleSheet& sheet) {
     DocumentContent& content = file_.content;
     if (const Relationship* r = Find(relationships_, "settings")) {
-      const pugi::xml_document settings = ParsePart(r->target, PartBytes(parts_, r->target), "w:settings");
+      const XmlDocument settings = ParsePart(r->target, PartBytes(parts_, r->target), "w:settings");
       ReadSettings(settings.document_element(), content.pageSetup);
       hyphenates_ = OnOff(settings.document_element(), "w:autoHyphenation").value_or(false);
     }
     PageNumberValues numbering;
     ReadSection(sectPr, NormalSize(sheet), content.pageSetup, numbering, file_.notes);
-    for (pugi::xml_node reference : sectPr.children()) {
+    for (XmlNode reference : sectPr.children()) {
       const std::string_view name = reference.name();
       if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers);
       else if (name == "w:footerReference") Story(reference, "w:ftr", "footer", sheet, content.footers);
@@ -158,7 +161,7 @@ class FileReader {
     if (stories[1].pageNumbers.present && stories[1].pageNumbers.alignment == (side == 3 ? 0 : 2)) stories[1].pageNumbers.alignment = side;
   }
 
-  void Story(pugi::xml_node reference, const char* root, const std::string& kind, const StyleSheet& sheet,
+  void Story(XmlNode reference, const char* root, const std::string& kind, const StyleSheet& sheet,
              std::array<ContentHeaderFooter, 3>& stories) {
     const std::string type = reference.attribute("w:type").value();
     const auto slot = std::find(kSlots.begin(), kSlots.end(), type.empty() ? "default" : type);
@@ -166,7 +169,7 @@ class FileReader {
     const std::string id = reference.attribute("r:id").value();
     const auto target = std::find_if(relationships_.begin(), relationships_.end(), [&](const auto& r) { return r.id == id; });
     if (target == relationships_.end()) throw DocxError("the " + kind + " " + id + " has no part");
-    const pugi::xml_document part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
+    const XmlDocument part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
     const auto index = static_cast<std::size_t>(slot - kSlots.begin());
     const std::string where = "the " + std::string(kSlotNames[index]) + " " + kind;
     StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, file_.notes);
@@ -199,7 +202,7 @@ class FileReader {
 // Word saves a file with a password as a compound file holding the encrypted package, which no
 // one reads without the password.
 void RefuseEncrypted(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(NativePath(path), std::ios::binary);
   std::string head(8, '\0');
   if (!in.read(head.data(), 8) || head != "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") return;
   const std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -25,8 +25,8 @@ std::string ResolveTarget(const std::string& source, const std::string& target) 
   return path.empty() ? rest : path + "/" + rest;
 }
 
-pugi::xml_document IndexPart(const Parts& parts, const std::string& name, const char* root, const char* ns) {
-  pugi::xml_document document;
+XmlDocument IndexPart(const Parts& parts, const std::string& name, const char* root, const char* ns) {
+  XmlDocument document;
   const auto found = parts.find(name);
   if (found == parts.end()) {
     document.append_child(root).append_attribute("xmlns").set_value(ns);
@@ -41,8 +41,8 @@ std::vector<Relationship> ReadRelationships(const Parts& parts, const std::strin
   const std::string name = RelationshipsPartOf(part);
   std::vector<Relationship> relationships;
   if (!parts.count(name)) return relationships;
-  const pugi::xml_document document = IndexPart(parts, name, "Relationships", kPackageRelationships);
-  for (pugi::xml_node node : document.document_element().children("Relationship")) {
+  const XmlDocument document = IndexPart(parts, name, "Relationships", kPackageRelationships);
+  for (XmlNode node : document.document_element().children("Relationship")) {
     Relationship r;
     r.id = node.attribute("Id").value();
     const std::string type = node.attribute("Type").value();

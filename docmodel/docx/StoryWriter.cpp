@@ -42,8 +42,8 @@ std::vector<BookmarkEvent> EventsOf(const std::vector<BookmarkSnapshot>& bookmar
   return events;
 }
 
-void AddEvent(pugi::xml_node parent, const BookmarkEvent& event) {
-  pugi::xml_node node = parent.append_child(event.start ? "w:bookmarkStart" : "w:bookmarkEnd");
+void AddEvent(XmlNode parent, const BookmarkEvent& event) {
+  XmlNode node = parent.append_child(event.start ? "w:bookmarkStart" : "w:bookmarkEnd");
   node.append_attribute("w:id").set_value(Decimal(event.id).c_str());
   if (event.start) node.append_attribute("w:name").set_value(event.name.c_str());
 }
@@ -62,12 +62,12 @@ void CheckText(const std::u16string& text, int start, const std::set<int>& keptC
   }
 }
 
-void Emit(std::vector<pugi::xml_node>& open, const BookmarkEvent& event) {
+void Emit(std::vector<XmlNode>& open, const BookmarkEvent& event) {
   if (!event.kept) return AddEvent(open.back(), event);
   switch (event.kept->kind) {
     case KeptKind::Open: {
-      const pugi::xml_node wrapper = AppendXml(open.back(), event.kept->xml);
-      const pugi::xml_node content = wrapper.child("w:sdtContent");  // a content control's text goes in there
+      const XmlNode wrapper = AppendXml(open.back(), event.kept->xml);
+      const XmlNode content = wrapper.child("w:sdtContent");  // a content control's text goes in there
       open.push_back(content ? content : wrapper);
       return;
     }
@@ -79,8 +79,8 @@ void Emit(std::vector<pugi::xml_node>& open, const BookmarkEvent& event) {
 }
 
 // Text inside a tracked deletion is deleted text.
-bool Deleted(const std::vector<pugi::xml_node>& open) {
-  return std::any_of(open.begin(), open.end(), [](pugi::xml_node n) {
+bool Deleted(const std::vector<XmlNode>& open) {
+  return std::any_of(open.begin(), open.end(), [](XmlNode n) {
     const std::string_view name = n.name();
     return name == "w:del" || name == "w:moveFrom";
   });
@@ -88,16 +88,16 @@ bool Deleted(const std::vector<pugi::xml_node>& open) {
 
 class Writer {
  public:
-  Writer(pugi::xml_node container, const StoryStyles& styles, int& fitId) : container_(container), styles_(styles), fitId_(fitId) {}
+  Writer(XmlNode container, const StoryStyles& styles, int& fitId) : container_(container), styles_(styles), fitId_(fitId) {}
 
   using Events = std::vector<BookmarkEvent>::const_iterator;
 
-  void Paragraph(pugi::xml_node parent, const ContentParagraph& p, int start, Events& event, Events end) {
-    pugi::xml_node node = parent.append_child("w:p");
-    pugi::xml_node pPr = Properties(node, p);
+  void Paragraph(XmlNode parent, const ContentParagraph& p, int start, Events& event, Events end) {
+    XmlNode node = parent.append_child("w:p");
+    XmlNode pPr = Properties(node, p);
     const std::optional<FitText> fit = p.fitTextWidth > 0 ? std::optional<FitText>({Twips(p.fitTextWidth), ++fitId_}) : std::nullopt;
     const int length = static_cast<int>(p.text.size());
-    std::vector<pugi::xml_node> open = {node};  // the paragraph and the kept wrappers open in it, innermost last
+    std::vector<XmlNode> open = {node};  // the paragraph and the kept wrappers open in it, innermost last
     int at = 0;
     while (true) {
       for (; event != end && event->offset <= start + at; ++event) {
@@ -118,9 +118,9 @@ class Writer {
 
   void PageNumberParagraph(const ContentParagraph& p, const PageNumberValues& numbers) {
     static constexpr std::array<const char*, 5> kFrame = {"left", "center", "right", "inside", "outside"};
-    pugi::xml_node node = container_.append_child("w:p");
-    pugi::xml_node pPr = Properties(node, p);
-    pugi::xml_node frame = OrderedChild(pPr, "w:framePr", kParagraphOrder);
+    XmlNode node = container_.append_child("w:p");
+    XmlNode pPr = Properties(node, p);
+    XmlNode frame = OrderedChild(pPr, "w:framePr", kParagraphOrder);
     frame.append_attribute("w:wrap").set_value("around");
     frame.append_attribute("w:vAnchor").set_value("text");
     frame.append_attribute("w:hAnchor").set_value("margin");
@@ -128,14 +128,14 @@ class Writer {
     frame.append_attribute("w:y").set_value("1");
     const FontOverride font = p.runs.empty() ? FontOverride{} : p.runs.front().font;
     const auto run = [&]() {
-      pugi::xml_node r = node.append_child("w:r");
-      pugi::xml_node rPr = r.append_child("w:rPr");
+      XmlNode r = node.append_child("w:r");
+      XmlNode rPr = r.append_child("w:rPr");
       WriteRunProperties(rPr, font);
       if (!rPr.first_child()) r.remove_child(rPr);
       return r;
     };
     run().append_child("w:fldChar").append_attribute("w:fldCharType").set_value("begin");
-    pugi::xml_node instruction = run().append_child("w:instrText");
+    XmlNode instruction = run().append_child("w:instrText");
     instruction.append_attribute("xml:space").set_value("preserve");
     instruction.text().set(" PAGE ");
     run().append_child("w:fldChar").append_attribute("w:fldCharType").set_value("separate");
@@ -144,8 +144,8 @@ class Writer {
   }
 
  private:
-  pugi::xml_node Properties(pugi::xml_node node, const ContentParagraph& p) {
-    pugi::xml_node pPr = node.append_child("w:pPr");
+  XmlNode Properties(XmlNode node, const ContentParagraph& p) {
+    XmlNode pPr = node.append_child("w:pPr");
     const std::u16string& style = p.style.empty() ? styles_.defaultStyle : p.style;
     if (const auto id = styles_.ids->find(style); id != styles_.ids->end()) AddValue(pPr, "w:pStyle", id->second);
     WriteParagraphProperties(pPr, p.format, CharacterSize(p, style), styles_.lineUnit);
@@ -154,10 +154,10 @@ class Writer {
     return pPr;
   }
 
-  static void KeptProperties(pugi::xml_node pPr, const std::string& kept) {
-    pugi::xml_document holder;
-    const pugi::xml_node shell = AppendXml(holder, kept);
-    for (pugi::xml_node child : shell.children()) {
+  static void KeptProperties(XmlNode pPr, const std::string& kept) {
+    XmlDocument holder;
+    const XmlNode shell = AppendXml(holder, kept);
+    for (XmlNode child : shell.children()) {
       if (pPr.child(child.name())) continue;
       // The section a paragraph ends comes after its mark's font.
       if (std::string_view(child.name()) == "w:sectPr") pPr.append_copy(child);
@@ -198,15 +198,15 @@ class Writer {
     return {};
   }
 
-  void Run(pugi::xml_node node, const ContentParagraph& p, int from, int to, const std::optional<FitText>& fit, bool deleted) {
-    pugi::xml_node r = node.append_child("w:r");
-    pugi::xml_node rPr = r.append_child("w:rPr");
+  void Run(XmlNode node, const ContentParagraph& p, int from, int to, const std::optional<FitText>& fit, bool deleted) {
+    XmlNode r = node.append_child("w:r");
+    XmlNode rPr = r.append_child("w:rPr");
     WriteRunProperties(rPr, FontAt(p, from), fit);
     if (!rPr.first_child()) r.remove_child(rPr);
     std::u16string pending;
     const auto flush = [&]() {
       if (pending.empty()) return;
-      pugi::xml_node t = r.append_child(deleted ? "w:delText" : "w:t");
+      XmlNode t = r.append_child(deleted ? "w:delText" : "w:t");
       t.append_attribute("xml:space").set_value("preserve");
       t.text().set(unicode::ToUtf8(pending).c_str());
       pending.clear();
@@ -225,7 +225,7 @@ class Writer {
     flush();
   }
 
-  pugi::xml_node container_;
+  XmlNode container_;
   const StoryStyles& styles_;
   int& fitId_;
 };
@@ -233,13 +233,13 @@ class Writer {
 // The tables open while the story is written, outermost first.
 class Tables {
  public:
-  explicit Tables(pugi::xml_node container) : container_(container) {}
+  explicit Tables(XmlNode container) : container_(container) {}
 
   // Where a paragraph at `depth` goes: the body, or a cell of the table open at that depth.
-  pugi::xml_node ParentAt(int depth) {
+  XmlNode ParentAt(int depth) {
     while (static_cast<int>(levels_.size()) > depth) levels_.pop_back();
     while (static_cast<int>(levels_.size()) < depth) {
-      pugi::xml_node parent = levels_.empty() ? container_ : Cell(levels_.back());
+      XmlNode parent = levels_.empty() ? container_ : Cell(levels_.back());
       Level level;
       level.table = parent.append_child("w:tbl");
       levels_.push_back(level);
@@ -260,7 +260,7 @@ class Tables {
     ParentAt(depth);
     Level& level = levels_.back();
     if (level.cell && level.lastCell) {
-      while (pugi::xml_node moved = level.cell.first_child()) level.lastCell.append_move(moved);
+      while (XmlNode moved = level.cell.first_child()) level.lastCell.append_move(moved);
       level.row.remove_child(level.cell);
     }
     if (!level.row) level.row = level.table.append_child("w:tr");
@@ -270,11 +270,11 @@ class Tables {
 
  private:
   struct Level {
-    pugi::xml_node table, row, cell, lastCell;
+    XmlNode table, row, cell, lastCell;
     const std::string* properties = nullptr;  // the table's, once a row end gave them
   };
 
-  static pugi::xml_node Cell(Level& level) {
+  static XmlNode Cell(Level& level) {
     if (!level.row) level.row = level.table.append_child("w:tr");
     if (!level.cell) level.cell = level.row.append_child("w:tc");
     return level.cell;
@@ -284,7 +284,7 @@ class Tables {
   void Shell(Level& level, const TableMark& mark) {
     const std::string* table = mark.table.get();
     if (level.properties && table != level.properties) {
-      pugi::xml_node next = level.table.parent().insert_child_after("w:tbl", level.table);
+      XmlNode next = level.table.parent().insert_child_after("w:tbl", level.table);
       next.append_move(level.row);
       level.table = next;
       level.properties = nullptr;
@@ -296,13 +296,13 @@ class Tables {
     TakeShell(level.row, mark.xml);
   }
 
-  pugi::xml_node container_;
+  XmlNode container_;
   std::vector<Level> levels_;
 };
 
 }  // namespace
 
-void WriteStory(pugi::xml_node container, const std::vector<ContentParagraph>& paragraphs, const StoryStyles& styles,
+void WriteStory(XmlNode container, const std::vector<ContentParagraph>& paragraphs, const StoryStyles& styles,
                 const std::vector<BookmarkSnapshot>& bookmarks, const std::vector<KeptSnapshot>& kept,
                 const PageNumberValues* pageNumber, int& fitId, const std::string& where) {
   const std::vector<ContentParagraph> empty(1);
@@ -328,7 +328,7 @@ void WriteStory(pugi::xml_node container, const std::vector<ContentParagraph>& p
     start += static_cast<int>(p.text.size()) + 1;
   }
   // Offsets behind the story's final mark belong to the body, after the last paragraph.
-  std::vector<pugi::xml_node> body = {container};
+  std::vector<XmlNode> body = {container};
   for (; event != events.cend(); ++event) Emit(body, *event);
 }
 

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kFormatDocx = 16, kFormatByName = -1;  // WdSaveFormat
 
+// The Word file a document was opened from, without its content (the document holds that): its
+// other parts and style ids go into the file it is saved as, as the tool keeps them.
+struct WordFileOrigin : ContentOrigin {
+  WordFile file;
+};
+
 bool NamesWordFile(const std::string& path) {
   std::string extension = NativePath(path).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -23,7 +29,12 @@ class WordAndTextFiles : public DocumentFiles {
     if (!NamesWordFile(path)) return text_->Read(path);
     if (!std::filesystem::is_regular_file(NativePath(path))) throw FileRefused(path + ": no such file", true);
     try {
-      return ReadWordFile(path).content;
+      auto origin = std::make_shared<WordFileOrigin>();
+      origin->file = ReadWordFile(path);
+      DocumentContent content = std::move(origin->file.content);
+      origin->file.content = {};
+      content.origin = std::move(origin);
+      return content;
     } catch (const DocxError& error) {
       throw FileRefused(error.what());
     }
@@ -32,7 +43,8 @@ class WordAndTextFiles : public DocumentFiles {
   void Write(const std::string& path, const DocumentContent& content, int format) override {
     if (format != kFormatDocx && !(format == kFormatByName && NamesWordFile(path))) return text_->Write(path, content, format);
     try {
-      WriteWordFile(path, content);
+      const auto* origin = dynamic_cast<const WordFileOrigin*>(content.origin.get());
+      WriteWordFile(path, content, origin ? &origin->file : nullptr);
     } catch (const DocxError& error) {
       throw FileRefused(error.what());
     }

@@ -112,6 +112,22 @@ TEST(HostileWordFile, PackageEntriesThatAreAmbiguousOrPointOutsideAreRefused) {
   }
 }
 
+// A part that declares entities which multiply ("billion laughs") is refused at its declaration:
+// nothing is expanded.
+TEST(HostileWordFile, ADocumentTypeDeclarationIsRefusedUnexpanded) {
+  ScratchFolder folder;
+  auto parts = docxtest::Package(kPlain);
+  std::string& main = parts["word/document.xml"];
+  main.insert(main.find("<w:document"),
+              "<!DOCTYPE w:document [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+              "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>");
+  main.replace(main.find("甲"), 3, "&c;");
+  const std::string path = docxtest::Save(folder, "in.docx", parts);
+  const std::string message = ReadError(path);
+  EXPECT_EQ(message.rfind(path + ": word/document.xml: malformed XML at byte ", 0), 0u) << message;
+  EXPECT_NE(message.find("a document type declaration (<!DOCTYPE>)"), std::string::npos) << message;
+}
+
 TEST(HostileWordFile, ABookmarkNameOfMegabytesIsQuotedShort) {
   ScratchFolder folder;
   const std::string name(10 << 20, 'q');

@@ -84,7 +84,7 @@ TEST(KeptJudgment, TheTableAndTheSealComeOutWhereTheyStood) {
   std::string before;  // the last text before the table
   for (pugi::xml_node p = table.previous_sibling("w:p"); p && before.empty(); p = p.previous_sibling("w:p")) before = NodeText(p);
   EXPECT_EQ(before, "附件：财产清单");
-  EXPECT_TRUE(table.select_node("w:tr[1]/w:trPr/w:tblHeader")) << docmodel::docx::XmlOf(table);
+  EXPECT_TRUE(table.select_node("w:tr[1]/w:trPr/w:tblHeader")) << docxtest::XmlOf(table);
   EXPECT_TRUE(table.select_node("w:tblPr/w:tblBorders/w:insideH"));
   for (int row = 0; row < 2; ++row)
     for (int cell = 0; cell < 3; ++cell) {

@@ -33,7 +33,7 @@ std::vector<std::string> Elements(const std::string& part, const char* name) {
   pugi::xml_document document;
   document.load_string(part.c_str());
   std::vector<std::string> found;
-  for (const auto& x : document.select_nodes((std::string("//") + name).c_str())) found.push_back(docmodel::docx::XmlOf(x.node()));
+  for (const auto& x : document.select_nodes((std::string("//") + name).c_str())) found.push_back(docxtest::XmlOf(x.node()));
   return found;
 }
 

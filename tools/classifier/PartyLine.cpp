@@ -107,6 +107,27 @@ bool NamesSomeone(std::u16string_view clause) {
   return EndsWithAny(clause, OrganisationEndings()) || !HoldsAny(clause, BodyCues());
 }
 
+// Openings of a sentence that goes on after the party's name ("被告李某，经本院合法传唤，…"): the
+// line reports what the party did, not who the party is.
+const Words& ConductOpenings() {
+  static const Words openings = {
+      u"经本院合法传唤", u"经本院传票传唤", u"经本院公告送达", u"经合法传唤", u"经传票传唤", u"经公告送达",
+      u"辩称", u"诉称", u"述称", u"未到庭", u"未出庭", u"未答辩", u"未作答辩", u"未提交", u"无正当理由",
+  };
+  return openings;
+}
+
+// The clause after the first one, its notes in brackets left out.
+std::u16string SecondClause(std::u16string_view rest) {
+  const std::u16string plain = WithoutNotes(rest);
+  const auto end = plain.find_first_of(u"，。；：、！？,.;:!?");
+  return end == std::u16string::npos ? std::u16string() : plain.substr(end + 1);
+}
+
+bool OpensWithAny(std::u16string_view text, const Words& words) {
+  return std::any_of(words.begin(), words.end(), [&](auto word) { return text.starts_with(word); });
+}
+
 // Skips the role's origin: one or more bracketed notes directly after it.
 std::u16string_view AfterOrigin(std::u16string_view rest) {
   while (!rest.empty() && std::u16string_view(u"（(").find(rest.front()) != std::u16string_view::npos) {
@@ -124,7 +145,7 @@ bool IsPartyLine(std::u16string_view compact) {
   if (role == 0) return false;
   std::u16string_view rest = AfterOrigin(compact.substr(role));
   if (!rest.empty() && (rest.front() == u'：' || rest.front() == u':')) return rest.size() > 1;
-  return NamesSomeone(FirstClause(rest));
+  return NamesSomeone(FirstClause(rest)) && !OpensWithAny(SecondClause(rest), ConductOpenings());
 }
 
 }  // namespace tools

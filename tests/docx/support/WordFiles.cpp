@@ -1,5 +1,7 @@
 #include "WordFiles.h"
 
+#include <sstream>
+
 #include "tools/quorin-format/ParameterFiles.h"
 #include "tools/quorin-format/SegmentPlan.h"
 
@@ -36,6 +38,12 @@ std::string Save(const tools::testing::ScratchFolder& folder, const std::string&
   const std::string path = folder / name;
   docmodel::docx::WritePackage(path, parts);
   return path;
+}
+
+std::string XmlOf(pugi::xml_node element) {
+  std::ostringstream out;
+  element.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+  return out.str();
 }
 
 docmodel::DocumentContent RoundTrip(const docmodel::DocumentContent& content) {

@@ -2,6 +2,8 @@
 // Word files built by tests: a package around a body of XML, content written and read back, and
 // the bundled samples formatted as a user formats them.
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ docmodel::docx::Parts Package(const std::string& body, const std::string& styles
                               const docmodel::docx::Parts& extra = {});
 // Writes `parts` as `name` in `folder` and gives its path.
 std::string Save(const tools::testing::ScratchFolder& folder, const std::string& name, const docmodel::docx::Parts& parts);
+
+// The element as XML, printed by pugixml: an outside parser's reading of what the writer wrote.
+std::string XmlOf(pugi::xml_node element);
 
 // `content` written as a Word file and read back.
 docmodel::DocumentContent RoundTrip(const docmodel::DocumentContent& content);

@@ -1,7 +1,64 @@
 // A script written for Word, run unchanged against docmodel's server as "Word.Application": open a
 // judgment from a file on disk, read its styles back as Word answers them (Style objects, whose
 // default member is the name), format it with the control, save it with SaveAs2, and fail on a
-// missing file as Word fails.
+// missing file as Word fails. Then the same with Word files on drive C: the judgment saved as
+// .docx, opened, formatted, edited and saved again; and a Word file LibreOffice wrote (the first
+// argument: its path on this machine), opened, edited and saved. The native tests read the saved
+// files back (read-back).
+
+var Marker = "\u672C\u4EF6\u4E0E\u539F\u672C\u6838\u5BF9\u65E0\u5F02";  // an edit the saved files must show
+
+// The paragraphs' style names of `document`, joined by "|".
+function StyleNames(document) {
+  var names = [];
+  for (var i = 1; i <= document.Paragraphs.Count; ++i) names.push(document.Paragraphs.Item(i).Range.Style.NameLocal);
+  return names.join("|");
+}
+
+function WordFiles(word, files, textSource) {
+  var cases = "C:\\cases";
+  if (!files.FolderExists(cases)) files.CreateFolder(cases);
+  var docx = cases + "\\judgment.docx", formatted = cases + "\\judgment formatted.docx";
+  word.Documents.Open(textSource).SaveAs2(docx, 16);
+
+  var judgment = word.Documents.Open(docx);
+  CheckEqual(judgment.Paragraphs.Count, Judgment.length, "paragraphs of the Word file");
+  CheckEqual(judgment.Paragraphs.Item(2).Range.Style.NameLocal, "\u6B63\u6587", "the Word file's style before formatting");
+  var rows = JudgmentSegments(), expected = [];
+  NewControl().SetWordStyle(judgment, SegmentList(rows), styles, page, placement);
+  for (var i = 0; i < rows.length; ++i) expected.push("quorin" + rows[i][1] + rows[i][3]);
+  CheckEqual(StyleNames(judgment), expected.join("|"), "styles of the formatted Word file");
+  judgment.Content.InsertAfter(Marker);
+  judgment.SaveAs2(formatted);      // a Word file by its name
+  judgment.SaveAs2(formatted, 16);  // and again over it
+  var reopened = word.Documents.Open(formatted);
+  CheckEqual(StyleNames(reopened), expected.join("|"), "styles of the saved Word file");
+  CheckEqual(reopened.Paragraphs.Item(Judgment.length).Range.Text, Judgment[Judgment.length - 1][0] + Marker + "\r",
+             "the edit in the saved Word file");
+
+  var outside = cases + "\\libreoffice.docx", edited = cases + "\\libreoffice edited.docx";
+  files.CopyFile("Z:" + WScript.Arguments(0).replace(/\//g, "\\"), outside, true);
+  var other = word.Documents.Open(outside);
+  CheckEqual(other.Paragraphs.Item(1).Range.Text, "\u67D0\u67D0\u5E02\u67D0\u67D0\u533A\u4EBA\u6C11\u6CD5\u9662\r",
+             "the first paragraph of LibreOffice's file");
+  var count = other.Paragraphs.Count;
+  other.Paragraphs.Item(1).Range.Font.Bold = true;
+  other.Content.InsertAfter(Marker);
+  other.SaveAs2(edited, 16);
+  var again = word.Documents.Open(edited);
+  CheckEqual(again.Paragraphs.Count, count, "paragraphs of LibreOffice's file saved");
+  CheckEqual(again.Paragraphs.Item(1).Range.Font.Bold, -1, "the bold first paragraph saved");
+
+  var missing = cases + "\\no such judgment.docx";
+  var refusal = ErrorOf(function () { word.Documents.Open(missing); });
+  CheckEqual(refusal && Hex(refusal.number), "0x800A1436", "a missing Word file fails with 5174");
+  Check(refusal && refusal.description.indexOf(missing) >= 0, "the refusal names the Word file: " + (refusal && refusal.description));
+  var broken = cases + "\\not a word file.docx";
+  files.CreateTextFile(broken, true).Write("plain text");
+  refusal = ErrorOf(function () { word.Documents.Open(broken); });
+  CheckEqual(refusal && Hex(refusal.number), "0x800A1066", "a file that is no Word file fails with 4198");
+  Check(refusal && refusal.description.indexOf("not a zip package") >= 0, "the refusal says why: " + (refusal && refusal.description));
+}
 
 Run("wordscript", function () {
   var word = new ActiveXObject("Word.Application");
@@ -33,4 +90,6 @@ Run("wordscript", function () {
   var refusal = ErrorOf(function () { word.Documents.Open(missing); });
   CheckEqual(refusal && Hex(refusal.number), "0x800A1436", "a missing file fails with 5174");
   Check(refusal && refusal.description.indexOf(missing) >= 0, "the refusal names the path: " + (refusal && refusal.description));
+
+  WordFiles(word, files, source);
 });
