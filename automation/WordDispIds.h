@@ -141,7 +141,12 @@ constexpr DispId Select = 0xFFFF;
 constexpr DispId WholeStory = 0x80;
 constexpr DispId StoryType = 0x07;
 constexpr DispId Collapse = 0x65;  // method (direction)
+constexpr DispId ListFormat = 0x44;
 }  // namespace range
+
+namespace listFormat {
+constexpr DispId ListString = 0x4B;
+}  // namespace listFormat
 
 namespace paragraph {
 constexpr DispId Range = 0x00;

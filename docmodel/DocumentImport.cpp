@@ -29,6 +29,7 @@ void SetStyles(DocumentStore& store, const std::vector<StyleSnapshot>& styles) {
     record->type = style.type;
     record->font = style.font;
     record->format = style.format;
+    record->list = style.list;
   }
   std::sort(store.Styles().begin(), store.Styles().end(), [](const auto& a, const auto& b) { return a.name < b.name; });
 }
@@ -49,6 +50,8 @@ void FillStory(DocumentStore& store, Story& story, const std::vector<ContentPara
     target.props.mark = source.mark;
     target.props.tableMark = source.tableMark;
     target.props.keptFormat = source.keptFormat;
+    target.props.list = source.list;
+    target.props.sectionEnd = source.sectionEnd;
     if (source.runs.empty()) continue;
     std::vector<FontRun> runs;
     int covered = 0;
@@ -121,6 +124,8 @@ std::vector<ContentParagraph> ParagraphsOf(const Story& story) {
     p.mark = record.props.mark;
     p.tableMark = record.props.tableMark;
     p.keptFormat = record.props.keptFormat;
+    p.list = record.props.list;
+    p.sectionEnd = record.props.sectionEnd;
     for (const auto& run : record.runs) p.runs.push_back({run.length, story.Fonts().Get(run.font)});
     paragraphs.push_back(std::move(p));
   }
@@ -142,6 +147,8 @@ std::shared_ptr<DocumentStore> NewDocumentOf(Host& host, const DocumentContent& 
   SetBookmarks(store, content.bookmarks);
   SetKept(store, content.kept);
   store.PageSetup() = content.pageSetup;
+  store.lists = content.lists;
+  store.lastSection = content.lastSection;
   store.origin = content.origin;
   store.Changed();
   store.undoEntries = 0;
@@ -156,6 +163,8 @@ DocumentContent ContentOfStore(const DocumentStore& store) {
   content.bookmarks = view.Bookmarks();
   content.kept = store.Kept();
   content.pageSetup = view.PageSetup();
+  content.lists = store.lists;
+  content.lastSection = store.lastSection;
   content.origin = store.origin;
   for (int i = 0; i < 3; ++i) {
     const auto slot = static_cast<std::size_t>(i);

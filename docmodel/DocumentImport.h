@@ -33,6 +33,8 @@ struct ContentParagraph {
   MarkKind mark = MarkKind::Paragraph;
   std::shared_ptr<const TableMark> tableMark{};  // the cell's or row's properties its mark ends
   std::shared_ptr<const std::string> keptFormat{};  // a <w:pPr> of what docmodel does not format (list numbering)
+  ListReference list{};                              // its own list numbering
+  std::shared_ptr<const SectionBreak> sectionEnd{};  // the section its mark ends (not the last section)
 };
 
 struct ContentHeaderFooter {
@@ -55,6 +57,10 @@ struct DocumentContent {
   std::vector<KeptSnapshot> kept;           // offsets in the main story, in document order
   PageSetupValues pageSetup;
   std::array<ContentHeaderFooter, 3> headers, footers;  // 1 primary, 2 first page, 3 even pages
+  std::shared_ptr<const ListNumbering> lists;           // the lists paragraphs and styles name; null: none
+  // With several sections, the last one's setup (the first is `pageSetup`, those between are
+  // the paragraphs' `sectionEnd`); null: one section.
+  std::shared_ptr<const SectionBreak> lastSection;
   std::shared_ptr<const ContentOrigin> origin;  // the file read, if any; kept by the document
 };
 

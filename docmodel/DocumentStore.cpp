@@ -415,6 +415,7 @@ std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& stor
     if (&story == &main_) SizeObjects(out, objects);
     paragraphs.push_back(std::move(out));
   }
+  if (&story == &main_) NumberParagraphs(story, paragraphs);
   return paragraphs;
 }
 
@@ -429,6 +430,7 @@ LayoutInput DocumentStore::BuildLayoutInput() const {
   input.headerFooterCount = headerFooterCount_;
   if (const StyleRecord* normal = FindStyle(kNormalStyle)) input.normalFontSize = normal->font.size;
   input.lineTexts = false;  // DocumentView::Pages reads them from the story
+  input.sections = SectionsOf(input.paragraphs);
   return input;
 }
 

@@ -36,6 +36,7 @@ struct StyleRecord {
   int builtInId = 0;  // Word's negative built-in style number (Normal -1)
   FontValues font;
   ParagraphFormatValues format;
+  ListReference list;  // the list numbering the style gives
 };
 
 struct BookmarkRecord {
@@ -132,6 +133,10 @@ class DocumentStore {
   int HeaderFooterCount() const { return headerFooterCount_; }
   void SetHeaderFooterCount(int count) { headerFooterCount_ = count; }
 
+  // --- what a file gives that the layout reads and the run leaves as it is ---
+  std::shared_ptr<const ListNumbering> lists;       // the lists paragraphs and styles name; null: none
+  std::shared_ptr<const SectionBreak> lastSection;  // with several sections, the last one's setup
+
   // --- selection, display, undo ---
   StoryId selectionStory;
   std::unique_ptr<Span> selection;
@@ -154,6 +159,8 @@ class DocumentStore {
   bool DeleteAroundTableMarks(StoryId story, int start, int end);
   std::multimap<int, std::pair<float, float>> InlineObjects() const;  // offset -> width, height
   static void SizeObjects(LayoutParagraph& paragraph, const std::multimap<int, std::pair<float, float>>& objects);
+  void NumberParagraphs(const Story& story, std::vector<LayoutParagraph>& paragraphs) const;
+  std::vector<LayoutSection> SectionsOf(const std::vector<LayoutParagraph>& paragraphs) const;
 
   FontTable fonts_;
   Story main_;

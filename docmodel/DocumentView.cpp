@@ -66,6 +66,12 @@ ParagraphSnapshot DocumentView::Paragraph(int number) const {
   return snapshot;
 }
 
+std::vector<std::u16string> DocumentView::ListStrings() const {
+  std::vector<std::u16string> strings(static_cast<std::size_t>(store_->Main().ParagraphCount()));
+  for (const auto& [index, text] : store_->Layout().listStrings) strings[static_cast<std::size_t>(index)] = text;
+  return strings;
+}
+
 std::vector<BookmarkSnapshot> DocumentView::Bookmarks() const {
   std::vector<BookmarkSnapshot> result;
   for (const auto& b : const_cast<DocumentStore*>(store_)->Bookmarks()) result.push_back({b->name, b->span.Start(), b->span.End()});
@@ -76,7 +82,7 @@ std::vector<BookmarkSnapshot> DocumentView::Bookmarks() const {
 std::optional<StyleSnapshot> DocumentView::Style(std::u16string_view name) const {
   const StyleRecord* style = store_->FindStyle(name);
   if (!style) return std::nullopt;
-  return StyleSnapshot{style->name, style->type, style->builtIn, style->font, style->format};
+  return StyleSnapshot{style->name, style->type, style->builtIn, style->font, style->format, style->list};
 }
 
 std::vector<std::u16string> DocumentView::StyleNames() const {

@@ -77,8 +77,11 @@ void Spill(std::string& out, const DumpWriter& write) {
   out.clear();
 }
 
-void DumpStory(std::string& out, const DocumentStore& store, const Story& story, const std::vector<int>* pages, const char* indent,
+// The main story's paragraphs also show their list number and the section their mark ends.
+void DumpStory(std::string& out, const DocumentStore& store, const Story& story, const PageLayout* layout, const char* indent,
                const DumpWriter& write) {
+  const std::vector<int>* pages = layout ? &layout->paragraphPage : nullptr;
+  int section = 0;
   for (int i = 0; i < story.ParagraphCount(); ++i) {
     Spill(out, write);
     const auto& p = story.Paragraph(i);
@@ -93,6 +96,27 @@ void DumpStory(std::string& out, const DocumentStore& store, const Story& story,
     if (p.props.fitTextWidth != 0) Append(direct, " FitTextWidth=", Number(p.props.fitTextWidth));
     if (!direct.empty()) Append(out, indent, "   format:", direct, "\n");
     Append(out, indent, "   sizes: ", FontSizes(store, story, i), "\n");
+    if (!layout) continue;
+    if (const std::u16string number = layout->ListString(i); !number.empty()) Append(out, "   list: ", Quoted(number), "\n");
+    if (p.props.sectionEnd) Append(out, "   ends section ", std::to_string(++section), "\n");
+  }
+}
+
+// The page setup of each section after the first: the one its break carries, the last section's
+// the document's.
+void DumpSections(std::string& out, const DocumentStore& store) {
+  static constexpr const char* kStarts[] = {"nextPage", "continuous", "evenPage", "oddPage"};
+  std::vector<const SectionBreak*> setups;
+  const Story& main = store.Main();
+  for (int i = 0; i < main.ParagraphCount(); ++i)
+    if (main.Paragraph(i).props.sectionEnd) setups.push_back(main.Paragraph(i).props.sectionEnd.get());
+  if (setups.empty()) return;
+  setups.erase(setups.begin());  // the first section's is the page setup above
+  if (store.lastSection) setups.push_back(store.lastSection.get());
+  for (std::size_t k = 0; k < setups.size(); ++k) {
+    Append(out, "section ", std::to_string(k + 2), ": start=", kStarts[static_cast<int>(setups[k]->start)]);
+    for (const auto& field : PageFields()) Append(out, " ", unicode::ToUtf8(field.name), "=", ValueText(field, setups[k]->page));
+    out += "\n";
   }
 }
 
@@ -124,12 +148,13 @@ void WordProcessor::Dump(const automation::AutomationObject& document, const Dum
   std::string out;
   const PageLayout& layout = store.Layout();
   Append(out, "paragraphs: ", std::to_string(store.Main().ParagraphCount()), ", pages: ", std::to_string(layout.pages.size()), "\n");
-  DumpStory(out, store, store.Main(), &layout.paragraphPage, "", write);
+  DumpStory(out, store, store.Main(), &layout, "", write);
 
   const PageSetupValues& page = store.PageSetup();
   out += "page setup:";
   for (const auto& field : PageFields()) Append(out, " ", unicode::ToUtf8(field.name), "=", ValueText(field, page));
   out += "\n";
+  DumpSections(out, store);
   for (int i = 1; i <= 3; ++i) DumpHeaderFooter(out, store, {StoryId::Kind::Header, i}, "header", write);
   for (int i = 1; i <= 3; ++i) DumpHeaderFooter(out, store, {StoryId::Kind::Footer, i}, "footer", write);
 

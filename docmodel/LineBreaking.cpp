@@ -1,6 +1,7 @@
 #include "docmodel/LineBreaking.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -110,7 +111,7 @@ class ParagraphBreaker {
  public:
   ParagraphBreaker(const LayoutParagraph& paragraph, const TextBox& box, std::vector<LineBox>& lines)
       : paragraph_(paragraph), box_(box), typography_(TypographyOf(paragraph.format, box)), lines_(lines), runs_(paragraph.runs),
-        indents_(ParagraphIndents(paragraph.format, RunCursor(paragraph.runs).At(0).fontSize)) {}
+        indents_(ParagraphIndents(paragraph.format, RunCursor(paragraph.runs).At(0).fontSize)), label_(LabelAdvance()) {}
 
   void Run() {
     const std::u16string_view text = paragraph_.text;
@@ -120,6 +121,8 @@ class ParagraphBreaker {
       Emit(0, markIndex + 1, paragraph_.fitTextWidth, {LargestSize(paragraph_.runs), FittedHeight()}, true);
       return;
     }
+    if (paragraph_.label)
+      for (char16_t c : paragraph_.label->text) line_.Take(paragraph_.label->font.fontSize, NaturalHeight(IsFullWidth(c), paragraph_.label->font));
     for (int i = 0; i < markIndex; ++i) Add(i);
     line_.Take(runs_.At(markIndex).fontSize, kLineFactor * runs_.At(markIndex).fontSize);
     Emit(lineStart_, markIndex + 1, inkWidth_, line_, true);
@@ -137,7 +140,29 @@ class ParagraphBreaker {
   };
 
   double Available(bool firstLine) const {
-    return box_.width - indents_.left - indents_.right - (firstLine ? indents_.firstLine : 0);
+    return box_.width - indents_.left - indents_.right - (firstLine ? indents_.firstLine + label_ : 0);
+  }
+
+  // The room a list number and its suffix take at the start of the first line. The number stands
+  // at the first line's indent (its left edge, centre or right edge there, as the level's
+  // justification says); a tab after it goes to the hanging indent when the number ends before
+  // it, else to the next default tab stop from the text box's left edge.
+  double LabelAdvance() const {
+    if (!paragraph_.label) return 0;
+    const ListLabel& label = *paragraph_.label;
+    double width = 0;
+    for (char16_t c : label.text) width += Advance(c, IsFullWidth(c), label.font, typography_.charGridDelta);
+    const double position = indents_.left + indents_.firstLine;
+    double end = position + width;
+    if (label.justification == 1) end = position + width / 2;
+    if (label.justification == 2) end = position;
+    double text = end;
+    if (label.suffix == ListSuffix::Space) text += Advance(u' ', false, label.font, typography_.charGridDelta);
+    if (label.suffix == ListSuffix::Tab) {
+      if (indents_.firstLine < 0 && end < indents_.left - kFitTolerance) text = indents_.left;
+      else if (label.defaultTabStop > 0) text = (std::floor((end + kFitTolerance) / label.defaultTabStop) + 1) * label.defaultTabStop;
+    }
+    return std::max(0.0, text - position);
   }
 
   double FittedHeight() const {
@@ -223,7 +248,7 @@ class ParagraphBreaker {
     line.start = start;
     line.end = end;
     line.height = LineHeight(paragraph_.format, extent.natural, typography_.gridPitch);
-    line.left = indents_.left + (firstLine ? indents_.firstLine : 0) + std::max(0.0, offset);
+    line.left = indents_.left + (firstLine ? indents_.firstLine + label_ : 0) + std::max(0.0, offset);
     line.width = width;
     line.fontSize = extent.size;
     lines_.push_back(line);
@@ -236,6 +261,7 @@ class ParagraphBreaker {
   const std::size_t first_ = lines_.size();
   RunCursor runs_;
   Indents indents_;
+  double label_;  // the list number's room on the first line
   bool fitted_ = false;
   bool previousWide_ = false, previousSpace_ = false, previousOpening_ = false;
   SpacingScript previousScript_ = SpacingScript::Other;

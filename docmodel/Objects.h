@@ -71,6 +71,7 @@ DispatchRef MakeParagraphs(HostRef host, StoreRef store, StoryId story, std::opt
 DispatchRef MakeParagraph(HostRef host, const Anchor& anchor);
 DispatchRef MakeFont(HostRef host, FormatTarget target);
 DispatchRef MakeParagraphFormat(HostRef host, FormatTarget target);
+DispatchRef MakeListFormat(HostRef host, const Anchor& anchor);
 DispatchRef MakeBorders(HostRef host, FormatTarget target);
 DispatchRef MakeBookmarks(HostRef host, StoreRef store);
 DispatchRef MakeBookmark(HostRef host, StoreRef store, std::u16string name);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <deque>
 
 #include "docmodel/LineBreaking.h"
@@ -49,6 +50,57 @@ struct ParagraphSpacing {
   double before = 0, after = 0;
 };
 
+// The sections of the story: which paragraph belongs to which, each one's page setup and text
+// box, and where each starts.
+class Sections {
+ public:
+  explicit Sections(const LayoutInput& input) : of_(input.paragraphs.size(), 0), starts_(input.paragraphs.size(), false) {
+    setups_.push_back(&input.page);
+    kinds_.push_back(SectionStart::NextPage);
+    std::vector<std::size_t> firsts = {0};  // each section's first paragraph
+    for (const LayoutSection& section : input.sections) {
+      // Sections out of story order, or without paragraphs, are left out.
+      if (section.firstParagraph <= static_cast<int>(firsts.back()) || static_cast<std::size_t>(section.firstParagraph) >= of_.size()) continue;
+      const std::size_t last = static_cast<std::size_t>(section.firstParagraph);
+      firsts.push_back(last);
+      const PageSetupValues& before = *setups_.back();
+      own_.push_back(&section);
+      setups_.push_back(&section.page);
+      kinds_.push_back(section.start);
+      // A continuous section on paper of another size starts a page all the same.
+      starts_[last] =
+          section.start != SectionStart::Continuous || before.pageWidth != section.page.pageWidth || before.pageHeight != section.page.pageHeight;
+    }
+    // Each paragraph's section: one more at each section's first paragraph.
+    std::size_t next = 1;
+    int index = 0;
+    for (std::size_t p = 0; p < of_.size(); ++p) {
+      while (next < setups_.size() && firsts[next] <= p) ++index, ++next;
+      of_[p] = index;
+    }
+    for (const PageSetupValues* setup : setups_) boxes_.push_back(BodyTextBox(*setup, input.normalFontSize));
+  }
+
+  int Count() const { return static_cast<int>(setups_.size()); }
+  // The section as the input gives it; null for the first.
+  const LayoutSection* Own(int section) const { return section == 0 ? nullptr : own_[static_cast<std::size_t>(section - 1)]; }
+  int Of(std::size_t paragraph) const { return of_[paragraph]; }
+  const PageSetupValues& Setup(int section) const { return *setups_[static_cast<std::size_t>(section)]; }
+  const TextBox& Box(int section) const { return boxes_[static_cast<std::size_t>(section)]; }
+  const TextBox& BoxOf(std::size_t paragraph) const { return Box(Of(paragraph)); }
+  // Whether a new page starts at this paragraph because its section starts there.
+  bool StartsPage(std::size_t paragraph) const { return starts_[paragraph]; }
+  SectionStart StartOf(std::size_t paragraph) const { return kinds_[static_cast<std::size_t>(Of(paragraph))]; }
+
+ private:
+  std::vector<int> of_;
+  std::vector<bool> starts_;             // by paragraph: a section that starts a page starts here
+  std::vector<SectionStart> kinds_;      // by section
+  std::vector<const PageSetupValues*> setups_;
+  std::vector<const LayoutSection*> own_;  // the sections after the first
+  std::vector<TextBox> boxes_;
+};
+
 Gap GapInside(const ParagraphFormatValues& format, int linesBefore, int lineCount) {
   const bool widowOrOrphan = linesBefore == 1 || lineCount - linesBefore == 1;
   if (format.widowControl != 0 && widowOrOrphan) return Gap::Widow;
@@ -91,10 +143,10 @@ std::size_t RowEnd(const std::vector<LayoutParagraph>& paragraphs, std::size_t f
 // inside the cell. Nested tables' paragraphs stand one below the other in their outer cell.
 class RowBreaker {
  public:
-  RowBreaker(const LayoutInput& input, const TextBox& box, Flow& flow)
-      : input_(input), box_(box), flow_(flow) {}
+  RowBreaker(const LayoutInput& input, Flow& flow) : input_(input), flow_(flow) {}
 
-  TableRow Break(std::size_t first, std::size_t end) {
+  TableRow Break(std::size_t first, std::size_t end, const TextBox& box) {
+    box_ = &box;
     TableRow row;
     row.first = static_cast<int>(flow_.size());
     const LayoutParagraph& last = input_.paragraphs[end - 1];
@@ -109,7 +161,7 @@ class RowBreaker {
       const auto& mark = input_.paragraphs[to - 1].tableMark;
       shells.push_back(mark ? &mark->xml : nullptr);
     }
-    const std::vector<CellBox> boxes = CellBoxesOf(row.table ? *row.table : std::string(), shells, box_.width);
+    const std::vector<CellBox> boxes = CellBoxesOf(row.table ? *row.table : std::string(), shells, box_->width);
     double height = 0;
     for (std::size_t c = 0; c < cells.size(); ++c) {
       const int cellFirst = static_cast<int>(flow_.size());
@@ -142,7 +194,7 @@ class RowBreaker {
 
   // Returns the cell's height: its lines and its paragraphs' spacing.
   double BreakCell(std::size_t first, std::size_t end, const CellBox& cell) {
-    TextBox box = box_;
+    TextBox box = *box_;
     box.width = cell.width;
     double y = 0;
     for (std::size_t p = first; p < end; ++p) {
@@ -166,7 +218,7 @@ class RowBreaker {
   // The end-of-row mark takes no room: a line of no height at the row's foot.
   void AddMarkLine(std::size_t p) {
     const std::size_t from = flow_.size();
-    AddLines(input_, p, box_, flow_);
+    AddLines(input_, p, *box_, flow_);
     for (std::size_t k = from; k < flow_.size(); ++k) {
       flow_[k].box.height = 0;
       flow_[k].rowMark = true;
@@ -174,20 +226,21 @@ class RowBreaker {
   }
 
   const LayoutInput& input_;
-  const TextBox& box_;
+  const TextBox* box_ = nullptr;  // the row's section's
   Flow& flow_;
 };
 
-Flow BreakLines(const LayoutInput& input, const TextBox& box, std::vector<TableRow>& rows) {
+Flow BreakLines(const LayoutInput& input, const Sections& sections, std::vector<TableRow>& rows) {
   Flow flow;
-  RowBreaker breaker(input, box, flow);
+  RowBreaker breaker(input, flow);
   for (std::size_t p = 0; p < input.paragraphs.size();) {
     if (input.paragraphs[p].tableDepth == 0) {
-      AddLines(input, p++, box, flow);
+      AddLines(input, p, sections.BoxOf(p), flow);
+      ++p;
       continue;
     }
     const std::size_t end = RowEnd(input.paragraphs, p);
-    rows.push_back(breaker.Break(p, end));
+    rows.push_back(breaker.Break(p, end, sections.BoxOf(p)));
     for (int i = rows.back().first; i < rows.back().end; ++i) flow[i].row = static_cast<int>(rows.size()) - 1;
     p = end;
   }
@@ -198,16 +251,38 @@ Flow BreakLines(const LayoutInput& input, const TextBox& box, std::vector<TableR
 // that does not fit in its margin pushes the body away from it.
 class PageFrames {
  public:
-  explicit PageFrames(const LayoutInput& input) : input_(input) {
-    for (int i = 0; i < 3; ++i) frames_[i] = FrameOf(StoryHeight(input.headers[i], input.page), StoryHeight(input.footers[i], input.page));
+  // A section shows its own headers and footers, else the previous section's: those of the first
+  // section laid out at its width, or the height another section's own took.
+  PageFrames(const LayoutInput& input, const Sections& sections) : input_(input), sections_(sections) {
+    std::array<std::optional<float>, 3> header{}, footer{};
+    for (int s = 0; s < sections.Count(); ++s) {
+      const PageSetupValues& setup = sections.Setup(s);
+      if (const LayoutSection* own = sections.Own(s))
+        for (std::size_t i = 0; i < 3; ++i) {
+          if (own->headerHeights[i]) header[i] = own->headerHeights[i];
+          if (own->footerHeights[i]) footer[i] = own->footerHeights[i];
+        }
+      frames_.emplace_back();
+      for (std::size_t i = 0; i < 3; ++i)
+        frames_.back()[i] = FrameOf(setup, header[i] ? *header[i] : StoryHeight(input.headers[i], setup),
+                                    footer[i] ? *footer[i] : StoryHeight(input.footers[i], setup));
+    }
   }
 
-  int IndexOn(int number) const { return HeaderFooterIndexOn(input_.page, input_.headerFooterCount, number); }
-  const PageSnapshot& On(int number) const { return frames_[IndexOn(number) - 1]; }
+  // Page `number` of the document, in `section`; `first` when the section starts on it.
+  int IndexOn(int section, int number, bool first) const {
+    const PageSetupValues& setup = sections_.Setup(section);
+    int index = 1;
+    if (first && setup.differentFirstPageHeaderFooter != 0) index = 2;
+    else if (number % 2 == 0 && input_.page.oddAndEvenPagesHeaderFooter != 0) index = 3;
+    return index > input_.headerFooterCount ? 1 : index;
+  }
+  const PageSnapshot& On(int section, int number, bool first) const {
+    return frames_[static_cast<std::size_t>(section)][IndexOn(section, number, first) - 1];
+  }
 
  private:
-  PageSnapshot FrameOf(double header, double footer) const {
-    const PageSetupValues& setup = input_.page;
+  static PageSnapshot FrameOf(const PageSetupValues& setup, double header, double footer) {
     PageSnapshot frame;
     frame.width = setup.pageWidth;
     frame.height = setup.pageHeight;
@@ -222,7 +297,14 @@ class PageFrames {
   }
 
   const LayoutInput& input_;
-  PageSnapshot frames_[3];
+  const Sections& sections_;
+  std::vector<std::array<PageSnapshot, 3>> frames_;  // by section, by header/footer index - 1
+};
+
+// Which section each page belongs to, and whether that section starts on it.
+struct PageOfSection {
+  int section = 0;
+  bool first = true;
 };
 
 // Places the lines page by page. A line that does not fit moves to a new page together with
@@ -230,12 +312,13 @@ class PageFrames {
 // only a keep refuses; without that either, the page breaks right before the line.
 class PageFiller {
  public:
-  PageFiller(const LayoutInput& input, const TextBox& box, const PageFrames& frames, Flow& flow,
+  PageFiller(const LayoutInput& input, const Sections& sections, const PageFrames& frames, Flow& flow,
              const std::vector<TableRow>& rows)
-      : input_(input), frames_(frames), flow_(flow), rows_(rows), height_(BodyHeight(1)) {
+      : input_(input), sections_(sections), frames_(frames), flow_(flow), rows_(rows), pages_{PageOfSection{}}, height_(BodyHeight(1)) {
     spacing_.reserve(input.paragraphs.size());
-    for (const LayoutParagraph& paragraph : input.paragraphs) {
-      spacing_.push_back({SpaceBefore(paragraph.format, box.gridPitch), SpaceAfter(paragraph.format, box.gridPitch)});
+    for (std::size_t p = 0; p < input.paragraphs.size(); ++p) {
+      const double pitch = sections.BoxOf(p).gridPitch;
+      spacing_.push_back({SpaceBefore(input.paragraphs[p].format, pitch), SpaceAfter(input.paragraphs[p].format, pitch)});
     }
   }
 
@@ -243,6 +326,11 @@ class PageFiller {
     const int count = static_cast<int>(flow_.size());
     int i = 0;
     while (i < count) {
+      if (i > pageFirst_ && SectionBreakBefore(i)) {
+        StartPage(i);
+        if (WrongSide(i)) StartPage(i);  // a blank page before a section that starts on an even or odd page
+        continue;
+      }
       if (flow_[i].row >= 0) {
         i = PlaceRow(rows_[flow_[i].row]);
         continue;
@@ -266,6 +354,8 @@ class PageFiller {
 
   // Copies of header rows repeated at the top of the pages a table continues on.
   const std::vector<FlowLine>& Repeats() const { return repeats_; }
+  // The section of each page.
+  const std::vector<PageOfSection>& Pages() const { return pages_; }
 
  private:
   // Places a table row and returns the flow line after it, or the line to start a new page with
@@ -387,7 +477,19 @@ class PageFiller {
   }
 
   bool HardBreakBefore(int i) const {
-    return flow_[i].first && input_.paragraphs[flow_[i].paragraph].format.pageBreakBefore != 0;
+    return flow_[i].first && (input_.paragraphs[flow_[i].paragraph].format.pageBreakBefore != 0 || SectionBreakBefore(i));
+  }
+
+  bool SectionBreakBefore(int i) const {
+    return flow_[i].first && sections_.StartsPage(static_cast<std::size_t>(flow_[i].paragraph));
+  }
+
+  // Whether the page just started has the wrong number for a section that starts on an even or
+  // odd page.
+  bool WrongSide(int i) const {
+    const SectionStart start = sections_.StartOf(static_cast<std::size_t>(flow_[i].paragraph));
+    const bool even = (page_ + 1) % 2 == 0;
+    return (start == SectionStart::EvenPage && !even) || (start == SectionStart::OddPage && even);
   }
 
   // Space before is dropped at the top of a page that a natural break started; it stays on the
@@ -407,12 +509,16 @@ class PageFiller {
   }
 
   double BodyHeight(int number) const {
-    const PageSnapshot& frame = frames_.On(number);
+    const PageSnapshot& frame = frames_.On(pages_.back().section, number, pages_.back().first);
     return static_cast<double>(frame.bodyBottom) - frame.bodyTop;
   }
 
+  // A page belongs to the section of its first line; the section starts on it when the page
+  // before belongs to another.
   void StartPage(int first) {
     ++page_;
+    const int section = first < static_cast<int>(flow_.size()) ? sections_.Of(static_cast<std::size_t>(flow_[first].paragraph)) : pages_.back().section;
+    pages_.push_back({section, section != pages_.back().section});
     height_ = BodyHeight(page_ + 1);
     pageFirst_ = first;
     used_ = 0;
@@ -433,10 +539,12 @@ class PageFiller {
   }
 
   const LayoutInput& input_;
+  const Sections& sections_;
   const PageFrames& frames_;
   Flow& flow_;
   const std::vector<TableRow>& rows_;
   std::vector<FlowLine> repeats_;
+  std::vector<PageOfSection> pages_;
   bool placedAny_ = false;     // whether the page holds anything but repeated header rows
   double height_;              // of the current page's body
   std::vector<ParagraphSpacing> spacing_;
@@ -447,11 +555,10 @@ class PageFiller {
   int lastFree_ = -1, lastKept_ = -1;
 };
 
-PageSnapshot EmptyPage(const PageFrames& frames, int number, int start) {
-  PageSnapshot page = frames.On(number);
+PageSnapshot EmptyPage(const PageFrames& frames, const PageOfSection& of, int number) {
+  PageSnapshot page = frames.On(of.section, number, of.first);
   page.number = number;
-  page.start = start;
-  page.headerFooter = frames.IndexOn(number);
+  page.headerFooter = frames.IndexOn(of.section, number, of.first);
   return page;
 }
 
@@ -509,11 +616,11 @@ void SetPageStarts(const Flow& flow, const LayoutInput& input, PageLayout& layou
 }
 
 PageLayout Paginate(const LayoutInput& input) {
-  const TextBox box = BodyTextBox(input.page, input.normalFontSize);
-  const PageFrames frames(input);
+  const Sections sections(input);
+  const PageFrames frames(input, sections);
   std::vector<TableRow> rows;
-  Flow flow = BreakLines(input, box, rows);
-  PageFiller filler(input, box, frames, flow, rows);
+  Flow flow = BreakLines(input, sections, rows);
+  PageFiller filler(input, sections, frames, flow, rows);
   const int pageCount = flow.empty() ? 1 : filler.Run();
 
   PageLayout layout;
@@ -521,13 +628,17 @@ PageLayout Paginate(const LayoutInput& input) {
   layout.paragraphPage.reserve(input.paragraphs.size());
   std::vector<int> linesOnPage(pageCount);
   for (const FlowLine& line : flow) ++linesOnPage[line.page];
-  for (int page = 0; page < pageCount; ++page) layout.pages.push_back(EmptyPage(frames, page + 1, 0));
+  for (int page = 0; page < pageCount; ++page)
+    layout.pages.push_back(EmptyPage(frames, filler.Pages()[static_cast<std::size_t>(page)], page + 1));
   SetPageStarts(flow, input, layout);
+  for (std::size_t p = 0; p < input.paragraphs.size(); ++p)
+    if (input.paragraphs[p].label) layout.listStrings.push_back({static_cast<int>(p), input.paragraphs[p].label->text});
   auto add = [&](const FlowLine& line) {
     PageSnapshot& page = layout.pages[line.page];
     // Room for a page's lines is taken when its first line comes, as the flow's lines go.
     if (page.lines.empty()) page.lines.reserve(linesOnPage[line.page]);
-    page.lines.push_back(Snapshot(line, input.paragraphs[line.paragraph], input.page, page, input.lineTexts));
+    page.lines.push_back(Snapshot(line, input.paragraphs[line.paragraph], sections.Setup(sections.Of(static_cast<std::size_t>(line.paragraph))),
+                                  page, input.lineTexts));
   };
   for (const FlowLine& line : filler.Repeats()) add(line);
   // Each line goes as soon as its snapshot is made, so the flow and the snapshots are not held in
@@ -544,6 +655,11 @@ int PageLayout::PageOf(int offset) const {
   auto after = std::upper_bound(pages.begin(), pages.end(), offset,
                                 [](int value, const PageSnapshot& page) { return value < page.start; });
   return after == pages.begin() ? 1 : static_cast<int>(after - pages.begin());
+}
+
+std::u16string PageLayout::ListString(int index) const {
+  const auto found = std::lower_bound(listStrings.begin(), listStrings.end(), index, [](const auto& entry, int i) { return entry.first < i; });
+  return found != listStrings.end() && found->first == index ? found->second : std::u16string();
 }
 
 int PageLayout::PageStart(int number) const {

@@ -3,11 +3,14 @@
 // document store can compute it once per change and answer every page query from the result.
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "docmodel/KeptMarkup.h"
 #include "docmodel/LatinFonts.h"
+#include "docmodel/ListNumbering.h"
+#include "docmodel/SectionSetup.h"
 #include "docmodel/Values.h"
 
 namespace docmodel {
@@ -25,6 +28,16 @@ struct SizedRun {
   friend bool operator==(const SizedRun&, const SizedRun&) = default;
 };
 
+// A numbered paragraph's number text, set at the start of its first line in the number's font,
+// then the suffix: a tab to the hanging indent or the next default tab stop, a space, or nothing.
+struct ListLabel {
+  std::u16string text;
+  SizedRun font;  // size, spacing, scaling, Latin font and boldness of the number (length unused)
+  ListSuffix suffix = ListSuffix::Tab;
+  int justification = 0;     // 0 left, 1 centred on, 2 right of the number's position
+  float defaultTabStop = 36;  // points
+};
+
 struct LayoutParagraph {
   std::u16string_view text;       // without the paragraph mark; held by the story laid out
   std::vector<SizedRun> runs;     // cover text.size() + 1 characters (the mark last)
@@ -39,6 +52,15 @@ struct LayoutParagraph {
   int tableDepth = 0;
   MarkKind mark = MarkKind::Paragraph;
   std::shared_ptr<const TableMark> tableMark;
+  std::optional<ListLabel> label;  // its list number, when numbered
+};
+
+// A section after the first: from its first paragraph on, pages take its setup.
+struct LayoutSection {
+  int firstParagraph = 0;  // 0-based
+  PageSetupValues page;
+  SectionStart start = SectionStart::NextPage;
+  std::array<std::optional<float>, 3> headerHeights{}, footerHeights{};  // its own; else the previous section's
 };
 
 // The paragraphs of one header or footer story.
@@ -55,15 +77,21 @@ struct LayoutInput {
   // False: the lines' texts stay empty. A long document's line texts are a copy of all its text,
   // which the document store's own layout does without (it reads them from its story when asked).
   bool lineTexts = true;
+  // The sections after the first (whose setup is `page`, and whose headers and footers are those
+  // above), in story order.
+  std::vector<LayoutSection> sections;
 };
 
 struct PageLayout {
   std::vector<PageSnapshot> pages;          // at least one page
   std::vector<int> paragraphPage;           // page (1-based) on which paragraph i+1 starts
+  std::vector<std::pair<int, std::u16string>> listStrings;  // numbered paragraphs (0-based) and their number text
   // Page (1-based) that holds character offset `offset`; offsets past the end give the last page.
   int PageOf(int offset) const;
   // Offset of the first character of page `number` (1-based, clamped to the existing pages).
   int PageStart(int number) const;
+  // The number text of paragraph `index` (0-based); empty when it is not numbered.
+  std::u16string ListString(int index) const;
 };
 
 // The header/footer index (1 primary, 2 first page, 3 even pages) that page `number` shows.

@@ -49,6 +49,7 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
                  [](Self& o) { return ObjectResult(MakeParagraphFormat(o.SharedHost(), o.Target())); },
                  [](Self& o, const Variant& value) { CopyFormatFrom(o.Target(), value, "Range.ParagraphFormat"); }),
         Method(u"Select", r::Select, [](Self& o, Args&) { o.Select(); return Variant(); }),
+        Get(u"ListFormat", r::ListFormat, [](Self& o) { return ObjectResult(MakeListFormat(o.SharedHost(), o.anchor_)); }),
     };
     return members;
   }

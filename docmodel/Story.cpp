@@ -225,6 +225,7 @@ void Story::Replace(int start, int end, std::u16string_view text) {
     // A table's end-of-cell or end-of-row mark is the one that ends the edited text.
     record->props.mark = isLast ? Paragraph(last).props.mark : MarkKind::Paragraph;
     record->props.tableMark = isLast ? Paragraph(last).props.tableMark : nullptr;
+    record->props.sectionEnd = isLast ? Paragraph(last).props.sectionEnd : nullptr;  // so is a section's end
     rebuilt.push_back(std::move(record));
     from = i + 1;
   }

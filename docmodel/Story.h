@@ -11,6 +11,7 @@
 
 #include "docmodel/KeptMarkup.h"
 #include "docmodel/ParagraphList.h"
+#include "docmodel/SectionSetup.h"
 #include "docmodel/Values.h"
 
 namespace docmodel {
@@ -66,6 +67,8 @@ struct ParagraphProperties {
   MarkKind mark = MarkKind::Paragraph;
   std::shared_ptr<const TableMark> tableMark;  // for the end of a cell or row
   std::shared_ptr<const std::string> keptFormat;  // the file's paragraph properties docmodel does not format
+  ListReference list;                              // its own list numbering (w:numPr)
+  std::shared_ptr<const SectionBreak> sectionEnd;  // the section its mark ends, when not the last
 };
 
 class Span;

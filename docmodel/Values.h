@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "docmodel/ListNumbering.h"
+
 namespace docmodel {
 
 // Character formatting. In a style: the style's values; in a snapshot: the effective values.
@@ -73,6 +75,7 @@ struct StyleSnapshot {
   bool builtIn = false;
   FontValues font;
   ParagraphFormatValues format;
+  ListReference list{};  // the list numbering the style gives its paragraphs
 };
 
 struct PageSetupValues {

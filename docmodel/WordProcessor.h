@@ -34,6 +34,9 @@ class DocumentView {
   std::u16string Text() const;  // the main story, paragraph marks as "\r"
   int ParagraphCount() const;
   ParagraphSnapshot Paragraph(int number) const;  // 1-based; throws std::out_of_range
+  // Each main-story paragraph's list number as Word shows it (Range.ListFormat.ListString); "" when
+  // not numbered.
+  std::vector<std::u16string> ListStrings() const;
   std::vector<BookmarkSnapshot> Bookmarks() const;  // in document order of their start
   std::optional<StyleSnapshot> Style(std::u16string_view name) const;
   std::vector<std::u16string> StyleNames() const;  // in the order the document holds them

@@ -9,7 +9,10 @@
 #include "docmodel/DocumentLimits.h"
 #include "docmodel/DocumentStore.h"
 #include "docmodel/LineMetrics.h"
+#include "docmodel/Objects.h"
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/KeptXml.h"
+#include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
@@ -17,6 +20,7 @@
 #include "docmodel/docx/StrictPackage.h"
 #include "docmodel/docx/StylesXml.h"
 #include "docmodel/docx/WordFile.h"
+#include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
 namespace docmodel::docx {
@@ -73,6 +77,7 @@ class FileReader {
     XmlDocument styles;
     if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
     const StyleSheet sheet = ReadStyles(styles.document_element() ? &styles : nullptr, file_.notes);
+    NumberingStyles(styles.document_element());
     DocumentContent& content = file_.content;
     content.styles = sheet.paragraphStyles;
     file_.styleIds = sheet.ids;
@@ -85,12 +90,101 @@ class FileReader {
     // with the body. The other sections are kept with the paragraphs that end them.
     const XmlNode first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
     Section(first ? first : body.child("w:sectPr"), sheet);
+    OtherSections(body, sheet);
+    Lists();
     SizeFootnotes(sheet);
     NoteStylesInUse(sheet, content, characterStyles_, file_.notes);
     if (!hyphenates_) file_.notes.erase(kHyphenationNote);
   }
 
  private:
+  // The list each numbering style names (a definition linked to the style numbers by it).
+  void NumberingStyles(XmlNode styles) {
+    for (XmlNode style = styles.child("w:style"); style; style = style.next_sibling("w:style"))
+      if (std::string_view(style.attribute("w:type").value()) == "numbering")
+        if (auto list = IntAttribute(style.child("w:pPr").child("w:numPr").child("w:numId"), "w:val"))
+          numberingStyles_[style.attribute("w:styleId").value()] = *list;
+  }
+
+  // The sections after the first keep their own page setup, read over the first one's (so the
+  // document's settings hold for them too), and how each starts.
+  std::shared_ptr<const SectionBreak> SectionOf(XmlNode sectPr, const StyleSheet& sheet) {
+    SectionBreak section{XmlOf(sectPr), file_.content.pageSetup};
+    PageNumberValues numbering;
+    ReadSection(sectPr, NormalSize(sheet), section.page, numbering, file_.notes);
+    const std::string type = TextAttribute(sectPr.child("w:type"), "w:val").value_or("nextPage");
+    if (type == "continuous") section.start = SectionStart::Continuous;
+    if (type == "evenPage") section.start = SectionStart::EvenPage;
+    if (type == "oddPage") section.start = SectionStart::OddPage;
+    section.columns = std::max(1, IntAttribute(sectPr.child("w:cols"), "w:num").value_or(1));
+    OwnHeadersFooters(sectPr, sheet, section);
+    return std::make_shared<const SectionBreak>(std::move(section));
+  }
+
+  // A later section's own headers and footers take their room on its pages: laid out by a
+  // document of just those stories at the section's width. One docmodel cannot read (a table in
+  // it, say) is still kept as it is and takes the room of the one it would be linked to.
+  void OwnHeadersFooters(XmlNode sectPr, const StyleSheet& sheet, SectionBreak& section) {
+    DocumentContent stories;
+    std::array<bool, 3> header{}, footer{};
+    Notes unused;  // the run does not touch these stories: what they hold changes nothing
+    for (XmlNode reference : sectPr.children()) {
+      const std::string_view name = reference.name();
+      try {
+        if (name == "w:headerReference") {
+          if (const int slot = Story(reference, "w:hdr", "header", sheet, stories.headers, unused); slot >= 0) header[static_cast<std::size_t>(slot)] = true;
+        } else if (name == "w:footerReference") {
+          if (const int slot = Story(reference, "w:ftr", "footer", sheet, stories.footers, unused); slot >= 0) footer[static_cast<std::size_t>(slot)] = true;
+        }
+      } catch (const DocxError&) {
+      }
+    }
+    if (std::find(header.begin(), header.end(), true) == header.end() && std::find(footer.begin(), footer.end(), true) == footer.end()) return;
+    stories.styles = file_.content.styles;
+    stories.pageSetup = section.page;
+    try {
+      WordProcessor word;
+      const LayoutInput input = StoreOfDocument(OpenContent(word, stories).Get())->BuildLayoutInput();
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (header[i]) section.headerHeights[i] = static_cast<float>(StoryHeight(input.headers[i], section.page));
+        if (footer[i]) section.footerHeights[i] = static_cast<float>(StoryHeight(input.footers[i], section.page));
+      }
+    } catch (const std::invalid_argument&) {
+    }
+  }
+
+  void OtherSections(XmlNode body, const StyleSheet& sheet) {
+    bool several = false;
+    for (ContentParagraph& paragraph : file_.content.paragraphs) {
+      if (!paragraph.sectionEnd) continue;
+      XmlDocument holder;
+      paragraph.sectionEnd = SectionOf(AppendXml(holder, paragraph.sectionEnd->xml), sheet);
+      several = true;
+    }
+    if (several) file_.content.lastSection = SectionOf(body.child("w:sectPr"), sheet);
+  }
+
+  // The lists of the numbering part; a number format docmodel does not know is shown as decimal,
+  // named once where a paragraph uses it.
+  void Lists() {
+    const Relationship* r = Find(relationships_, "numbering");
+    if (!r || !parts_.count(r->target)) return;
+    const XmlDocument numbering = ParsePart(r->target, PartBytes(parts_, r->target), "w:numbering");
+    auto lists = std::make_shared<const ListNumbering>(ReadNumbering(numbering.document_element(), numberingStyles_, defaultTabStop_));
+    std::map<std::u16string, ListReference> styleLists;
+    for (const auto& style : file_.content.styles) styleLists[style.name] = style.list;
+    for (const ContentParagraph& paragraph : file_.content.paragraphs) {
+      const auto list = EffectiveList(paragraph.list, styleLists[paragraph.style]);
+      const auto found = list ? lists->lists.find(list->list) : lists->lists.end();
+      if (found == lists->lists.end()) continue;
+      const std::string& format = found->second.levels[static_cast<std::size_t>(list->level)].format;
+      bool known = true;
+      NumberText(format, 1, &known);
+      if (!known) file_.notes.insert("list numbers in the format " + unicode::Quoted(format) + " (shown as decimal numbers)");
+    }
+    file_.content.lists = std::move(lists);
+  }
+
   // A footnote's reference carries the height its note takes at the page's foot: the note's
   // paragraphs in the text width, at the footnote style's size.
   void SizeFootnotes(const StyleSheet& sheet) {
@@ -133,13 +227,14 @@ class FileReader {
       const XmlDocument settings = ParsePart(r->target, PartBytes(parts_, r->target), "w:settings");
       ReadSettings(settings.document_element(), content.pageSetup);
       hyphenates_ = OnOff(settings.document_element(), "w:autoHyphenation").value_or(false);
+      if (auto tab = IntAttribute(settings.document_element().child("w:defaultTabStop"), "w:val"); tab && *tab > 0) defaultTabStop_ = PointsOfTwips(*tab);
     }
     PageNumberValues numbering;
     ReadSection(sectPr, NormalSize(sheet), content.pageSetup, numbering, file_.notes);
     for (XmlNode reference : sectPr.children()) {
       const std::string_view name = reference.name();
-      if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers);
-      else if (name == "w:footerReference") Story(reference, "w:ftr", "footer", sheet, content.footers);
+      if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers, file_.notes);
+      else if (name == "w:footerReference") Story(reference, "w:ftr", "footer", sheet, content.footers, file_.notes);
     }
     for (auto* stories : {&content.headers, &content.footers}) {
       Numbering(*stories, numbering);
@@ -161,22 +256,25 @@ class FileReader {
     if (stories[1].pageNumbers.present && stories[1].pageNumbers.alignment == (side == 3 ? 0 : 2)) stories[1].pageNumbers.alignment = side;
   }
 
-  void Story(XmlNode reference, const char* root, const std::string& kind, const StyleSheet& sheet,
-             std::array<ContentHeaderFooter, 3>& stories) {
+  // Reads the story `reference` names into its slot of `stories` and returns the slot (-1 for a
+  // type docmodel does not know). `notes` receives what it holds that docmodel does not keep.
+  int Story(XmlNode reference, const char* root, const std::string& kind, const StyleSheet& sheet,
+            std::array<ContentHeaderFooter, 3>& stories, Notes& notes) {
     const std::string type = reference.attribute("w:type").value();
     const auto slot = std::find(kSlots.begin(), kSlots.end(), type.empty() ? "default" : type);
-    if (slot == kSlots.end()) return;
+    if (slot == kSlots.end()) return -1;
     const std::string id = reference.attribute("r:id").value();
     const auto target = std::find_if(relationships_.begin(), relationships_.end(), [&](const auto& r) { return r.id == id; });
     if (target == relationships_.end()) throw DocxError("the " + kind + " " + id + " has no part");
     const XmlDocument part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
     const auto index = static_cast<std::size_t>(slot - kSlots.begin());
     const std::string where = "the " + std::string(kSlotNames[index]) + " " + kind;
-    StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, file_.notes);
-    CollectCharacterStyles(part.document_element(), characterStyles_);
+    StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, notes);
+    if (&notes == &file_.notes) CollectCharacterStyles(part.document_element(), characterStyles_);
     stories[index].paragraphs = std::move(story.paragraphs);
     stories[index].pageNumbers.present = story.pageNumber;
     stories[index].pageNumbers.alignment = story.pageNumberAlignment;
+    return static_cast<int>(index);
   }
 
   // The section numbers its pages; docmodel keeps the numbering with each header and footer. A
@@ -197,6 +295,8 @@ class FileReader {
   std::vector<Relationship> relationships_;
   std::set<std::string> characterStyles_;  // ids the stories name
   bool hyphenates_ = false;                 // the settings switch automatic hyphenation on
+  float defaultTabStop_ = 36;               // points between default tab stops (Word's 0.5 inch without settings)
+  std::map<std::string, int> numberingStyles_;  // numbering style id -> its w:numId
 };
 
 // Word saves a file with a password as a compound file holding the encrypted package, which no

@@ -10,6 +10,7 @@
 #include "docmodel/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
+#include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
 #include "unicode/AsciiCase.h"
@@ -269,7 +270,12 @@ class Reader {
     pageFields_ = 0;
     const XmlNode pPr = p.child("w:pPr");
     if (pPr.child("w:numPr") && !Main()) Refuse("list numbering", Where());
-    if (Main()) paragraph_.keptFormat = KeptProperties(pPr);
+    if (Main()) {
+      paragraph_.keptFormat = KeptProperties(pPr);
+      paragraph_.list = ReadListReference(pPr.child("w:numPr"));
+      // The reader of the whole file gives the section its page setup.
+      if (XmlNode sectPr = pPr.child("w:sectPr")) paragraph_.sectionEnd = std::make_shared<const SectionBreak>(SectionBreak{XmlOf(sectPr), {}});
+    }
     if (pPr.child("w:sectPr") && !Main()) Refuse("a section break", Where());
     const std::string styleId = pPr.child("w:pStyle").attribute("w:val").value();
     const auto style = styles_.paragraphNames.find(styleId);
@@ -345,12 +351,12 @@ class Reader {
     return XmlOf(copy);
   }
 
-  // The paragraph properties docmodel keeps without formatting by them: list numbering, a frame,
-  // and the section a paragraph ends.
+  // The paragraph properties docmodel keeps without formatting by them: list numbering (which it
+  // counts and lays out) and a frame.
   static std::shared_ptr<const std::string> KeptProperties(XmlNode pPr) {
     XmlDocument shell;
     XmlNode copy = shell.append_child("w:pPr");
-    for (const char* name : {"w:framePr", "w:numPr", "w:sectPr"})
+    for (const char* name : {"w:framePr", "w:numPr"})
       if (XmlNode kept = pPr.child(name)) copy.append_copy(kept);
     return copy.first_child() ? std::make_shared<const std::string>(XmlOf(copy)) : nullptr;
   }

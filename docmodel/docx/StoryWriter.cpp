@@ -151,6 +151,8 @@ class Writer {
     WriteParagraphProperties(pPr, p.format, CharacterSize(p, style), styles_.lineUnit);
     if (!p.runs.empty() && p.runs.back().font.mask != 0) WriteRunProperties(pPr.append_child("w:rPr"), p.runs.back().font);
     if (p.keptFormat) KeptProperties(pPr, *p.keptFormat);
+    // The section a paragraph ends comes after its mark's font.
+    if (p.sectionEnd) AppendXml(pPr, p.sectionEnd->xml);
     return pPr;
   }
 
@@ -158,10 +160,7 @@ class Writer {
     XmlDocument holder;
     const XmlNode shell = AppendXml(holder, kept);
     for (XmlNode child : shell.children()) {
-      if (pPr.child(child.name())) continue;
-      // The section a paragraph ends comes after its mark's font.
-      if (std::string_view(child.name()) == "w:sectPr") pPr.append_copy(child);
-      else TakeShell(OrderedChild(pPr, child.name(), kParagraphOrder), XmlOf(child));
+      if (!pPr.child(child.name())) TakeShell(OrderedChild(pPr, child.name(), kParagraphOrder), XmlOf(child));
     }
   }
 

@@ -8,6 +8,7 @@
 #include "docmodel/DocumentStore.h"
 #include "docmodel/Properties.h"
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
 #include "unicode/AsciiCase.h"
@@ -79,7 +80,9 @@ class Resolver {
     for (XmlNode layer : Chain(style.attribute("w:styleId").value())) {
       ReadRunProperties(layer.child("w:rPr"), font, notes);
       ReadParagraphProperties(layer.child("w:pPr"), format, notes);
-      if (layer.child("w:pPr").child("w:numPr")) notes.insert("list numbering of the style " + unicode::Quoted(snapshot.name));
+      const ListReference list = ReadListReference(layer.child("w:pPr").child("w:numPr"));
+      if (list.list >= 0) snapshot.list.list = list.list;
+      if (list.level >= 0) snapshot.list.level = list.level;
     }
     snapshot.font = font.values;
     snapshot.format = format.values;
@@ -148,7 +151,11 @@ void WriteStyle(XmlNode root, const StyleSnapshot& style, const std::string& id,
     if (style.name == builtIn.name) wordName = builtIn.wordName;
   AddValue(node, "w:name", wordName);
   node.append_child("w:qFormat");
-  if (style.type != 2) WriteParagraphProperties(node.append_child("w:pPr"), FormatOverride{kAllFields, style.format}, style.font.size, lineUnit);
+  if (style.type != 2) {
+    XmlNode pPr = node.append_child("w:pPr");
+    WriteParagraphProperties(pPr, FormatOverride{kAllFields, style.format}, style.font.size, lineUnit);
+    WriteListReference(pPr, style.list);  // resolved through the base styles, which are not written
+  }
   WriteRunProperties(node.append_child("w:rPr"), FontOverride{kAllFields, style.font});
 }
 
@@ -169,7 +176,7 @@ StyleSheet ReadStyles(const XmlDocument* styles, Notes& notes) {
   if (!styles) {
     DocumentStore defaults({});
     for (const auto& record : defaults.Styles())
-      sheet.paragraphStyles.push_back({record.name, record.type, record.builtIn, record.font, record.format});
+      sheet.paragraphStyles.push_back({record.name, record.type, record.builtIn, record.font, record.format, record.list});
     return sheet;
   }
   const Resolver resolver(*styles, notes);

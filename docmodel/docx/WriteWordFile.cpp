@@ -61,7 +61,7 @@ std::vector<StyleSnapshot> WithBuiltIns(std::vector<StyleSnapshot> styles) {
   const DocumentStore defaults({});
   for (const auto& record : defaults.Styles()) {
     const bool named = std::any_of(styles.begin(), styles.end(), [&](const auto& s) { return s.name == record.name; });
-    if (!named) styles.push_back({record.name, record.type, record.builtIn, record.font, record.format});
+    if (!named) styles.push_back({record.name, record.type, record.builtIn, record.font, record.format, record.list});
   }
   return styles;
 }

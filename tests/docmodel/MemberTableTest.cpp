@@ -71,7 +71,7 @@ TEST_F(MemberTables, ReachEveryObjectType) {
   std::set<std::u16string> types;
   for (const auto& [type, object] : objects) types.insert(type);
   const std::set<std::u16string> expected = {u"Application",     u"Bookmark",   u"Bookmarks", u"Border",       u"Borders",
-                                             u"Document",        u"Documents",  u"Font",      u"HeaderFooter", u"HeadersFooters",
+                                             u"Document",        u"Documents",  u"Font",      u"HeaderFooter", u"HeadersFooters", u"ListFormat",
                                              u"PageNumbers",     u"PageSetup",  u"Pages",     u"Pane",         u"Paragraph",
                                              u"ParagraphFormat", u"Paragraphs", u"Range",     u"Section",      u"Sections",
                                              u"Selection",       u"Style",      u"Styles",    u"View",         u"Window"};

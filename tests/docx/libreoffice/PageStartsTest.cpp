@@ -9,13 +9,18 @@
 // footers' among them) gets exactly the line height docmodel gives it, and the test checks that
 // docmodel's pages did not change. LibreOffice lets no punctuation hang past the right indent:
 // the cases compare its pages with docmodel's laid out without hanging punctuation, but one,
-// which shows how the two differ. So only the layout rules can differ. Where LibreOffice is
+// which shows how the two differ. So only the layout rules can differ. One case adds to a sample
+// an attachment in a section of its own on turned paper, with a table longer than a page: its
+// pages take their own size in both; another numbers the body's paragraphs as a list, whose
+// numbers take room in their first lines. Where LibreOffice is
 // known to differ from Word, the case says how and shows both results. One soffice run converts
 // every file.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -43,6 +48,8 @@ struct Case {
   bool grid = false;                // the court's document grid: 28 characters a line, 22 lines a page
   const char* libreOfficeDiffers = nullptr;  // how LibreOffice is known to differ from Word here
   bool hanging = false;             // keep Word's hanging punctuation, which LibreOffice does not do
+  bool attachment = false;          // a Word file of the sample and a turned attachment section with a table
+  bool numbered = false;            // a Word file of the sample, its body paragraphs a numbered list
 };
 
 const Case kCases[] = {
@@ -64,6 +71,8 @@ const Case kCases[] = {
      "LibreOffice lets no punctuation hang past the right indent; Word (and docmodel) let a pause mark (、。，．) "
      "hang, so a line can hold one character more. The other cases compare with docmodel's pages without hanging",
      true},
+    {"civil-judgment-with-attachment", "civil-judgment", nullptr, false, false, nullptr, false, true},
+    {"civil-judgment-numbered", "civil-judgment", nullptr, false, false, nullptr, false, false, true},
 };
 
 constexpr char kMappedFont[] = "WenQuanYi Zen Hei Mono";
@@ -176,10 +185,58 @@ void PinSingleLines(docmodel::DocumentContent& content) {
 struct Laid {
   int pages = 0;
   std::vector<docmodel::ParagraphSnapshot> paragraphs;
+  std::vector<std::string> sizes;  // of each page, "W x H" in whole points
 };
 
+std::string Escaped(const std::u16string& text) {
+  std::string escaped;
+  for (char c : unicode::ToUtf8(text)) escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+  return escaped;
+}
+
+// The sample's paragraphs as a Word file. Numbered: the middle third are a list, "一、" and a tab
+// to the next default tab stop. With an attachment: the sample in a portrait section, then a
+// heading and a table of 24 rows on turned A4, more than one turned page holds.
+docmodel::docx::WordFile AsWordFile(const docmodel::docx::WordFile& sample, const Case& c, const ScratchFolder& folder) {
+  const auto paragraph = [](const std::string& text, const std::string& pPr = "") {
+    return "<w:p>" + (pPr.empty() ? std::string() : "<w:pPr>" + pPr + "</w:pPr>") + "<w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>";
+  };
+  std::string body;
+  const auto& paragraphs = sample.content.paragraphs;
+  const std::size_t from = paragraphs.size() / 3, to = paragraphs.size() * 2 / 3;
+  for (std::size_t i = 0; i + 1 < paragraphs.size(); ++i)
+    body += paragraph(Escaped(paragraphs[i].text), c.numbered && i >= from && i < to ? "<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>" : "");
+  if (!c.attachment) {
+    const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    const std::string rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                             "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+                             "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering\" Target=\"numbering.xml\"/>"
+                             "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings\" Target=\"settings.xml\"/>"
+                             "</Relationships>";
+    const std::string numbering = "<w:numbering " + w + "><w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/>"
+                                  "<w:numFmt w:val=\"chineseCounting\"/><w:lvlText w:val=\"%1、\"/><w:lvlJc w:val=\"left\"/></w:lvl></w:abstractNum>"
+                                  "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num></w:numbering>";
+    body += paragraph(Escaped(paragraphs.back().text)) + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>";
+    return docmodel::docx::ReadWordFile(docxtest::Save(
+        folder, c.name + "-input.docx",
+        docxtest::Package(body, "", {{"word/_rels/document.xml.rels", rels}, {"word/numbering.xml", numbering},
+                                     {"word/settings.xml", "<w:settings " + w + "><w:defaultTabStop w:val=\"420\"/></w:settings>"}})));
+  }
+  body += paragraph(Escaped(paragraphs.back().text), "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>");
+  body += paragraph("附件：财产清单");
+  body += "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"7000\"/><w:gridCol w:w=\"7000\"/></w:tblGrid>";
+  for (int r = 1; r <= 24; ++r)
+    body += "<w:tr><w:tc><w:tcPr><w:tcW w:w=\"7000\" w:type=\"dxa\"/></w:tcPr>" + paragraph("财产第" + std::to_string(r) + "项") +
+            "</w:tc><w:tc><w:tcPr><w:tcW w:w=\"7000\" w:type=\"dxa\"/></w:tcPr>" + paragraph("价值" + std::to_string(r * 1000) + "元") + "</w:tc></w:tr>";
+  body += "</w:tbl>" + paragraph("以上财产均已查封。");
+  body += "<w:sectPr><w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" "
+          "w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>";
+  return docmodel::docx::ReadWordFile(docxtest::Save(folder, c.name + "-input.docx", docxtest::Package(body)));
+}
+
 Laid Write(const Case& c, const ScratchFolder& folder) {
-  const auto text = tools::ReadDocument(tools::testing::Example(std::string(c.sample) + ".txt"));
+  const auto sample = tools::ReadDocument(tools::testing::Example(std::string(c.sample) + ".txt"));
+  const auto text = c.attachment || c.numbered ? AsWordFile(sample, c, folder) : sample;
   const tools::RunParameters parameters = ParametersOf(c);
   for (int times = 1;; ++times) {
     const auto file = Lengthened(text, times);
@@ -202,10 +259,24 @@ Laid Write(const Case& c, const ScratchFolder& folder) {
       for (auto& style : content.styles) style.format.hangingPunctuation = 0;
     docmodel::WordProcessor compared;
     const auto laidOut = compared.View(docmodel::OpenContent(compared, content));
-    Laid laid{laidOut.PageCount(), {}};
+    Laid laid{laidOut.PageCount(), {}, {}};
     for (int i = 1; i <= laidOut.ParagraphCount(); ++i) laid.paragraphs.push_back(laidOut.Paragraph(i));
+    for (const auto& page : laidOut.Pages())
+      laid.sizes.push_back(std::to_string(std::lround(page.width)) + " x " + std::to_string(std::lround(page.height)));
     return laid;
   }
+}
+
+// The size of each page of the PDF, "W x H" in whole points.
+std::vector<std::string> PageSizes(const std::string& pdf, int pages, const ScratchFolder& folder) {
+  const std::string info = Output("pdfinfo -f 1 -l " + std::to_string(pages) + " '" + pdf + "'", folder);
+  std::vector<std::string> sizes;
+  for (std::size_t at = info.find(" size: "); at != std::string::npos; at = info.find(" size: ", at + 1)) {
+    double width = 0, height = 0;
+    if (std::sscanf(info.c_str() + at, " size: %lf x %lf", &width, &height) == 2)
+      sizes.push_back(std::to_string(std::lround(width)) + " x " + std::to_string(std::lround(height)));
+  }
+  return sizes;
 }
 
 // Page by page, the numbers of the paragraphs starting there ("1-12 / 13-16 / ..."); paragraphs
@@ -269,6 +340,9 @@ TEST(LibreOffice, StartsEveryParagraphOfTheSamplesOnDocmodelsPage) {
       continue;
     }
     EXPECT_EQ(libreOfficeCount, laid[k].pages);
+    if (c.attachment) {
+      EXPECT_EQ(PageSizes(pdf, libreOfficeCount, folder), laid[k].sizes) << "LibreOffice's page sizes, then docmodel's";
+    }
     // LibreOffice moves a paragraph that keeps with the next one whole to the next page; Word
     // (and docmodel) split it there and keep only its last line (two with widow control) with
     // the next paragraph. Such a paragraph may start a page later in LibreOffice; none other.

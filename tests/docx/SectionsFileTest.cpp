@@ -1,0 +1,110 @@
+// A Word file of several sections: each is laid out with its own page setup; the run changes the
+// first one only, and the others go back as the file held them.
+
+#include <gtest/gtest.h>
+
+#include "WordFiles.h"
+#include "docmodel/docx/KeptXml.h"
+
+namespace {
+
+using docmodel::docx::Parts;
+using tools::testing::ScratchFolder;
+
+std::string Paragraph(const char* text, const std::string& sectPr = "") {
+  return "<w:p>" + (sectPr.empty() ? std::string() : "<w:pPr>" + sectPr + "</w:pPr>") + "<w:r><w:t>" + text + "</w:t></w:r></w:p>";
+}
+
+const std::string kPortrait = "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" w:bottom=\"1440\" "
+                              "w:left=\"1800\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>";
+// The attachment: turned A4, its own footer, narrower margins.
+const std::string kLandscape = "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rId2\"/><w:type w:val=\"nextPage\"/>"
+                               "<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
+                               "w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/><w:cols w:space=\"425\"/></w:sectPr>";
+// The service record starts on an even page.
+const std::string kLast = "<w:sectPr><w:type w:val=\"evenPage\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" "
+                          "w:bottom=\"1440\" w:left=\"1800\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>";
+
+// The attachment's own footer: five lines, more than its bottom margin holds.
+const std::string kFooter = "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" + Paragraph("承办人") +
+                            Paragraph("书记员") + Paragraph("核对") + Paragraph("校对") + Paragraph("印制") + "</w:ftr>";
+
+std::string Table() {
+  std::string rows;
+  for (int r = 0; r < 3; ++r) rows += "<w:tr><w:tc>" + Paragraph("名称") + "</w:tc><w:tc>" + Paragraph("价值") + "</w:tc></w:tr>";
+  return "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"7000\"/><w:gridCol w:w=\"7000\"/></w:tblGrid>" +
+         rows + "</w:tbl>";
+}
+
+Parts ThreeSections() {
+  return docxtest::Package(Paragraph("本院认为，判决如下。", kPortrait) + Paragraph("附件：财产清单") + Table() + Paragraph("以上共三项。", kLandscape) +
+                               Paragraph("送达回证") + kLast,
+                           "", {{"word/footer1.xml", kFooter}});
+}
+
+// Each section's properties in the main part, in order (the body's last).
+std::vector<std::string> SectionsOf(const std::string& part) {
+  const docmodel::docx::XmlDocument document = docmodel::docx::ParsePart("word/document.xml", part, "w:document");
+  const docmodel::docx::XmlNode body = document.document_element().child("w:body");
+  std::vector<std::string> sections;
+  for (docmodel::docx::XmlNode p = body.child("w:p"); p; p = p.next_sibling("w:p"))
+    if (docmodel::docx::XmlNode sectPr = p.child("w:pPr").child("w:sectPr")) sections.push_back(docmodel::docx::XmlOf(sectPr));
+  sections.push_back(docmodel::docx::XmlOf(body.child("w:sectPr")));
+  return sections;
+}
+
+std::vector<std::pair<float, float>> PageSizes(const docmodel::DocumentView& view) {
+  std::vector<std::pair<float, float>> sizes;
+  for (const auto& page : view.Pages()) sizes.push_back({page.width, page.height});
+  return sizes;
+}
+
+TEST(WordFileSections, EachIsLaidOutWithItsOwnPageSetup) {
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "sections.docx", ThreeSections()));
+  docmodel::WordProcessor word;
+  const auto document = docmodel::OpenContent(word, file.content);
+  const auto view = word.View(document);
+  // Portrait, the turned attachment, a blank page 3 so that the last section starts on page 4.
+  const std::pair<float, float> portrait{595.3f, 841.9f}, landscape{841.9f, 595.3f};
+  EXPECT_EQ(PageSizes(view), (std::vector<std::pair<float, float>>{portrait, landscape, portrait, portrait}));
+  const auto pages = view.Pages();
+  EXPECT_TRUE(pages[2].lines.empty());
+  EXPECT_NEAR(pages[1].lines.front().left, 56.7, 0.01);  // the attachment's own left margin
+  EXPECT_EQ(view.Paragraph(view.ParagraphCount()).page, 4);
+  // The attachment's own footer pushes its body up; the last section, which names no footer of
+  // its own, shows the attachment's, as Word links them.
+  EXPECT_NEAR(pages[1].footerHeight, 5 * 13.65, 0.01);  // five lines of the 10.5-point Normal style
+  EXPECT_NEAR(pages[1].bodyBottom, 595.3 - 28.35 - 5 * 13.65, 0.01);
+  EXPECT_NEAR(pages[3].footerHeight, 5 * 13.65, 0.01);
+  EXPECT_LT(pages[0].footerHeight, 13.65);
+  // The dump names the breaks and the later sections' setups.
+  const std::string dump = word.Dump(document);
+  EXPECT_NE(dump.find("   ends section 2\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("section 2: start=nextPage TopMargin=56.7 BottomMargin=56.7 LeftMargin=56.7 RightMargin=56.7 Gutter=0 PageWidth=841.9 PageHeight=595.3"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("section 3: start=evenPage TopMargin=72"), std::string::npos) << dump;
+}
+
+TEST(WordFileSections, TheRunChangesTheFirstAndKeepsTheOthers) {
+  ScratchFolder folder;
+  const Parts parts = ThreeSections();
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "sections.docx", parts));
+  const auto formatted = docxtest::FormatSample(file);
+  docmodel::docx::WriteWordFile(folder / "formatted.docx", docmodel::ContentOf(*formatted.wordProcessor, formatted.document), &file);
+  const auto saved = docmodel::docx::ReadPackage(folder / "formatted.docx");
+  const auto before = SectionsOf(parts.at("word/document.xml")), after = SectionsOf(saved.at("word/document.xml"));
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_NE(after[0], before[0]);  // the run's page setup
+  EXPECT_EQ(after[1], before[1]);
+  EXPECT_EQ(after[2], before[2]);
+  EXPECT_EQ(saved.at("word/footer1.xml"), parts.at("word/footer1.xml"));
+  // Read back, the attachment is still turned.
+  const auto reread = docmodel::docx::ReadWordFile(folder / "formatted.docx");
+  docmodel::WordProcessor word;
+  const auto view = word.View(docmodel::OpenContent(word, reread.content));
+  int turned = 0;
+  for (const auto& page : view.Pages()) turned += page.width > page.height;
+  EXPECT_GE(turned, 1);
+}
+
+}  // namespace
