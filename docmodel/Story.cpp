@@ -64,9 +64,9 @@ void Story::Detach(Span& span) {
     if (auto it = std::find(list.begin(), list.end(), &span); it != list.end()) {
       *it = list.back();
       list.pop_back();
-      // A run visits every paragraph through short-lived ranges: an emptied list gives its room
+      // A run visits every paragraph through short-lived ranges: a list they leave gives its room
       // back rather than keeping it for each paragraph of a long document.
-      if (list.empty()) list.shrink_to_fit();
+      if (list.size() * 4 <= list.capacity()) list.shrink_to_fit();
     }
   }
   span.start_.paragraph = span.end_.paragraph = nullptr;
