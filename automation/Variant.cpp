@@ -53,7 +53,9 @@ Variant Variant::Int(std::int32_t value) { return Variant(Storage(std::in_place_
 Variant Variant::Float(float value) { return Variant(Storage(std::in_place_index<3>, value)); }
 Variant Variant::Double(double value) { return Variant(Storage(std::in_place_index<4>, value)); }
 Variant Variant::Bool(bool value) { return Variant(Storage(std::in_place_index<5>, value)); }
-Variant Variant::Text(std::u16string value) { return Variant(Storage(std::in_place_index<6>, std::move(value))); }
+Variant Variant::Text(std::u16string value) {
+  return Variant(Storage(std::in_place_index<6>, std::make_shared<const std::u16string>(std::move(value))));
+}
 Variant Variant::Object(DispatchRef value) { return Variant(Storage(std::in_place_index<7>, std::move(value))); }
 Variant Variant::Reference(std::shared_ptr<Variant> target) {
   if (!target) target = std::make_shared<Variant>();
@@ -82,7 +84,7 @@ double Variant::ToDouble() const {
     case VariantType::Bool: return std::get<5>(v.value_) ? -1.0 : 0.0;
     case VariantType::Text: {
       double result = 0;
-      if (ParseNumber(std::get<6>(v.value_), result)) return result;
+      if (ParseNumber(*std::get<6>(v.value_), result)) return result;
       break;
     }
     default: break;
@@ -114,7 +116,7 @@ bool Variant::ToBool() const {
   const Variant& v = Dereferenced();
   if (v.Type() == VariantType::Bool) return std::get<5>(v.value_);
   if (v.Type() == VariantType::Text) {
-    const auto& text = std::get<6>(v.value_);
+    const auto& text = *std::get<6>(v.value_);
     if (text == u"True" || text == u"true") return true;
     if (text == u"False" || text == u"false") return false;
   }
@@ -125,7 +127,7 @@ std::u16string Variant::ToText() const {
   const Variant& v = Dereferenced();
   switch (v.Type()) {
     case VariantType::Empty: return {};
-    case VariantType::Text: return std::get<6>(v.value_);
+    case VariantType::Text: return *std::get<6>(v.value_);
     case VariantType::I4:
     case VariantType::Int: return unicode::FromUtf8(std::to_string(v.ToInt32()));
     case VariantType::Bool: return std::get<5>(v.value_) ? u"-1" : u"0";
@@ -157,8 +159,14 @@ std::string Variant::TypeName() const {
   return "?";
 }
 
+std::shared_ptr<const std::u16string> Variant::SharedText() const {
+  const Variant& v = Dereferenced();
+  return v.Type() == VariantType::Text ? std::get<6>(v.value_) : nullptr;
+}
+
 bool operator==(const Variant& a, const Variant& b) {
   if (a.IsReference() && b.IsReference()) return *std::get<8>(a.value_) == *std::get<8>(b.value_);
+  if (a.Type() == VariantType::Text && b.Type() == VariantType::Text) return *std::get<6>(a.value_) == *std::get<6>(b.value_);
   return a.value_ == b.value_;
 }
 

@@ -47,6 +47,9 @@ class Variant {
   bool ToBool() const;
   std::u16string ToText() const;
   DispatchRef ToObject() const;
+  // The text itself, shared rather than copied, when this variant (references followed) is VT_BSTR;
+  // null otherwise. Copies of a text variant share one text, so a long one is held once.
+  std::shared_ptr<const std::u16string> SharedText() const;
 
   // "VT_I4", "VT_INT", "VT_R4", "VT_R8", "VT_BOOL", "VT_BSTR", "VT_DISPATCH", "VT_EMPTY",
   // and "VT_BYREF|" before the referenced type.
@@ -56,7 +59,8 @@ class Variant {
 
  private:
   struct IntValue { std::int32_t value; friend bool operator==(IntValue, IntValue) = default; };
-  using Storage = std::variant<std::monostate, std::int32_t, IntValue, float, double, bool, std::u16string,
+  using SharedString = std::shared_ptr<const std::u16string>;  // never null
+  using Storage = std::variant<std::monostate, std::int32_t, IntValue, float, double, bool, SharedString,
                                DispatchRef, std::shared_ptr<Variant>>;
   explicit Variant(Storage value) : value_(std::move(value)) {}
   Storage value_;

@@ -83,10 +83,10 @@ void Republish(std::shared_ptr<const Table>& part, Table start, const Parse& par
 
 }  // namespace
 
-void CQuorinFormatCtrl::ParseSegmentList(std::u16string_view seginfo) {
+void CQuorinFormatCtrl::ParseSegmentList(std::shared_ptr<const std::u16string> seginfo) {
   // The parse replaces the whole table, so the old one is not copied first.
   Republish(state_.segmentTable, params::SegmentTable{},
-            [&](params::SegmentTable& table) { params::ParseSegmentList(seginfo, table); });
+            [&](params::SegmentTable& table) { params::ParseSegmentList(std::move(seginfo), table); });
 }
 
 void CQuorinFormatCtrl::ParseStyleList(std::u16string_view styleinfo) {

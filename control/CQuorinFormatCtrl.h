@@ -41,12 +41,12 @@ class CQuorinFormatCtrl : public automation::Dispatch {
   // The members themselves (also used by GetVersion's sample run). They raise the cause of a
   // failure as it is; Invoke converts it. An empty document shows "没有取得IDispatchPtr" and the
   // method returns at once (0 from ExecWordStyle) without formatting and without the event.
-  void SetWordStyle(const automation::AutomationObject& document, const std::u16string& seginfo,
+  void SetWordStyle(const automation::AutomationObject& document, std::shared_ptr<const std::u16string> seginfo,
                     const std::u16string& styleinfo, const std::u16string& pageinfo,
                     const std::u16string& otherinfo);
   std::int32_t SetWordStyleParams(const std::u16string& styleinfo, const std::u16string& pageinfo,
                                   const std::u16string& otherinfo);
-  std::int32_t ExecWordStyle(const automation::AutomationObject& document, const std::u16string& seginfo);
+  std::int32_t ExecWordStyle(const automation::AutomationObject& document, std::shared_ptr<const std::u16string> seginfo);
   std::u16string GetCtrlGuid() const;
   std::u16string GetVersion();
   std::u16string GetGuid() const;
@@ -56,7 +56,7 @@ class CQuorinFormatCtrl : public automation::Dispatch {
 
  private:
   // The parsers: each replaces its part of state_ as the parameter formats say.
-  void ParseSegmentList(std::u16string_view seginfo);
+  void ParseSegmentList(std::shared_ptr<const std::u16string> seginfo);
   void ParseStyleList(std::u16string_view styleinfo);
   void ParsePageParameters(std::u16string_view pageinfo);
   void ParsePlacementRules(std::u16string_view otherinfo);

@@ -50,13 +50,13 @@ const std::array<MethodInfo, 7> kMethods = {{
     {method::kSetWordStyleParams, u"SetWordStyleParams", kMethod, kSetWordStyleParamsParameters, ResultType::Int32,
      ResultType::Int32,
      [](CQuorinFormatCtrl& c, const MethodArguments& a) {
-       return Variant::I4(c.SetWordStyleParams(a.texts[0], a.texts[1], a.texts[2]));
+       return Variant::I4(c.SetWordStyleParams(*a.texts[0], *a.texts[1], *a.texts[2]));
      }},
     {method::kGetGuid, u"GetGuid", kMethod, {}, ResultType::Text, ResultType::Text,
      [](CQuorinFormatCtrl& c, const MethodArguments&) { return Variant::Text(c.GetGuid()); }},
     {method::kSetWordStyle, u"SetWordStyle", kMethod, kSetWordStyleParameters, ResultType::None, ResultType::Int32,
      [](CQuorinFormatCtrl& c, const MethodArguments& a) {
-       c.SetWordStyle(a.document, a.texts[0], a.texts[1], a.texts[2], a.texts[3]);
+       c.SetWordStyle(a.document, a.texts[0], *a.texts[1], *a.texts[2], *a.texts[3]);
        return Variant();
      }},
     {method::kGetDocAppVersion, u"GetDocAppVersion", kMethod, {}, ResultType::Text, ResultType::Text,
@@ -98,7 +98,8 @@ MethodArguments CheckArguments(const MethodInfo& method, std::span<const Variant
       continue;
     }
     try {
-      checked.texts.push_back(value.ToText());
+      auto text = value.SharedText();
+      checked.texts.push_back(text ? std::move(text) : std::make_shared<const std::u16string>(value.ToText()));
     } catch (const automation::AutomationError&) {
       throw DispatchRefusal(status::kTypeMismatch,
                             Describe(method, parameter) + u" must be text, not " + unicode::FromUtf8(value.TypeName()),

@@ -4,6 +4,7 @@
 // type-library checks all read this table: DISPIDs, kinds, parameters and their conversion.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,10 +32,11 @@ struct ParameterInfo {
 };
 
 // The arguments of one call after checking: the document (empty when the caller passed no object
-// or a null one) and the texts in declaration order.
+// or a null one) and the texts in declaration order, never null. A text argument is shared with
+// the caller's variant, not copied: the segment list is the largest text of a run.
 struct MethodArguments {
   automation::AutomationObject document;
-  std::vector<std::u16string> texts;
+  std::vector<std::shared_ptr<const std::u16string>> texts;
 };
 
 struct MethodInfo {

@@ -35,8 +35,8 @@ std::u16string CQuorinFormatCtrl::GetVersion() {
   const auto documents = application.Get<AutomationObject>(automation::disp::application::Documents);
   const auto document = documents.Call<AutomationObject>(automation::disp::documents::Open,
                                                          {Variant::ByRef(Variant::Text(std::u16string(sample::kDocumentPath)))});
-  SetWordStyle(document, params::SampleSegmentList(), params::DefaultStyleList(), params::DefaultPageList(),
-               params::SamplePlacementRules());
+  SetWordStyle(document, std::make_shared<const std::u16string>(params::SampleSegmentList()),
+               params::DefaultStyleList(), params::DefaultPageList(), params::SamplePlacementRules());
   return version;
 }
 

@@ -89,10 +89,10 @@ struct CQuorinFormatCtrl::Driver {
   }
 };
 
-void CQuorinFormatCtrl::SetWordStyle(const AutomationObject& document, const std::u16string& seginfo,
+void CQuorinFormatCtrl::SetWordStyle(const AutomationObject& document, std::shared_ptr<const std::u16string> seginfo,
                                      const std::u16string& styleinfo, const std::u16string& pageinfo,
                                      const std::u16string& otherinfo) {
-  ParseSegmentList(seginfo);
+  ParseSegmentList(std::move(seginfo));
   ParseStyleList(styleinfo);
   ParsePageParameters(pageinfo);
   ParsePlacementRules(otherinfo);
@@ -116,9 +116,9 @@ std::int32_t CQuorinFormatCtrl::SetWordStyleParams(const std::u16string& stylein
   return 0;
 }
 
-std::int32_t CQuorinFormatCtrl::ExecWordStyle(const AutomationObject& document, const std::u16string& seginfo) {
+std::int32_t CQuorinFormatCtrl::ExecWordStyle(const AutomationObject& document, std::shared_ptr<const std::u16string> seginfo) {
   std::int32_t result = 1;
-  ParseSegmentList(seginfo);
+  ParseSegmentList(std::move(seginfo));
   if (document.Empty()) {
     ShowMessage(message::kNoDocumentInterface);
     return 0;

@@ -38,11 +38,11 @@ StyleRecord BuiltInStyle(std::u16string name, int id) {
 
 }  // namespace
 
-DocumentStore::DocumentStore(const std::vector<std::u16string>& paragraphs, std::shared_ptr<ApplicationState> app)
+DocumentStore::DocumentStore(std::vector<std::u16string> paragraphs, std::shared_ptr<ApplicationState> app)
     : application(app ? std::move(app) : std::make_shared<ApplicationState>()), main_(fonts_, kNormalStyle) {
   ParagraphProperties normal;
   normal.style = kNormalStyle;
-  main_.Reset(paragraphs, normal);
+  main_.Reset(std::move(paragraphs), normal);
 
   styles_.push_back(BuiltInStyle(kNormalStyle, -1));
   StyleRecord header = BuiltInStyle(kHeaderStyle, -32);
@@ -429,6 +429,7 @@ LayoutInput DocumentStore::BuildLayoutInput() const {
   }
   input.headerFooterCount = headerFooterCount_;
   if (const StyleRecord* normal = FindStyle(kNormalStyle)) input.normalFontSize = normal->font.size;
+  input.lineTexts = false;  // DocumentView::Pages reads them from the story
   input.sections = SectionsOf(input.paragraphs);
   return input;
 }

@@ -71,7 +71,7 @@ struct ApplicationState {
 
 class DocumentStore {
  public:
-  DocumentStore(const std::vector<std::u16string>& paragraphs, std::shared_ptr<ApplicationState> application = nullptr);
+  DocumentStore(std::vector<std::u16string> paragraphs, std::shared_ptr<ApplicationState> application = nullptr);
   ~DocumentStore();
   DocumentStore(const DocumentStore&) = delete;
   DocumentStore& operator=(const DocumentStore&) = delete;

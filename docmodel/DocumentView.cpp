@@ -109,7 +109,16 @@ int DocumentView::PageCount() const { return static_cast<int>(store_->Layout().p
 
 std::vector<PageSnapshot> DocumentView::Pages() const {
   std::vector<PageSnapshot> pages = store_->Layout().pages;
+  const Story& main = store_->Main();
   for (auto& page : pages) {
+    for (LineSnapshot& line : page.lines) {
+      // The line's characters without the paragraph mark.
+      const int paragraph = line.paragraph - 1;
+      const std::u16string& text = main.Paragraph(paragraph).text;
+      const auto from = static_cast<std::size_t>(line.start - main.ParagraphStart(paragraph));
+      const auto to = std::min(static_cast<std::size_t>(line.end - main.ParagraphStart(paragraph)), text.size());
+      line.text = text.substr(from, to - from);
+    }
     page.headerText = ShownOn(*store_, StoryId::Kind::Header, page);
     page.footerText = ShownOn(*store_, StoryId::Kind::Footer, page);
   }

@@ -68,11 +68,22 @@ std::string FontSizes(const DocumentStore& store, const Story& story, int index)
   return out;
 }
 
+// Hands `out` to `write` once it holds a piece's worth: a long document's dump then never is in
+// memory whole.
+void Spill(std::string& out, const DumpWriter& write) {
+  constexpr std::size_t kPiece = 1 << 20;
+  if (out.size() < kPiece) return;
+  write(out);
+  out.clear();
+}
+
 // The main story's paragraphs also show their list number and the section their mark ends.
-void DumpStory(std::string& out, const DocumentStore& store, const Story& story, const PageLayout* layout, const char* indent) {
+void DumpStory(std::string& out, const DocumentStore& store, const Story& story, const PageLayout* layout, const char* indent,
+               const DumpWriter& write) {
   const std::vector<int>* pages = layout ? &layout->paragraphPage : nullptr;
   int section = 0;
   for (int i = 0; i < story.ParagraphCount(); ++i) {
+    Spill(out, write);
     const auto& p = story.Paragraph(i);
     const StyleRecord* style = store.FindStyle(p.props.style);
     const ParagraphFormatValues styleFormat = style ? style->format : ParagraphFormatValues{};
@@ -109,7 +120,7 @@ void DumpSections(std::string& out, const DocumentStore& store) {
   }
 }
 
-void DumpHeaderFooter(std::string& out, const DocumentStore& store, StoryId id, const char* label) {
+void DumpHeaderFooter(std::string& out, const DocumentStore& store, StoryId id, const char* label, const DumpWriter& write) {
   const HeaderFooterRecord& record = store.HeaderFooter(id);
   Append(out, label, " ", std::to_string(id.index), id.index <= store.HeaderFooterCount() ? "" : " (absent)", ":\n");
   const PageNumberValues& n = record.pageNumbers;
@@ -120,30 +131,38 @@ void DumpHeaderFooter(std::string& out, const DocumentStore& store, StoryId id, 
            " style=", std::to_string(n.numberStyle), " font=", unicode::ToUtf8(font.name), " ", Number(font.size),
            font.bold ? " bold" : "", "\n");
   }
-  DumpStory(out, store, *record.story, nullptr, "  ");
+  DumpStory(out, store, *record.story, nullptr, "  ", write);
 }
 
 }  // namespace
 
 std::string WordProcessor::Dump(const automation::AutomationObject& document) const {
+  std::string dump;
+  Dump(document, [&dump](std::string_view piece) { dump += piece; });
+  return dump;
+}
+
+void WordProcessor::Dump(const automation::AutomationObject& document, const DumpWriter& write) const {
   const DocumentView view = View(document);
   const DocumentStore& store = *StoreOfDocument(document.Get());
   std::string out;
   const PageLayout& layout = store.Layout();
   Append(out, "paragraphs: ", std::to_string(store.Main().ParagraphCount()), ", pages: ", std::to_string(layout.pages.size()), "\n");
-  DumpStory(out, store, store.Main(), &layout, "");
+  DumpStory(out, store, store.Main(), &layout, "", write);
 
   const PageSetupValues& page = store.PageSetup();
   out += "page setup:";
   for (const auto& field : PageFields()) Append(out, " ", unicode::ToUtf8(field.name), "=", ValueText(field, page));
   out += "\n";
   DumpSections(out, store);
-  for (int i = 1; i <= 3; ++i) DumpHeaderFooter(out, store, {StoryId::Kind::Header, i}, "header");
-  for (int i = 1; i <= 3; ++i) DumpHeaderFooter(out, store, {StoryId::Kind::Footer, i}, "footer");
+  for (int i = 1; i <= 3; ++i) DumpHeaderFooter(out, store, {StoryId::Kind::Header, i}, "header", write);
+  for (int i = 1; i <= 3; ++i) DumpHeaderFooter(out, store, {StoryId::Kind::Footer, i}, "footer", write);
 
   out += "bookmarks:\n";
-  for (const auto& b : view.Bookmarks())
+  for (const auto& b : view.Bookmarks()) {
+    Spill(out, write);
     Append(out, "  ", unicode::ToUtf8(b.name), " ", std::to_string(b.start), "..", std::to_string(b.end), "\n");
+  }
 
   out += "styles:\n";
   const FontValues defaultFont;
@@ -156,7 +175,7 @@ std::string WordProcessor::Dump(const automation::AutomationObject& document) co
     if (!format.empty()) Append(out, "; format", format);
     out += "\n";
   }
-  return out;
+  write(out);
 }
 
 }  // namespace docmodel

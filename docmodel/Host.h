@@ -25,8 +25,8 @@ struct Host {
   std::vector<std::shared_ptr<DocumentStore>> documents;
   std::shared_ptr<DocumentStore> active;  // the document Application.Selection belongs to
   std::shared_ptr<ApplicationState> application = std::make_shared<ApplicationState>();
-  std::shared_ptr<DocumentStore> NewDocument(const std::vector<std::u16string>& paragraphs) {
-    auto store = std::make_shared<DocumentStore>(paragraphs, application);
+  std::shared_ptr<DocumentStore> NewDocument(std::vector<std::u16string> paragraphs) {
+    auto store = std::make_shared<DocumentStore>(std::move(paragraphs), application);
     documents.push_back(store);
     active = store;
     return store;

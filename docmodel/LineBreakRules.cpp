@@ -38,6 +38,8 @@ constexpr EdgeClass kEdges[] = {
 }  // namespace
 
 int LineEdgeFlags(char16_t c) {
+  // Ideographs, the bulk of a judgment's text, lie between the table's two blocks.
+  if (c > u'\u301E' && c < u'\uFE36') return 0;
   const auto* at = std::lower_bound(std::begin(kEdges), std::end(kEdges), c, [](const EdgeClass& e, char16_t v) { return e.c < v; });
   return at != std::end(kEdges) && at->c == c ? at->flags : 0;
 }

@@ -114,7 +114,7 @@ class ParagraphBreaker {
         indents_(ParagraphIndents(paragraph.format, RunCursor(paragraph.runs).At(0).fontSize)), label_(LabelAdvance()) {}
 
   void Run() {
-    const std::u16string& text = paragraph_.text;
+    const std::u16string_view text = paragraph_.text;
     const int markIndex = static_cast<int>(text.size());
     fitted_ = paragraph_.fitTextWidth > 0 && paragraph_.fitTextWidth <= Available(true) + kFitTolerance;
     if (fitted_) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <deque>
 
 #include "docmodel/LineBreaking.h"
 #include "docmodel/Pagination.h"
@@ -30,6 +31,10 @@ struct FlowLine {
   double inCell = 0;
   bool rowMark = false;
 };
+
+// The story's lines in order. A deque: a long document's lines are many, and a vector would hold
+// room for up to twice as many while it grows (or for a guess of their number).
+using Flow = std::deque<FlowLine>;
 
 // A table row in the body, its lines flow lines [first, end): each cell's in turn, then the
 // end-of-row mark's.
@@ -102,7 +107,7 @@ Gap GapInside(const ParagraphFormatValues& format, int linesBefore, int lineCoun
   return format.keepTogether != 0 ? Gap::Kept : Gap::Free;
 }
 
-void AddLines(const LayoutInput& input, std::size_t p, const TextBox& box, std::vector<FlowLine>& flow) {
+void AddLines(const LayoutInput& input, std::size_t p, const TextBox& box, Flow& flow) {
   static thread_local std::vector<LineBox> boxes;
   const LayoutParagraph& paragraph = input.paragraphs[p];
   boxes.clear();
@@ -138,7 +143,7 @@ std::size_t RowEnd(const std::vector<LayoutParagraph>& paragraphs, std::size_t f
 // inside the cell. Nested tables' paragraphs stand one below the other in their outer cell.
 class RowBreaker {
  public:
-  RowBreaker(const LayoutInput& input, std::vector<FlowLine>& flow) : input_(input), flow_(flow) {}
+  RowBreaker(const LayoutInput& input, Flow& flow) : input_(input), flow_(flow) {}
 
   TableRow Break(std::size_t first, std::size_t end, const TextBox& box) {
     box_ = &box;
@@ -222,14 +227,11 @@ class RowBreaker {
 
   const LayoutInput& input_;
   const TextBox* box_ = nullptr;  // the row's section's
-  std::vector<FlowLine>& flow_;
+  Flow& flow_;
 };
 
-std::vector<FlowLine> BreakLines(const LayoutInput& input, const Sections& sections, std::vector<TableRow>& rows) {
-  std::vector<FlowLine> flow;
-  std::size_t characters = 0;
-  for (const LayoutParagraph& paragraph : input.paragraphs) characters += paragraph.text.size();
-  flow.reserve(input.paragraphs.size() + characters / 16);  // about a line per 16 characters
+Flow BreakLines(const LayoutInput& input, const Sections& sections, std::vector<TableRow>& rows) {
+  Flow flow;
   RowBreaker breaker(input, flow);
   for (std::size_t p = 0; p < input.paragraphs.size();) {
     if (input.paragraphs[p].tableDepth == 0) {
@@ -310,7 +312,7 @@ struct PageOfSection {
 // only a keep refuses; without that either, the page breaks right before the line.
 class PageFiller {
  public:
-  PageFiller(const LayoutInput& input, const Sections& sections, const PageFrames& frames, std::vector<FlowLine>& flow,
+  PageFiller(const LayoutInput& input, const Sections& sections, const PageFrames& frames, Flow& flow,
              const std::vector<TableRow>& rows)
       : input_(input), sections_(sections), frames_(frames), flow_(flow), rows_(rows), pages_{PageOfSection{}}, height_(BodyHeight(1)) {
     spacing_.reserve(input.paragraphs.size());
@@ -539,7 +541,7 @@ class PageFiller {
   const LayoutInput& input_;
   const Sections& sections_;
   const PageFrames& frames_;
-  std::vector<FlowLine>& flow_;
+  Flow& flow_;
   const std::vector<TableRow>& rows_;
   std::vector<FlowLine> repeats_;
   std::vector<PageOfSection> pages_;
@@ -561,7 +563,7 @@ PageSnapshot EmptyPage(const PageFrames& frames, const PageOfSection& of, int nu
 }
 
 LineSnapshot Snapshot(const FlowLine& line, const LayoutParagraph& paragraph, const PageSetupValues& setup,
-                      const PageSnapshot& page) {
+                      const PageSnapshot& page, bool withText) {
   LineSnapshot snapshot;
   snapshot.paragraph = line.paragraph + 1;
   snapshot.start = paragraph.start + line.box.start;
@@ -571,6 +573,7 @@ LineSnapshot Snapshot(const FlowLine& line, const LayoutParagraph& paragraph, co
   snapshot.left = static_cast<float>(TextBoxLeft(setup) + line.box.left);
   snapshot.width = static_cast<float>(line.box.width);
   snapshot.fontSize = line.box.fontSize;
+  if (!withText) return snapshot;
   const std::size_t textEnd = std::min<std::size_t>(line.box.end, paragraph.text.size());
   snapshot.text = paragraph.text.substr(line.box.start, textEnd - line.box.start);
   return snapshot;
@@ -601,7 +604,7 @@ double StoryHeight(const LayoutStory& story, const PageSetupValues& page) {
 
 // A page's start is its first line's in the story's order. Rows split across pages put later
 // cells' first lines on a page before earlier cells' last lines, so starts never go backwards.
-void SetPageStarts(const std::vector<FlowLine>& flow, const LayoutInput& input, PageLayout& layout) {
+void SetPageStarts(const Flow& flow, const LayoutInput& input, PageLayout& layout) {
   std::vector<int> first(layout.pages.size(), -1);
   for (const FlowLine& line : flow)
     if (first[line.page] < 0) first[line.page] = input.paragraphs[line.paragraph].start + line.box.start;
@@ -616,7 +619,7 @@ PageLayout Paginate(const LayoutInput& input) {
   const Sections sections(input);
   const PageFrames frames(input, sections);
   std::vector<TableRow> rows;
-  std::vector<FlowLine> flow = BreakLines(input, sections, rows);
+  Flow flow = BreakLines(input, sections, rows);
   PageFiller filler(input, sections, frames, flow, rows);
   const int pageCount = flow.empty() ? 1 : filler.Run();
 
@@ -625,19 +628,23 @@ PageLayout Paginate(const LayoutInput& input) {
   layout.paragraphPage.reserve(input.paragraphs.size());
   std::vector<int> linesOnPage(pageCount);
   for (const FlowLine& line : flow) ++linesOnPage[line.page];
-  for (int page = 0; page < pageCount; ++page) {
+  for (int page = 0; page < pageCount; ++page)
     layout.pages.push_back(EmptyPage(frames, filler.Pages()[static_cast<std::size_t>(page)], page + 1));
-    layout.pages.back().lines.reserve(linesOnPage[page]);
-  }
   SetPageStarts(flow, input, layout);
   for (std::size_t p = 0; p < input.paragraphs.size(); ++p)
     if (input.paragraphs[p].label) layout.listStrings.push_back({static_cast<int>(p), input.paragraphs[p].label->text});
   auto add = [&](const FlowLine& line) {
     PageSnapshot& page = layout.pages[line.page];
-    page.lines.push_back(Snapshot(line, input.paragraphs[line.paragraph], sections.Setup(sections.Of(static_cast<std::size_t>(line.paragraph))), page));
+    // Room for a page's lines is taken when its first line comes, as the flow's lines go.
+    if (page.lines.empty()) page.lines.reserve(linesOnPage[line.page]);
+    page.lines.push_back(Snapshot(line, input.paragraphs[line.paragraph], sections.Setup(sections.Of(static_cast<std::size_t>(line.paragraph))),
+                                  page, input.lineTexts));
   };
   for (const FlowLine& line : filler.Repeats()) add(line);
-  for (const FlowLine& line : flow) {
+  // Each line goes as soon as its snapshot is made, so the flow and the snapshots are not held in
+  // full at once.
+  for (; !flow.empty(); flow.pop_front()) {
+    const FlowLine& line = flow.front();
     add(line);
     if (line.first) layout.paragraphPage.push_back(line.page + 1);
   }

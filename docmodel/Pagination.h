@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "docmodel/KeptMarkup.h"
@@ -38,7 +39,7 @@ struct ListLabel {
 };
 
 struct LayoutParagraph {
-  std::u16string text;            // without the paragraph mark
+  std::u16string_view text;       // without the paragraph mark; held by the story laid out
   std::vector<SizedRun> runs;     // cover text.size() + 1 characters (the mark last)
   ParagraphFormatValues format;   // effective
   float fitTextWidth = 0;         // points; 0 none
@@ -73,6 +74,9 @@ struct LayoutInput {
   LayoutStory headers[3], footers[3];
   int headerFooterCount = 3;   // indices beyond it fall back to the primary
   float normalFontSize = 10.5f;  // the Normal style's: the character grid's pitch is measured from it
+  // False: the lines' texts stay empty. A long document's line texts are a copy of all its text,
+  // which the document store's own layout does without (it reads them from its story when asked).
+  bool lineTexts = true;
   // The sections after the first (whose setup is `page`, and whose headers and footers are those
   // above), in story order.
   std::vector<LayoutSection> sections;

@@ -64,30 +64,35 @@ void Story::Detach(Span& span) {
     if (auto it = std::find(list.begin(), list.end(), &span); it != list.end()) {
       *it = list.back();
       list.pop_back();
+      // A run visits every paragraph through short-lived ranges: a list they leave gives its room
+      // back rather than keeping it for each paragraph of a long document.
+      if (list.size() * 4 <= list.capacity()) list.shrink_to_fit();
     }
   }
   span.start_.paragraph = span.end_.paragraph = nullptr;
 }
 
-void Story::Reset(const std::vector<std::u16string>& texts, const ParagraphProperties& props) {
+void Story::Reset(std::vector<std::u16string> texts, const ParagraphProperties& props) {
   std::vector<std::unique_ptr<ParagraphRecord>> paragraphs;
-  std::vector<std::u16string> lines = texts;
-  if (lines.empty()) lines.emplace_back();
+  if (texts.empty()) texts.emplace_back();
+  paragraphs.reserve(texts.size());
   length_ = 0;
-  for (auto& line : lines) {
-    // A text holding marks gives several paragraphs, as if typed.
+  auto add = [&](std::u16string text) {
+    auto record = std::make_unique<ParagraphRecord>();
+    record->text = std::move(text);
+    record->runs.push_back({record->Length(), 0});
+    record->props = props;
+    length_ += record->Length();
+    paragraphs.push_back(std::move(record));
+  };
+  for (auto& line : texts) {
     std::size_t from = 0;
-    while (true) {
-      const auto mark = line.find(u'\r', from);
-      auto record = std::make_unique<ParagraphRecord>();
-      record->text = line.substr(from, mark == std::u16string::npos ? std::u16string::npos : mark - from);
-      record->runs.push_back({record->Length(), 0});
-      record->props = props;
-      length_ += record->Length();
-      paragraphs.push_back(std::move(record));
-      if (mark == std::u16string::npos) break;
+    for (auto mark = line.find(u'\r'); mark != std::u16string::npos; mark = line.find(u'\r', from)) {
+      add(line.substr(from, mark - from));
       from = mark + 1;
     }
+    add(from == 0 ? std::move(line) : line.substr(from));
+    line = {};
   }
   paragraphs_.Assign(std::move(paragraphs));
   for (Span* span : spans_) {

@@ -149,8 +149,9 @@ class Story {
 
   // Applies `change` to the font override of every character in [start, end).
   template <class Change> void ChangeFonts(int start, int end, Change change);
-  // Replaces the whole content by these paragraphs (texts without marks), each with `props`.
-  void Reset(const std::vector<std::u16string>& paragraphs, const ParagraphProperties& props);
+  // Replaces the whole content by these paragraphs (a text holding marks gives several, as if
+  // typed), each with `props`. The texts are moved in.
+  void Reset(std::vector<std::u16string> paragraphs, const ParagraphProperties& props);
 
   FontTable& Fonts() const { return *fonts_; }
   FormatTable& Formats() { return formats_; }

@@ -50,21 +50,16 @@ FaultPlan& WordProcessor::Faults() { return impl_->host->faults; }
 std::vector<std::u16string> ParagraphsFromText(std::string_view utf8) {
   const std::u16string text = unicode::FromUtf8(utf8);
   std::vector<std::u16string> paragraphs;
-  std::u16string current;
-  bool open = false;
+  // Each paragraph copied out whole, so that it takes no more room than its text.
+  std::size_t from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      paragraphs.push_back(std::move(current));
-      current.clear();
-      open = false;
-    } else {
-      current.push_back(c);
-      open = true;
-    }
+    if (c != u'\r' && c != u'\n') continue;
+    paragraphs.emplace_back(text, from, i - from);
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    from = i + 1;
   }
-  if (open) paragraphs.push_back(std::move(current));
+  if (from < text.size()) paragraphs.emplace_back(text, from);
   return paragraphs;
 }
 

@@ -5,9 +5,11 @@
 // control; afterwards they inspect the outcome through DocumentView, the journal and the dump.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "automation/AutomationObject.h"
@@ -57,6 +59,9 @@ class DocumentView {
 struct DocumentContent;
 class DocumentFiles;
 
+// Receives a dump piece by piece.
+using DumpWriter = std::function<void(std::string_view)>;
+
 class WordProcessor {
  public:
   explicit WordProcessor(HostProfile profile = HostProfile::Word);
@@ -84,6 +89,8 @@ class WordProcessor {
   // Readable dump: paragraphs with text, style, direct format, font sizes and start page; page
   // setup; headers and footers; bookmarks; styles.
   std::string Dump(const automation::AutomationObject& document) const;
+  // The same handed to `write` piece by piece, in order.
+  void Dump(const automation::AutomationObject& document, const DumpWriter& write) const;
 
   CallJournal& Journal();
   FaultPlan& Faults();

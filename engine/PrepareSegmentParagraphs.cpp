@@ -35,7 +35,7 @@ void RewriteParagraph(HostKind kind, const AutomationObject& document, const Aut
   const auto range = paragraph.Get<AutomationObject>(automation::disp::paragraph::Range);
   const auto start = range.Get<std::int32_t>(automation::disp::range::Start);
   const auto end = range.Get<std::int32_t>(automation::disp::range::End);
-  DocumentRange(kind, document, start, end - 1).Put(automation::disp::range::Text, Variant::Text(record.targetText));
+  DocumentRange(kind, document, start, end - 1).Put(automation::disp::range::Text, Variant::Text(std::u16string(record.targetText)));
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void PrepareSegmentParagraphs(HostKind kind, AutomationObject document, const pa
         RewriteParagraph(kind, document, paragraph, record);
     }
     if (!record.targetText.empty())
-      bookmarks.Call(automation::disp::bookmarks::Add, {Variant::Text(record.bookmarkName), range.AsArgument()});
+      bookmarks.Call(automation::disp::bookmarks::Add, {Variant::Text(std::u16string(record.bookmarkName)), range.AsArgument()});
   }
 }
 

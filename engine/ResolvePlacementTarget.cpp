@@ -77,7 +77,7 @@ AutomationObject ResolvePlacementTarget(const AutomationObject& bookmarks, const
   const params::SegmentRecord* record = PlacementTargetRecord(segments, kind, position);
   if (!record) return {};
   return bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item,
-                                          {automation::Variant::Text(record->bookmarkName)});
+                                          {automation::Variant::Text(std::u16string(record->bookmarkName))});
 }
 
 }  // namespace engine

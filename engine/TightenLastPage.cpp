@@ -53,7 +53,7 @@ std::int64_t WholePoints(double points) {
 }
 
 // True when `part` occurs in `name` after its first character (the name prefix comes first).
-bool NameContains(const std::u16string& name, std::u16string_view part) {
+bool NameContains(std::u16string_view name, std::u16string_view part) {
   const auto at = name.find(part);
   return at != std::u16string::npos && at > 0;
 }
@@ -119,7 +119,7 @@ void NarrowMargins(const AutomationObject& document, const params::FitSettings& 
   } while (needed() && top.low < topMargin);
 }
 
-std::u16string StyleOfBookmark(const std::u16string& name) {
+std::u16string StyleOfBookmark(std::u16string_view name) {
   return params::StyleOfSegmentName(name, [&] { return "otherinfo: fit settings: segment bookmark " + unicode::Quoted(name); });
 }
 

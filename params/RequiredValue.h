@@ -16,8 +16,8 @@ namespace params {
 
 // Value k of `values`, of which the format requires `required`; otherwise the invalid-argument
 // failure. `where()` builds the start of the message only when it is needed.
-template <class Where>
-const std::u16string& RequiredValue(const std::vector<std::u16string>& values, std::size_t k,
+template <class Text, class Where>
+const Text& RequiredValue(const std::vector<Text>& values, std::size_t k,
                                     std::size_t required, const Where& where,
                                     std::string_view noun = "value") {
   if (k < values.size()) return values[k];

@@ -8,9 +8,9 @@ std::u16string BookmarkNameOf(const SegmentRecord& record) {
   // 64-bit sum: an index at the top of the 32-bit range must not wrap.
   std::u16string name(NamePrefix);
   name += DecimalText(std::int64_t{ReadInteger(record.index)} + 1000);
-  for (const std::u16string* part : {&record.kind, &record.variant, &record.mark}) {
+  for (const std::u16string_view part : {record.kind, record.variant, record.mark}) {
     name += NameJoiner;
-    name += *part;
+    name += part;
   }
   return name;
 }

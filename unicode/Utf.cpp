@@ -5,7 +5,30 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf16(std::u16string& out, char32_t c) {
+// Collects code units in a small buffer and appends them to the string a buffer at a time:
+// appending them one by one would check and update the string for each.
+template <class String>
+class UnitWriter {
+ public:
+  explicit UnitWriter(String& out) : out_(out) {}
+  void push_back(typename String::value_type unit) {
+    if (used_ == kSize) Flush();
+    buffer_[used_++] = unit;
+  }
+  void Flush() {
+    out_.append(buffer_, used_);
+    used_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 256;
+  String& out_;
+  typename String::value_type buffer_[kSize];
+  std::size_t used_ = 0;
+};
+
+template <class Out>
+void AppendUtf16(Out& out, char32_t c) {
   if (c >= 0x10000) {
     c -= 0x10000;
     out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
@@ -15,7 +38,8 @@ void AppendUtf16(std::u16string& out, char32_t c) {
   }
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+template <class Out>
+void AppendUtf8(Out& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
   } else if (c < 0x800) {
@@ -36,8 +60,9 @@ void AppendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 std::u16string FromUtf8(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+  std::u16string result;
+  result.reserve(text.size());
+  UnitWriter out(result);
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -66,12 +91,14 @@ std::u16string FromUtf8(std::string_view text) {
     AppendUtf16(out, c);
     i += length;
   }
-  return out;
+  out.Flush();
+  return result;
 }
 
 std::string ToUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size() * 3);
+  std::string result;
+  result.reserve(text.size() * 3);
+  UnitWriter out(result);
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
@@ -82,7 +109,8 @@ std::string ToUtf8(std::u16string_view text) {
     }
     AppendUtf8(out, c);
   }
-  return out;
+  out.Flush();
+  return result;
 }
 
 }  // namespace unicode

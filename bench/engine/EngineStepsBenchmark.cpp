@@ -33,10 +33,12 @@ std::u16string Number(int value) {
 params::SegmentTable Judgment(int paragraphs, std::vector<std::u16string>& texts) {
   params::SegmentTable table;
   auto add = [&](std::u16string kind, std::u16string variant, std::u16string text, std::u16string target) {
-    params::SegmentRecord record{Number(static_cast<int>(table.size())), text, kind, target, variant, u"", u""};
-    record.bookmarkName = params::BookmarkNameOf(record);
+    const std::u16string index = Number(static_cast<int>(table.size()));
+    params::SegmentRecord record{index, text, kind, target, variant, u"", u""};
+    const std::u16string name = params::BookmarkNameOf(record);
+    record.bookmarkName = name;
     texts.push_back(text);
-    table.emplace(static_cast<int>(table.size()), record);
+    table.Add(static_cast<int>(table.size()), record);
   };
   add(u"CourtName", u"1", u"某某市某某区人民法院", u"某某市某某区人民法院");
   add(u"WritName", u"1", u"民事判决书", u"民事判决书");

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <string>
 
 #include "docmodel/Pagination.h"
@@ -13,7 +14,8 @@ namespace {
 const std::u16string kSentence = u"本院认为，被告人张某于2019年3月在某市某区以非法占有为目的，骗取他人财物共计人民币12,000元，"
                                  u"数额较大，其行为已构成诈骗罪（Article 266）。";
 
-docmodel::LayoutInput Judgment(int paragraphs) {
+// The paragraphs' texts go into `texts`, which the input views.
+docmodel::LayoutInput Judgment(int paragraphs, std::deque<std::u16string>& texts) {
   docmodel::LayoutInput input;
   input.page.layoutMode = 2;
   input.page.linesPage = 28;
@@ -25,7 +27,9 @@ docmodel::LayoutInput Judgment(int paragraphs) {
     const bool heading = i % 25 == 0;
     const bool closing = i % 100 >= 96;
     const std::size_t length = heading || closing ? 8 + next() % 12 : 40 + next() % 360;
-    for (std::size_t k = 0; k < length; ++k) paragraph.text += kSentence[(k + i) % kSentence.size()];
+    std::u16string& text = texts.emplace_back();
+    for (std::size_t k = 0; k < length; ++k) text += kSentence[(k + i) % kSentence.size()];
+    paragraph.text = text;
     const float size = heading ? 16.0f : 15.0f;
     const int head = static_cast<int>(std::min<std::size_t>(length, 4));
     paragraph.runs = {{head, size}, {static_cast<int>(length) - head, 15.0f}, {1, 15.0f}};
@@ -43,7 +47,8 @@ docmodel::LayoutInput Judgment(int paragraphs) {
 }
 
 void BM_Paginate(benchmark::State& state) {
-  const docmodel::LayoutInput input = Judgment(static_cast<int>(state.range(0)));
+  std::deque<std::u16string> texts;
+  const docmodel::LayoutInput input = Judgment(static_cast<int>(state.range(0)), texts);
   std::size_t characters = 0;
   for (const auto& paragraph : input.paragraphs) characters += paragraph.text.size() + 1;
   std::size_t pages = 0;
@@ -58,7 +63,8 @@ void BM_Paginate(benchmark::State& state) {
 
 // A single keep-with-next chain through the whole document must stay linear.
 void BM_PaginateOneLongChain(benchmark::State& state) {
-  docmodel::LayoutInput input = Judgment(static_cast<int>(state.range(0)));
+  std::deque<std::u16string> texts;
+  docmodel::LayoutInput input = Judgment(static_cast<int>(state.range(0)), texts);
   for (auto& paragraph : input.paragraphs) paragraph.format.keepWithNext = -1;
   for (auto _ : state) benchmark::DoNotOptimize(docmodel::Paginate(input).pages.size());
 }

@@ -37,6 +37,20 @@ TEST(Dump, ShowsParagraphsDirectFormatPageSetupHeadersBookmarksAndStyles) {
   EXPECT_EQ(dump, doc.word.Dump(doc.document)) << "deterministic";
 }
 
+// A long document's dump is handed over in pieces: together they are the whole dump, in order.
+TEST(Dump, PiecesMakeTheWholeDump) {
+  docmodel::WordProcessor word(docmodel::HostProfile::Word);
+  const auto document = word.OpenDocument(std::vector<std::u16string>(6000, std::u16string(100, u'字')));
+  std::string joined;
+  int pieces = 0;
+  word.Dump(document, [&](std::string_view piece) {
+    joined += piece;
+    ++pieces;
+  });
+  EXPECT_GT(pieces, 1);
+  EXPECT_EQ(joined, word.Dump(document));
+}
+
 TEST(Dump, TextBecomesOneParagraphALine) {
   const struct {
     const char* text;

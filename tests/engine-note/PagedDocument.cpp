@@ -29,7 +29,7 @@ params::SegmentTable SegmentsOf(const std::vector<Row>& rows) {
   params::SegmentTable table;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int position = static_cast<int>(i);
-    table.emplace(position, testsupport::SegmentOf(position, rows[i].kind, rows[i].text, rows[i].text));
+    testsupport::AddSegment(table, position, rows[i].kind, rows[i].text, rows[i].text);
   }
   return table;
 }
@@ -78,7 +78,7 @@ PagedDocument::PagedDocument(HostKind host, const std::vector<Row>& rows)
           .Get<AutomationObject>(automation::disp::range::ParagraphFormat)
           .Put(automation::disp::paragraphFormat::KeepTogether, Variant::I4(-1));
     bookmarks.Call(automation::disp::bookmarks::Add,
-                   {Variant::Text(segments.at(static_cast<int>(i)).bookmarkName), RangeOf(document, start, end).AsArgument()});
+                   {Variant::Text(std::u16string(segments.at(static_cast<int>(i)).bookmarkName)), RangeOf(document, start, end).AsArgument()});
     start = end;
   }
   Journal().Clear();
@@ -123,7 +123,7 @@ void PagedDocument::StyleBody(float lineSpacing) {
   const auto bookmarks = document.Get<AutomationObject>(automation::disp::document::Bookmarks);
   for (const auto& [position, record] : segments)
     if (record.kind == u"WritContent")
-      bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item, {Variant::Text(record.bookmarkName)})
+      bookmarks.Call<AutomationObject>(automation::disp::bookmarks::Item, {Variant::Text(std::u16string(record.bookmarkName))})
           .Get<AutomationObject>(automation::disp::bookmark::Range)
           .Put(automation::disp::range::Style, Variant::Text(name));
   Journal().Clear();

@@ -202,7 +202,7 @@ TEST(TightenLastPage, RejectsAPairOrASegmentNameItCannotSplit) {
     params::SegmentRecord extra;
     extra.kind = u"Extra";
     extra.bookmarkName = u"quorin99_Extra";
-    doc.segments.emplace(99, extra);
+    doc.segments.Add(99, extra);
     auto settings = JudgeAfterFirstLine();
     settings.topMarginPair = u"50_52";  // one repetition, so the line-spacing stage is reached
     settings.lineSpacingPair = u"12_13";

@@ -33,7 +33,7 @@ params::SegmentTable Segments(const std::vector<Row>& rows) {
     const auto& row = rows[i];
     const std::u16string text = row.text.value_or(DefaultText(row, i));
     const int position = static_cast<int>(i);
-    table.emplace(position, testsupport::SegmentOf(position, row.kind, text, row.target.value_or(text), row.variant, row.mark));
+    testsupport::AddSegment(table, position, row.kind, text, row.target.value_or(text), row.variant, row.mark);
   }
   return table;
 }

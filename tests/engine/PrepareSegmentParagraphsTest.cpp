@@ -30,8 +30,8 @@ TEST_P(Preparation, RemovesRewritesAndBookmarksByMark) {
   PrepareSegmentParagraphs(GetParam(), fixture.document, seg);
 
   EXPECT_EQ(fixture.Texts(), (Texts{u"某某法院", u"（2026）京01民初1号", u"原告", u"被告", u"新文", u"审判长"}));
-  EXPECT_EQ(fixture.BookmarkNames(), (Texts{seg.at(0).bookmarkName, seg.at(2).bookmarkName, seg.at(3).bookmarkName,
-                                            seg.at(6).bookmarkName, seg.at(7).bookmarkName}));
+  const auto name = [&](int position) { return std::u16string(seg.at(position).bookmarkName); };
+  EXPECT_EQ(fixture.BookmarkNames(), (Texts{name(0), name(2), name(3), name(6), name(7)}));
   // Each bookmark spans its whole paragraph, mark included.
   EXPECT_EQ(fixture.BookmarkText(seg.at(0).bookmarkName), u"某某法院\r");
   EXPECT_EQ(fixture.BookmarkText(seg.at(2).bookmarkName), u"（2026）京01民初1号\r");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
 #include "SmallPage.h"
@@ -14,9 +15,11 @@ using pagination_test::Story;
 
 // One header or footer paragraph of `lines` lines of 10-point text.
 docmodel::LayoutStory Band(int lines) {
-  Story band;
-  band.AddLines(lines);
-  return band.input.paragraphs;
+  static std::deque<std::u16string> texts;  // what the bands view, kept for the whole run
+  docmodel::LayoutParagraph paragraph;
+  paragraph.text = texts.emplace_back(static_cast<std::size_t>(lines) * 10, u'字');
+  paragraph.runs = {{static_cast<int>(paragraph.text.size()) + 1, 10}};
+  return {paragraph};
 }
 
 struct RoomCase {

@@ -3,6 +3,7 @@
 // ten CJK characters of 10 points fill a line and ten single-spaced 10-point lines (13 points
 // each) fill a page.
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ inline docmodel::PageSetupValues SmallPage() {
 
 // Paragraphs appended one after another in the main story.
 struct Story {
+  std::deque<std::u16string> texts;  // what the paragraphs view
   docmodel::LayoutInput input = [] {
     docmodel::LayoutInput small;
     small.page = SmallPage();
@@ -33,7 +35,7 @@ struct Story {
     docmodel::LayoutParagraph paragraph;
     paragraph.start = NextStart();
     paragraph.runs = {{static_cast<int>(text.size()) + 1, size}};
-    paragraph.text = std::move(text);
+    paragraph.text = texts.emplace_back(std::move(text));
     input.paragraphs.push_back(std::move(paragraph));
     return input.paragraphs.back();
   }

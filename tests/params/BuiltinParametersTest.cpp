@@ -77,7 +77,7 @@ TEST(SampleSegmentListTest, HasTheShapeOfAJudgmentOpening) {
     EXPECT_EQ(s.variant, k <= 41 ? u"1" : u"0");
     EXPECT_EQ(s.mark, u"");
     EXPECT_FALSE(s.targetText.empty());
-    EXPECT_EQ(s.currentText, k == 42 ? s.targetText + u" " : s.targetText) << "record " << k;
+    EXPECT_EQ(s.currentText, k == 42 ? std::u16string(s.targetText) + u" " : std::u16string(s.targetText)) << "record " << k;
   }
 }
 

@@ -1,21 +1,19 @@
 #include "tests/support/Segments.h"
 
+#include <string>
+
 #include "params/ParseSegmentList.h"
 #include "params/TextConventions.h"
 
 namespace testsupport {
 
-params::SegmentRecord SegmentOf(int position, std::u16string kind, std::u16string text, std::u16string target,
-                                std::u16string variant, std::u16string mark) {
-  params::SegmentRecord record;
-  record.index = params::DecimalText(position);
-  record.currentText = std::move(text);
-  record.targetText = std::move(target);
-  record.kind = std::move(kind);
-  record.variant = std::move(variant);
-  record.mark = std::move(mark);
-  record.bookmarkName = params::BookmarkNameOf(record);
-  return record;
+void AddSegment(params::SegmentTable& table, int position, std::u16string_view kind, std::u16string_view text,
+                std::u16string_view target, std::u16string_view variant, std::u16string_view mark) {
+  const std::u16string index = params::DecimalText(position);
+  params::SegmentRecord record{index, text, kind, target, variant, mark, {}};
+  const std::u16string name = params::BookmarkNameOf(record);
+  record.bookmarkName = name;
+  table.Add(position, record);
 }
 
 }  // namespace testsupport

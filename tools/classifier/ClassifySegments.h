@@ -31,19 +31,23 @@
 // A run is a sequence of paragraphs of one kind; blank paragraphs do not interrupt it.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tools {
 
+// Texts are views: of the paragraphs classified (a long document's segments would otherwise hold
+// its text twice more), of a parsed list, or of static keywords.
 struct Segment {
-  std::u16string currentText;  // the paragraph as it stands
-  std::u16string kind;         // SegmentKind keyword
-  std::u16string targetText;   // empty: the paragraph is removed
-  std::u16string variant;      // "0", "1" or "2"
-  std::u16string mark;         // "" or "s" (blank paragraphs)
+  std::u16string_view currentText;  // the paragraph as it stands
+  std::u16string_view kind;         // SegmentKind keyword
+  std::u16string_view targetText;   // empty: the paragraph is removed
+  std::u16string_view variant;      // "0", "1" or "2"
+  std::u16string_view mark;         // "" or "s" (blank paragraphs)
 };
 
-// One segment per paragraph, in order.
+// One segment per paragraph, in order; the segments view `paragraphs`, which must outlive them.
 std::vector<Segment> ClassifySegments(const std::vector<std::u16string>& paragraphs);
+std::vector<Segment> ClassifySegments(std::vector<std::u16string>&&) = delete;  // would view a temporary
 
 }  // namespace tools

@@ -62,8 +62,8 @@ std::u16string BuildSegmentList(const std::vector<Segment>& segments) {
     CheckCarriable(k, s.currentText);
     if (k > 0) list += params::RecordSeparator;
     const std::u16string index = Number(k);
-    for (const std::u16string* field : {&index, &s.currentText, &s.kind, &s.targetText, &s.variant}) {
-      list += *field;
+    for (const std::u16string_view field : {std::u16string_view(index), s.currentText, s.kind, s.targetText, s.variant}) {
+      list += field;
       list += params::FieldSeparator;
     }
     list += s.mark;

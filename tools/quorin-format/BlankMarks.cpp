@@ -1,5 +1,6 @@
 #include "tools/quorin-format/BlankMarks.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ResolvePlacementTarget.h"
@@ -27,39 +28,40 @@ std::vector<Reference> ReferencesOf(const params::PlacementSettings& rules) {
   return references;
 }
 
-// What resolving a rule reads of the segments: kind, variant and mark.
-params::SegmentTable Skeleton(const std::vector<Segment>& segments) {
+bool IsBlank(const Segment& segment) { return segment.mark == kBlankMark && segment.targetText.empty(); }
+
+// What resolving a rule reads of the segments: kind, variant and mark (none on blank paragraphs
+// when `blanksUnmarked`). The records view `segments`.
+params::SegmentTable Skeleton(const std::vector<Segment>& segments, bool blanksUnmarked) {
   params::SegmentTable table;
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    auto& record = table[static_cast<int>(i)];
-    record.kind = segments[i].kind;
-    record.variant = segments[i].variant;
-    record.mark = segments[i].mark;
+    const Segment& segment = segments[i];
+    const bool unmarked = blanksUnmarked && IsBlank(segment);
+    table.Append(static_cast<int>(i), {.kind = segment.kind, .variant = segment.variant,
+                                       .mark = unmarked ? std::u16string_view() : segment.mark});
   }
   return table;
 }
 
-// The record each reference lands on (null: none).
-std::vector<const params::SegmentRecord*> Targets(const params::SegmentTable& table,
-                                                  const std::vector<Reference>& references) {
-  std::vector<const params::SegmentRecord*> targets;
-  for (const auto& [kind, position] : references) targets.push_back(engine::PlacementTargetRecord(table, kind, position));
+// The position of the record each reference lands on (-1: none).
+std::vector<int> Targets(const params::SegmentTable& table, const std::vector<Reference>& references) {
+  std::vector<int> targets;
+  for (const auto& [kind, position] : references) {
+    const params::SegmentRecord* record = engine::PlacementTargetRecord(table, kind, position);
+    const auto entry = std::find_if(table.begin(), table.end(), [&](const auto& e) { return &e.second == record; });
+    targets.push_back(entry == table.end() ? -1 : entry->first);
+  }
   return targets;
 }
-
-bool IsBlank(const Segment& segment) { return segment.mark == kBlankMark && segment.targetText.empty(); }
 
 }  // namespace
 
 void DropNeedlessBlankMarks(std::vector<Segment>& segments, const params::PlacementSettings& rules) {
   const std::vector<Reference> references = ReferencesOf(rules);
-  params::SegmentTable table = Skeleton(segments);
-  const auto wanted = Targets(table, references);
-  for (std::size_t i = 0; i < segments.size(); ++i)
-    if (IsBlank(segments[i])) table[static_cast<int>(i)].mark.clear();
-  if (Targets(table, references) != wanted) return;
+  const auto wanted = Targets(Skeleton(segments, false), references);
+  if (Targets(Skeleton(segments, true), references) != wanted) return;
   for (auto& segment : segments)
-    if (IsBlank(segment)) segment.mark.clear();
+    if (IsBlank(segment)) segment.mark = {};
 }
 
 }  // namespace tools

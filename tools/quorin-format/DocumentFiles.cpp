@@ -32,8 +32,10 @@ docmodel::docx::WordFile ReadText(const std::string& path) {
   std::string text = ReadUtf8File(path);
   // Editors on Windows often start UTF-8 text with a byte order mark; it is not part of the text.
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-  if (CountLines(text) > docmodel::kMostParagraphs) RefuseSize(path, docmodel::kMostParagraphs, "paragraphs");
+  const std::size_t lines = CountLines(text);
+  if (lines > docmodel::kMostParagraphs) RefuseSize(path, docmodel::kMostParagraphs, "paragraphs");
   docmodel::docx::WordFile file;
+  file.content.paragraphs.reserve(lines + 1);
   std::size_t characters = 0;
   for (auto& paragraph : docmodel::ParagraphsFromText(text)) {
     if ((characters += paragraph.size()) > docmodel::kMostCharacters) RefuseSize(path, docmodel::kMostCharacters, "characters");
@@ -132,7 +134,11 @@ void CheckOutputFormat(const std::string& path) {
 OutputFile StageDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,
                          const automation::AutomationObject& document, const docmodel::docx::WordFile* source) {
   const DocumentFormat format = FormatOfPath(path);
-  if (format == DocumentFormat::Text) return StageFile(path, wordProcessor.Dump(document));
+  if (format == DocumentFormat::Text) {
+    OutputFile file(path);
+    wordProcessor.Dump(document, [&file](std::string_view piece) { file.Write(piece); });
+    return file;
+  }
   if (format == DocumentFormat::Office || format == DocumentFormat::Pdf) return StageConverted(path, wordProcessor, document, source);
   OutputFile file(path);
   WriteWord(file.TemporaryPath(), path, wordProcessor, document, source);

@@ -60,8 +60,8 @@ bool LineSpacingLowered(const docmodel::DocumentView& view) {
 }
 
 // Empty paragraphs the style list puts before a segment of `kind` and `variant`; 0 when none.
-int BlanksBefore(const params::StyleTable& styles, const std::u16string& kind, const std::u16string& variant) {
-  const params::StyleRecord* record = styles.Find(kind);
+int BlanksBefore(const params::StyleTable& styles, std::u16string_view kind, std::u16string_view variant) {
+  const params::StyleRecord* record = styles.Find(std::u16string(kind));
   const int slot = variant == u"1" ? 0 : variant == u"0" ? 3 : variant == u"2" ? 6 : -1;
   if (!record || slot < 0) return 0;
   try {

@@ -22,20 +22,21 @@ std::vector<Segment> SegmentsOf(const params::SegmentTable& table) {
 }
 
 SegmentPlan CheckedPlan(const std::vector<std::u16string>& paragraphs, const std::u16string& seginfo) {
-  params::SegmentTable table;
+  SegmentPlan plan{seginfo, {}, {}, {}};
   try {
-    params::ParseSegmentList(seginfo, table);
+    params::ParseSegmentList(seginfo, plan.table);
   } catch (const params::InvalidArgument& error) {
     throw BadInput(error.what());
   }
-  if (table.size() != paragraphs.size())
-    throw BadInput("seginfo: the segment list has " + std::to_string(table.size()) + " records for " +
+  if (plan.table.size() != paragraphs.size())
+    throw BadInput("seginfo: the segment list has " + std::to_string(plan.table.size()) + " records for " +
                    std::to_string(paragraphs.size()) + " paragraphs; it needs one record per paragraph");
-  return {seginfo, SegmentsOf(table)};
+  plan.segments = SegmentsOf(plan.table);
+  return plan;
 }
 
 SegmentPlan BuiltPlan(const std::vector<std::u16string>& paragraphs, const std::u16string& otherinfo) {
-  SegmentPlan plan{{}, ClassifySegments(paragraphs)};
+  SegmentPlan plan{{}, ClassifySegments(paragraphs), {}, {}};
   params::PlacementSettings rules;
   try {
     params::ParsePlacementRules(otherinfo, rules);
@@ -58,6 +59,14 @@ SegmentPlan PlanSegments(const std::vector<std::u16string>& paragraphs, const st
   if (std::all_of(paragraphs.begin(), paragraphs.end(), [](const auto& text) { return TrimBlanks(text).empty(); }))
     throw BadInput("the document holds no text");
   return given ? CheckedPlan(paragraphs, *given) : BuiltPlan(paragraphs, otherinfo);
+}
+
+SegmentPlan PlanSegments(std::vector<std::u16string>&& paragraphs, const std::optional<std::u16string>& given,
+                         const std::u16string& otherinfo) {
+  std::vector<std::u16string> held = std::move(paragraphs);
+  SegmentPlan plan = PlanSegments(held, given, otherinfo);
+  plan.paragraphs = std::move(held);  // the texts stay where the segments view them
+  return plan;
 }
 
 }  // namespace tools

@@ -34,8 +34,8 @@ std::vector<std::string> UndefinedKindWarnings(const std::vector<Segment>& segme
   }
   std::vector<std::string> warnings;
   for (std::size_t k = 0; k < segments.size(); ++k)
-    if (IsStyled(segments[k]) && !styles.Contains(segments[k].kind))
-      warnings.push_back(Warning(k, segments[k].kind, styles));
+    if (IsStyled(segments[k]) && !styles.Contains(std::u16string(segments[k].kind)))
+      warnings.push_back(Warning(k, std::u16string(segments[k].kind), styles));
   return warnings;
 }
 

@@ -23,10 +23,23 @@
 #include "tools/service/ServeCommand.h"
 #include "unicode/Utf.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace tools {
 namespace {
 
 void Note(const std::string& text) { std::cerr << "quorin-format: " << text << '\n'; }
+
+// Gives the pages of freed memory back to the system between the stages of a run: each stage
+// frees many small blocks that glibc would otherwise keep resident, so that a long document's
+// peak would be the sum of the stages rather than the largest.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 void ShowSegments(const SegmentPlan& plan) {
   std::cout << unicode::ToUtf8(FormatSegmentTable(plan.segments)) << "\nseginfo:\n"
@@ -40,9 +53,10 @@ void NoteUnkept(const std::string& path, const docmodel::docx::Notes& notes) {
 
 void Deliver(const Options& options, const FormattedDocument& formatted, const RunParameters& parameters,
              const docmodel::docx::WordFile& source) {
+  ReturnFreedMemory();
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
-  if (options.dump) std::cout << formatted.wordProcessor->Dump(formatted.document);
+  if (options.dump) formatted.wordProcessor->Dump(formatted.document, [](std::string_view piece) { std::cout << piece; });
   // Everything is written to temporary files first: a failure (a full disk) leaves no file in place.
   std::optional<OutputFile> output;
   if (options.output) output.emplace(StageDocument(*options.output, *formatted.wordProcessor, formatted.document, &source));
@@ -66,11 +80,18 @@ void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool s
 
 // The run's segment list, checked and shown when asked for; the paragraph texts and the table
 // are let go.
-std::u16string SegmentList(const Options& options, const docmodel::DocumentContent& content,
-                           const RunParameters& parameters) {
+std::u16string SegmentList(const Options& options, docmodel::DocumentContent& content, const RunParameters& parameters) {
+  // The texts are lent to the plan and given back, not copied: a long document's text is large.
   std::vector<std::u16string> paragraphs;
   paragraphs.reserve(content.paragraphs.size());
-  for (const auto& paragraph : content.paragraphs) paragraphs.push_back(paragraph.text);
+  for (auto& paragraph : content.paragraphs) paragraphs.push_back(std::move(paragraph.text));
+  struct GiveBack {
+    std::vector<std::u16string>& texts;
+    docmodel::DocumentContent& content;
+    ~GiveBack() {
+      for (std::size_t i = 0; i < texts.size(); ++i) content.paragraphs[i].text = std::move(texts[i]);
+    }
+  } giveBack{paragraphs, content};
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
   SegmentPlan plan = PlanSegments(paragraphs, given, parameters.otherinfo);
@@ -96,6 +117,7 @@ int Run(const Options& options) {
   docmodel::docx::WordFile source = ReadDocument(options.input);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::u16string seginfo = SegmentList(options, source.content, parameters);
+  ReturnFreedMemory();
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
   // The content goes into the run (docmodel holds the document then); saving takes only the

@@ -21,7 +21,8 @@ std::vector<std::u16string> Paragraphs(const std::string& file) {
 }
 
 std::string Outline(const std::string& file) {
-  const auto segments = ClassifySegments(Paragraphs(file));
+  const auto paragraphs = Paragraphs(file);
+  const auto segments = ClassifySegments(paragraphs);
   std::string outline;
   std::u16string kind;
   int count = 0;

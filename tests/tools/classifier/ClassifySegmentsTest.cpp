@@ -238,7 +238,8 @@ TEST(ClassifySegments, RoleWordOpeningTheBody) {
       {u"原告：", "WritContent/1"},
   };
   for (const auto& c : cases) {
-    const auto segments = ClassifySegments({u"民事判决书", u"原告：张某，男。", std::u16string(c.line)});
+    const std::vector<std::u16string> paragraphs = {u"民事判决书", u"原告：张某，男。", std::u16string(c.line)};
+    const auto segments = ClassifySegments(paragraphs);
     EXPECT_EQ(Label(segments[2]), c.expected) << unicode::ToUtf8(c.line);
   }
 }

@@ -21,10 +21,10 @@ TEST(SegmentListText, BuildsTheStringTheControlParses) {
   params::SegmentTable table;
   params::ParseSegmentList(list, table);
   ASSERT_EQ(table.size(), 3u);
-  EXPECT_EQ(table[0].currentText, u"民事判决书 ");
-  EXPECT_EQ(table[1].mark, u"s");
-  EXPECT_EQ(table[2].targetText, u"原告：张某|住;北京。");
-  EXPECT_EQ(table[2].bookmarkName, u"quorin1002_ManInfo_1_");
+  EXPECT_EQ(table.at(0).currentText, u"民事判决书 ");
+  EXPECT_EQ(table.at(1).mark, u"s");
+  EXPECT_EQ(table.at(2).targetText, u"原告：张某|住;北京。");
+  EXPECT_EQ(table.at(2).bookmarkName, u"quorin1002_ManInfo_1_");
 }
 
 TEST(SegmentListText, RefusesTextsHoldingSeparators) {
@@ -38,9 +38,10 @@ TEST(SegmentListText, RefusesTextsHoldingSeparators) {
 }
 
 TEST(SegmentListText, TableShortensLongTextsAndShowsRemovals) {
+  const std::u16string longText(30, u'字');
   const std::vector<Segment> segments = {
       {u"", u"Other", u"", u"0", u"s"},
-      {u"", u"WritContent", std::u16string(30, u'字'), u"1", u""},
+      {u"", u"WritContent", longText, u"1", u""},
   };
   const std::u16string table = FormatSegmentTable(segments);
   EXPECT_NE(table.find(u"(blank: removed)"), std::u16string::npos);

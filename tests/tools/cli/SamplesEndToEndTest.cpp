@@ -14,7 +14,7 @@
 namespace tools::testing {
 namespace {
 
-bool IsClosing(const std::u16string& kind) {
+bool IsClosing(std::u16string_view kind) {
   return kind == u"Judge" || kind == u"Date" || kind == u"Other" || kind == u"Clerk";
 }
 
@@ -46,7 +46,8 @@ void ExpectFormatted(const char* sample, docmodel::HostProfile host) {
     const auto paragraph = view.Paragraph(n);
     EXPECT_EQ(paragraph.text, segment.targetText);
     EXPECT_FALSE(paragraph.text.starts_with(u"\u3000")) << "the style indents it";
-    EXPECT_EQ(paragraph.style, u"quorin" + segment.kind + segment.variant) << unicode::ToUtf8(paragraph.text);
+    EXPECT_EQ(paragraph.style, u"quorin" + std::u16string(segment.kind) + std::u16string(segment.variant))
+        << unicode::ToUtf8(paragraph.text);
     if (segment.kind == u"WritContent") lastBody = n;
     if (!IsClosing(segment.kind)) continue;
     if (closingPage == 0) closingPage = LastPageOf(pages, lastBody);
