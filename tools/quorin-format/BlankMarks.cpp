@@ -1,5 +1,6 @@
 #include "tools/quorin-format/BlankMarks.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ResolvePlacementTarget.h"
@@ -49,9 +50,12 @@ std::vector<const params::SegmentRecord*> Targets(const params::SegmentTable& ta
 
 bool IsBlank(const Segment& segment) { return segment.mark == kBlankMark && segment.targetText.empty(); }
 
+bool KeptAsItStands(const Segment& segment) { return segment.mark == u"t" || segment.mark == u"p"; }
+
 }  // namespace
 
 void DropNeedlessBlankMarks(std::vector<Segment>& segments, const params::PlacementSettings& rules) {
+  if (std::any_of(segments.begin(), segments.end(), KeptAsItStands)) return;
   const std::vector<Reference> references = ReferencesOf(rules);
   params::SegmentTable table = Skeleton(segments);
   const auto wanted = Targets(table, references);

@@ -15,6 +15,7 @@
 #include "tools/quorin-format/Options.h"
 #include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ParameterFiles.h"
+#include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ParamsCommand.h"
 #include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/SegmentPlan.h"
@@ -68,12 +69,9 @@ void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool s
 // are let go.
 std::u16string SegmentList(const Options& options, const docmodel::DocumentContent& content,
                            const RunParameters& parameters) {
-  std::vector<std::u16string> paragraphs;
-  paragraphs.reserve(content.paragraphs.size());
-  for (const auto& paragraph : content.paragraphs) paragraphs.push_back(paragraph.text);
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
-  SegmentPlan plan = PlanSegments(paragraphs, given, parameters.otherinfo);
+  SegmentPlan plan = PlanSegments(ParagraphTexts(content), given, parameters.otherinfo);
   CheckKinds(plan, parameters, options.strict);
   if (options.showSegments) ShowSegments(plan);
   return std::move(plan.seginfo);
