@@ -8,7 +8,7 @@
 namespace params {
 namespace {
 
-constexpr std::size_t kFieldCount = 6;
+constexpr std::size_t kSegmentFieldCount = 6;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void ParseSegmentList(std::u16string_view seginfo, SegmentTable& table) {
       if (fields.size() > 2) text += " (kind " + unicode::Quoted(fields[2]) + ")";
       return text + ": field list";
     };
-    RequiredValue(fields, kFieldCount - 1, kFieldCount, where, "field");
+    RequiredValue(fields, kSegmentFieldCount - 1, kSegmentFieldCount, where, "field");
     SegmentRecord record{std::move(fields[0]), std::move(fields[1]), std::move(fields[2]),
                          std::move(fields[3]), std::move(fields[4]), std::move(fields[5]), {}};
     record.bookmarkName = BookmarkNameOf(record);

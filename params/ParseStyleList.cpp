@@ -7,7 +7,7 @@
 namespace params {
 namespace {
 
-constexpr std::size_t kFieldCount = 4;
+constexpr std::size_t kStyleFieldCount = 4;
 constexpr std::size_t kFontValues = 23;
 constexpr std::size_t kParagraphValues = 26;  // position 26, the fit width, is optional
 constexpr std::size_t kSpacingValues = 9;
@@ -24,7 +24,7 @@ constexpr std::size_t ParagraphPosition(std::size_t slot) {
 StyleRecord ReadStyleValues(const std::vector<std::u16string>& fields, const std::string& record) {
   const auto list = [&](std::size_t field) {
     const auto where = [&] { return record + ": field list"; };
-    return SplitText(RequiredValue(fields, field, kFieldCount, where, "field"), ValueSeparator);
+    return SplitText(RequiredValue(fields, field, kStyleFieldCount, where, "field"), ValueSeparator);
   };
   const auto named = [&record](std::string_view name) {
     return [&record, name] { return record + ": " + std::string(name); };

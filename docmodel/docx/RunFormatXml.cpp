@@ -27,21 +27,21 @@ constexpr std::array<std::pair<int, std::string_view>, 18> kUnderlines = {{
 constexpr std::array<std::string_view, 7> kEffects = {"none", "lights", "blinkBackground", "sparkle", "antsBlack", "antsRed", "shimmer"};
 
 // The flags: element name and field, in the schema's order.
-struct Flag {
+struct FontFlag {
   const char* element;
   int F::*field;
 };
-constexpr std::array<Flag, 7> kFlagsBeforeColor = {{
+constexpr std::array<FontFlag, 7> kFlagsBeforeColor = {{
     {"w:caps", &F::allCaps}, {"w:smallCaps", &F::smallCaps}, {"w:strike", &F::strikeThrough},
     {"w:dstrike", &F::doubleStrikeThrough}, {"w:outline", &F::outline}, {"w:shadow", &F::shadow},
     {"w:emboss", &F::emboss},
 }};
 
 // Elements that change nothing docmodel shows (complex-script twins, proofing, language).
-constexpr std::array<std::string_view, 12> kQuiet = {"w:rStyle", "w:fitText", "w:bCs",  "w:iCs",      "w:szCs",    "w:lang",
+constexpr std::array<std::string_view, 12> kQuietRunElements = {"w:rStyle", "w:fitText", "w:bCs",  "w:iCs",      "w:szCs",    "w:lang",
                                                      "w:noProof", "w:webHidden", "w:specVanish", "w:cs", "w:rPrChange", "w:oMath"};
 
-template <class Member> std::uint32_t BitOf(Member member) {
+template <class Member> std::uint32_t FontBitOf(Member member) {
   const auto fields = FontFields();
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (const auto* m = std::get_if<Member>(&fields[i].member); m && *m == member) return 1u << i;
@@ -50,12 +50,12 @@ template <class Member> std::uint32_t BitOf(Member member) {
 
 template <class Member, class Value> void Set(FontOverride& font, Member member, Value value) {
   font.values.*member = value;
-  font.mask |= BitOf(member);
+  font.mask |= FontBitOf(member);
 }
 
-template <class Member> bool Has(const FontOverride& font, Member member) { return (font.mask & BitOf(member)) != 0; }
+template <class Member> bool Has(const FontOverride& font, Member member) { return (font.mask & FontBitOf(member)) != 0; }
 
-int Truth(bool on) { return on ? -1 : 0; }
+int TruthOf(bool on) { return on ? -1 : 0; }
 
 void ReadFonts(XmlNode rFonts, FontOverride& font, Notes& notes) {
   if (!rFonts) return;
@@ -87,17 +87,17 @@ void ReadEffects(XmlNode rPr, FontOverride& font, Notes& notes) {
   }
   if (auto position = TextAttribute(rPr.child("w:vertAlign"), "w:val")) {
     if (*position == "superscript") notes.insert("superscript");
-    Set(font, &F::subscript, Truth(*position == "subscript"));
+    Set(font, &F::subscript, TruthOf(*position == "subscript"));
   }
 }
 
-bool Known(std::string_view name) {
+bool KnownRunElement(std::string_view name) {
   static constexpr std::array<std::string_view, 20> modelled = {
       "w:rFonts", "w:b",     "w:i",    "w:caps",  "w:smallCaps", "w:strike", "w:dstrike", "w:outline", "w:shadow", "w:emboss",
       "w:imprint", "w:vanish", "w:color", "w:spacing", "w:w",       "w:kern",   "w:sz",      "w:u",       "w:effect", "w:vertAlign"};
   for (auto m : modelled)
     if (m == name) return true;
-  for (auto q : kQuiet)
+  for (auto q : kQuietRunElements)
     if (q == name) return true;
   return false;
 }
@@ -109,12 +109,12 @@ std::string Points(float points, double unitsPerPoint) { return Decimal(std::lro
 void ReadRunProperties(XmlNode rPr, FontOverride& font, Notes& notes) {
   if (!rPr) return;
   ReadFonts(rPr.child("w:rFonts"), font, notes);
-  if (auto on = OnOff(rPr, "w:b")) Set(font, &F::bold, Truth(*on));
-  if (auto on = OnOff(rPr, "w:i")) Set(font, &F::italic, Truth(*on));
+  if (auto on = OnOff(rPr, "w:b")) Set(font, &F::bold, TruthOf(*on));
+  if (auto on = OnOff(rPr, "w:i")) Set(font, &F::italic, TruthOf(*on));
   for (const auto& flag : kFlagsBeforeColor)
-    if (auto on = OnOff(rPr, flag.element)) Set(font, flag.field, Truth(*on));
-  if (auto on = OnOff(rPr, "w:imprint")) Set(font, &F::engrave, Truth(*on));
-  if (auto on = OnOff(rPr, "w:vanish")) Set(font, &F::hidden, Truth(*on));
+    if (auto on = OnOff(rPr, flag.element)) Set(font, flag.field, TruthOf(*on));
+  if (auto on = OnOff(rPr, "w:imprint")) Set(font, &F::engrave, TruthOf(*on));
+  if (auto on = OnOff(rPr, "w:vanish")) Set(font, &F::hidden, TruthOf(*on));
   if (auto color = TextAttribute(rPr.child("w:color"), "w:val")) Set(font, &F::color, ColorOfText(*color));
   if (auto spacing = IntAttribute(rPr.child("w:spacing"), "w:val")) Set(font, &F::spacing, PointsOfTwips(*spacing));
   if (auto scaling = IntAttribute(rPr.child("w:w"), "w:val")) Set(font, &F::scaling, *scaling);
@@ -123,7 +123,7 @@ void ReadRunProperties(XmlNode rPr, FontOverride& font, Notes& notes) {
   ReadUnderline(rPr.child("w:u"), font, notes);
   ReadEffects(rPr, font, notes);
   for (XmlNode child : rPr.children())
-    if (!Known(child.name()) && !SaysNothing(child)) notes.insert(std::string("character formatting <") + child.name() + ">");
+    if (!KnownRunElement(child.name()) && !SaysNothing(child)) notes.insert(std::string("character formatting <") + child.name() + ">");
 }
 
 void WriteRunProperties(XmlNode rPr, const FontOverride& font, std::optional<FitText> fit) {

@@ -20,7 +20,7 @@ using docmodel::docx::Parts;
 using tools::testing::ScratchFolder;
 
 constexpr char kInline[] = "<w:drawing><wp:inline distT=\"0\"><wp:extent cx=\"914400\" cy=\"914400\"/><a:graphic/></wp:inline></w:drawing>";
-constexpr char kSeal[] =
+constexpr char kAnchoredSeal[] =
     "<w:drawing><wp:anchor behindDoc=\"0\" allowOverlap=\"1\"><wp:positionH relativeFrom=\"column\"><wp:posOffset>2000000</wp:posOffset>"
     "</wp:positionH><wp:extent cx=\"1440000\" cy=\"1440000\"/><wp:wrapNone/><a:graphic/></wp:anchor></w:drawing>";
 
@@ -69,7 +69,7 @@ TEST(KeptMarkup, StandsInTheStoryAndGoesBackUnchanged) {
                             "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>" + Text("2024") + "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
   const Case cases[] = {
       {"inline picture: one character", "<w:p>" + Text("甲") + "<w:r>" + kInline + "</w:r>" + Text("乙") + "</w:p>", u"甲\u0001乙\r", "w:drawing"},
-      {"floating seal: no character", "<w:p>" + Text("二〇二四年") + "<w:r>" + kSeal + "</w:r></w:p>", u"二〇二四年\r", "w:drawing"},
+      {"floating seal: no character", "<w:p>" + Text("二〇二四年") + "<w:r>" + kAnchoredSeal + "</w:r></w:p>", u"二〇二四年\r", "w:drawing"},
       {"hyperlink: its text is the story's", "<w:p>" + Text("见") + "<w:hyperlink r:id=\"rId9\" w:history=\"1\">" + Text("网址") + "</w:hyperlink></w:p>",
        u"见网址\r", "w:hyperlink"},
       {"field: the result is text, the code kept", "<w:p>" + Text("日期") + field + "</w:p>", u"日期2024\r", "w:instrText"},
@@ -104,7 +104,7 @@ TEST(KeptMarkup, StandsInTheStoryAndGoesBackUnchanged) {
 }
 
 TEST(KeptMarkup, MovesWithTheEditsAroundIt) {
-  const Parts parts = docxtest::Package("<w:p>" + Text("甲") + "<w:r>" + kInline + "</w:r>" + Text("乙") + "<w:r>" + kSeal + "</w:r></w:p>");
+  const Parts parts = docxtest::Package("<w:p>" + Text("甲") + "<w:r>" + kInline + "</w:r>" + Text("乙") + "<w:r>" + kAnchoredSeal + "</w:r></w:p>");
   // Text typed before both: the picture and the seal follow their neighbours.
   const std::string typed = Saved(parts, [](docmodel::DocumentStore& store) { store.Replace({}, 0, 0, u"本院\r"); });
   EXPECT_EQ(Elements(typed, "w:p[2]/w:r[w:drawing/wp:inline]").size(), 1u) << typed;

@@ -15,7 +15,7 @@ namespace {
 using docmodel::docx::DocxError;
 using tools::testing::ScratchFolder;
 
-const std::string kPlain = "<w:p><w:r><w:t>本院认为</w:t></w:r></w:p>";
+const std::string kPlainBody = "<w:p><w:r><w:t>本院认为</w:t></w:r></w:p>";
 const std::string kFooterPart = "word/footer1.xml";
 std::string Footer(const std::string& paragraphs) {
   return "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" + paragraphs + "</w:ftr>";
@@ -46,17 +46,17 @@ TEST(WordFileRefusal, ContentDocmodelCannotKeepIsNamed) {
     const char* message;
   };
   const Case cases[] = {
-      {"table in a footer", kPlain + kWithFooter, "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>", "cannot keep a table in the primary footer"},
-      {"picture in a footer", kPlain + kWithFooter, "<w:p><w:r><w:drawing/></w:r></w:p>", "cannot keep a picture in the primary footer"},
-      {"list numbering in a footer", kPlain + kWithFooter, "<w:p><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:p>",
+      {"table in a footer", kPlainBody + kWithFooter, "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>", "cannot keep a table in the primary footer"},
+      {"picture in a footer", kPlainBody + kWithFooter, "<w:p><w:r><w:drawing/></w:r></w:p>", "cannot keep a picture in the primary footer"},
+      {"list numbering in a footer", kPlainBody + kWithFooter, "<w:p><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:p>",
        "cannot keep list numbering in the primary footer"},
-      {"date field in a footer", kPlain + kWithFooter, "<w:p><w:fldSimple w:instr=\" DATE \\@ yyyy\"><w:r><w:t>2024</w:t></w:r></w:fldSimple></w:p>",
+      {"date field in a footer", kPlainBody + kWithFooter, "<w:p><w:fldSimple w:instr=\" DATE \\@ yyyy\"><w:r><w:t>2024</w:t></w:r></w:fldSimple></w:p>",
        "cannot keep the field DATE in the primary footer; docmodel keeps page numbers only"},
-      {"unknown element in a footer", kPlain + kWithFooter, "<w:p><w:r><w:fancy/></w:r></w:p>", "cannot keep the element <w:fancy> in the primary footer"},
-      {"section break in a footer", kPlain + kWithFooter, "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>", "cannot keep a section break in the primary footer"},
-      {"page number beside text", kPlain + kWithFooter, "<w:p><w:r><w:t>第</w:t></w:r>" + kPageField + "</w:p>",
+      {"unknown element in a footer", kPlainBody + kWithFooter, "<w:p><w:r><w:fancy/></w:r></w:p>", "cannot keep the element <w:fancy> in the primary footer"},
+      {"section break in a footer", kPlainBody + kWithFooter, "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>", "cannot keep a section break in the primary footer"},
+      {"page number beside text", kPlainBody + kWithFooter, "<w:p><w:r><w:t>第</w:t></w:r>" + kPageField + "</w:p>",
        "cannot keep the page number beside the text \"第\" in the primary footer"},
-      {"text frame", kPlain + kWithFooter, "<w:p><w:pPr><w:framePr w:xAlign=\"center\"/></w:pPr><w:r><w:t>甲</w:t></w:r></w:p>",
+      {"text frame", kPlainBody + kWithFooter, "<w:p><w:pPr><w:framePr w:xAlign=\"center\"/></w:pPr><w:r><w:t>甲</w:t></w:r></w:p>",
        "cannot keep a text frame in the primary footer"},
   };
   for (const auto& c : cases) {
@@ -89,10 +89,10 @@ TEST(WordFileRefusal, PackagesThatAreNoWordFiles) {
   } catch (const DocxError& e) {
     EXPECT_STREQ(e.what(), (locked + ": the file is encrypted (saved with a password); save it without the password first").c_str());
   }
-  auto noMain = docxtest::Package(kPlain);
+  auto noMain = docxtest::Package(kPlainBody);
   noMain.erase("_rels/.rels");
   EXPECT_NE(ReadError(noMain).find("the package has no main document part"), std::string::npos);
-  auto malformed = docxtest::Package(kPlain);
+  auto malformed = docxtest::Package(kPlainBody);
   malformed["word/document.xml"] = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p>";
   EXPECT_NE(ReadError(malformed).find("word/document.xml: malformed XML"), std::string::npos);
 }
@@ -100,7 +100,7 @@ TEST(WordFileRefusal, PackagesThatAreNoWordFiles) {
 // A strict file names its vocabularies differently; read, it is the transitional file, and saved
 // it becomes one.
 TEST(WordFileRefusal, StrictPackagesAreReadAsTransitional) {
-  auto parts = docxtest::Package(kPlain + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>");
+  auto parts = docxtest::Package(kPlainBody + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>");
   for (auto& [name, bytes] : parts) {
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"schemas.openxmlformats.org/wordprocessingml/2006/main", "purl.oclc.org/ooxml/wordprocessingml/main"},
                                    {"schemas.openxmlformats.org/officeDocument/2006/relationships", "purl.oclc.org/ooxml/officeDocument/relationships"}})
@@ -156,7 +156,7 @@ TEST(WordFileRefusal, ContentControlsGiveUpTheirContent) {
   ScratchFolder folder;
   const auto file = docmodel::docx::ReadWordFile(docxtest::Save(
       folder, "in.docx",
-      docxtest::Package("<w:sdt><w:sdtPr/><w:sdtContent>" + kPlain + "</w:sdtContent></w:sdt>" + kWithFooter, "",
+      docxtest::Package("<w:sdt><w:sdtPr/><w:sdtContent>" + kPlainBody + "</w:sdtContent></w:sdt>" + kWithFooter, "",
                         {{kFooterPart, Footer("<w:sdt><w:sdtPr><w:docPartObj/></w:sdtPr><w:sdtContent><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>" +
                                               kPageField + "</w:p></w:sdtContent></w:sdt>")}})));
   ASSERT_EQ(file.content.paragraphs.size(), 1u);
@@ -166,7 +166,7 @@ TEST(WordFileRefusal, ContentControlsGiveUpTheirContent) {
   EXPECT_EQ(file.notes, docmodel::docx::Notes{"content controls (their content is kept)"});
   // The older page-number element in a run is a page number too.
   const auto older = docmodel::docx::ReadWordFile(docxtest::Save(
-      folder, "older.docx", docxtest::Package(kPlain + kWithFooter, "", {{kFooterPart, Footer("<w:p><w:r><w:pgNum/></w:r></w:p>")}})));
+      folder, "older.docx", docxtest::Package(kPlainBody + kWithFooter, "", {{kFooterPart, Footer("<w:p><w:r><w:pgNum/></w:r></w:p>")}})));
   EXPECT_TRUE(older.content.footers[0].pageNumbers.present);
 }
 
@@ -204,7 +204,7 @@ TEST(WordFileSave, KeepsTheOtherPartsAndReplacesTheOldFooters) {
   docmodel::docx::Parts extra = {{"word/theme/theme1.xml", "<a:theme xmlns:a=\"urn:theme\"/>"},
                                  {"docProps/core.xml", "<cp:coreProperties xmlns:cp=\"urn:core\"/>"},
                                  {kFooterPart, Footer("<w:p><w:r><w:t>旧页脚</w:t></w:r></w:p>")}};
-  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", docxtest::Package(kPlain + kWithFooter, "", extra)));
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", docxtest::Package(kPlainBody + kWithFooter, "", extra)));
   EXPECT_EQ(file.content.footers[0].paragraphs.at(0).text, u"旧页脚");
   docmodel::DocumentContent changed = file.content;
   changed.footers[0].paragraphs[0].text = u"新页脚";

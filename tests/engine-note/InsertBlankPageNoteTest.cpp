@@ -12,12 +12,12 @@ namespace {
 
 using Texts = std::vector<std::u16string>;
 
-const std::u16string kNote = u"（此页无正文）";
+const std::u16string kNoteText = u"（此页无正文）";
 const Row kJudge{u"Judge", u"审判员甲"};
 const Row kDate{u"Date", u"二〇二六年一月五日"};
 
 // Target A: the last body paragraph; target B: the last judge.
-params::BlankPageNote NoteAfterJudge() { return {u"WritContent", u"Last", u"Judge", u"Last", kNote}; }
+params::BlankPageNote NoteAfterJudge() { return {u"WritContent", u"Last", u"Judge", u"Last", kNoteText}; }
 
 TEST(CountTrailingBlankParagraphs, CountsTheMarksBehindTheLastOtherCharacter) {
   const struct {
@@ -44,16 +44,16 @@ TEST_P(InsertBlankPageNoteTest, WritesTheNoteBehindTargetBWhenItsPageStartsAfter
     params::BlankPageNote note;
     Texts closingAfter;  // the paragraphs from the judge's on
   } cases[] = {
-      {"inside the story", {kJudge, kDate}, NoteAfterJudge(), {u"审判员甲", kNote, u"", kDate.text}},
+      {"inside the story", {kJudge, kDate}, NoteAfterJudge(), {u"审判员甲", kNoteText, u"", kDate.text}},
       {"behind trailing blanks' first mark",
        {{u"Judge", u"审判员甲", 0, 2}, kDate},
        NoteAfterJudge(),
-       {u"审判员甲", kNote, u"", u"", u"", kDate.text}},
-      {"one before the content end", {kJudge}, NoteAfterJudge(), {u"审判员甲", kNote}},
+       {u"审判员甲", kNoteText, u"", u"", u"", kDate.text}},
+      {"one before the content end", {kJudge}, NoteAfterJudge(), {u"审判员甲", kNoteText}},
       {"at the content end",
        {kJudge, {u"Other", u""}},
-       {u"WritContent", u"Last", u"Other", u"Last", kNote},
-       {u"审判员甲", u"", kNote}},
+       {u"WritContent", u"Last", u"Other", u"Last", kNoteText},
+       {u"审判员甲", u"", kNoteText}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,7 +65,7 @@ TEST_P(InsertBlankPageNoteTest, WritesTheNoteBehindTargetBWhenItsPageStartsAfter
     const auto texts = doc.Texts();
     ASSERT_GE(texts.size(), 10u + c.closingAfter.size());
     EXPECT_EQ(Texts(texts.begin() + 10, texts.end()), c.closingAfter);
-    const auto note = doc.Paragraph(kNote);
+    const auto note = doc.Paragraph(kNoteText);
     EXPECT_FLOAT_EQ(note.font.size, 16.0f);
     EXPECT_EQ(note.format.alignment, 0);
   }
@@ -79,9 +79,9 @@ TEST_P(InsertBlankPageNoteTest, WritesNothingUnlessTargetBsPageHoldsNothingUpToT
   } cases[] = {
       {"one page", 3, NoteAfterJudge()},
       {"target A ends on target B's page", 12, NoteAfterJudge()},
-      {"note off", 10, {u"", u"Last", u"Judge", u"Last", kNote}},
-      {"target A refers to nothing", 10, {u"WritContent", u"first", u"Judge", u"Last", kNote}},
-      {"target B refers to nothing", 10, {u"WritContent", u"Last", u"Clerk", u"Last", kNote}},
+      {"note off", 10, {u"", u"Last", u"Judge", u"Last", kNoteText}},
+      {"target A refers to nothing", 10, {u"WritContent", u"first", u"Judge", u"Last", kNoteText}},
+      {"target B refers to nothing", 10, {u"WritContent", u"Last", u"Clerk", u"Last", kNoteText}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +102,7 @@ TEST_P(InsertBlankPageNoteTest, WritesNothingUnlessTargetBsPageHoldsNothingUpToT
 // the pages from the last down, reaching the last page in two moves.
 TEST_P(InsertBlankPageNoteTest, ScansThePagesInTheBindingsArgumentForm) {
   PagedDocument doc(GetParam(), BodyThen(25, {kJudge}));  // three pages, the judge on page 3
-  InsertBlankPageNote(GetParam(), doc.document, doc.segments, {u"WritContent", u"First", u"Judge", u"Last", kNote});
+  InsertBlankPageNote(GetParam(), doc.document, doc.segments, {u"WritContent", u"First", u"Judge", u"Last", kNoteText});
 
   const bool primary = GetParam() == HostKind::Primary;
   const std::vector<std::string> argumentTypes =
@@ -117,7 +117,7 @@ TEST_P(InsertBlankPageNoteTest, ScansThePagesInTheBindingsArgumentForm) {
   EXPECT_EQ(moves, (std::vector<std::pair<std::int32_t, std::u16string>>{{3, u"3"}, {2, u"3"}}));
   EXPECT_EQ(doc.Journal().Of(u"Document", u"ComputeStatistics").size(), primary ? 1u : 0u);
   EXPECT_EQ(doc.Journal().Of(u"Pages", u"Count").size(), primary ? 0u : 1u);
-  EXPECT_EQ(doc.Paragraph(kNote).page, 3);
+  EXPECT_EQ(doc.Paragraph(kNoteText).page, 3);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using Texts = std::vector<std::u16string>;
 using Values = std::vector<float>;
 
 const std::u16string kDateText = u"二〇二六年一月五日";
-const Row kJudge{u"Judge", u"审判员甲"};
+const Row kJudgeLine{u"Judge", u"审判员甲"};
 
 Row DateAfter(int blanks, std::u16string text = kDateText) { return {u"Date", std::move(text), blanks}; }
 
@@ -61,17 +61,17 @@ TEST(TightenLastPage, DeletesOneEmptyParagraphBeforeTheDateAtATime) {
   } cases[] = {
       // Seven body lines, the judge on line 8, four empty lines: the date stands on line 13 of a
       // ten-line page. After three deletions it is back on line 10.
-      {"stops when the date is back on the page", {kJudge, DateAfter(4)}, DateStage(u"0"),
+      {"stops when the date is back on the page", {kJudgeLine, DateAfter(4)}, DateStage(u"0"),
        {Marks(1) + kDateText + u"\r"}},
       // Five empty lines, two kept: three deletions and the date still on page 2.
-      {"keeps the configured number", {kJudge, DateAfter(5)}, DateStage(u"2"), {Marks(2) + kDateText + u"\r"}},
-      {"nothing surplus", {kJudge, DateAfter(4)}, DateStage(u"4"), {Marks(4) + kDateText + u"\r"}},
-      {"a kept count at the bottom of the 32-bit range keeps none", {kJudge, DateAfter(4)}, DateStage(u"-2147483648"),
+      {"keeps the configured number", {kJudgeLine, DateAfter(5)}, DateStage(u"2"), {Marks(2) + kDateText + u"\r"}},
+      {"nothing surplus", {kJudgeLine, DateAfter(4)}, DateStage(u"4"), {Marks(4) + kDateText + u"\r"}},
+      {"a kept count at the bottom of the 32-bit range keeps none", {kJudgeLine, DateAfter(4)}, DateStage(u"-2147483648"),
        {Marks(1) + kDateText + u"\r"}},
       // The first date is back after three deletions; the second still loses one mark before the
       // page test ends its repetitions.
       {"a later date gets one deletion after the test turned false",
-       {kJudge, DateAfter(4), DateAfter(2, u"二〇二六年一月六日")},
+       {kJudgeLine, DateAfter(4), DateAfter(2, u"二〇二六年一月六日")},
        DateStage(u"0", u"First"),
        {Marks(1) + kDateText + u"\r", Marks(1) + u"二〇二六年一月六日\r"}},
   };
@@ -83,7 +83,7 @@ TEST(TightenLastPage, DeletesOneEmptyParagraphBeforeTheDateAtATime) {
     TightenLastPage(HostKind::Primary, doc.document, doc.segments, c.settings);
 
     EXPECT_EQ(doc.SegmentTexts(u"Date"), c.dates);
-    EXPECT_EQ(doc.Texts().at(7), kJudge.text);  // the text in front of the empty paragraphs stays
+    EXPECT_EQ(doc.Texts().at(7), kJudgeLine.text);  // the text in front of the empty paragraphs stays
   }
 }
 
@@ -108,7 +108,7 @@ TEST(TightenLastPage, NarrowsTheMarginsDownToTheirBounds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PagedDocument doc(HostKind::Primary, BodyThen(c.bodyLines, {kJudge}));
+    PagedDocument doc(HostKind::Primary, BodyThen(c.bodyLines, {kJudgeLine}));
     auto settings = JudgeAfterFirstLine();
     settings.topMarginPair = c.top;
     settings.bottomMarginPair = c.bottom;
@@ -140,7 +140,7 @@ TEST(TightenLastPage, LowersTheLineSpacingOfTheChosenSegments) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PagedDocument doc(HostKind::Primary, BodyThen(c.bodyLines, {kJudge}));
+    PagedDocument doc(HostKind::Primary, BodyThen(c.bodyLines, {kJudgeLine}));
     doc.StyleBody(13);
     auto settings = JudgeAfterFirstLine();
     settings.lineSpacingSegments = c.segments;
@@ -169,7 +169,7 @@ TEST(TightenLastPage, ChangesNothingWhileThePageTestIsFalse) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PagedDocument doc(HostKind::Primary, BodyThen(c.bodyLines, {kJudge, DateAfter(4)}));
+    PagedDocument doc(HostKind::Primary, BodyThen(c.bodyLines, {kJudgeLine, DateAfter(4)}));
     doc.StyleBody(13);
     const params::FitSettings settings{u"30_50", u"30_50", u"30_40", u"30_40", u"WritContent", u"5_13",
                                        u"0",     c.targetA, u"Last", u"Date",  u"Last"};
@@ -198,7 +198,7 @@ TEST(TightenLastPage, RejectsAPairOrASegmentNameItCannotSplit) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PagedDocument doc(HostKind::Primary, BodyThen(12, {kJudge}));
+    PagedDocument doc(HostKind::Primary, BodyThen(12, {kJudgeLine}));
     params::SegmentRecord extra;
     extra.kind = u"Extra";
     extra.bookmarkName = u"quorin99_Extra";
@@ -224,7 +224,7 @@ TEST(TightenLastPage, TheLineSpacingStageWithoutChosenSegmentsRepeatsNothing) {
   const std::u16string pairs[] = {u"10_13", u"10_2000000"};
   for (std::size_t k = 0; k < 2; ++k) {
     SCOPED_TRACE(std::string(pairs[k].begin(), pairs[k].end()));
-    PagedDocument doc(HostKind::Primary, BodyThen(25, {kJudge}));
+    PagedDocument doc(HostKind::Primary, BodyThen(25, {kJudgeLine}));
     doc.StyleBody(13);
     auto settings = JudgeAfterFirstLine();
     settings.lineSpacingSegments = u"NoSuchKind";
@@ -252,7 +252,7 @@ TEST(TightenLastPage, AStartBeyondAnyLengthEndsOnTheWordProcessorsRefusal) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PagedDocument doc(HostKind::Primary, BodyThen(12, {kJudge}));
+    PagedDocument doc(HostKind::Primary, BodyThen(12, {kJudgeLine}));
     doc.StyleBody(13);
     auto settings = JudgeAfterFirstLine();
     settings.topMarginPair = c.top;

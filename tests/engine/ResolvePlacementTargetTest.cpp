@@ -15,7 +15,7 @@ std::u16string Resolved(const EngineFixture& fixture, const std::u16string& kind
   return bookmark.Empty() ? u"" : bookmark.Get<std::u16string>(automation::disp::bookmark::Name);
 }
 
-const std::vector<Row> kJudgment = {
+const std::vector<Row> kJudgmentParts = {
     {.kind = u"CountryName"},                       // 0
     {.kind = u"CourtName"},                         // 1
     {.kind = u"ManInfo", .variant = u"0"},          // 2
@@ -38,7 +38,7 @@ struct Case {
 };
 
 TEST(ResolvePlacementTarget, FindsTheRecordOfEachKeyword) {
-  EngineFixture fixture(HostKind::Primary, kJudgment);
+  EngineFixture fixture(HostKind::Primary, kJudgmentParts);
   fixture.BookmarkSegments();
   const Case cases[] = {
       {u"ManInfo", u"First", 4},        // variant "1" and unmarked

@@ -11,7 +11,7 @@ namespace {
 
 using pagination_test::Shape;
 using pagination_test::Story;
-using Format = docmodel::ParagraphFormatValues;
+using ParagraphFormat = docmodel::ParagraphFormatValues;
 
 struct PageCase {
   const char* name;
@@ -41,23 +41,23 @@ auto Lines(std::vector<int> counts) {
 }
 
 // Adds the fillers, then the paragraphs edited by `edit`, each of the given line count.
-auto Then(std::vector<int> fillers, std::vector<std::pair<int, void (*)(Format&)>> paragraphs) {
+auto Then(std::vector<int> fillers, std::vector<std::pair<int, void (*)(ParagraphFormat&)>> paragraphs) {
   return [fillers, paragraphs](Story& story) {
     for (int count : fillers) story.AddFiller(count);
     for (const auto& [lines, edit] : paragraphs) edit(story.AddLines(lines).format);
   };
 }
 
-void Plain(Format&) {}
-void PlainFree(Format& f) { f.widowControl = 0; }
-void Widow(Format& f) { f.widowControl = -1; }
-void NoWidow(Format& f) { f.widowControl = 0; }
-void KeepNext(Format& f) { f.widowControl = 0; f.keepWithNext = -1; }
-void KeepNextWidow(Format& f) { f.keepWithNext = -1; }
-void KeepNextTogether(Format& f) { f.widowControl = 0; f.keepWithNext = -1; f.keepTogether = -1; }
-void KeepNextTogetherWidow(Format& f) { f.keepWithNext = -1; f.keepTogether = -1; }
-void Together(Format& f) { f.widowControl = 0; f.keepTogether = -1; }
-void BreakBefore(Format& f) { f.widowControl = 0; f.pageBreakBefore = -1; }
+void Plain(ParagraphFormat&) {}
+void PlainFree(ParagraphFormat& f) { f.widowControl = 0; }
+void Widow(ParagraphFormat& f) { f.widowControl = -1; }
+void NoWidow(ParagraphFormat& f) { f.widowControl = 0; }
+void KeepNext(ParagraphFormat& f) { f.widowControl = 0; f.keepWithNext = -1; }
+void KeepNextWidow(ParagraphFormat& f) { f.keepWithNext = -1; }
+void KeepNextTogether(ParagraphFormat& f) { f.widowControl = 0; f.keepWithNext = -1; f.keepTogether = -1; }
+void KeepNextTogetherWidow(ParagraphFormat& f) { f.keepWithNext = -1; f.keepTogether = -1; }
+void Together(ParagraphFormat& f) { f.widowControl = 0; f.keepTogether = -1; }
+void BreakBefore(ParagraphFormat& f) { f.widowControl = 0; f.pageBreakBefore = -1; }
 
 INSTANTIATE_TEST_SUITE_P(
     Filling, PageBreaks,

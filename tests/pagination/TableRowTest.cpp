@@ -85,13 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightCase{"Exact", "<w:trHeight w:val=\"200\" w:hRule=\"exact\"/>", 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct BreakCase {
+struct RowBreakCase {
   const char* name;
   std::string trPr;
   const char* shape;  // the filler is paragraph 1; the row's cells 2 and 3, its mark 4
 };
 
-class RowBreaks : public ::testing::TestWithParam<BreakCase> {};
+class RowBreaks : public ::testing::TestWithParam<RowBreakCase> {};
 
 // Eight lines of filler leave room for two lines: a row of a three-line and a one-line cell.
 TEST_P(RowBreaks, AtTheFootOfThePage) {
@@ -108,9 +108,9 @@ TEST_P(RowBreaks, AtTheFootOfThePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowBreaks,
-    ::testing::Values(BreakCase{"SplitsLineByLine", "", "1:8 2:2 3:1 / 2:1 4:1"},
-                      BreakCase{"CantSplitMovesWhole", "<w:cantSplit/>", "1:8 / 2:3 3:1 4:1"},
-                      BreakCase{"CantSplitSwitchedOff", "<w:cantSplit w:val=\"0\"/>", "1:8 2:2 3:1 / 2:1 4:1"}),
+    ::testing::Values(RowBreakCase{"SplitsLineByLine", "", "1:8 2:2 3:1 / 2:1 4:1"},
+                      RowBreakCase{"CantSplitMovesWhole", "<w:cantSplit/>", "1:8 / 2:3 3:1 4:1"},
+                      RowBreakCase{"CantSplitSwitchedOff", "<w:cantSplit w:val=\"0\"/>", "1:8 2:2 3:1 / 2:1 4:1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HeaderCase {

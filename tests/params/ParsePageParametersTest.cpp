@@ -114,14 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                   WithField(WithField(WithNoGridBlock(Expect(25, false)), 32, u"b24"), 33, u"b25")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct FailureCase {
+struct PageFailureCase {
   const char* name;
   std::u16string pageinfo;
   Fields expected;
   const char* message;
 };
 
-class PageFailureTest : public testing::TestWithParam<FailureCase> {};
+class PageFailureTest : public testing::TestWithParam<PageFailureCase> {};
 
 TEST_P(PageFailureTest, KeepsFieldsCopiedBeforeTheMissingValue) {
   PageRecord record = OldRecord();
@@ -132,14 +132,14 @@ TEST_P(PageFailureTest, KeepsFieldsCopiedBeforeTheMissingValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageFailureTest,
     testing::Values(
-        FailureCase{"ShortPartA", Values("a", 7) + u"▼" + Values("b", 26), Expect(7, false),
+        PageFailureCase{"ShortPartA", Values("a", 7) + u"▼" + Values("b", 26), Expect(7, false),
                     "pageinfo: part A: value list has 7 values, 8 required"},
-        FailureCase{"ShortPartB", Values("a", 8) + u"▼" + Values("b", 16), Expect(24, false),
+        PageFailureCase{"ShortPartB", Values("a", 8) + u"▼" + Values("b", 16), Expect(24, false),
                     "pageinfo: part B: value list has 16 values, 17 required"},
-        FailureCase{"ShortGridBlock", Values("a", 8) + u"▼" + Values("b", 20, {{17, u"1"}}),
+        PageFailureCase{"ShortGridBlock", Values("a", 8) + u"▼" + Values("b", 20, {{17, u"1"}}),
                     WithField(Expect(28, false), 25, u"1"),
                     "pageinfo: part B (grid block announced by \"1\"): value list has 20 values, 24 required"},
-        FailureCase{"FooterDistanceMissing", Values("a", 8) + u"▼" + Values("b", 25),
+        PageFailureCase{"FooterDistanceMissing", Values("a", 8) + u"▼" + Values("b", 25),
                     WithField(WithNoGridBlock(Expect(25, false)), 32, u"b24"),
                     "pageinfo: part B (header distance given): value list has 25 values, 26 required"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"", u"old", u"old", u"old", u"old"}, FitWithFirstEmpty()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct FailureCase {
+struct PlacementFailureCase {
   const char* name;
   std::u16string_view otherinfo;
   Rules pageBreaks;
@@ -122,7 +122,7 @@ struct FailureCase {
   const char* message;
 };
 
-class PlacementFailureTest : public testing::TestWithParam<FailureCase> {};
+class PlacementFailureTest : public testing::TestWithParam<PlacementFailureCase> {};
 
 TEST_P(PlacementFailureTest, KeepsWhatWasStoredBeforeTheMissingValue) {
   PlacementSettings settings = OldSettings();
@@ -135,18 +135,18 @@ TEST_P(PlacementFailureTest, KeepsWhatWasStoredBeforeTheMissingValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlacementFailureTest,
     testing::Values(
-        FailureCase{"EmptyPageBreakSection", u"▲▲", {}, kOldNote, kOldFit,
+        PlacementFailureCase{"EmptyPageBreakSection", u"▲▲", {}, kOldNote, kOldFit,
                     "otherinfo: section 0 (page breaks) entry 0: rule has 1 value, 2 required"},
-        FailureCase{"PageBreakWithoutPosition", u"A|First;B▲▲", {{u"A", u"First"}}, kOldNote, kOldFit,
+        PlacementFailureCase{"PageBreakWithoutPosition", u"A|First;B▲▲", {{u"A", u"First"}}, kOldNote, kOldFit,
                     "otherinfo: section 0 (page breaks) entry 1: rule has 1 value, 2 required"},
-        FailureCase{"NoteReferenceWithoutPosition", u"A|First▲▲Judge|Last;Date;note▲", {{u"A", u"First"}},
+        PlacementFailureCase{"NoteReferenceWithoutPosition", u"A|First▲▲Judge|Last;Date;note▲", {{u"A", u"First"}},
                     {u"Judge", u"Last", u"Date", u"old", u"old"}, kOldFit,
                     "otherinfo: section 2 (blank-page note) entry 1: reference has 1 value, 2 required"},
-        FailureCase{"FitWithTwoEntries", u"A|First▲▲▲1|2|3|4|5|6|7;Date|First", {{u"A", u"First"}},
+        PlacementFailureCase{"FitWithTwoEntries", u"A|First▲▲▲1|2|3|4|5|6|7;Date|First", {{u"A", u"First"}},
                     {u"", u"old", u"old", u"old", u"old"},
                     {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"Date", u"First", u"old", u"old"},
                     "otherinfo: section 3 (fit settings): entry list has 2 entries, 3 required"},
-        FailureCase{"FitLimitsShort", u"A|First▲▲▲1|2|3|4|5|6;Date|First;Clerk|Last", {{u"A", u"First"}},
+        PlacementFailureCase{"FitLimitsShort", u"A|First▲▲▲1|2|3|4|5|6;Date|First;Clerk|Last", {{u"A", u"First"}},
                     {u"", u"old", u"old", u"old", u"old"},
                     {u"1", u"2", u"3", u"4", u"5", u"6", u"old", u"old", u"old", u"old", u"old"},
                     "otherinfo: section 3 (fit settings) entry 0: value list has 6 values, 7 required"}),

@@ -66,14 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"0", u"", u"Foo_Bar", u"", u"9", u"x", u"quorin1000_Foo_Bar_9_x"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct FailureCase {
+struct SegmentFailureCase {
   const char* name;
   std::u16string_view seginfo;
   std::size_t recordsKept;
   const char* message;
 };
 
-class SegmentListFailureTest : public testing::TestWithParam<FailureCase> {};
+class SegmentListFailureTest : public testing::TestWithParam<SegmentFailureCase> {};
 
 TEST_P(SegmentListFailureTest, KeepsRecordsBeforeTheShortOne) {
   SegmentTable table;
@@ -88,10 +88,10 @@ TEST_P(SegmentListFailureTest, KeepsRecordsBeforeTheShortOne) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SegmentListFailureTest,
     testing::Values(
-        FailureCase{"Empty", u"", 0, "seginfo: record 0: field list has 1 field, 6 required"},
-        FailureCase{"FiveFields", u"0▼a▼Other▼a▼0▼▲1▼b▼Judge▼b▼0", 1,
+        SegmentFailureCase{"Empty", u"", 0, "seginfo: record 0: field list has 1 field, 6 required"},
+        SegmentFailureCase{"FiveFields", u"0▼a▼Other▼a▼0▼▲1▼b▼Judge▼b▼0", 1,
                     "seginfo: record 1 (kind \"Judge\"): field list has 5 fields, 6 required"},
-        FailureCase{"TrailingRecordSeparator", u"0▼a▼Other▼a▼0▼▲", 1,
+        SegmentFailureCase{"TrailingRecordSeparator", u"0▼a▼Other▼a▼0▼▲", 1,
                     "seginfo: record 1: field list has 1 field, 6 required"}),
     [](const auto& info) { return std::string(info.param.name); });
 

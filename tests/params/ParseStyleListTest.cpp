@@ -72,14 +72,14 @@ TEST(ParseStyleListTest, ReplacesTheWholeTable) {
   EXPECT_TRUE(table.Contains(u"Date"));
 }
 
-struct FailureCase {
+struct StyleFailureCase {
   const char* name;
   std::u16string styleinfo;
   std::vector<std::u16string> kindsKept;
   std::string message;
 };
 
-class StyleListFailureTest : public testing::TestWithParam<FailureCase> {};
+class StyleListFailureTest : public testing::TestWithParam<StyleFailureCase> {};
 
 TEST_P(StyleListFailureTest, KeepsKindsStoredBeforeTheFaultyRecord) {
   StyleTable table;
@@ -93,20 +93,20 @@ TEST_P(StyleListFailureTest, KeepsKindsStoredBeforeTheFaultyRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StyleListFailureTest,
     testing::Values(
-        FailureCase{"Empty", u"", {}, "styleinfo: record 0 (kinds \"\"): field list has 1 field, 4 required"},
-        FailureCase{"TrailingRecordSeparator", Record(u"Judge") + u"▲", {u"Judge"},
+        StyleFailureCase{"Empty", u"", {}, "styleinfo: record 0 (kinds \"\"): field list has 1 field, 4 required"},
+        StyleFailureCase{"TrailingRecordSeparator", Record(u"Judge") + u"▲", {u"Judge"},
                     "styleinfo: record 1 (kinds \"\"): field list has 1 field, 4 required"},
-        FailureCase{"ThreeFields", Record(u"Judge") + u"▲Date▼" + Numbered(u'f', 23) + u"▼" + Numbered(u'p', 26),
+        StyleFailureCase{"ThreeFields", Record(u"Judge") + u"▲Date▼" + Numbered(u'f', 23) + u"▼" + Numbered(u'p', 26),
                     {u"Judge"},
                     "styleinfo: record 1 (kinds \"Date\"): field list has 3 fields, 4 required"},
-        FailureCase{"ShortFontList", Record(u"Judge") + u"▲" + Record(u"CaseNum|Date", 22), {u"Judge"},
+        StyleFailureCase{"ShortFontList", Record(u"Judge") + u"▲" + Record(u"CaseNum|Date", 22), {u"Judge"},
                     "styleinfo: record 1 (kinds \"CaseNum|Date\"): font list has 22 values, 23 required"},
-        FailureCase{"ShortParagraphList", Record(u"Judge", 23, 25), {},
+        StyleFailureCase{"ShortParagraphList", Record(u"Judge", 23, 25), {},
                     "styleinfo: record 0 (kinds \"Judge\"): paragraph list has 25 values, 26 required"},
-        FailureCase{"ShortSpacingList", Record(u"Judge", 23, 26, 8), {},
+        StyleFailureCase{"ShortSpacingList", Record(u"Judge", 23, 26, 8), {},
                     "styleinfo: record 0 (kinds \"Judge\"): spacing list has 8 values, 9 required"},
         // A huge kinds field is named by its start only; a pair at the cut stays whole.
-        FailureCase{"HugeKinds", std::u16string(39, u'x') + u"\U0001F600" + std::u16string(100000, u'y'), {},
+        StyleFailureCase{"HugeKinds", std::u16string(39, u'x') + u"\U0001F600" + std::u16string(100000, u'y'), {},
                     "styleinfo: record 0 (kinds \"" + std::string(39, 'x') + "\u2026\"): field list has 1 field, 4 required"}),
     [](const auto& info) { return std::string(info.param.name); });
 

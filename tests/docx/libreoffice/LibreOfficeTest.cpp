@@ -11,12 +11,16 @@
 #include <filesystem>
 #include <map>
 
+#include "OfficeCommands.h"
 #include "WordFiles.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "unicode/Utf.h"
 
 namespace {
 
+using docxtest::OnPath;
+using docxtest::Output;
+using docxtest::WithoutBlanks;
 using tools::testing::ScratchFolder;
 
 // Where LibreOffice breaks pages differently from docmodel, and why; the count it reaches.
@@ -27,14 +31,6 @@ struct KnownDifference {
 // None at present: with line units written as points too, LibreOffice breaks the samples' pages
 // where docmodel does.
 const std::map<std::string, KnownDifference> kKnownDifferences = {};
-
-bool OnPath(const std::string& program) { return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0; }
-
-std::string Output(const std::string& command, const ScratchFolder& folder) {
-  const std::string out = folder / ".out";
-  EXPECT_EQ(std::system((command + " >" + out + " 2>&1").c_str()), 0) << command << "\n" << tools::testing::ReadFile(out);
-  return tools::testing::ReadFile(out);
-}
 
 struct PdfInfo {
   int pages = -1;
@@ -81,13 +77,6 @@ std::u16string PdfText(const std::string& pdf, const ScratchFolder& folder) {
         if (c != u' ' && c != u'\u3000' && c != u'\t') kept += c;
     start = end + 1;
   }
-  return kept;
-}
-
-std::u16string WithoutBlanks(const std::u16string& text) {
-  std::u16string kept;
-  for (char16_t c : text)
-    if (c != u' ' && c != u'\u3000' && c != u'\t' && c != u'\v' && c != u'\f') kept += c;
   return kept;
 }
 

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "OfficeCommands.h"
 #include "WordFiles.h"
 #include "automation/WordDispIds.h"
 #include "docmodel/DocumentImport.h"
@@ -39,6 +40,9 @@
 
 namespace {
 
+using docxtest::OnPath;
+using docxtest::Output;
+using docxtest::WithoutBlanks;
 using tools::testing::ScratchFolder;
 
 struct Case {
@@ -87,21 +91,6 @@ std::string FontMapping() {
             "</string></test><edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>" + kMappedFont +
             "</string></edit></match>\n";
   return conf + "</fontconfig>\n";
-}
-
-bool OnPath(const std::string& program) { return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0; }
-
-std::string Output(const std::string& command, const ScratchFolder& folder) {
-  const std::string out = folder / ".out";
-  EXPECT_EQ(std::system((command + " >" + out + " 2>&1").c_str()), 0) << command << "\n" << tools::testing::ReadFile(out);
-  return tools::testing::ReadFile(out);
-}
-
-std::u16string WithoutBlanks(const std::u16string& text) {
-  std::u16string kept;
-  for (char16_t c : text)
-    if (c != u' ' && c != u'\u3000' && c != u'\t' && c != u'\v' && c != u'\f') kept += c;
-  return kept;
 }
 
 // The PDF's text without blanks and without lines that are only a page number, and where each
