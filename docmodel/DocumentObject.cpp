@@ -18,7 +18,7 @@ int CountWords(const Story& story) {
   bool inWord = false;
   const std::u16string text = story.Text();
   for (char16_t c : text) {
-    const bool blank = c == u' ' || c == u'\r' || c == u'\t' || c == 0x3000;
+    const bool blank = c == u' ' || c == u'\r' || c == u'\f' || c == u'\t' || c == 0x3000;
     const bool ideograph = c >= 0x3400 && c <= 0x9FFF;
     if (ideograph) ++words;
     if (!blank && !ideograph && !inWord) ++words;
@@ -93,7 +93,7 @@ class DocumentObject : public TableObject<DocumentObject> {
       case 5: {
         const std::u16string text = main.Text();
         return static_cast<int>(std::count_if(text.begin(), text.end(), [which](char16_t c) {
-          return c != u'\r' && (which == 5 || (c != u' ' && c != 0x3000));
+          return c != u'\r' && c != u'\f' && (which == 5 || (c != u' ' && c != 0x3000));
         }));
       }
       case 4: return main.ParagraphCount();

@@ -129,6 +129,17 @@ int Story::FontAt(int offset) const {
   return Paragraph(index).runs.back().font;
 }
 
+namespace {
+
+// What Word's Range.Text shows for a paragraph's mark: "\r"; "\r\a" at the end of a cell or row;
+// "\f" where the mark ends a section (Word's section break stands in place of the mark).
+std::u16string_view MarkText(const ParagraphProperties& props) {
+  if (props.mark != MarkKind::Paragraph) return u"\r\a";
+  return props.sectionEnd ? u"\f" : u"\r";
+}
+
+}  // namespace
+
 std::u16string Story::Text(int start, int end) const {
   start = std::clamp(start, 0, length_);
   end = std::clamp(end, start, length_);
@@ -143,7 +154,7 @@ std::u16string Story::Text(int start, int end) const {
     const int to = std::min(end, pStart + p.Length()) - pStart;
     const int textEnd = static_cast<int>(p.text.size());
     if (from < textEnd) result.append(p.text, static_cast<std::size_t>(from), static_cast<std::size_t>(std::min(to, textEnd) - from));
-    if (to > textEnd) result += p.props.mark == MarkKind::Paragraph ? std::u16string_view(u"\r") : std::u16string_view(u"\r\a");
+    if (to > textEnd) result += MarkText(p.props);
   }
   return result;
 }

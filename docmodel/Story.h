@@ -134,9 +134,11 @@ class Story {
   // The paragraph holding `offset`; offsets at or past the end give the last paragraph.
   int ParagraphIndexAt(int offset) const;
 
+  // The text as Word's Range.Text shows it: a mark is "\r", "\r\a" at the end of a cell or row,
+  // "\f" where it ends a section (each still one position).
   std::u16string Text(int start, int end) const;
   std::u16string Text() const { return Text(0, length_); }
-  char16_t CharAt(int offset) const;
+  char16_t CharAt(int offset) const;  // "\r" for every mark, whatever it ends
   int FontAt(int offset) const;  // FontTable id of the character
 
   // Replaces [start, end) by `text` (0 <= start <= end < Length(): the final mark is never

@@ -4,6 +4,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "docmodel/DocumentImport.h"
 #include "tests/support/DocFixture.h"
 
 namespace {
@@ -26,6 +27,33 @@ TEST(ObjectModel, OpensDocumentAndReadsParagraphsThroughDispids) {
   EXPECT_EQ(second.Get<int>(disp::range::End), 8);
   EXPECT_EQ(doc.View().Text(), u"第一段\r第二段\r\r");
   docfixture::ExpectInvariants(doc.View());
+}
+
+// As in Word, the section break stands in place of the mark of the paragraph that ends a section:
+// the text reads "\f" there, one position like any mark, so an empty line that ends a section does
+// not read as an empty paragraph ("\r").
+TEST(ObjectModel, AMarkThatEndsASectionReadsAsTheSectionBreak) {
+  docmodel::DocumentContent content;
+  content.paragraphs.resize(3);
+  content.paragraphs[0].text = u"判决如下。";
+  content.paragraphs[1].sectionEnd = std::make_shared<const docmodel::SectionBreak>();
+  content.paragraphs[2].text = u"附件";
+  content.lastSection = std::make_shared<const docmodel::SectionBreak>();
+  docmodel::WordProcessor word;
+  const auto document = docmodel::OpenContent(word, content);
+  const auto paragraph = [&](int number) {
+    return document.Get<AutomationObject>(disp::document::Paragraphs)
+        .Call<AutomationObject>(disp::paragraphs::Item, {Variant::I4(number)})
+        .Get<AutomationObject>(disp::paragraph::Range);
+  };
+  EXPECT_EQ(paragraph(2).Get<std::u16string>(disp::range::Text), u"\f");
+  EXPECT_EQ(paragraph(2).Get<int>(disp::range::Start), 6);
+  EXPECT_EQ(paragraph(2).Get<int>(disp::range::End), 7);
+  EXPECT_EQ(document.Get<AutomationObject>(disp::document::Content).Get<std::u16string>(disp::range::Text), u"判决如下。\r\f附件\r");
+  EXPECT_EQ(document.Call<int>(disp::document::ComputeStatistics, {Variant::I4(3)}), 7);  // the break is no character
+  // Text typed at its start makes a paragraph before it; the break stays at the end.
+  paragraph(2).Call(disp::range::InsertBefore, {Variant::Text(u"甲\r")});
+  EXPECT_EQ(word.View(document).Text(), u"判决如下。\r甲\r\f附件\r");
 }
 
 TEST(ObjectModel, EmptyDocumentHasOneEmptyParagraph) {

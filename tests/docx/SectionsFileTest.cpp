@@ -107,4 +107,33 @@ TEST(WordFileSections, TheRunChangesTheFirstAndKeepsTheOthers) {
   EXPECT_GE(turned, 1);
 }
 
+// python-docx, like Word when a break is inserted on an empty line, puts the first section's break
+// in an empty paragraph, here directly before the attachment's table. The run removes blank
+// paragraphs; this one reads as its section break ("\f") and stays, so the attachment keeps its
+// landscape page.
+TEST(WordFileSections, ABreakInAnEmptyParagraphSurvivesTheRun) {
+  ScratchFolder folder;
+  const std::string empty = "<w:p><w:pPr>" + kPortrait + "</w:pPr></w:p>";
+  const std::string turned = "<w:sectPr><w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
+                             "w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>";
+  const Parts parts = docxtest::Package(Paragraph("民事判决书") + Paragraph("本院认为，原告的诉讼请求成立。") + empty + Table() + turned);
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "sections.docx", parts));
+  docmodel::WordProcessor word;
+  const auto before = PageSizes(word.View(docmodel::OpenContent(word, file.content)));
+  const std::pair<float, float> portrait{595.3f, 841.9f}, landscape{841.9f, 595.3f};
+  ASSERT_EQ(before, (std::vector<std::pair<float, float>>{portrait, landscape}));
+
+  const auto formatted = docxtest::FormatSample(file);
+  docmodel::docx::WriteWordFile(folder / "formatted.docx", docmodel::ContentOf(*formatted.wordProcessor, formatted.document), &file);
+  const auto saved = docmodel::docx::ReadPackage(folder / "formatted.docx");
+  const auto sections = SectionsOf(saved.at("word/document.xml"));
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_EQ(sections[1], SectionsOf(parts.at("word/document.xml"))[1]);
+  const auto reread = docmodel::docx::ReadWordFile(folder / "formatted.docx");
+  docmodel::WordProcessor again;
+  const auto after = PageSizes(again.View(docmodel::OpenContent(again, reread.content)));
+  ASSERT_EQ(after.size(), before.size());  // the first page is the run's A4
+  EXPECT_EQ(after[1], landscape);
+}
+
 }  // namespace

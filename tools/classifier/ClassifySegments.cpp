@@ -11,10 +11,13 @@ namespace {
 constexpr std::u16string_view kBody = u"WritContent";
 constexpr std::u16string_view kBlankKind = u"Other";
 constexpr std::u16string_view kBlankMark = u"s";
+constexpr std::u16string_view kKeptMark = u"t";
+constexpr char16_t kBreak = u'\f';  // a page break, or the section break that ends a paragraph
 
 struct Line {
   std::u16string_view text;
-  bool blank = false;
+  bool blank = false;   // nothing but blanks: the zones pass over it
+  bool breaks = false;  // blanks and a page or section break ("\f"): kept as it stands
   const LineRule* closing = nullptr;  // the closing-zone rule the line matches
 };
 
@@ -29,6 +32,7 @@ std::vector<Line> ReadLines(const std::vector<std::u16string>& paragraphs) {
   lines.reserve(paragraphs.size());
   for (const auto& text : paragraphs) {
     Line line{text, TrimBlanks(text).empty()};
+    line.breaks = line.blank && text.find(kBreak) != std::u16string::npos;
     if (!line.blank) line.closing = MatchLine(text, Zone::Closing);
     lines.push_back(line);
   }
@@ -101,7 +105,7 @@ void AssignVariants(std::vector<Segment>& segments, bool closingFollows) {
   const Segment* previous = nullptr;
   Segment* lastBody = nullptr;
   for (Segment& segment : segments) {
-    if (segment.mark == kBlankMark) continue;
+    if (!segment.mark.empty()) continue;
     segment.variant = previous && previous->kind == segment.kind ? u"0" : u"1";
     if (segment.kind == kBody) lastBody = &segment;
     previous = &segment;
@@ -120,7 +124,7 @@ std::vector<Segment> ClassifySegments(const std::vector<std::u16string>& paragra
     if (lines[i].blank) {
       segment.kind = kBlankKind;
       segment.variant = u"0";
-      segment.mark = kBlankMark;
+      segment.mark = lines[i].breaks ? kKeptMark : kBlankMark;
     } else {
       segment.targetText = TrimBlanks(paragraphs[i]);
     }

@@ -7,10 +7,17 @@
 // seal note, clerk) directly before the attachments or the end; a line that only looks like one
 // elsewhere is body text. Whatever is ambiguous is body text ("WritContent"), never a closing kind.
 //
-// Target text: the paragraph's text without leading and trailing blanks (ASCII and U+3000); the
-// style gives the indent, so a pasted "　　" would double it. A blank paragraph gets an empty
-// target text (the control removes it) and the mark "s", so that the placement rules, which pick
-// only unmarked records, never point at a paragraph that is gone.
+// Paragraph texts are given without their paragraph marks, as the host reads them from Word; a
+// page break is "\f", and so is a section break that stands in place of an empty paragraph's
+// mark (as Word's Range.Text shows it).
+//
+// Target text: the paragraph's text without leading and trailing blanks (ASCII white space, the
+// form feed among them, and U+3000); the style gives the indent, so a pasted "　　" would double
+// it. A blank paragraph gets an empty target text (the control removes it) and the mark "s", so
+// that the placement rules, which pick only unmarked records, never point at a paragraph that is
+// gone. A paragraph of blanks and breaks only (a section break in an empty paragraph, a page
+// break on a line of its own) is no blank one: it gets the mark "t", which keeps it as it stands,
+// and an empty target text; like a blank one it belongs to no zone.
 //
 // Variants, chosen for the built-in style list:
 //
@@ -28,7 +35,7 @@
 // |                              |                                        | (room for the seal), one after  |
 // | Attach                       | "1" first, "0" others                  | Attach|First breaks the page    |
 //
-// A run is a sequence of paragraphs of one kind; blank paragraphs do not interrupt it.
+// A run is a sequence of paragraphs of one kind; blank paragraphs and breaks do not interrupt it.
 
 #include <string>
 #include <string_view>
@@ -43,7 +50,7 @@ struct Segment {
   std::u16string_view kind;         // SegmentKind keyword
   std::u16string_view targetText;   // empty: the paragraph is removed
   std::u16string_view variant;      // "0", "1" or "2"
-  std::u16string_view mark;         // "" or "s" (blank paragraphs)
+  std::u16string_view mark;         // "", "s" (blank paragraphs) or "t" (breaks only: kept)
 };
 
 // One segment per paragraph, in order; the segments view `paragraphs`, which must outlive them.

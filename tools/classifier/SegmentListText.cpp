@@ -76,7 +76,8 @@ std::u16string FormatSegmentTable(const std::vector<Segment>& segments) {
   for (std::size_t k = 0; k < segments.size(); ++k) {
     const Segment& s = segments[k];
     table += Padded(Number(k), 6, true) + u"  " + Padded(s.kind, 13) + Padded(s.variant, 9) + Padded(s.mark, 6);
-    table += s.targetText.empty() ? u"(blank: removed)" : Shortened(s.targetText, 40);
+    const bool kept = s.mark == u"t" || s.mark == u"p";
+    table += !s.targetText.empty() ? Shortened(s.targetText, 40) : kept ? u"(kept as it stands)" : u"(blank: removed)";
     table += u'\n';
   }
   return table;

@@ -15,7 +15,8 @@ namespace tools {
 std::u16string BuildSegmentList(const std::vector<Segment>& segments);
 
 // One line per segment: position, kind, variant, mark and the target text (shortened to 40
-// columns; blank paragraphs shown as removed), columns aligned for full-width characters.
+// columns; blank paragraphs shown as removed, empty ones marked "t" or "p" as kept), columns
+// aligned for full-width characters.
 std::u16string FormatSegmentTable(const std::vector<Segment>& segments);
 
 }  // namespace tools

@@ -54,9 +54,12 @@ std::vector<int> Targets(const params::SegmentTable& table, const std::vector<Re
   return targets;
 }
 
+bool KeptAsItStands(const Segment& segment) { return segment.mark == u"t" || segment.mark == u"p"; }
+
 }  // namespace
 
 void DropNeedlessBlankMarks(std::vector<Segment>& segments, const params::PlacementSettings& rules) {
+  if (std::any_of(segments.begin(), segments.end(), KeptAsItStands)) return;
   const std::vector<Reference> references = ReferencesOf(rules);
   const auto wanted = Targets(Skeleton(segments, false), references);
   if (Targets(Skeleton(segments, true), references) != wanted) return;

@@ -14,6 +14,8 @@ namespace tools {
 // Drops the "s" mark of every blank paragraph (empty target text) when each placement rule of
 // `rules` resolves to the same paragraph without them. While one mark must stay the run clears
 // paragraph by paragraph, and then every mark spares its paragraph's clearing: all stay or all go.
+// A "t" or "p" mark (a paragraph kept as it stands, such as a section break) always stays, so
+// then the "s" marks stay too.
 void DropNeedlessBlankMarks(std::vector<Segment>& segments, const params::PlacementSettings& rules);
 
 }  // namespace tools

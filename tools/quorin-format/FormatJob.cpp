@@ -9,19 +9,13 @@
 #include "params/ParsePlacementRules.h"
 #include "params/ParseStyleList.h"
 #include "params/StyleRecord.h"
+#include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/UndefinedKinds.h"
 #include "unicode/Utf.h"
 
 namespace tools {
 namespace {
-
-std::vector<std::u16string> ParagraphTexts(const docmodel::DocumentContent& content) {
-  std::vector<std::u16string> texts;
-  texts.reserve(content.paragraphs.size());
-  for (const auto& paragraph : content.paragraphs) texts.push_back(paragraph.text);
-  return texts;
-}
 
 bool HoldsParagraph(const docmodel::DocumentView& view, const std::u16string& text) {
   if (text.empty()) return false;

@@ -15,6 +15,7 @@
 #include "tools/quorin-format/Options.h"
 #include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ParameterFiles.h"
+#include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ParamsCommand.h"
 #include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/SegmentPlan.h"
@@ -81,20 +82,10 @@ void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool s
 // The run's segment list, checked and shown when asked for; the paragraph texts and the table
 // are let go.
 std::u16string SegmentList(const Options& options, docmodel::DocumentContent& content, const RunParameters& parameters) {
-  // The texts are lent to the plan and given back, not copied: a long document's text is large.
-  std::vector<std::u16string> paragraphs;
-  paragraphs.reserve(content.paragraphs.size());
-  for (auto& paragraph : content.paragraphs) paragraphs.push_back(std::move(paragraph.text));
-  struct GiveBack {
-    std::vector<std::u16string>& texts;
-    docmodel::DocumentContent& content;
-    ~GiveBack() {
-      for (std::size_t i = 0; i < texts.size(); ++i) content.paragraphs[i].text = std::move(texts[i]);
-    }
-  } giveBack{paragraphs, content};
+  const LentParagraphTexts paragraphs(content);
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
-  SegmentPlan plan = PlanSegments(paragraphs, given, parameters.otherinfo);
+  SegmentPlan plan = PlanSegments(paragraphs.Texts(), given, parameters.otherinfo);
   CheckKinds(plan, parameters, options.strict);
   if (options.showSegments) ShowSegments(plan);
   return std::move(plan.seginfo);

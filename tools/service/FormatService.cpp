@@ -9,6 +9,7 @@
 #include "tools/quorin-format/BatchReport.h"
 #include "tools/quorin-format/FormatJob.h"
 #include "tools/quorin-format/OfficeConversion.h"
+#include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/PreviewSvg.h"
 #include "tools/quorin-format/ScratchFolder.h"
 #include "tools/quorin-format/TextFiles.h"
@@ -148,10 +149,8 @@ ServiceAnswer SegmentUpload(const FormatRequest& request, const ServiceLimits& l
   return Answering([&] {
     const tools::ScratchFolder folder;
     const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits);
-    std::vector<std::u16string> paragraphs;
-    for (const auto& paragraph : source.content.paragraphs) paragraphs.push_back(paragraph.text);
     const tools::RunParameters parameters = ParametersOf(request);
-    const tools::SegmentPlan plan = tools::PlanSegments(paragraphs, request.seginfo, parameters.otherinfo);
+    const tools::SegmentPlan plan = tools::PlanSegments(tools::ParagraphTexts(source.content), request.seginfo, parameters.otherinfo);
     const Json answer = {{"seginfo", unicode::ToUtf8(plan.seginfo)},
                          {"segments", SegmentsJson(plan.segments)},
                          {"kinds", KindsOf(parameters.styleinfo)}};

@@ -1,6 +1,7 @@
 // Word files written by other programs (python-docx, the npm package docx, LibreOffice) format and
 // save; the result reads back, every part the run did not rewrite is the input's byte for byte,
-// and LibreOffice opens it with the input's text in order and as many tables, pictures and notes.
+// and LibreOffice opens it with the input's text in order and as many sections, tables, pictures
+// and notes.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ bool RewrittenStory(const std::string& part) {
 // What LibreOffice made of a file: its paragraphs with text, in order, and what it counts.
 struct Reading {
   std::vector<std::string> texts;
-  std::size_t tables = 0, pictures = 0, notes = 0;
+  std::size_t sections = 0, tables = 0, pictures = 0, notes = 0;
 };
 
 Reading ReadingOf(const std::string& path) {
@@ -42,6 +43,7 @@ Reading ReadingOf(const std::string& path) {
     for (const auto& t : p.node().select_nodes(".//w:t")) text += t.node().text().get();
     if (!text.empty()) reading.texts.push_back(text);
   }
+  reading.sections = document.select_nodes("//w:sectPr").size();
   reading.tables = document.select_nodes("//w:tbl").size();
   reading.pictures = document.select_nodes("//pic:pic").size();
   reading.notes = document.select_nodes("//w:footnoteReference").size() + document.select_nodes("//w:endnoteReference").size();
@@ -83,6 +85,10 @@ TEST(Corpus, FilesOfOtherProgramsFormatAndLibreOfficeReadsThemAlike) {
     const Reading input = ReadingOf(folder / ("read/" + name + ".docx"));
     const Reading output = ReadingOf(folder / ("read/" + name + ".formatted.docx"));
     EXPECT_EQ(output.texts, input.texts);
+    EXPECT_EQ(output.sections, input.sections);
+    if (name.ends_with("sections")) {
+      EXPECT_EQ(input.sections, 2u);
+    }
     EXPECT_EQ(output.tables, input.tables);
     EXPECT_EQ(output.pictures, input.pictures);
     if (name.ends_with("judgment")) {

@@ -33,6 +33,7 @@
 #include "docmodel/LineMetrics.h"
 #include "docmodel/Properties.h"
 #include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ParameterFiles.h"
 #include "tools/quorin-format/SegmentPlan.h"
 #include "unicode/Utf.h"
@@ -137,9 +138,7 @@ tools::RunParameters ParametersOf(const Case& c) {
 }
 
 tools::FormattedDocument Format(const docmodel::docx::WordFile& file, const tools::RunParameters& parameters) {
-  std::vector<std::u16string> texts;
-  for (const auto& paragraph : file.content.paragraphs) texts.push_back(paragraph.text);
-  return tools::FormatDocument(file.content, tools::PlanSegments(texts, std::nullopt, parameters.otherinfo).seginfo,
+  return tools::FormatDocument(file.content, tools::PlanSegments(tools::ParagraphTexts(file.content), std::nullopt, parameters.otherinfo).seginfo,
                                parameters, docmodel::HostProfile::Word);
 }
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ParameterFiles.h"
 #include "tools/quorin-format/SegmentPlan.h"
 
@@ -53,10 +54,8 @@ docmodel::DocumentContent RoundTrip(const docmodel::DocumentContent& content) {
 }
 
 tools::FormattedDocument FormatSample(const docmodel::docx::WordFile& file, docmodel::HostProfile host) {
-  std::vector<std::u16string> texts;
-  for (const auto& paragraph : file.content.paragraphs) texts.push_back(paragraph.text);
   const auto parameters = tools::ReadRunParameters({}, {}, {});
-  return tools::FormatDocument(file.content, tools::PlanSegments(texts, std::nullopt, parameters.otherinfo).seginfo,
+  return tools::FormatDocument(file.content, tools::PlanSegments(tools::ParagraphTexts(file.content), std::nullopt, parameters.otherinfo).seginfo,
                                parameters, host);
 }
 

@@ -257,5 +257,37 @@ TEST(ClassifySegments, BlankParagraphsAreRemovedAndDoNotBreakRuns) {
   EXPECT_EQ(Label(segments[4]), "WritContent/1");  // no closing block follows: not "2"
 }
 
+// A page break reads "\f", and so does a section break in place of an empty paragraph's mark. A
+// paragraph of blanks and breaks only is no blank one: it is kept as it stands ("t") and, like a
+// blank one, passed over by the zones, so the closing block before an attachment that starts a
+// new section is still found. In a line with text a break at an end is trimmed like a blank.
+TEST(ClassifySegments, BreaksAreKeptAndPassedOver) {
+  struct Case {
+    std::u16string text;
+    const char* label;
+    std::u16string target;
+  };
+  const Case cases[] = {
+      {u"民事判决书", "WritName/1", u"民事判决书"},
+      {u"原告：张某，男。", "ManInfo/1", u"原告：张某，男。"},
+      {u"本院认为，请求成立。", "WritContent/2", u"本院认为，请求成立。"},
+      {u"审判员　赵某", "Judge/1", u"审判员　赵某"},
+      {u"二〇二四年三月五日", "Date/1", u"二〇二四年三月五日"},
+      {u"\u3000书记员　孙某\f", "Clerk/1", u"书记员　孙某"},
+      {u"\u3000\f", "Other/0/t", u""},
+      {u"\f", "Other/0/t", u""},
+      {u"附件：财产清单", "Attach/1", u"附件：财产清单"},
+  };
+  std::vector<std::u16string> paragraphs;
+  for (const auto& c : cases) paragraphs.push_back(c.text);
+  const auto segments = ClassifySegments(paragraphs);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_EQ(Label(segments[k]), cases[k].label);
+    EXPECT_EQ(segments[k].targetText, cases[k].target);
+    EXPECT_EQ(segments[k].currentText, cases[k].text);
+  }
+}
+
 }  // namespace
 }  // namespace tools

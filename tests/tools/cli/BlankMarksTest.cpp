@@ -31,6 +31,10 @@ TEST(BlankMarks, KeptOnlyWhereARuleNeedsThem) {
   const std::vector<std::u16string> blanksInBody = {u"民事判决书", u"原告：张某。", u"本院认为，合同有效。", u"",
                                                     u"判决如下：驳回原告的诉讼请求。", u"  ", u"如不服本判决，可以上诉。",
                                                     u"审　判　员　　周　某", u"二〇二四年五月二十日"};
+  // A paragraph of a page break only stays as it stands ("t"): the run clears paragraph by
+  // paragraph anyway, and each blank's mark spares its clearing.
+  std::vector<std::u16string> pageBreakInBody = blanksInBody;
+  pageBreakInBody.insert(pageBreakInBody.begin() + 5, u"\f");
   const struct {
     const char* name;
     const std::vector<std::u16string>& paragraphs;
@@ -42,6 +46,7 @@ TEST(BlankMarks, KeptOnlyWhereARuleNeedsThem) {
       {"no rule near the blanks", blanksInBody, params::SamplePlacementRules(), false},
       // "Other|Last" would land on the last blank paragraph: blank paragraphs are of that kind.
       {"kind of the blanks", blanksInBody, ToolPlacementRules(), true},
+      {"a paragraph kept as it stands", pageBreakInBody, params::SamplePlacementRules(), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
