@@ -150,6 +150,7 @@ class DocumentStore {
 
   // --- layout, computed once per change ---
   const PageLayout& Layout() const;
+  bool LaidOut() const { return layout_.has_value(); }  // since the last change
   LayoutInput BuildLayoutInput() const;
   std::vector<LayoutParagraph> LayoutParagraphsOf(const Story& story) const;
 

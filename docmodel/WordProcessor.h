@@ -53,6 +53,7 @@ class DocumentView {
   int RevisionCount() const;   // revisions not yet accepted
 
  private:
+  friend class PageCounting;
   const DocumentStore* store_;
 };
 

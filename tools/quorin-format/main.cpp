@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "docmodel/PageCounting.h"
 #include "tools/classifier/SegmentListText.h"
 #include "tools/quorin-format/BatchCommand.h"
 #include "tools/quorin-format/BatchPlan.h"
@@ -52,25 +53,33 @@ void NoteUnkept(const std::string& path, const docmodel::docx::Notes& notes) {
   for (const auto& note : notes) Note(path + ": not kept: " + note);
 }
 
+// The closing line's page count is laid out while a Word file is written (or the one LibreOffice
+// converts); a text output (the dump) and the preview lay the document out themselves.
+bool CountsPagesAside(const Options& options) {
+  return options.output && FormatOfPath(*options.output) != DocumentFormat::Text && !options.previewDir;
+}
+
 void Deliver(const Options& options, const FormattedDocument& formatted, const RunParameters& parameters,
              const docmodel::docx::WordFile& source) {
   ReturnFreedMemory();
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
   if (options.dump) formatted.wordProcessor->Dump(formatted.document, [](std::string_view piece) { std::cout << piece; });
+  std::optional<docmodel::PageCounting> counting;
+  if (CountsPagesAside(options)) counting.emplace(view);
   // Everything is written to temporary files first: a failure (a full disk) leaves no file in place.
   std::optional<OutputFile> output;
   if (options.output) output.emplace(StageDocument(*options.output, *formatted.wordProcessor, formatted.document, &source));
   std::optional<StagedPreview> preview;
   if (options.previewDir) preview = StagePreview(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
+  const int pages = counting ? counting->Pages() : view.PageCount();
   if (preview) preview->Commit();
   if (output) {
     output->Commit();
     Note("wrote " + *options.output);
   }
   if (preview) Note("wrote the preview of " + std::to_string(preview->pages) + " pages: " + *options.previewDir + "/index.html");
-  Note("formatted " + std::to_string(view.ParagraphCount()) + " paragraphs on " + std::to_string(view.PageCount()) +
-       " pages");
+  Note("formatted " + std::to_string(view.ParagraphCount()) + " paragraphs on " + std::to_string(pages) + " pages");
 }
 
 // Each kind without a style is named in a warning; --strict refuses the list instead, in one

@@ -83,6 +83,10 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
        "cannot write " + scratch / "doc.txt/out.txt" + ": " + scratch / "doc.txt" + " is not a folder"},
       {"output in a missing folder, which is not made", {"@doc.txt", "-o", "@missing/out.txt"}, 2,
        "cannot write " + scratch / "missing/out.txt" + ": the folder " + scratch / "missing" + " does not exist"},
+      {"Word output in a file as folder", {"@doc.txt", "-o", "@doc.txt/out.docx"}, 2,
+       "cannot write " + scratch / "doc.txt/out.docx" + ": " + scratch / "doc.txt" + " is not a folder"},
+      {"Word output in a missing folder", {"@doc.txt", "-o", "@missing/out.docx"}, 2,
+       "cannot write " + scratch / "missing/out.docx" + ": the folder " + scratch / "missing" + " does not exist"},
       {"output with a preview that fails: neither is written", {"@doc.txt", "-o", "@out.txt", "--preview", "@doc.txt"}, 2,
        "cannot write the preview to " + scratch / "doc.txt"},
       {"output is the input", {"@doc.txt", "-o", "./doc.txt"}, 2,
@@ -111,6 +115,7 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.name << ": " << result.err;
     EXPECT_EQ(result.out, "") << c.name;
     EXPECT_FALSE(std::filesystem::exists(scratch / "out.txt")) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out.docx")) << c.name;
   }
   EXPECT_FALSE(std::filesystem::exists(scratch / "missing"));
   // Nothing half-written is left beside the output either.

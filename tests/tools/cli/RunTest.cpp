@@ -54,6 +54,24 @@ TEST(Run, OutputAndPreviewMatchDocmodel) {
   }
 }
 
+// The closing line's page count, laid out beside the writing of a Word file or taken from the
+// layout a dump or the preview made, is the count docmodel lays out.
+TEST(Run, ClosingLineCountsThePagesDocmodelLaysOut) {
+  const std::string input = Example("civil-judgment.txt");
+  const InProcess expected = FormatInProcess(input, docmodel::HostProfile::Word);
+  const std::string line = " paragraphs on " + std::to_string(expected.pages) + " pages\n";
+  for (const std::vector<std::string>& outputs :
+       {std::vector<std::string>{"-o", "out.docx"}, {"-o", "out.docx", "--dump"}, {"-o", "out.docx", "--preview", "preview"},
+        {"-o", "out.txt"}}) {
+    ScratchFolder scratch;
+    std::vector<std::string> arguments{input};
+    arguments.insert(arguments.end(), outputs.begin(), outputs.end());
+    const ToolResult result = scratch.Run(arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.err.ends_with(line)) << outputs[1] << ": " << result.err;
+  }
+}
+
 TEST(Run, PreviewRemovesPagesOfAnEarlierLongerPreview) {
   ScratchFolder scratch;
   std::filesystem::create_directory(scratch.Path() / "preview");

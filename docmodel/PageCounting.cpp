@@ -1,0 +1,28 @@
+#include "docmodel/PageCounting.h"
+
+#include "docmodel/DocumentStore.h"
+#include "docmodel/Pagination.h"
+
+namespace docmodel {
+
+PageCounting::PageCounting(const DocumentView& view) {
+  const DocumentStore& store = *view.store_;
+  if (store.LaidOut()) {
+    pages_ = static_cast<int>(store.Layout().pages.size());
+    return;
+  }
+  counted_ = std::async(std::launch::async, [input = store.BuildLayoutInput()] {
+    return static_cast<int>(Paginate(input).pages.size());
+  });
+}
+
+PageCounting::~PageCounting() {
+  if (counted_.valid()) counted_.wait();
+}
+
+int PageCounting::Pages() {
+  if (!pages_) pages_ = counted_.get();
+  return *pages_;
+}
+
+}  // namespace docmodel
