@@ -64,7 +64,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   app.allow_extras();   // unknown options are named in this tool's words
   app.add_option("INPUT", inputs);
   for (const auto& [names, setter] : ValueOptions())
-    app.add_option_function<std::string>(names, [&options, &setter](const std::string& value) { setter(options, value); })
+    app.add_option_function<std::string>(names, [&options, set = setter](const std::string& value) { set(options, value); })
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   for (const auto& [names, member] : FlagOptions()) app.add_flag(names, options.*member);
   ParseCommandLine(app, arguments, "--help");
