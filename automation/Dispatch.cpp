@@ -1,8 +1,10 @@
 #include "automation/Dispatch.h"
 
+#include <atomic>
+
 namespace automation {
 namespace {
-long liveObjects = 0;
+std::atomic<long> liveObjects = 0;  // the tool's batch jobs and the service make objects on several threads
 }
 
 const char* InvokeKindName(InvokeKind kind) {

@@ -15,7 +15,7 @@ namespace tools {
 namespace {
 
 std::string RandomSuffix() {
-  static std::mt19937_64 generator{std::random_device{}()};
+  static thread_local std::mt19937_64 generator{std::random_device{}()};  // batch jobs stage files at once
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix;
   for (int i = 0; i < 12; ++i) suffix += kLetters[generator() % (sizeof kLetters - 1)];
