@@ -39,10 +39,10 @@ int CloseFile(int file) { return close(file); }
 class Temporary {
  public:
   explicit Temporary(const std::filesystem::path& target) {
-    const auto seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto salt = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (unsigned attempt = 0; attempt < 100 && file_ < 0; ++attempt) {
       path_ = target;
-      path_ += ".quorin-" + std::to_string((seed + attempt * 7919u) % 100000000u) + ".tmp";
+      path_ += ".quorin-" + std::to_string((salt + attempt * 7919u) % 100000000u) + ".tmp";
       file_ = CreateExclusively(path_);
       if (file_ < 0 && errno != EEXIST) break;
     }
