@@ -4,18 +4,12 @@
 
 namespace docmodel {
 
+// The span clamps the positions to the story.
 Anchor::Anchor(std::shared_ptr<DocumentStore> store, StoryId story, int start, int end)
-    : store_(std::move(store)), story_(story) {
-  Story& text = store_->StoryOf(story_);
-  start = std::clamp(start, 0, text.Length());
-  end = std::clamp(end, start, text.Length());
-  span_ = std::make_unique<Span>(text, start, end);
-}
+    : store_(std::move(store)), story_(story), span_(store_->StoryOf(story_), start, end) {}
 
-void Anchor::Set(int start, int end) {
-  span_->Set(start, end);
-}
-
+Anchor::Anchor(std::shared_ptr<DocumentStore> store, StoryId story, const Span& span)
+    : store_(std::move(store)), story_(story), span_(span, false) {}
 
 std::optional<Anchor> AnchorOf(automation::Dispatch* object) {
   if (auto* source = dynamic_cast<AnchorSource*>(object)) return source->CurrentAnchor();

@@ -27,8 +27,7 @@ class BookmarkObject : public TableObject<BookmarkObject> {
     static const MemberOf<Self> members[] = {
         Get(u"Name", b::Name, [](Self& o) { return Variant::Text(o.Record().name); }),
         Get(u"Range", b::Range, [](Self& o) {
-          const Span& span = o.Record().span;
-          return ObjectResult(MakeRange(o.SharedHost(), Anchor(o.store_, {}, span.Start(), span.End())));
+          return ObjectResult(MakeRange(o.SharedHost(), Anchor(o.store_, {}, o.Record().span)));
         }),
         Get(u"Empty", b::Empty, [](Self& o) { return Variant::Bool(o.Record().span.Start() == o.Record().span.End()); }),
         Property(u"Start", b::Start, Arg::Int, [](Self& o) { return Variant::I4(o.Record().span.Start()); },

@@ -17,21 +17,24 @@ namespace docmodel {
 class Anchor {
  public:
   Anchor(std::shared_ptr<DocumentStore> store, StoryId story, int start, int end);
-  Anchor(const Anchor& other) : Anchor(other.store_, other.story_, other.Start(), other.End()) {}
+  // At the place of `span`, a span of this store's story `story`.
+  Anchor(std::shared_ptr<DocumentStore> store, StoryId story, const Span& span);
+  Anchor(const Anchor& other) : Anchor(other.store_, other.story_, other.span_) {}
+  Anchor(Anchor&&) noexcept = default;
   Anchor& operator=(const Anchor&) = delete;
 
   DocumentStore& Store() const { return *store_; }
   const std::shared_ptr<DocumentStore>& StoreRef() const { return store_; }
   StoryId StoryKey() const { return story_; }
   Story& Text() const { return store_->StoryOf(story_); }
-  int Start() const { return span_->Start(); }
-  int End() const { return span_->End(); }
-  void Set(int start, int end);  // clamped to the story
+  int Start() const { return span_.Start(); }
+  int End() const { return span_.End(); }
+  void Set(int start, int end) { span_.Set(start, end); }  // clamped to the story
 
  private:
   std::shared_ptr<DocumentStore> store_;
   StoryId story_;
-  std::unique_ptr<Span> span_;
+  Span span_;
 };
 
 // What a Font or ParagraphFormat object formats: a style (by name) or a range.
@@ -66,9 +69,9 @@ using StoreRef = std::shared_ptr<DocumentStore>;
 DispatchRef MakeApplication(HostRef host, bool withoutVersion = false);
 DispatchRef MakeDocuments(HostRef host);
 DispatchRef MakeDocument(HostRef host, StoreRef store);
-DispatchRef MakeRange(HostRef host, const Anchor& anchor);
+DispatchRef MakeRange(HostRef host, Anchor anchor);
 DispatchRef MakeParagraphs(HostRef host, StoreRef store, StoryId story, std::optional<Anchor> within);
-DispatchRef MakeParagraph(HostRef host, const Anchor& anchor);
+DispatchRef MakeParagraph(HostRef host, Anchor anchor);
 DispatchRef MakeFont(HostRef host, FormatTarget target);
 DispatchRef MakeParagraphFormat(HostRef host, FormatTarget target);
 DispatchRef MakeListFormat(HostRef host, const Anchor& anchor);

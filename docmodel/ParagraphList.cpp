@@ -60,7 +60,7 @@ std::size_t ParagraphList::NumberOf(const ParagraphRecord& paragraph) const {
   return first_[paragraph.block->number] + static_cast<std::size_t>(paragraph.inBlock);
 }
 
-std::size_t ParagraphList::NumberAt(int offset) const {
+std::pair<std::size_t, std::size_t> ParagraphList::Find(int offset) const {
   std::size_t b = lastBlock_;
   if (b >= blocks_.size() || offset < start_[b] || offset >= start_[b] + blocks_[b]->length)
     b = static_cast<std::size_t>(std::upper_bound(start_.begin(), start_.end(), offset) - start_.begin()) - 1;
@@ -70,10 +70,21 @@ std::size_t ParagraphList::NumberAt(int offset) const {
   std::size_t i = block.known == 0 ? 0 : block.known - 1;
   if (block.known > 0 && local < block.starts[i] + block.items[i]->Length()) {
     const auto known = block.starts.begin() + static_cast<long>(block.known);
-    return first_[b] + static_cast<std::size_t>(std::upper_bound(block.starts.begin(), known, local) - block.starts.begin()) - 1;
+    return {b, static_cast<std::size_t>(std::upper_bound(block.starts.begin(), known, local) - block.starts.begin()) - 1};
   }
   while (LocalStart(block, i) + block.items[i]->Length() <= local) ++i;
+  return {b, i};
+}
+
+std::size_t ParagraphList::NumberAt(int offset) const {
+  const auto [b, i] = Find(offset);
   return first_[b] + i;
+}
+
+ParagraphList::Place ParagraphList::PlaceAt(int offset) const {
+  const auto [b, i] = Find(offset);
+  ParagraphBlock& block = *blocks_[b];
+  return {block.items[i].get(), start_[b] + LocalStart(block, i)};
 }
 
 void ParagraphList::Assign(std::vector<std::unique_ptr<ParagraphRecord>> paragraphs) {

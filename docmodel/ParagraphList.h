@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace docmodel {
@@ -36,6 +37,12 @@ class ParagraphList {
   std::size_t NumberOf(const ParagraphRecord& paragraph) const;
   // The paragraph holding `offset` (0 <= offset < the paragraphs' total length).
   std::size_t NumberAt(int offset) const;
+  // The same paragraph itself with the offset of its first character, in one lookup.
+  struct Place {
+    ParagraphRecord* paragraph;
+    int start;
+  };
+  Place PlaceAt(int offset) const;
 
   void Assign(std::vector<std::unique_ptr<ParagraphRecord>> paragraphs);
   // Replaces the `removed` paragraphs from `at` on by `added` (moved in). The paragraphs' texts
@@ -44,6 +51,8 @@ class ParagraphList {
 
  private:
   std::size_t BlockOf(std::size_t number) const;
+  // The block holding `offset` and the paragraph's index in it.
+  std::pair<std::size_t, std::size_t> Find(int offset) const;
   // Offset of item `i` from its block's start; extends the block's known starts as far as needed.
   int LocalStart(ParagraphBlock& block, std::size_t i) const;
   // After a change in blocks [from, to] (whose items from `firstItem` of block `from` on, and all

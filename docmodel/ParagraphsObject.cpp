@@ -12,7 +12,7 @@ using automation::Variant;
 
 class ParagraphObject : public TableObject<ParagraphObject>, public AnchorSource {
  public:
-  ParagraphObject(HostRef host, const Anchor& anchor) : TableObject(std::move(host), u"Paragraph", Members()), anchor_(anchor) {}
+  ParagraphObject(HostRef host, Anchor anchor) : TableObject(std::move(host), u"Paragraph", Members()), anchor_(std::move(anchor)) {}
   Anchor CurrentAnchor() const override { return anchor_; }
 
  private:
@@ -67,7 +67,8 @@ class ParagraphsObject : public TableObject<ParagraphsObject> {
       throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
     const Story& story = store_->StoryOf(story_);
     const int index = first + number - 1;
-    return ObjectResult(MakeParagraph(SharedHost(), Anchor(store_, story_, story.ParagraphStart(index), story.ParagraphEnd(index))));
+    const int start = story.ParagraphStart(index);
+    return ObjectResult(MakeParagraph(SharedHost(), Anchor(store_, story_, start, start + story.Paragraph(index).Length())));
   }
 
   StoreRef store_;
@@ -81,8 +82,8 @@ DispatchRef MakeParagraphs(HostRef host, StoreRef store, StoryId story, std::opt
   return automation::MakeDispatch<ParagraphsObject>(std::move(host), std::move(store), story, std::move(within));
 }
 
-DispatchRef MakeParagraph(HostRef host, const Anchor& anchor) {
-  return automation::MakeDispatch<ParagraphObject>(std::move(host), anchor);
+DispatchRef MakeParagraph(HostRef host, Anchor anchor) {
+  return automation::MakeDispatch<ParagraphObject>(std::move(host), std::move(anchor));
 }
 
 }  // namespace docmodel

@@ -17,7 +17,7 @@ using automation::Variant;
 
 class RangeObject : public TableObject<RangeObject>, public AnchorSource {
  public:
-  RangeObject(HostRef host, const Anchor& anchor) : TableObject(std::move(host), u"Range", Members()), anchor_(anchor) {}
+  RangeObject(HostRef host, Anchor anchor) : TableObject(std::move(host), u"Range", Members()), anchor_(std::move(anchor)) {}
   Anchor CurrentAnchor() const override { return anchor_; }
 
  private:
@@ -153,6 +153,6 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
 
 }  // namespace
 
-DispatchRef MakeRange(HostRef host, const Anchor& anchor) { return automation::MakeDispatch<RangeObject>(std::move(host), anchor); }
+DispatchRef MakeRange(HostRef host, Anchor anchor) { return automation::MakeDispatch<RangeObject>(std::move(host), std::move(anchor)); }
 
 }  // namespace docmodel

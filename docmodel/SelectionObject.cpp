@@ -24,7 +24,7 @@ class SelectionObject : public TableObject<SelectionObject>, public AnchorSource
  public:
   SelectionObject(HostRef host, StoreRef store) : TableObject(std::move(host), u"Selection", Members()), store_(std::move(store)) {}
   Anchor CurrentAnchor() const override {
-    return Anchor(store_, store_->selectionStory, store_->selection->Start(), store_->selection->End());
+    return Anchor(store_, store_->selectionStory, *store_->selection);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace docmodel {
 
@@ -10,7 +11,19 @@ Span::Span(Story& story, int s, int e, bool drop) : dropWhenCovered(drop), story
   story.Attach(*this, s, e);
 }
 
+Span::Span(const Span& other, bool drop) : dropWhenCovered(drop), story_(other.story_) {
+  story_->Register(*this);
+  story_->AttachAt(*this, other.start_, other.end_);
+}
+
+Span::Span(Span&& other) noexcept
+    : dropWhenCovered(other.dropWhenCovered), dropped(other.dropped), story_(std::exchange(other.story_, nullptr)),
+      start_(other.start_), end_(other.end_), slot_(other.slot_) {
+  if (story_) story_->TakeOver(other, *this);
+}
+
 Span::~Span() {
+  if (!story_) return;
   story_->Detach(*this);
   story_->Unregister(*this);
 }
@@ -44,32 +57,68 @@ void Story::Unregister(Span& span) {
 
 int Story::Position(const ParagraphRecord* paragraph, int local) const { return paragraphs_.StartOf(*paragraph) + local; }
 
+namespace {
+
+void Link(SpanLink& link, ParagraphRecord& paragraph) {
+  link.next = paragraph.spans;
+  if (link.next) link.next->previous = &link.next;
+  link.previous = &paragraph.spans;
+  paragraph.spans = &link;
+}
+
+void Unlink(SpanLink& link) {
+  if (!link.previous) return;
+  *link.previous = link.next;
+  if (link.next) link.next->previous = link.previous;
+  link.next = nullptr;
+  link.previous = nullptr;
+}
+
+// Puts `to` in `from`'s place in its list.
+void Relink(SpanLink& from, SpanLink& to) {
+  to.next = std::exchange(from.next, nullptr);
+  to.previous = std::exchange(from.previous, nullptr);
+  if (to.previous) *to.previous = &to;
+  if (to.next) to.next->previous = &to.next;
+}
+
+}  // namespace
+
+void Story::TakeOver(Span& from, Span& to) {
+  spans_[to.slot_] = &to;
+  Relink(from.startLink_, to.startLink_);
+  Relink(from.endLink_, to.endLink_);
+}
+
 void Story::Attach(Span& span, int start, int end) {
   start = std::clamp(start, 0, length_);
   end = std::clamp(end, start, length_);
-  auto place = [this](int offset) {
-    const int index = ParagraphIndexAt(offset);
-    return Span::End_{&paragraphs_[static_cast<std::size_t>(index)], offset - ParagraphStart(index)};
-  };
-  span.start_ = place(start);
-  span.end_ = place(end);
-  span.start_.paragraph->spans.push_back(&span);
-  if (span.end_.paragraph != span.start_.paragraph) span.end_.paragraph->spans.push_back(&span);
+  const ParagraphList::Place first = PlaceAt(start);
+  // Most spans lie in one paragraph: then the end needs no lookup of its own.
+  const ParagraphList::Place last = end - first.start < first.paragraph->Length() ? first : PlaceAt(end);
+  AttachAt(span, {first.paragraph, start - first.start}, {last.paragraph, end - last.start});
+}
+
+void Story::AttachAt(Span& span, Span::End_ start, Span::End_ end) {
+  span.start_ = start;
+  span.end_ = end;
+  Link(span.startLink_, *start.paragraph);
+  if (end.paragraph != start.paragraph) Link(span.endLink_, *end.paragraph);
 }
 
 void Story::Detach(Span& span) {
-  for (ParagraphRecord* p : {span.start_.paragraph, span.end_.paragraph}) {
-    if (!p) continue;
-    auto& list = p->spans;
-    if (auto it = std::find(list.begin(), list.end(), &span); it != list.end()) {
-      *it = list.back();
-      list.pop_back();
-      // A run visits every paragraph through short-lived ranges: a list they leave gives its room
-      // back rather than keeping it for each paragraph of a long document.
-      if (list.size() * 4 <= list.capacity()) list.shrink_to_fit();
-    }
-  }
+  Unlink(span.startLink_);
+  Unlink(span.endLink_);
   span.start_.paragraph = span.end_.paragraph = nullptr;
+}
+
+ParagraphList::Place Story::PlaceAt(int offset) const {
+  if (offset >= length_) {
+    const std::size_t last = paragraphs_.size() - 1;
+    return {&paragraphs_[last], paragraphs_.Start(last)};
+  }
+  if (offset <= 0) return {&paragraphs_[0], 0};
+  return paragraphs_.PlaceAt(offset);
 }
 
 void Story::Reset(std::vector<std::u16string> texts, const ParagraphProperties& props) {
@@ -95,9 +144,11 @@ void Story::Reset(std::vector<std::u16string> texts, const ParagraphProperties& 
     line = {};
   }
   paragraphs_.Assign(std::move(paragraphs));
+  // The paragraphs the spans were linked into are gone: link them afresh at the start.
   for (Span* span : spans_) {
-    span->start_ = span->end_ = Span::End_{&paragraphs_[0], 0};
-    paragraphs_[0].spans.push_back(span);
+    span->startLink_ = SpanLink{span};
+    span->endLink_ = SpanLink{span};
+    AttachAt(*span, {&paragraphs_[0], 0}, {&paragraphs_[0], 0});
   }
 }
 
@@ -205,9 +256,11 @@ void Story::Replace(int start, int end, std::u16string_view text) {
   };
   std::vector<Moving> moving;
   for (int i = first; i <= last; ++i)
-    for (Span* span : Paragraph(i).spans)
+    for (const SpanLink* link = Paragraph(i).spans; link; link = link->next) {
+      Span* span = link->span;
       if (std::none_of(moving.begin(), moving.end(), [span](const Moving& m) { return m.span == span; }))
         moving.push_back({span, span->Start(), span->End()});
+    }
   for (const auto& m : moving) Detach(*m.span);
 
   const ParagraphProperties splitProps = Paragraph(first).props;

@@ -73,6 +73,14 @@ struct ParagraphProperties {
 
 class Span;
 
+// A span's link into the list of spans that have an end in one paragraph (intrusive, so that
+// registering a short-lived range allocates nothing).
+struct SpanLink {
+  Span* span = nullptr;
+  SpanLink* next = nullptr;
+  SpanLink** previous = nullptr;  // the pointer that points here; null while unlinked
+};
+
 struct ParagraphRecord {
   std::u16string text;         // without the mark
   std::vector<FontRun> runs;   // cover text.size() + 1 characters, the mark last
@@ -82,7 +90,7 @@ struct ParagraphRecord {
   // with an end in it.
   ParagraphBlock* block = nullptr;
   int inBlock = 0;
-  std::vector<Span*> spans;
+  SpanLink* spans = nullptr;
 };
 
 class Story;
@@ -94,6 +102,10 @@ class Story;
 class Span {
  public:
   Span(Story& story, int start, int end, bool dropWhenCovered = false);
+  // A new span at `other`'s place in its story, found without a lookup.
+  Span(const Span& other, bool dropWhenCovered);
+  // Takes `other`'s place in its story; `other` is left registered nowhere.
+  Span(Span&& other) noexcept;
   ~Span();
   Span(const Span&) = delete;
   Span& operator=(const Span&) = delete;
@@ -113,8 +125,9 @@ class Span {
     ParagraphRecord* paragraph = nullptr;
     int local = 0;
   };
-  Story* story_;
+  Story* story_;  // null once moved from
   End_ start_, end_;
+  SpanLink startLink_{this}, endLink_{this};  // endLink_ is linked only when the ends lie in two paragraphs
   std::size_t slot_ = 0;
 };
 
@@ -164,8 +177,12 @@ class Story {
   void Register(Span& span);
   void Unregister(Span& span);
   void Attach(Span& span, int start, int end);
+  void AttachAt(Span& span, Span::End_ start, Span::End_ end);
   void Detach(Span& span);
+  void TakeOver(Span& from, Span& to);
   int Position(const ParagraphRecord* paragraph, int local) const;
+  // The paragraph holding `offset` and its start; offsets at or past the end give the last one.
+  ParagraphList::Place PlaceAt(int offset) const;
   void SetRunFont(ParagraphRecord& paragraph, int from, int to, int (*)(void*, int), void* context);
 
   FontTable* fonts_;

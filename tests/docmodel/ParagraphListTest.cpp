@@ -32,7 +32,12 @@ void ExpectSame(const docmodel::ParagraphList& list, const std::vector<const doc
     ASSERT_EQ(list.NumberOf(*model[i]), i);
     ASSERT_EQ(list.Start(i), start) << "paragraph " << i;
     ASSERT_EQ(list.StartOf(*model[i]), start);
-    for (int offset = start; offset < start + model[i]->Length(); ++offset) ASSERT_EQ(list.NumberAt(offset), i) << offset;
+    for (int offset = start; offset < start + model[i]->Length(); ++offset) {
+      ASSERT_EQ(list.NumberAt(offset), i) << offset;
+      const auto place = list.PlaceAt(offset);
+      ASSERT_EQ(place.paragraph, model[i]) << offset;
+      ASSERT_EQ(place.start, start) << offset;
+    }
     start += model[i]->Length();
   }
 }
