@@ -54,7 +54,7 @@ Variant Variant::Float(float value) { return Variant(Storage(std::in_place_index
 Variant Variant::Double(double value) { return Variant(Storage(std::in_place_index<4>, value)); }
 Variant Variant::Bool(bool value) { return Variant(Storage(std::in_place_index<5>, value)); }
 Variant Variant::Text(std::u16string value) {
-  return Variant(Storage(std::in_place_index<6>, std::make_shared<const std::u16string>(std::move(value))));
+  return Variant(Storage(std::in_place_index<6>, std::make_shared<std::u16string>(std::move(value))));
 }
 Variant Variant::Object(DispatchRef value) { return Variant(Storage(std::in_place_index<7>, std::move(value))); }
 Variant Variant::Reference(std::shared_ptr<Variant> target) {
@@ -123,7 +123,12 @@ bool Variant::ToBool() const {
   return v.ToDouble() != 0.0;
 }
 
-std::u16string Variant::ToText() const {
+std::u16string Variant::ToText() && {
+  if (Type() == VariantType::Text && std::get<6>(value_).use_count() == 1) return std::move(*std::get<6>(value_));
+  return ToText();
+}
+
+std::u16string Variant::ToText() const& {
   const Variant& v = Dereferenced();
   switch (v.Type()) {
     case VariantType::Empty: return {};
@@ -138,10 +143,15 @@ std::u16string Variant::ToText() const {
   Mismatch(v, "VT_BSTR");
 }
 
-DispatchRef Variant::ToObject() const {
+DispatchRef Variant::ToObject() const& {
   const Variant& v = Dereferenced();
   if (v.Type() != VariantType::Object) Mismatch(v, "VT_DISPATCH");
   return std::get<7>(v.value_);
+}
+
+DispatchRef Variant::ToObject() && {
+  if (Type() == VariantType::Object) return std::move(std::get<7>(value_));
+  return ToObject();
 }
 
 std::string Variant::TypeName() const {

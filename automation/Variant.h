@@ -45,8 +45,11 @@ class Variant {
   float ToFloat() const;
   double ToDouble() const;
   bool ToBool() const;
-  std::u16string ToText() const;
-  DispatchRef ToObject() const;
+  std::u16string ToText() const&;
+  // The same, moving the text or object out when this variant is its only holder.
+  std::u16string ToText() &&;
+  DispatchRef ToObject() const&;
+  DispatchRef ToObject() &&;
   // The text itself, shared rather than copied, when this variant (references followed) is VT_BSTR;
   // null otherwise. Copies of a text variant share one text, so a long one is held once.
   std::shared_ptr<const std::u16string> SharedText() const;
@@ -59,7 +62,7 @@ class Variant {
 
  private:
   struct IntValue { std::int32_t value; friend bool operator==(IntValue, IntValue) = default; };
-  using SharedString = std::shared_ptr<const std::u16string>;  // never null
+  using SharedString = std::shared_ptr<std::u16string>;  // never null; changed only by its only holder
   using Storage = std::variant<std::monostate, std::int32_t, IntValue, float, double, bool, SharedString,
                                DispatchRef, std::shared_ptr<Variant>>;
   explicit Variant(Storage value) : value_(std::move(value)) {}

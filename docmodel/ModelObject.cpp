@@ -1,6 +1,8 @@
 #include "docmodel/ModelObject.h"
 
+#include <array>
 #include <cstdio>
+#include <vector>
 
 #include "unicode/AsciiCase.h"
 #include "unicode/Utf.h"
@@ -47,15 +49,13 @@ Variant Converted(const Variant& value, Arg type) {
   return value;
 }
 
-// The arguments dereferenced and converted to the member's parameter types, a put's value last.
-Args ConvertedArgs(const Member& member, InvokeKind kind, std::span<const Variant> args) {
-  Args values;
-  values.reserve(args.size());
+// The arguments dereferenced and converted to the member's parameter types into `values` (as
+// many), a put's value last.
+void ConvertArgs(const Member& member, InvokeKind kind, std::span<const Variant> args, Args values) {
   const std::size_t count = args.size() - (kind == InvokeKind::Put ? 1 : 0);
   for (std::size_t i = 0; i < count; ++i)
-    values.push_back(Converted(args[i].Dereferenced(), i < member.params.size() ? member.params[i] : Arg::Any));
-  if (kind == InvokeKind::Put) values.push_back(Converted(args.back().Dereferenced(), member.value));
-  return values;
+    values[i] = Converted(args[i].Dereferenced(), i < member.params.size() ? member.params[i] : Arg::Any);
+  if (kind == InvokeKind::Put) values.back() = Converted(args.back().Dereferenced(), member.value);
 }
 
 bool Allows(const Member& member, InvokeKind kind) {
@@ -120,7 +120,12 @@ Variant ModelObject::Invoke(automation::DispId id, InvokeKind kind, std::span<co
              where() + " takes " + std::to_string(member->required) + " to " + std::to_string(most) + " arguments, got " + std::to_string(count));
     Variant result;
     try {
-      Args values = ConvertedArgs(*member, kind, args);
+      // Calls take few arguments: most are converted into place here, without a heap block.
+      constexpr std::size_t kInPlace = 4;
+      std::array<Variant, kInPlace> inPlace;
+      std::vector<Variant> onHeap(args.size() > kInPlace ? args.size() : 0);
+      Args values = onHeap.empty() ? Args(inPlace.data(), args.size()) : Args(onHeap);
+      ConvertArgs(*member, kind, args, values);
       result = Call(index, kind, values);
     } catch (const automation::AutomationError& error) {
       // An argument of the wrong type: say which member it was given to.

@@ -38,7 +38,7 @@ struct Member {
   int required = 0;
 };
 
-using Args = std::vector<automation::Variant>;  // dereferenced and converted; a put's value last
+using Args = std::span<automation::Variant>;  // dereferenced and converted; a put's value last
 
 class ModelObject : public automation::Dispatch {
  public:
