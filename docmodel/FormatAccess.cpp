@@ -43,6 +43,17 @@ template <class Visit> void ForEachFont(const FormatTarget& target, Visit visit)
   }
 }
 
+// The values a paragraph's format field `bit` is read from: its direct formatting where that sets
+// the field, else its style's. Its effective format in that field, without overlaying the others.
+const ParagraphFormatValues& FieldSource(const DocumentStore& store, const Story& story, int paragraph, std::size_t bit) {
+  static const ParagraphFormatValues kDefaults;
+  const ParagraphProperties& props = story.Paragraph(paragraph).props;
+  const FormatOverride& direct = story.Formats().Get(props.format);
+  if (direct.mask & (1u << bit)) return direct.values;
+  const StyleRecord* style = store.FindStyle(props.style);
+  return style ? style->format : kDefaults;
+}
+
 template <class Change> void ChangeDirectFonts(const FormatTarget& target, Change change) {
   const Anchor& range = *target.range;
   Story& story = range.Text();
@@ -137,11 +148,13 @@ void ApplyFont(const FormatTarget& target, const FontValues& values) {
 automation::Variant ReadFormat(const FormatTarget& target, const FormatField& field) {
   if (!target.range) return ReadField(field, TargetStyle(target).format);
   const Anchor& range = *target.range;
-  const auto [first, last] = target.store->ParagraphsOf(range.Text(), range.Start(), range.End());
-  const ParagraphFormatValues head = target.store->EffectiveFormat(range.Text(), first);
+  const Story& story = range.Text();
+  const auto bit = static_cast<std::size_t>(&field - FormatFields().data());
+  const auto [first, last] = target.store->ParagraphsOf(story, range.Start(), range.End());
+  const ParagraphFormatValues& head = FieldSource(*target.store, story, first, bit);
   const auto value = ReadField(field, head);
   for (int i = first + 1; i <= last; ++i)
-    if (!SameField(field, head, target.store->EffectiveFormat(range.Text(), i))) return Undefined(value);
+    if (!SameField(field, head, FieldSource(*target.store, story, i, bit))) return Undefined(value);
   return value;
 }
 
