@@ -20,6 +20,9 @@ class BookmarkObject : public TableObject<BookmarkObject> {
  public:
   BookmarkObject(HostRef host, StoreRef store, std::u16string name)
       : TableObject(std::move(host), u"Bookmark", Members()), store_(std::move(store)), name_(std::move(name)) {}
+  BookmarkObject(HostRef host, StoreRef store, BookmarkRecord& record)
+      : TableObject(std::move(host), u"Bookmark", Members()), store_(std::move(store)), name_(record.name), record_(&record),
+        removals_(store_->BookmarkRemovals()) {}
 
  private:
   static Table Members() {
@@ -51,15 +54,22 @@ class BookmarkObject : public TableObject<BookmarkObject> {
     return members;
   }
 
-  // The bookmark this object names; 5941 once it is gone.
+  // The bookmark this object names; 5941 once it is gone. The record found last is still the one
+  // while no bookmark has been removed since.
   BookmarkRecord& Record() const {
-    BookmarkRecord* bookmark = store_->FindBookmark(name_);
-    if (!bookmark) NoSuchBookmark();
-    return *bookmark;
+    const int removals = store_->BookmarkRemovals();
+    if (!record_ || removals != removals_) {
+      record_ = store_->FindBookmark(name_);
+      removals_ = removals;
+    }
+    if (!record_) NoSuchBookmark();
+    return *record_;
   }
 
   StoreRef store_;
   std::u16string name_;
+  mutable BookmarkRecord* record_ = nullptr;
+  mutable int removals_ = 0;
 };
 
 class BookmarksObject : public TableObject<BookmarksObject> {
@@ -83,7 +93,7 @@ class BookmarksObject : public TableObject<BookmarksObject> {
   // Item(name or 1-based number in alphabetical order).
   Variant Item(const Variant& which) {
     const auto& bookmarks = store_->Bookmarks();
-    const BookmarkRecord* found = nullptr;
+    BookmarkRecord* found = nullptr;
     if (which.Type() == automation::VariantType::Text) {
       found = store_->FindBookmark(which.ToText());
     } else {
@@ -91,7 +101,7 @@ class BookmarksObject : public TableObject<BookmarksObject> {
       if (index >= 1 && index <= static_cast<int>(bookmarks.size())) found = bookmarks[static_cast<std::size_t>(index - 1)].get();
     }
     if (!found) NoSuchBookmark();
-    return NewObject<BookmarkObject>(SharedHost(), store_, found->name);
+    return NewObject<BookmarkObject>(SharedHost(), store_, *found);
   }
 
   Variant Add(const std::u16string& name, const Variant& where) {
@@ -106,8 +116,7 @@ class BookmarksObject : public TableObject<BookmarksObject> {
     } else if (store_->selectionStory != StoryId{}) {
       start = end = 0;
     }
-    const BookmarkRecord& added = store_->AddBookmark(name, start, end);
-    return NewObject<BookmarkObject>(SharedHost(), store_, added.name);
+    return NewObject<BookmarkObject>(SharedHost(), store_, store_->AddBookmark(name, start, end));
   }
 
   StoreRef store_;

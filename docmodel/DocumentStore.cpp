@@ -14,9 +14,6 @@ namespace {
 using unicode::EqualsIgnoringAsciiCase;
 using unicode::LessIgnoringAsciiCase;
 
-// Bookmark names are looked up without regard to the case of ASCII letters, as Word does.
-std::u16string Folded(std::u16string_view name) { return unicode::AsciiLowerCase(name); }
-
 // Letters for bookmark names: ASCII letters, Latin letters with diacritics and CJK ideographs.
 bool IsNameLetter(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0x00C0 && c <= 0x024F && c != 0xD7 && c != 0xF7) ||
@@ -102,8 +99,8 @@ void DocumentStore::PruneBookmarks() {
   if (main_.Drops() == seenDrops_) return;
   seenDrops_ = main_.Drops();
   for (const auto& b : bookmarks_)
-    if (b->span.dropped) bookmarksByName_.erase(Folded(b->name));
-  std::erase_if(bookmarks_, [](const auto& b) { return b->span.dropped; });
+    if (b->span.dropped) bookmarksByName_.erase(FoldedName(b->name));
+  bookmarkRemovals_ += static_cast<int>(std::erase_if(bookmarks_, [](const auto& b) { return b->span.dropped; }));
 }
 
 void DocumentStore::Changed() {
@@ -253,7 +250,7 @@ const std::vector<std::unique_ptr<BookmarkRecord>>& DocumentStore::Bookmarks() {
 
 BookmarkRecord* DocumentStore::FindBookmark(std::u16string_view name) {
   PruneBookmarks();
-  const auto found = bookmarksByName_.find(Folded(name));
+  const auto found = bookmarksByName_.find(FoldedName(name));
   return found == bookmarksByName_.end() ? nullptr : found->second;
 }
 
@@ -267,15 +264,21 @@ BookmarkRecord& DocumentStore::AddBookmark(const std::u16string& name, int start
   }
   if (!bookmarks_.empty() && LessIgnoringAsciiCase(name, bookmarks_.back()->name)) bookmarksSorted_ = false;
   bookmarks_.push_back(std::make_unique<BookmarkRecord>(main_, name, start, end));
-  bookmarksByName_[Folded(name)] = bookmarks_.back().get();
+  bookmarksByName_.emplace(FoldedName(bookmarks_.back()->name), bookmarks_.back().get());
   return *bookmarks_.back();
 }
 
 void DocumentStore::DeleteBookmark(const BookmarkRecord& bookmark) {
-  bookmarksByName_.erase(Folded(bookmark.name));
+  bookmarksByName_.erase(FoldedName(bookmark.name));
   // Walks delete from the last bookmark to the first: look from the back.
   const auto at = std::find_if(bookmarks_.rbegin(), bookmarks_.rend(), [&](const auto& b) { return b.get() == &bookmark; });
   if (at != bookmarks_.rend()) bookmarks_.erase(std::next(at).base());
+  ++bookmarkRemovals_;
+}
+
+int DocumentStore::BookmarkRemovals() {
+  PruneBookmarks();
+  return bookmarkRemovals_;
 }
 
 void DocumentStore::AddKept(KeptSnapshot kept) {
@@ -318,7 +321,8 @@ void DocumentStore::Select(StoryId id, int start, int end) {
   start = std::clamp(start, 0, story.Length());
   end = std::clamp(end, start, story.Length());
   selectionStory = id;
-  selection = std::make_unique<Span>(story, start, end);
+  if (&selection->story() == &story) selection->Set(start, end);
+  else selection = std::make_unique<Span>(story, start, end);
 }
 
 namespace {

@@ -6,10 +6,10 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <string>
 #include <vector>
 
+#include "docmodel/FoldedNames.h"
 #include "docmodel/Pagination.h"
 #include "docmodel/Story.h"
 #include "docmodel/Values.h"
@@ -119,6 +119,9 @@ class DocumentStore {
   BookmarkRecord* FindBookmark(std::u16string_view name);
   BookmarkRecord& AddBookmark(const std::u16string& name, int start, int end);  // raises 5828
   void DeleteBookmark(const BookmarkRecord& bookmark);
+  // How many bookmarks have gone so far (deleted, or dropped by an edit): while it stays, every
+  // record found stays alive.
+  int BookmarkRemovals();
 
   // --- kept markup (main story), in document order ---
   void AddKept(KeptSnapshot kept);
@@ -166,15 +169,16 @@ class DocumentStore {
   FontTable fonts_;
   Story main_;
   std::vector<StyleRecord> styles_;
-  // Bookmarks in the order they were added, sorted on demand; found by their case-folded names.
+  // Bookmarks in the order they were added, sorted on demand; found by their names, folded.
   std::vector<std::unique_ptr<BookmarkRecord>> bookmarks_;
   bool bookmarksSorted_ = true;
-  std::unordered_map<std::u16string, BookmarkRecord*> bookmarksByName_;
+  FoldedNameMap<BookmarkRecord*> bookmarksByName_;
   std::vector<std::unique_ptr<KeptRecord>> kept_;
   PageSetupValues page_;
   HeaderFooterRecord headers_[3], footers_[3];
   int headerFooterCount_ = 3;
   int seenDrops_ = 0;
+  int bookmarkRemovals_ = 0;
   mutable std::optional<PageLayout> layout_;
 };
 

@@ -135,6 +135,31 @@ TEST(Bookmarks, DeleteRemovesOnlyThatBookmark) {
   EXPECT_EQ(doc.View().Text(), u"abc\r") << "the text stays";
 }
 
+// What a Bookmark object held by a script answers while its bookmark goes and comes back.
+TEST(Bookmarks, AHeldBookmarkFailsOnceItIsGoneAndFindsOneAddedUnderItsName) {
+  Doc doc("abcdef");
+  Add(doc, u"kept", doc.Range(0, 1));
+  Add(doc, u"gone", doc.Range(2, 4));
+  auto item = [&](std::u16string name) { return Bookmarks(doc).Call<AutomationObject>(disp::bookmarks::Item, {Variant::Text(name)}); };
+  const auto held = item(u"gone"), kept = item(u"kept");
+  auto expectGone = [&](const char* after) {
+    try {
+      held.Get<std::int32_t>(disp::bookmark::Start);
+      ADD_FAILURE() << "the held bookmark still answers after " << after;
+    } catch (const AutomationError& error) {
+      EXPECT_EQ(static_cast<std::uint32_t>(error.Code()), 0x800A1735u) << after;
+    }
+    EXPECT_EQ(kept.Get<std::u16string>(disp::bookmark::Name), u"kept") << after;
+  };
+  EXPECT_EQ(held.Get<std::int32_t>(disp::bookmark::Start), 2);
+  item(u"GONE").Call(disp::bookmark::Delete);  // through another object, by its name in another case
+  expectGone("a delete");
+  Add(doc, u"gone", doc.Range(4, 5));
+  EXPECT_EQ(held.Get<std::int32_t>(disp::bookmark::Start), 4) << "a bookmark added under its name";
+  doc.Range(4, 5).Put(disp::range::Text, Variant::Text(u"Z"));
+  expectGone("an edit that replaced all its text");
+}
+
 TEST(Bookmarks, ParagraphBookmarkFollowsEditsBeforeIt) {
   Doc doc("一|二|三");
   Add(doc, u"p3", doc.ParagraphRange(3));
