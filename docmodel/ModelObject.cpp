@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "unicode/AsciiCase.h"
@@ -85,22 +86,22 @@ Variant ModelObject::Invoke(automation::DispId id, InvokeKind kind, std::span<co
   std::u16string unnamed;
   const std::u16string_view memberName = MemberName(member, id, unnamed);
 
-  CallRecord record;
-  const bool recording = host_->journal.Recording();
-  if (recording) {
-    record.object = std::u16string(type_);
-    record.member = std::u16string(memberName);
-    record.id = id;
-    record.kind = kind;
+  std::optional<CallRecord> record;
+  if (host_->journal.Recording()) {
+    record.emplace();
+    record->object = std::u16string(type_);
+    record->member = std::u16string(memberName);
+    record->id = id;
+    record->kind = kind;
     for (const auto& a : args) {
-      record.argumentTypes.push_back(a.TypeName());
-      record.arguments.push_back(Recorded(a));
+      record->argumentTypes.push_back(a.TypeName());
+      record->arguments.push_back(Recorded(a));
     }
   }
   auto finish = [&](bool failed) {
-    if (!recording) return;
-    record.failed = failed;
-    host_->journal.Record(std::move(record));
+    if (!record) return;
+    record->failed = failed;
+    host_->journal.Record(std::move(*record));
   };
 
   try {
@@ -120,13 +121,7 @@ Variant ModelObject::Invoke(automation::DispId id, InvokeKind kind, std::span<co
              where() + " takes " + std::to_string(member->required) + " to " + std::to_string(most) + " arguments, got " + std::to_string(count));
     Variant result;
     try {
-      // Calls take few arguments: most are converted into place here, without a heap block.
-      constexpr std::size_t kInPlace = 4;
-      std::array<Variant, kInPlace> inPlace;
-      std::vector<Variant> onHeap(args.size() > kInPlace ? args.size() : 0);
-      Args values = onHeap.empty() ? Args(inPlace.data(), args.size()) : Args(onHeap);
-      ConvertArgs(*member, kind, args, values);
-      result = Call(index, kind, values);
+      result = CallConverted(*member, index, kind, args);
     } catch (const automation::AutomationError& error) {
       // An argument of the wrong type: say which member it was given to.
       if (error.Code() != automation::status::kTypeMismatch || error.Source() != u"Variant") throw;
@@ -138,6 +133,20 @@ Variant ModelObject::Invoke(automation::DispId id, InvokeKind kind, std::span<co
     finish(true);
     throw;
   }
+}
+
+Variant ModelObject::CallConverted(const Member& member, std::size_t index, InvokeKind kind, std::span<const Variant> args) {
+  if (args.empty()) {
+    Args none;
+    return Call(index, kind, none);
+  }
+  // Calls take few arguments: most are converted into place here, without a heap block.
+  constexpr std::size_t kInPlace = 2;
+  std::array<Variant, kInPlace> inPlace;
+  std::vector<Variant> onHeap(args.size() > kInPlace ? args.size() : 0);
+  Args values = onHeap.empty() ? Args(inPlace.data(), args.size()) : Args(onHeap);
+  ConvertArgs(member, kind, args, values);
+  return Call(index, kind, values);
 }
 
 bool HasArg(const Args& args, std::size_t n) { return n < args.size() && !args[n].IsEmpty(); }

@@ -64,6 +64,10 @@ class ModelObject : public automation::Dispatch {
   [[noreturn]] void Refuse(std::int32_t code, const std::string& what) const;
 
  private:
+  // Converts the arguments to the member's types and runs it.
+  automation::Variant CallConverted(const Member& member, std::size_t index, automation::InvokeKind kind,
+                                    std::span<const automation::Variant> args);
+
   std::shared_ptr<Host> host_;
   std::u16string_view type_;
 };

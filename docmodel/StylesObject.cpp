@@ -90,7 +90,7 @@ std::u16string StyleNameOf(DocumentStore& store, const automation::Variant& valu
     NoSuchStyle();
   }
   if (v.Type() == automation::VariantType::Text) {
-    if (const StyleRecord* style = store.FindStyle(v.ToText())) return style->name;
+    if (const StyleRecord* style = store.FindStyle(*v.SharedText())) return style->name;
     NoSuchStyle();
   }
   if (const StyleRecord* style = store.FindBuiltIn(v.ToInt32())) return style->name;
