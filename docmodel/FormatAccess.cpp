@@ -69,7 +69,7 @@ template <class Change> void ChangeDirectFonts(const FormatTarget& target, Chang
 template <class Change> void ChangeDirectFormats(const FormatTarget& target, Change change) {
   const Anchor& range = *target.range;
   Story& story = range.Text();
-  const auto [first, last] = target.store->ParagraphsOf(story, range.Start(), range.End());
+  const auto [first, last] = range.Paragraphs();
   FormatTable& formats = story.Formats();
   for (int i = first; i <= last; ++i) {
     int& id = story.Paragraph(i).props.format;
@@ -150,7 +150,7 @@ automation::Variant ReadFormat(const FormatTarget& target, const FormatField& fi
   const Anchor& range = *target.range;
   const Story& story = range.Text();
   const auto bit = static_cast<std::size_t>(&field - FormatFields().data());
-  const auto [first, last] = target.store->ParagraphsOf(story, range.Start(), range.End());
+  const auto [first, last] = range.Paragraphs();
   const ParagraphFormatValues& head = FieldSource(*target.store, story, first, bit);
   const auto value = ReadField(field, head);
   for (int i = first + 1; i <= last; ++i)
@@ -161,7 +161,7 @@ automation::Variant ReadFormat(const FormatTarget& target, const FormatField& fi
 ParagraphFormatValues FirstFormat(const FormatTarget& target) {
   if (!target.range) return TargetStyle(target).format;
   const Anchor& range = *target.range;
-  return target.store->EffectiveFormat(range.Text(), target.store->ParagraphsOf(range.Text(), range.Start(), range.End()).first);
+  return target.store->EffectiveFormat(range.Text(), range.Paragraphs().first);
 }
 
 void WriteFormat(const FormatTarget& target, int fieldIndex, const automation::Variant& value) {
@@ -205,7 +205,7 @@ int ReadBorder(const FormatTarget& target, int borderIndex) {
   BorderBit(borderIndex);  // validates the index
   if (!target.range) return TargetStyle(target).format.borders[slot];
   const Anchor& range = *target.range;
-  const auto [first, last] = target.store->ParagraphsOf(range.Text(), range.Start(), range.End());
+  const auto [first, last] = range.Paragraphs();
   const int head = target.store->EffectiveFormat(range.Text(), first).borders[slot];
   for (int i = first + 1; i <= last; ++i)
     if (target.store->EffectiveFormat(range.Text(), i).borders[slot] != head) return kUndefined;

@@ -29,6 +29,8 @@ class Anchor {
   Story& Text() const { return store_->StoryOf(story_); }
   int Start() const { return span_.Start(); }
   int End() const { return span_.End(); }
+  // The first and last paragraph it touches (0-based; a collapsed anchor touches the one it is in).
+  std::pair<int, int> Paragraphs() const { return Text().ParagraphsOf(span_); }
   void Set(int start, int end) { span_.Set(start, end); }  // clamped to the story
 
  private:

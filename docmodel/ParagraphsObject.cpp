@@ -53,7 +53,7 @@ class ParagraphsObject : public TableObject<ParagraphsObject> {
   std::pair<int, int> Extent() const {
     const Story& story = store_->StoryOf(story_);
     if (!within_) return {0, story.ParagraphCount() - 1};
-    return store_->ParagraphsOf(story, within_->Start(), within_->End());
+    return within_->Paragraphs();
   }
 
   int Count() const {

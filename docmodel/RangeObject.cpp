@@ -72,7 +72,7 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
   // The paragraphs' common fit width, or kUndefined when they differ.
   Variant FitTextWidth() const {
     const Story& story = anchor_.Text();
-    const auto [first, last] = anchor_.Store().ParagraphsOf(story, anchor_.Start(), anchor_.End());
+    const auto [first, last] = anchor_.Paragraphs();
     const float value = story.Paragraph(first).props.fitTextWidth;
     for (int i = first + 1; i <= last; ++i)
       if (story.Paragraph(i).props.fitTextWidth != value) return Variant::Float(static_cast<float>(kUndefined));
@@ -83,7 +83,7 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
     DocumentStore& store = anchor_.Store();
     Story& story = anchor_.Text();
     RequireMeasurement(width);
-    const auto [first, last] = store.ParagraphsOf(story, anchor_.Start(), anchor_.End());
+    const auto [first, last] = anchor_.Paragraphs();
     for (int i = first; i <= last; ++i) story.Paragraph(i).props.fitTextWidth = width;
     store.Changed();
   }

@@ -163,6 +163,14 @@ int Story::ParagraphIndexAt(int offset) const {
   return static_cast<int>(paragraphs_.NumberAt(offset));
 }
 
+std::pair<int, int> Story::ParagraphsOf(const Span& span) const {
+  const int first = static_cast<int>(paragraphs_.NumberOf(*span.start_.paragraph));
+  if (span.end_.paragraph == span.start_.paragraph) return {first, first};
+  // An end at a paragraph's start leaves that paragraph untouched.
+  const int last = static_cast<int>(paragraphs_.NumberOf(*span.end_.paragraph)) - (span.end_.local == 0 ? 1 : 0);
+  return {first, std::max(first, last)};
+}
+
 char16_t Story::CharAt(int offset) const {
   const int index = ParagraphIndexAt(offset);
   const auto& p = Paragraph(index);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "docmodel/KeptMarkup.h"
@@ -146,6 +147,9 @@ class Story {
   int ParagraphEnd(int index) const { return ParagraphStart(index) + Paragraph(index).Length(); }
   // The paragraph holding `offset`; offsets at or past the end give the last paragraph.
   int ParagraphIndexAt(int offset) const;
+  // The first and last paragraph a span of this story touches (a collapsed span touches the one
+  // it is in), read off the paragraphs its ends are held in: no lookup.
+  std::pair<int, int> ParagraphsOf(const Span& span) const;
 
   // The text as Word's Range.Text shows it: a mark is "\r", "\r\a" at the end of a cell or row,
   // "\f" where it ends a section (each still one position).

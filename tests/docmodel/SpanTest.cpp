@@ -63,4 +63,21 @@ TEST_F(Spans, SpansOverAResetStartAtTheStartAndFollowLaterEdits) {
   ExpectAt(b, 0, 0);
 }
 
+TEST_F(Spans, TheParagraphsASpanTouchesEndBeforeAParagraphItEndsAt) {
+  const struct {
+    int start, end, first, last;
+  } cases[] = {
+      {0, 0, 0, 0}, {1, 2, 0, 0},  {2, 3, 0, 0},  // up to the first paragraph's mark, not beyond
+      {3, 3, 1, 1}, {4, 6, 1, 1},  {2, 7, 0, 2}, {0, 9, 0, 2},
+      {9, 9, 2, 2}, {8, 9, 2, 2},  // at and over the final mark
+  };
+  for (const auto& c : cases) {
+    Span span(story, c.start, c.end);
+    EXPECT_EQ(story.ParagraphsOf(span), std::make_pair(c.first, c.last)) << c.start << ".." << c.end;
+  }
+  Span moved(story, 4, 6);
+  story.Replace(0, 3, u"");  // the first paragraph goes: the span's paragraph is the first now
+  EXPECT_EQ(story.ParagraphsOf(moved), std::make_pair(0, 0));
+}
+
 }  // namespace
