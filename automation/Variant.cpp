@@ -169,6 +169,11 @@ std::string Variant::TypeName() const {
   return "?";
 }
 
+const std::u16string* Variant::TextIf() const noexcept {
+  const Variant& v = Dereferenced();
+  return v.Type() == VariantType::Text ? std::get<6>(v.value_).get() : nullptr;
+}
+
 std::shared_ptr<const std::u16string> Variant::SharedText() const {
   const Variant& v = Dereferenced();
   return v.Type() == VariantType::Text ? std::get<6>(v.value_) : nullptr;

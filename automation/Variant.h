@@ -53,6 +53,8 @@ class Variant {
   // The text itself, shared rather than copied, when this variant (references followed) is VT_BSTR;
   // null otherwise. Copies of a text variant share one text, so a long one is held once.
   std::shared_ptr<const std::u16string> SharedText() const;
+  // The text itself, read in place, when this variant (references followed) is VT_BSTR; null otherwise.
+  const std::u16string* TextIf() const noexcept;
 
   // "VT_I4", "VT_INT", "VT_R4", "VT_R8", "VT_BOOL", "VT_BSTR", "VT_DISPATCH", "VT_EMPTY",
   // and "VT_BYREF|" before the referenced type.

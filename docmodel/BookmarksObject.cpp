@@ -83,7 +83,7 @@ class BookmarksObject : public TableObject<BookmarksObject> {
         Method(u"Item", b::Item, {Arg::Any}, 1, [](Self& o, Args& args) { return o.Item(args[0]); }),
         Get(u"Count", b::Count, [](Self& o) { return Variant::I4(static_cast<int>(o.store_->Bookmarks().size())); }),
         Method(u"Add", b::Add, {Arg::Text, Arg::Object}, 1,
-               [](Self& o, Args& args) { return o.Add(args[0].ToText(), args.size() > 1 ? args[1] : Variant()); }),
+               [](Self& o, Args& args) { return o.Add(TextOf(args[0]), args.size() > 1 ? args[1] : Variant()); }),
         Method(u"Exists", b::Exists, {Arg::Text}, 1,
                [](Self& o, Args& args) { return Variant::Bool(o.store_->FindBookmark(args[0].ToText()) != nullptr); }),
     };
@@ -104,7 +104,7 @@ class BookmarksObject : public TableObject<BookmarksObject> {
     return NewObject<BookmarkObject>(SharedHost(), store_, *found);
   }
 
-  Variant Add(const std::u16string& name, const Variant& where) {
+  Variant Add(std::u16string_view name, const Variant& where) {
     int start = store_->selection->Start(), end = store_->selection->End();
     if (!where.IsEmpty()) {
       const auto anchor = AnchorOf(where.ToObject().Get());

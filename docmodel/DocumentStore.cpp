@@ -254,18 +254,21 @@ BookmarkRecord* DocumentStore::FindBookmark(std::u16string_view name) {
   return found == bookmarksByName_.end() ? nullptr : found->second;
 }
 
-BookmarkRecord& DocumentStore::AddBookmark(const std::u16string& name, int start, int end) {
+BookmarkRecord& DocumentStore::AddBookmark(std::u16string_view name, int start, int end) {
   if (!IsBookmarkName(name)) throw WordError(kErrorBadBookmarkName, u"Bad bookmark name.");
   start = std::clamp(start, 0, main_.Length());
   end = std::clamp(end, start, main_.Length());
-  if (BookmarkRecord* existing = FindBookmark(name)) {
-    existing->span.Set(start, end);
-    return *existing;
+  PruneBookmarks();
+  FoldedName key(name);
+  if (const auto existing = bookmarksByName_.find(key); existing != bookmarksByName_.end()) {
+    existing->second->span.Set(start, end);
+    return *existing->second;
   }
   if (!bookmarks_.empty() && LessIgnoringAsciiCase(name, bookmarks_.back()->name)) bookmarksSorted_ = false;
-  bookmarks_.push_back(std::make_unique<BookmarkRecord>(main_, name, start, end));
-  bookmarksByName_.emplace(FoldedName(bookmarks_.back()->name), bookmarks_.back().get());
-  return *bookmarks_.back();
+  BookmarkRecord& added = *bookmarks_.emplace_back(std::make_unique<BookmarkRecord>(main_, std::u16string(name), start, end));
+  key.name = added.name;  // the key views the record's own name
+  bookmarksByName_.emplace(key, &added);
+  return added;
 }
 
 void DocumentStore::DeleteBookmark(const BookmarkRecord& bookmark) {

@@ -117,7 +117,7 @@ class DocumentStore {
   // --- bookmarks (main story), alphabetical ---
   const std::vector<std::unique_ptr<BookmarkRecord>>& Bookmarks();
   BookmarkRecord* FindBookmark(std::u16string_view name);
-  BookmarkRecord& AddBookmark(const std::u16string& name, int start, int end);  // raises 5828
+  BookmarkRecord& AddBookmark(std::u16string_view name, int start, int end);  // raises 5828
   void DeleteBookmark(const BookmarkRecord& bookmark);
   // How many bookmarks have gone so far (deleted, or dropped by an edit): while it stays, every
   // record found stays alive.

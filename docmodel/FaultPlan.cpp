@@ -15,10 +15,7 @@ void FaultPlan::Clear() {
   members_.clear();
 }
 
-bool FaultPlan::ShouldFail(std::u16string_view object, std::u16string_view member) {
-  ++seen_;
-  if (failAt_ && seen_ == *failAt_) return true;
-  if (members_.empty()) return false;
+bool FaultPlan::Names(std::u16string_view object, std::u16string_view member) const {
   return members_.count({std::u16string(object), std::u16string(member)}) > 0;
 }
 

@@ -27,9 +27,14 @@ class FaultPlan {
   std::size_t CallsSeen() const { return seen_; }
 
   // Used by docmodel's dispatch entry: counts the call and says whether it must fail.
-  bool ShouldFail(std::u16string_view object, std::u16string_view member);
+  bool ShouldFail(std::u16string_view object, std::u16string_view member) {
+    ++seen_;
+    return (failAt_ && seen_ == *failAt_) || (!members_.empty() && Names(object, member));
+  }
 
  private:
+  bool Names(std::u16string_view object, std::u16string_view member) const;
+
   std::size_t seen_ = 0;
   std::optional<std::size_t> failAt_;
   std::set<std::pair<std::u16string, std::u16string>> members_;

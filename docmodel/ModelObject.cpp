@@ -35,7 +35,8 @@ Variant Recorded(const Variant& value) {
   return value;
 }
 
-// `value` converted to `type`; an empty value stays empty (the handler's default applies).
+// `value` converted to `type`; an empty value stays empty (the handler's default applies), and
+// one of that type already is shared as it is (a text is not copied).
 Variant Converted(const Variant& value, Arg type) {
   if (value.IsEmpty()) return value;
   switch (type) {
@@ -44,7 +45,7 @@ Variant Converted(const Variant& value, Arg type) {
     case Arg::Float: return Variant::Float(value.ToFloat());
     case Arg::Real: return Variant::Double(value.ToDouble());
     case Arg::Bool: return Variant::Bool(value.ToBool());
-    case Arg::Text: return Variant::Text(value.ToText());
+    case Arg::Text: return value.Type() == automation::VariantType::Text ? value : Variant::Text(value.ToText());
     case Arg::Object: return Variant::Object(value.ToObject());
   }
   return value;

@@ -164,6 +164,11 @@ std::vector<MemberOf<Self>> FieldMembers(std::span<const Field<Record>> fields, 
 int IntArg(const Args& args, std::size_t n, int fallback);
 std::u16string TextArg(const Args& args, std::size_t n, std::u16string fallback = {});
 bool HasArg(const Args& args, std::size_t n);
+// A value converted to Arg::Text, read in place: its text, or "" when it was empty.
+inline std::u16string_view TextOf(const automation::Variant& value) {
+  const std::u16string* text = value.TextIf();
+  return text ? std::u16string_view(*text) : std::u16string_view();
+}
 
 // An object as a member's result.
 inline automation::Variant ObjectResult(automation::DispatchRef object) { return automation::Variant::Object(std::move(object)); }

@@ -25,7 +25,7 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
     namespace r = automation::disp::range;
     static const MemberOf<Self> members[] = {
         Property(u"Text", r::Text, Arg::Text, [](Self& o) { return Variant::Text(o.Text()); },
-                 [](Self& o, const Variant& value) { o.PutText(value.ToText()); }),
+                 [](Self& o, const Variant& value) { o.PutText(TextOf(value)); }),
         Property(u"Start", r::Start, Arg::Int, [](Self& o) { return Variant::I4(o.anchor_.Start()); },
                  [](Self& o, const Variant& value) { o.SetStart(value.ToInt32()); }),
         Property(u"End", r::End, Arg::Int, [](Self& o) { return Variant::I4(o.anchor_.End()); },
@@ -36,8 +36,8 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
         Get(u"Paragraphs", r::Paragraphs,
             [](Self& o) { return ObjectResult(MakeParagraphs(o.SharedHost(), o.anchor_.StoreRef(), o.anchor_.StoryKey(), o.anchor_)); }),
         Method(u"Collapse", r::Collapse, {Arg::Int}, 0, [](Self& o, Args& args) { o.Collapse(IntArg(args, 0, 1) != 0); return Variant(); }),
-        Method(u"InsertBefore", r::InsertBefore, {Arg::Text}, 1, [](Self& o, Args& args) { o.InsertBefore(args[0].ToText()); return Variant(); }),
-        Method(u"InsertAfter", r::InsertAfter, {Arg::Text}, 1, [](Self& o, Args& args) { o.InsertAfter(args[0].ToText()); return Variant(); }),
+        Method(u"InsertBefore", r::InsertBefore, {Arg::Text}, 1, [](Self& o, Args& args) { o.InsertBefore(TextOf(args[0])); return Variant(); }),
+        Method(u"InsertAfter", r::InsertAfter, {Arg::Text}, 1, [](Self& o, Args& args) { o.InsertAfter(TextOf(args[0])); return Variant(); }),
         Method(u"Delete", r::Delete, {Arg::Int, Arg::Int}, 0,
                [](Self& o, Args& args) { return Variant::I4(o.Delete(IntArg(args, 0, 1), IntArg(args, 1, 1))); }),
         Method(u"WholeStory", r::WholeStory, [](Self& o, Args&) { o.anchor_.Set(0, o.anchor_.Text().Length()); return Variant(); }),
@@ -110,21 +110,21 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
     anchor_.Set(std::min(anchor_.Start(), end), end);
   }
 
-  void PutText(const std::u16string& text) {
+  void PutText(std::u16string_view text) {
     const int start = anchor_.Start();
     const bool collapsed = start == anchor_.End();
     anchor_.Store().Replace(anchor_.StoryKey(), start, anchor_.End(), text);
     if (collapsed) anchor_.Set(start, start + static_cast<int>(text.size()));
   }
 
-  void InsertBefore(const std::u16string& text) {
+  void InsertBefore(std::u16string_view text) {
     const int start = anchor_.Start();
     const bool collapsed = start == anchor_.End();
     anchor_.Store().Replace(anchor_.StoryKey(), start, start, text);
     if (collapsed) anchor_.Set(start, start + static_cast<int>(text.size()));
   }
 
-  void InsertAfter(const std::u16string& text) {
+  void InsertAfter(std::u16string_view text) {
     const int end = anchor_.End();
     const int length = anchor_.Text().Length();
     // Behind the story's final mark nothing can go: the text goes in front of it.
