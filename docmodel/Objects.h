@@ -19,6 +19,7 @@ class Anchor {
   Anchor(std::shared_ptr<DocumentStore> store, StoryId story, int start, int end);
   // At the place of `span`, a span of this store's story `story`.
   Anchor(std::shared_ptr<DocumentStore> store, StoryId story, const Span& span);
+  Anchor(std::shared_ptr<DocumentStore> store, StoryId story, Span&& span) : store_(std::move(store)), story_(story), span_(std::move(span)) {}
   Anchor(const Anchor& other) : Anchor(other.store_, other.story_, other.span_) {}
   Anchor(Anchor&&) noexcept = default;
   Anchor& operator=(const Anchor&) = delete;
@@ -31,6 +32,7 @@ class Anchor {
   int End() const { return span_.End(); }
   // The first and last paragraph it touches (0-based; a collapsed anchor touches the one it is in).
   std::pair<int, int> Paragraphs() const { return Text().ParagraphsOf(span_); }
+  const Span& Place() const { return span_; }
   void Set(int start, int end) { span_.Set(start, end); }  // clamped to the story
 
  private:

@@ -65,10 +65,8 @@ class ParagraphsObject : public TableObject<ParagraphsObject> {
     const auto [first, last] = Extent();
     if (number < 1 || number > last - first + 1)
       throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist.");
-    const Story& story = store_->StoryOf(story_);
-    const int index = first + number - 1;
-    const int start = story.ParagraphStart(index);
-    return ObjectResult(MakeParagraph(SharedHost(), Anchor(store_, story_, start, start + story.Paragraph(index).Length())));
+    Story& story = store_->StoryOf(story_);
+    return ObjectResult(MakeParagraph(SharedHost(), Anchor(store_, story_, Span::OverParagraph(story, first + number - 1))));
   }
 
   StoreRef store_;

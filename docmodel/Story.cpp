@@ -16,6 +16,17 @@ Span::Span(const Span& other, bool drop) : dropWhenCovered(drop), story_(other.s
   story_->AttachAt(*this, other.start_, other.end_);
 }
 
+Span::Span(Story& story) : story_(&story) { story.Register(*this); }
+
+Span Span::OverParagraph(Story& story, int index) {
+  Span span(story);
+  ParagraphRecord& paragraph = story.Paragraph(index);
+  // Its end is the next paragraph's start, or behind the story's final mark.
+  const End_ end = index + 1 < story.ParagraphCount() ? End_{&story.Paragraph(index + 1), 0} : End_{&paragraph, paragraph.Length()};
+  story.AttachAt(span, {&paragraph, 0}, end);
+  return span;
+}
+
 Span::Span(Span&& other) noexcept
     : dropWhenCovered(other.dropWhenCovered), dropped(other.dropped), story_(std::exchange(other.story_, nullptr)),
       start_(other.start_), end_(other.end_), slot_(other.slot_) {

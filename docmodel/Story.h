@@ -107,6 +107,8 @@ class Span {
   Span(const Span& other, bool dropWhenCovered);
   // Takes `other`'s place in its story; `other` is left registered nowhere.
   Span(Span&& other) noexcept;
+  // Over paragraph `index` (0-based) of `story`, its mark included, placed without a lookup.
+  static Span OverParagraph(Story& story, int index);
   ~Span();
   Span(const Span&) = delete;
   Span& operator=(const Span&) = delete;
@@ -126,6 +128,8 @@ class Span {
     ParagraphRecord* paragraph = nullptr;
     int local = 0;
   };
+  explicit Span(Story& story);  // registered, not yet placed
+
   Story* story_;  // null once moved from
   End_ start_, end_;
   SpanLink startLink_{this}, endLink_{this};  // endLink_ is linked only when the ends lie in two paragraphs
