@@ -25,6 +25,13 @@ bool IsBookmarkName(std::u16string_view name) {
   return std::all_of(name.begin(), name.end(), [](char16_t c) { return IsNameLetter(c) || (c >= u'0' && c <= u'9') || c == u'_'; });
 }
 
+// The order of names ignoring case, past the beginning they share as written (the segment names
+// of a run share a long one).
+bool NameBefore(std::u16string_view a, std::u16string_view b) {
+  const auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  return LessIgnoringAsciiCase(a.substr(static_cast<std::size_t>(x - a.begin())), b.substr(static_cast<std::size_t>(y - b.begin())));
+}
+
 StyleRecord BuiltInStyle(std::u16string name, int id) {
   StyleRecord style;
   style.name = std::move(name);
@@ -179,8 +186,9 @@ std::pair<int, int> DocumentStore::ParagraphsOf(const Story& story, int start, i
   return {first, std::max(first, last)};
 }
 
-void DocumentStore::ApplyStyle(Story& story, int start, int end, const std::u16string& style) {
-  const auto [first, last] = ParagraphsOf(story, start, end);
+void DocumentStore::ApplyStyle(const Span& span, const std::u16string& style) {
+  Story& story = span.story();
+  const auto [first, last] = story.ParagraphsOf(span);
   for (int i = first; i <= last; ++i) {
     auto& p = story.Paragraph(i);
     p.props.style = style;
@@ -190,7 +198,7 @@ void DocumentStore::ApplyStyle(Story& story, int start, int end, const std::u16s
   Changed();
 }
 
-void DocumentStore::ClearFormatting(Story& story, int start, int end) { ApplyStyle(story, start, end, kNormalStyle); }
+void DocumentStore::ClearFormatting(const Span& span) { ApplyStyle(span, kNormalStyle); }
 
 StyleRecord* DocumentStore::FindStyle(std::u16string_view name) {
   for (auto& style : styles_)
@@ -242,7 +250,7 @@ void DocumentStore::DeleteStyle(const std::u16string& name) {
 const std::vector<std::unique_ptr<BookmarkRecord>>& DocumentStore::Bookmarks() {
   PruneBookmarks();
   if (!bookmarksSorted_) {
-    std::stable_sort(bookmarks_.begin(), bookmarks_.end(), [](const auto& a, const auto& b) { return LessIgnoringAsciiCase(a->name, b->name); });
+    std::stable_sort(bookmarks_.begin(), bookmarks_.end(), [](const auto& a, const auto& b) { return NameBefore(a->name, b->name); });
     bookmarksSorted_ = true;
   }
   return bookmarks_;

@@ -100,10 +100,11 @@ class DocumentStore {
   FontValues EffectiveFont(const Story& story, int offset) const;
   // Paragraph indexes touched by [start, end) (a collapsed range touches the paragraph it is in).
   std::pair<int, int> ParagraphsOf(const Story& story, int start, int end) const;
-  // Applies a paragraph style: the paragraphs lose their direct paragraph and character formatting.
-  void ApplyStyle(Story& story, int start, int end, const std::u16string& style);
-  // Removes direct formatting of [start, end)'s paragraphs and gives them the Normal style.
-  void ClearFormatting(Story& story, int start, int end);
+  // Applies a paragraph style to the paragraphs a span touches: they lose their direct paragraph
+  // and character formatting.
+  void ApplyStyle(const Span& span, const std::u16string& style);
+  // Removes direct formatting of the paragraphs a span touches and gives them the Normal style.
+  void ClearFormatting(const Span& span);
 
   // --- styles, in the order the collection shows them (alphabetical) ---
   std::vector<StyleRecord>& Styles() { return styles_; }

@@ -42,7 +42,7 @@ class SelectionObject : public TableObject<SelectionObject>, public AnchorSource
         Method(u"GoTo", s::GoTo, {Arg::Int, Arg::Int, Arg::Int, Arg::Any}, 0, [](Self& o, Args& args) { return o.GoTo(args); }),
         Get(u"Range", s::Range, [](Self& o) { return ObjectResult(MakeRange(o.SharedHost(), o.CurrentAnchor())); }),
         Method(u"ClearFormatting", s::ClearFormatting, [](Self& o, Args&) {
-          o.store_->ClearFormatting(o.Span().story(), o.Span().Start(), o.Span().End());
+          o.store_->ClearFormatting(o.Span());
           return Variant();
         }),
     };

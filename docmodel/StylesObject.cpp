@@ -108,7 +108,7 @@ automation::Variant ParagraphStyleObjectAt(HostRef host, const Anchor& anchor) {
 
 void ApplyStyleTo(const Anchor& anchor, const automation::Variant& style) {
   DocumentStore& store = anchor.Store();
-  store.ApplyStyle(anchor.Text(), anchor.Start(), anchor.End(), StyleNameOf(store, style));
+  store.ApplyStyle(anchor.Place(), StyleNameOf(store, style));
 }
 
 DispatchRef MakeStyles(HostRef host, StoreRef store) {
