@@ -44,8 +44,7 @@ class BookmarkObject : public TableObject<BookmarkObject> {
                    span.Set(std::min(span.Start(), std::min(value.ToInt32(), o.store_->Main().Length())), value.ToInt32());
                  }),
         Method(u"Select", b::Select, [](Self& o, Args&) {
-          const Span& span = o.Record().span;
-          o.store_->Select({}, span.Start(), span.End());
+          o.store_->Select({}, o.Record().span);
           o.host().active = o.store_;
           return Variant();
         }),

@@ -336,6 +336,12 @@ void DocumentStore::Select(StoryId id, int start, int end) {
   else selection = std::make_unique<Span>(story, start, end);
 }
 
+void DocumentStore::Select(StoryId id, const Span& place) {
+  selectionStory = id;
+  if (&selection->story() == &place.story()) selection->SetTo(place);
+  else selection = std::make_unique<Span>(place, false);
+}
+
 namespace {
 
 SizedRun Piece(SizedRun run, int length) {

@@ -145,6 +145,7 @@ class DocumentStore {
   StoryId selectionStory;
   std::unique_ptr<Span> selection;
   void Select(StoryId story, int start, int end);
+  void Select(StoryId story, const Span& place);  // where a span of that story is
   int viewType = 3;
   bool viewOption11 = true;
   std::shared_ptr<ApplicationState> application;

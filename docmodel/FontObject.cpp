@@ -12,7 +12,7 @@ using automation::Variant;
 
 class FontObject : public TableObject<FontObject>, public FontSource {
  public:
-  FontObject(HostRef host, FormatTarget target) : TableObject(host, u"Font", Members(host->profile)), target_(std::move(target)) {}
+  FontObject(HostRef host, FormatTarget&& target) : TableObject(host, u"Font", Members(host->profile)), target_(std::move(target)) {}
   FontValues CurrentFont() const override { return FirstFont(target_); }
 
  private:

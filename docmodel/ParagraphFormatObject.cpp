@@ -13,7 +13,7 @@ using automation::Variant;
 
 class ParagraphFormatObject : public TableObject<ParagraphFormatObject>, public FormatSource {
  public:
-  ParagraphFormatObject(HostRef host, FormatTarget target)
+  ParagraphFormatObject(HostRef host, FormatTarget&& target)
       : TableObject(std::move(host), u"ParagraphFormat", Members()), target_(std::move(target)) {}
   ParagraphFormatValues CurrentFormat() const override { return FirstFormat(target_); }
 

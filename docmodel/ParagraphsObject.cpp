@@ -12,7 +12,7 @@ using automation::Variant;
 
 class ParagraphObject : public TableObject<ParagraphObject>, public AnchorSource {
  public:
-  ParagraphObject(HostRef host, Anchor anchor) : TableObject(std::move(host), u"Paragraph", Members()), anchor_(std::move(anchor)) {}
+  ParagraphObject(HostRef host, Anchor&& anchor) : TableObject(std::move(host), u"Paragraph", Members()), anchor_(std::move(anchor)) {}
   Anchor CurrentAnchor() const override { return anchor_; }
 
  private:

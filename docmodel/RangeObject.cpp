@@ -17,7 +17,7 @@ using automation::Variant;
 
 class RangeObject : public TableObject<RangeObject>, public AnchorSource {
  public:
-  RangeObject(HostRef host, Anchor anchor) : TableObject(std::move(host), u"Range", Members()), anchor_(std::move(anchor)) {}
+  RangeObject(HostRef host, Anchor&& anchor) : TableObject(std::move(host), u"Range", Members()), anchor_(std::move(anchor)) {}
   Anchor CurrentAnchor() const override { return anchor_; }
 
  private:
@@ -61,7 +61,7 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
     const Story& story = anchor_.Text();
     const bool emptyHeaderFooter = anchor_.StoryKey().kind != StoryId::Kind::Main && story.Length() == 1;
     if (emptyHeaderFooter && host().profile == HostProfile::Wps) return {};
-    return story.Text(anchor_.Start(), anchor_.End());
+    return story.Text(anchor_.Place());
   }
 
   void Collapse(bool toStart) {
@@ -89,7 +89,7 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
   }
 
   void Select() {
-    anchor_.Store().Select(anchor_.StoryKey(), anchor_.Start(), anchor_.End());
+    anchor_.Store().Select(anchor_.StoryKey(), anchor_.Place());
     host().active = anchor_.StoreRef();
   }
 

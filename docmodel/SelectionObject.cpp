@@ -31,7 +31,7 @@ class SelectionObject : public TableObject<SelectionObject>, public AnchorSource
   static Table Members() {
     namespace s = automation::disp::selection;
     static const MemberOf<Self> members[] = {
-        Property(u"Text", s::Text, Arg::Text, [](Self& o) { return Variant::Text(o.Span().story().Text(o.Span().Start(), o.Span().End())); },
+        Property(u"Text", s::Text, Arg::Text, [](Self& o) { return Variant::Text(o.Span().story().Text(o.Span())); },
                  [](Self& o, const Variant& value) { o.PutText(value.ToText()); }),
         Property(u"Start", s::Start, Arg::Int, [](Self& o) { return Variant::I4(o.Span().Start()); },
                  [](Self& o, const Variant& value) { o.Select(value.ToInt32(), std::max(value.ToInt32(), o.Span().End())); }),

@@ -48,6 +48,11 @@ void Span::Set(int start, int end) {
   story_->Attach(*this, start, end);
 }
 
+void Span::SetTo(const Span& other) {
+  story_->Detach(*this);
+  story_->AttachAt(*this, other.start_, other.end_);
+}
+
 Story::Story(FontTable& fonts, std::u16string style) : fonts_(&fonts) {
   ParagraphProperties props;
   props.style = std::move(style);
@@ -213,18 +218,28 @@ std::u16string_view MarkText(const ParagraphProperties& props) {
 std::u16string Story::Text(int start, int end) const {
   start = std::clamp(start, 0, length_);
   end = std::clamp(end, start, length_);
+  if (start == end) return {};
+  const int first = ParagraphIndexAt(start);
+  return TextFrom(first, ParagraphStart(first), start, end);
+}
+
+std::u16string Story::Text(const Span& span) const {
+  const int start = span.Start(), end = span.End();
+  if (start == end) return {};
+  return TextFrom(static_cast<int>(paragraphs_.NumberOf(*span.start_.paragraph)), start - span.start_.local, start, end);
+}
+
+std::u16string Story::TextFrom(int first, int firstStart, int start, int end) const {
   std::u16string result;
-  if (start == end) return result;
   result.reserve(static_cast<std::size_t>(end - start));
-  for (int i = ParagraphIndexAt(start); i < ParagraphCount(); ++i) {
-    const int pStart = ParagraphStart(i);
-    if (pStart >= end) break;
+  for (int i = first, pStart = firstStart; i < ParagraphCount() && pStart < end; ++i) {
     const auto& p = Paragraph(i);
     const int from = std::max(start, pStart) - pStart;
     const int to = std::min(end, pStart + p.Length()) - pStart;
     const int textEnd = static_cast<int>(p.text.size());
     if (from < textEnd) result.append(p.text, static_cast<std::size_t>(from), static_cast<std::size_t>(std::min(to, textEnd) - from));
     if (to > textEnd) result += MarkText(p.props);
+    pStart += p.Length();
   }
   return result;
 }

@@ -116,6 +116,7 @@ class Span {
   int Start() const;
   int End() const;
   void Set(int start, int end);  // clamped to the story, end not before start
+  void SetTo(const Span& other);  // at the place of `other`, a span of the same story
 
   // Bookmarks: an edit that replaces all of a non-empty span's text drops it.
   bool dropWhenCovered = false;
@@ -158,6 +159,7 @@ class Story {
   // The text as Word's Range.Text shows it: a mark is "\r", "\r\a" at the end of a cell or row,
   // "\f" where it ends a section (each still one position).
   std::u16string Text(int start, int end) const;
+  std::u16string Text(const Span& span) const;  // the same for a span's place, found without a lookup
   std::u16string Text() const { return Text(0, length_); }
   char16_t CharAt(int offset) const;  // "\r" for every mark, whatever it ends
   int FontAt(int offset) const;  // FontTable id of the character
@@ -189,6 +191,8 @@ class Story {
   void Detach(Span& span);
   void TakeOver(Span& from, Span& to);
   int Position(const ParagraphRecord* paragraph, int local) const;
+  // The text of [start, end) (start < end), whose first paragraph `first` starts at `firstStart`.
+  std::u16string TextFrom(int first, int firstStart, int start, int end) const;
   // The paragraph holding `offset` and its start; offsets at or past the end give the last one.
   ParagraphList::Place PlaceAt(int offset) const;
   void SetRunFont(ParagraphRecord& paragraph, int from, int to, int (*)(void*, int), void* context);

@@ -63,6 +63,7 @@ TEST_F(Spans, SpansOverAResetStartAtTheStartAndFollowLaterEdits) {
   ExpectAt(b, 0, 0);
 }
 
+// What a span's ends are held in gives the same paragraphs and text as its offsets.
 TEST_F(Spans, TheParagraphsASpanTouchesEndBeforeAParagraphItEndsAt) {
   const struct {
     int start, end, first, last;
@@ -74,6 +75,7 @@ TEST_F(Spans, TheParagraphsASpanTouchesEndBeforeAParagraphItEndsAt) {
   for (const auto& c : cases) {
     Span span(story, c.start, c.end);
     EXPECT_EQ(story.ParagraphsOf(span), std::make_pair(c.first, c.last)) << c.start << ".." << c.end;
+    EXPECT_EQ(story.Text(span), story.Text(c.start, c.end)) << c.start << ".." << c.end;
   }
   Span moved(story, 4, 6);
   story.Replace(0, 3, u"");  // the first paragraph goes: the span's paragraph is the first now
