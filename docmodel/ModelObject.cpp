@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 #include "unicode/AsciiCase.h"
@@ -86,53 +85,51 @@ Variant ModelObject::Invoke(automation::DispId id, InvokeKind kind, std::span<co
   const Member* member = Find(id, index);
   std::u16string unnamed;
   const std::u16string_view memberName = MemberName(member, id, unnamed);
+  if (!host_->journal.Recording()) return CheckedCall(member, index, memberName, id, kind, args);
 
-  std::optional<CallRecord> record;
-  if (host_->journal.Recording()) {
-    record.emplace();
-    record->object = std::u16string(type_);
-    record->member = std::u16string(memberName);
-    record->id = id;
-    record->kind = kind;
-    for (const auto& a : args) {
-      record->argumentTypes.push_back(a.TypeName());
-      record->arguments.push_back(Recorded(a));
-    }
+  // The arguments are recorded as they came, before the call may write through a reference.
+  CallRecord record;
+  record.object = std::u16string(type_);
+  record.member = std::u16string(memberName);
+  record.id = id;
+  record.kind = kind;
+  for (const auto& a : args) {
+    record.argumentTypes.push_back(a.TypeName());
+    record.arguments.push_back(Recorded(a));
   }
-  auto finish = [&](bool failed) {
-    if (!record) return;
-    record->failed = failed;
-    host_->journal.Record(std::move(*record));
-  };
-
   try {
-    auto where = [&] { return unicode::ToUtf8(type_) + "." + unicode::ToUtf8(memberName); };
-    if (host_->faults.ShouldFail(type_, memberName))
-      throw automation::AutomationError(
-          FaultPlan::kInjectedCode, u"docmodel",
-          unicode::FromUtf8("docmodel: injected failure of " + where() + " (call " + std::to_string(host_->faults.CallsSeen()) + ")"));
-    if (!member) Refuse(automation::status::kMemberNotFound, unicode::ToUtf8(type_) + " has no member with DISPID " + IdText(id));
-    if (!Allows(*member, kind))
-      Refuse(automation::status::kMemberNotFound,
-             where() + " (DISPID " + IdText(id) + ") cannot be called as " + automation::InvokeKindName(kind));
-    const int count = static_cast<int>(args.size()) - (kind == InvokeKind::Put ? 1 : 0);
-    const int most = static_cast<int>(member->params.size());
-    if (count < member->required || count > most)
-      Refuse(automation::status::kBadParamCount,
-             where() + " takes " + std::to_string(member->required) + " to " + std::to_string(most) + " arguments, got " + std::to_string(count));
-    Variant result;
-    try {
-      result = CallConverted(*member, index, kind, args);
-    } catch (const automation::AutomationError& error) {
-      // An argument of the wrong type: say which member it was given to.
-      if (error.Code() != automation::status::kTypeMismatch || error.Source() != u"Variant") throw;
-      Refuse(automation::status::kTypeMismatch, where() + ": " + error.what());
-    }
-    finish(false);
+    Variant result = CheckedCall(member, index, memberName, id, kind, args);
+    host_->journal.Record(std::move(record));
     return result;
   } catch (...) {
-    finish(true);
+    record.failed = true;
+    host_->journal.Record(std::move(record));
     throw;
+  }
+}
+
+Variant ModelObject::CheckedCall(const Member* member, std::size_t index, std::u16string_view memberName, automation::DispId id,
+                                 InvokeKind kind, std::span<const Variant> args) {
+  auto where = [&] { return unicode::ToUtf8(type_) + "." + unicode::ToUtf8(memberName); };
+  if (host_->faults.ShouldFail(type_, memberName))
+    throw automation::AutomationError(
+        FaultPlan::kInjectedCode, u"docmodel",
+        unicode::FromUtf8("docmodel: injected failure of " + where() + " (call " + std::to_string(host_->faults.CallsSeen()) + ")"));
+  if (!member) Refuse(automation::status::kMemberNotFound, unicode::ToUtf8(type_) + " has no member with DISPID " + IdText(id));
+  if (!Allows(*member, kind))
+    Refuse(automation::status::kMemberNotFound,
+           where() + " (DISPID " + IdText(id) + ") cannot be called as " + automation::InvokeKindName(kind));
+  const int count = static_cast<int>(args.size()) - (kind == InvokeKind::Put ? 1 : 0);
+  const int most = static_cast<int>(member->params.size());
+  if (count < member->required || count > most)
+    Refuse(automation::status::kBadParamCount,
+           where() + " takes " + std::to_string(member->required) + " to " + std::to_string(most) + " arguments, got " + std::to_string(count));
+  try {
+    return CallConverted(*member, index, kind, args);
+  } catch (const automation::AutomationError& error) {
+    // An argument of the wrong type: say which member it was given to.
+    if (error.Code() != automation::status::kTypeMismatch || error.Source() != u"Variant") throw;
+    Refuse(automation::status::kTypeMismatch, where() + ": " + error.what());
   }
 }
 
