@@ -103,19 +103,17 @@ class BookmarksObject : public TableObject<BookmarksObject> {
     return NewObject<BookmarkObject>(SharedHost(), store_, *found);
   }
 
+  // At the range, else at the selection (at the start when the selection is in another story).
   Variant Add(std::u16string_view name, const Variant& where) {
-    int start = store_->selection->Start(), end = store_->selection->End();
-    if (!where.IsEmpty()) {
-      const auto anchor = AnchorOf(where.ToObject().Get());
-      if (!anchor || anchor->StoreRef() != store_ || anchor->StoryKey() != StoryId{})
-        throw automation::AutomationError(automation::status::kInvalidArgument, u"docmodel",
-                                          u"docmodel: Bookmarks.Add needs a range of this document's main text");
-      start = anchor->Start();
-      end = anchor->End();
-    } else if (store_->selectionStory != StoryId{}) {
-      start = end = 0;
+    if (where.IsEmpty()) {
+      if (store_->selectionStory != StoryId{}) return NewObject<BookmarkObject>(SharedHost(), store_, store_->AddBookmark(name, 0, 0));
+      return NewObject<BookmarkObject>(SharedHost(), store_, store_->AddBookmark(name, *store_->selection));
     }
-    return NewObject<BookmarkObject>(SharedHost(), store_, store_->AddBookmark(name, start, end));
+    const auto anchor = AnchorOf(where.ToObject().Get());
+    if (!anchor || anchor->StoreRef() != store_ || anchor->StoryKey() != StoryId{})
+      throw automation::AutomationError(automation::status::kInvalidArgument, u"docmodel",
+                                        u"docmodel: Bookmarks.Add needs a range of this document's main text");
+    return NewObject<BookmarkObject>(SharedHost(), store_, store_->AddBookmark(name, anchor->Place()));
   }
 
   StoreRef store_;

@@ -263,17 +263,19 @@ BookmarkRecord* DocumentStore::FindBookmark(std::u16string_view name) {
 }
 
 BookmarkRecord& DocumentStore::AddBookmark(std::u16string_view name, int start, int end) {
+  return AddBookmark(name, Span(main_, start, end));
+}
+
+BookmarkRecord& DocumentStore::AddBookmark(std::u16string_view name, const Span& place) {
   if (!IsBookmarkName(name)) throw WordError(kErrorBadBookmarkName, u"Bad bookmark name.");
-  start = std::clamp(start, 0, main_.Length());
-  end = std::clamp(end, start, main_.Length());
   PruneBookmarks();
   FoldedName key(name);
   if (const auto existing = bookmarksByName_.find(key); existing != bookmarksByName_.end()) {
-    existing->second->span.Set(start, end);
+    existing->second->span.SetTo(place);
     return *existing->second;
   }
   if (!bookmarks_.empty() && LessIgnoringAsciiCase(name, bookmarks_.back()->name)) bookmarksSorted_ = false;
-  BookmarkRecord& added = *bookmarks_.emplace_back(std::make_unique<BookmarkRecord>(main_, std::u16string(name), start, end));
+  BookmarkRecord& added = *bookmarks_.emplace_back(std::make_unique<BookmarkRecord>(std::u16string(name), place));
   key.name = added.name;  // the key views the record's own name
   bookmarksByName_.emplace(key, &added);
   return added;

@@ -40,7 +40,7 @@ struct StyleRecord {
 };
 
 struct BookmarkRecord {
-  BookmarkRecord(Story& story, std::u16string n, int start, int end) : name(std::move(n)), span(story, start, end, true) {}
+  BookmarkRecord(std::u16string n, const Span& place) : name(std::move(n)), span(place, true) {}
   std::u16string name;
   Span span;
 };
@@ -119,6 +119,7 @@ class DocumentStore {
   const std::vector<std::unique_ptr<BookmarkRecord>>& Bookmarks();
   BookmarkRecord* FindBookmark(std::u16string_view name);
   BookmarkRecord& AddBookmark(std::u16string_view name, int start, int end);  // raises 5828
+  BookmarkRecord& AddBookmark(std::u16string_view name, const Span& place);  // at a span of the main story
   void DeleteBookmark(const BookmarkRecord& bookmark);
   // How many bookmarks have gone so far (deleted, or dropped by an edit): while it stays, every
   // record found stays alive.
