@@ -36,7 +36,7 @@ bool LeavesThePackage(std::string_view name) {
 }
 
 // The package's parts; throws DocxError with the reason alone.
-Parts ReadEntries(const std::string& path) {
+Parts ReadEntries(const std::string& path, CompressedParts* compressed) {
   ZipReader archive(NativePath(path));
   Parts parts;
   std::uint64_t total = 0;
@@ -48,35 +48,49 @@ Parts ReadEntries(const std::string& path) {
     if (parts.contains(name)) throw DocxError("the package holds two parts named " + unicode::Quoted(name));
     if (entry.size > kLargestPart) throw DocxError("the part " + name + " is too large");
     if ((total += entry.size) > kLargestPackage) throw DocxError("the package is too large");
-    parts[name] = archive.Read(entry);
+    if (!compressed) {
+      parts[name] = archive.Read(entry);
+      continue;
+    }
+    CompressedPart kept{entry.method, entry.crc, archive.Compressed(entry)};
+    parts[name] = ZipReader::Inflated(entry, kept.deflated);
+    if (entry.method != kDeflated) kept.deflated.clear();  // a stored part's data are its bytes
+    compressed->emplace(name, std::move(kept));
   }
   return parts;
 }
 
 // Word looks for the content types first; the other parts follow in name order.
-std::vector<std::pair<std::string_view, std::string_view>> WritingOrder(const Parts& parts) {
-  std::vector<std::pair<std::string_view, std::string_view>> order;
-  if (auto types = parts.find("[Content_Types].xml"); types != parts.end()) order.emplace_back(types->first, types->second);
-  for (const auto& [name, bytes] : parts)
-    if (name != "[Content_Types].xml") order.emplace_back(name, bytes);
+std::vector<ZipInput> WritingOrder(const PartsToWrite& parts) {
+  constexpr std::string_view kContentTypes = "[Content_Types].xml";
+  std::vector<ZipInput> order;
+  if (auto types = parts.find(kContentTypes); types != parts.end()) order.push_back({types->first, types->second.bytes, types->second.compressed});
+  for (const auto& [name, part] : parts)
+    if (name != kContentTypes) order.push_back({name, part.bytes, part.compressed});
   return order;
 }
 
 }  // namespace
 
-Parts ReadPackage(const std::string& path) {
+Parts ReadPackage(const std::string& path, CompressedParts* compressed) {
   std::error_code error;
   const auto type = std::filesystem::status(NativePath(path), error).type();
   if (type == std::filesystem::file_type::not_found) throw Failure(path, "no such file");
   if (type != std::filesystem::file_type::regular) throw Failure(path, "not a regular file");
   try {
-    return ReadEntries(path);
+    return ReadEntries(path, compressed);
   } catch (const DocxError& error) {
     throw Failure(path, error.what());
   }
 }
 
 void WritePackage(const std::string& path, const Parts& parts) {
+  PartsToWrite toWrite;
+  for (const auto& [name, bytes] : parts) toWrite.emplace(name, PartToWrite{bytes});
+  WritePackage(path, toWrite);
+}
+
+void WritePackage(const std::string& path, const PartsToWrite& parts) {
   try {
     ReplaceFile(NativePath(path), ZipBytes(WritingOrder(parts), kDeflateLevel));
   } catch (const DocxError& error) {

@@ -316,8 +316,9 @@ void RefuseEncrypted(const std::string& path) {
 WordFile ReadWordFile(const std::string& path) {
   RefuseEncrypted(path);
   WordFile file;
-  file.package = ReadPackage(path);
-  ReadStrictAsTransitional(file.package);
+  file.package = ReadPackage(path, &file.compressed);
+  // A part renamed is no longer the part its compressed form holds.
+  for (const std::string& renamed : ReadStrictAsTransitional(file.package)) file.compressed.erase(renamed);
   try {
     FileReader(file).Read();
   } catch (const DocxError& error) {

@@ -15,6 +15,7 @@ namespace docmodel::docx {
 struct WordFile {
   DocumentContent content;
   Parts package;  // every part as read
+  CompressedParts compressed;  // the parts of `package` compressed as the file holds them
   Notes notes;    // formatting the file holds that docmodel does not keep
   std::map<std::u16string, std::string> styleIds;  // paragraph style name -> the file's style id
 };

@@ -16,7 +16,6 @@ constexpr std::uint32_t kLocalHeader = 0x04034b50, kCentralHeader = 0x02014b50, 
 constexpr std::uint16_t kZip64Extra = 0x0001;
 constexpr std::size_t kEndSize = 22, kLocatorSize = 20, kZip64EndSize = 56, kCentralSize = 46, kLocalSize = 30;
 constexpr std::uint16_t kEncrypted = 0x0001, kUtf8Name = 0x0800;
-constexpr std::uint16_t kStored = 0, kDeflated = 8;
 // A directory beyond this is no Word file's (a million entries would not take it).
 constexpr std::uint64_t kLargestDirectory = 64u << 20;
 constexpr std::uint64_t kLargestEntry = std::numeric_limits<std::uint32_t>::max();
@@ -178,7 +177,7 @@ void ZipReader::ReadDirectory() {
   }
 }
 
-std::string ZipReader::Read(const ZipEntry& entry) {
+std::string ZipReader::Compressed(const ZipEntry& entry) {
   const std::string damaged = "the part " + entry.name + " is damaged";
   if (entry.flags & kEncrypted) Fail("the part " + entry.name + " is encrypted");
   if (entry.method != kStored && entry.method != kDeflated)
@@ -193,9 +192,13 @@ std::string ZipReader::Read(const ZipEntry& entry) {
   const std::uint64_t names = local.Get<std::uint16_t>(), extra = local.Get<std::uint16_t>();
   const std::uint64_t data = entry.localHeader + kLocalSize + names + extra;
   if (data > fileSize_ || entry.compressedSize > fileSize_ - data) Fail(damaged);
-  std::string compressed = Bytes(data, entry.compressedSize);
+  return Bytes(data, entry.compressedSize);
+}
+
+std::string ZipReader::Inflated(const ZipEntry& entry, std::string_view compressed) {
+  const std::string damaged = "the part " + entry.name + " is damaged";
   std::string bytes;
-  if (entry.method == kStored) bytes = std::move(compressed);
+  if (entry.method == kStored) bytes = std::string(compressed);
   else if (!Inflate(compressed, entry.size, bytes)) Fail(damaged);
   if (Crc32(bytes) != entry.crc) Fail(damaged + " (its checksum does not match)");
   return bytes;
@@ -233,7 +236,7 @@ std::string Deflated(std::string_view bytes, int level) {
 
 struct Written {
   std::string_view name;
-  std::uint16_t flags;
+  std::uint16_t flags, method;
   std::uint32_t crc, compressedSize, size, offset;
 };
 
@@ -242,7 +245,7 @@ void Header(Output& out, const Written& entry, bool central) {
   if (central) out.Put<std::uint16_t>(20);  // made by: version 2.0
   out.Put<std::uint16_t>(20);               // needed to extract: 2.0 (deflate)
   out.Put(entry.flags);
-  out.Put(kDeflated);
+  out.Put(entry.method);
   out.Put(kDosTime);
   out.Put(kDosDate);
   out.Put(entry.crc);
@@ -262,21 +265,26 @@ void Header(Output& out, const Written& entry, bool central) {
 
 }  // namespace
 
-std::string ZipBytes(const std::vector<std::pair<std::string_view, std::string_view>>& entries, int level) {
+std::string ZipBytes(const std::vector<ZipInput>& entries, int level) {
   constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
   if (entries.size() >= 0xFFFF) Fail("the package would hold too many parts");
   Output out;
   std::vector<Written> written;
-  for (const auto& [name, bytes] : entries) {
+  for (const ZipInput& entry : entries) {
+    const std::string_view name = entry.name, bytes = entry.bytes;
     if (name.size() > 0xFFFF) Fail("a part name is too long");
     if (bytes.size() >= kLargest) Fail("the package would be too large");
-    const std::string deflated = Deflated(bytes, level);
-    if (deflated.size() > kLargest || out.Size() > kLargest) Fail("the package would be too large");
+    const CompressedPart* kept = entry.compressed;
+    std::string deflated;
+    std::string_view data = bytes;  // a stored entry's data are its bytes
+    if (!kept) data = deflated = Deflated(bytes, level);
+    else if (kept->method == kDeflated) data = kept->deflated;
+    if (data.size() > kLargest || out.Size() > kLargest) Fail("the package would be too large");
     const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    written.push_back({name, ascii ? std::uint16_t{0} : kUtf8Name, Crc32(bytes), static_cast<std::uint32_t>(deflated.size()),
-                       static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(out.Size())});
+    written.push_back({name, ascii ? std::uint16_t{0} : kUtf8Name, kept ? kept->method : kDeflated, kept ? kept->crc : Crc32(bytes),
+                       static_cast<std::uint32_t>(data.size()), static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(out.Size())});
     Header(out, written.back(), false);
-    out.Append(deflated);
+    out.Append(data);
   }
   const std::size_t directory = out.Size();
   for (const Written& entry : written) Header(out, entry, true);
