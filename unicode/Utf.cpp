@@ -80,7 +80,7 @@ std::u16string FromUtf8(std::string_view text) {
   const auto* end = at + text.size();
   while (at < end) {
     out = writer.MakeRoom(out);
-    if (end - at >= 8 && detail::EightAreAscii(at)) {
+    if (*at < 0x80 && end - at >= 8 && detail::EightAreAscii(at)) {
       for (int k = 0; k < 8; ++k) out[k] = at[k];
       out += 8;
       at += 8;
@@ -113,13 +113,19 @@ std::string ToUtf8(std::u16string_view text) {
   const char16_t* end = at + text.size();
   while (at < end) {
     out = writer.MakeRoom(out);
-    if (end - at >= 4 && FourAreAscii(at)) {
+    if (*at < 0x80 && end - at >= 4 && FourAreAscii(at)) {
       for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(at[k]);
       out += 4;
       at += 4;
       continue;
     }
     char32_t c = *at++;
+    if (c >= 0x800 && !IsSurrogate(c)) {  // three bytes: most of Chinese text
+      *out++ = static_cast<char>(0xE0 | (c >> 12));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
+      continue;
+    }
     if (IsHighSurrogate(c) && at < end && IsLowSurrogate(*at)) {
       c = 0x10000 + ((c - 0xD800) << 10) + (*at++ - 0xDC00);
     } else if (IsSurrogate(c)) {

@@ -9,7 +9,7 @@ std::optional<std::size_t> FirstMalformedUtf8(std::string_view bytes) {
   const auto* end = begin + bytes.size();
   const auto* at = begin;
   while (at < end) {
-    if (end - at >= 8 && detail::EightAreAscii(at)) {
+    if (*at < 0x80 && end - at >= 8 && detail::EightAreAscii(at)) {
       at += 8;
       continue;
     }
