@@ -202,26 +202,25 @@ class Writer {
     XmlNode rPr = r.append_child("w:rPr");
     WriteRunProperties(rPr, FontAt(p, from), fit);
     if (!rPr.first_child()) r.remove_child(rPr);
-    std::u16string pending;
-    const auto flush = [&]() {
-      if (pending.empty()) return;
+    // The text between special characters, [plain, end), goes in one text element.
+    const std::u16string_view text = p.text;
+    const auto writeText = [&](int plain, int end) {
+      if (plain == end) return;
       XmlNode t = r.append_child(deleted ? "w:delText" : "w:t");
       t.append_attribute("xml:space").set_value("preserve");
-      t.text().set(unicode::ToUtf8(pending).c_str());
-      pending.clear();
+      t.text().set(unicode::ToUtf8(text.substr(static_cast<std::size_t>(plain), static_cast<std::size_t>(end - plain))));
     };
+    int plain = from;
     for (int i = from; i < to; ++i) {
-      const char16_t c = p.text[static_cast<std::size_t>(i)];
-      if (!Special(c)) {
-        pending += c;
-        continue;
-      }
-      flush();
+      const char16_t c = text[static_cast<std::size_t>(i)];
+      if (!Special(c)) continue;
+      writeText(plain, i);
+      plain = i + 1;
       if (c == u'\t') r.append_child("w:tab");
       else if (c == u'\v') r.append_child("w:br");
       else r.append_child("w:br").append_attribute("w:type").set_value("page");
     }
-    flush();
+    writeText(plain, to);
   }
 
   XmlNode container_;
