@@ -19,6 +19,7 @@ constexpr std::uint64_t kLargestPart = 256u << 20;
 constexpr std::uint64_t kLargestPackage = 1024u << 20;
 // Deflate level 3 of 9 rather than zlib's default 6: a formatted judgment's file comes out about
 // 5 % larger, and a .docx to .docx run of 1,000 paragraphs takes some 11 % fewer instructions.
+// Levels 1 and 2 cost as much (zlib deflates 1 to 3 the same fast way) and come out larger.
 constexpr int kDeflateLevel = 3;
 
 DocxError Failure(const std::string& path, const std::string& reason) { return DocxError(path + ": " + reason); }

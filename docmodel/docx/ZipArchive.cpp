@@ -3,8 +3,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "docmodel/docx/DocxError.h"
 
@@ -220,17 +223,60 @@ class Output {
   std::string bytes_;
 };
 
-std::string Deflated(std::string_view bytes, int level) {
+// A large part is deflated in pieces on a few threads, as one stream still: each piece is primed
+// with the window of bytes before it, so that its matches reach back as they would in one
+// stream, and ends with a sync flush (the last with the stream's end). The pieces are the same
+// on every machine, so the same part gives the same bytes however many threads there are.
+constexpr std::size_t kPiece = 1u << 20;
+constexpr std::size_t kWindow = 1u << MAX_WBITS;
+constexpr unsigned kMostDeflateThreads = 4;
+
+std::string DeflatedPiece(std::string_view bytes, std::size_t from, int level) {
+  const std::string_view piece = bytes.substr(from, kPiece);
+  const bool last = from + piece.size() == bytes.size();
   z_stream stream{};
   if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) Fail("cannot start deflating a part");
   const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
-  std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  stream.avail_in = static_cast<uInt>(bytes.size());
+  if (from > 0) {
+    const std::string_view window = bytes.substr(from - std::min(from, kWindow), std::min(from, kWindow));
+    if (deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(window.data()), static_cast<uInt>(window.size())) != Z_OK)
+      Fail("cannot deflate a part");
+  }
+  std::string out(deflateBound(&stream, static_cast<uLong>(piece.size())) + 64, '\0');  // room for the flush's empty block
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+  stream.avail_in = static_cast<uInt>(piece.size());
   stream.next_out = reinterpret_cast<Bytef*>(out.data());
   stream.avail_out = static_cast<uInt>(out.size());
-  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) Fail("cannot deflate a part");
+  const int status = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+  if (last ? status != Z_STREAM_END : status != Z_OK || stream.avail_in != 0 || stream.avail_out == 0) Fail("cannot deflate a part");
   out.resize(stream.total_out);
+  return out;
+}
+
+std::string Deflated(std::string_view bytes, int level) {
+  if (bytes.size() <= kPiece) return DeflatedPiece(bytes, 0, level);
+  std::vector<std::string> pieces((bytes.size() + kPiece - 1) / kPiece);
+  std::vector<std::exception_ptr> failures(pieces.size());
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&]() {
+    for (std::size_t i; (i = next++) < pieces.size();) {
+      try {
+        pieces[i] = DeflatedPiece(bytes, i * kPiece, level);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    }
+  };
+  {
+    const unsigned threads = std::min<std::size_t>({pieces.size(), kMostDeflateThreads, std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::jthread> helpers;
+    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+  }
+  for (const auto& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+  std::string out;
+  for (const auto& piece : pieces) out += piece;
   return out;
 }
 

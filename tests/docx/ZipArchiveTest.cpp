@@ -65,15 +65,22 @@ with zipfile.ZipFile(Stream(), "w", zipfile.ZIP_DEFLATED) as z:
   }
 }
 
+// A part large enough to be deflated in pieces, whose matches reach across the pieces' ends.
+std::string LargePart() {
+  std::string part;
+  for (int n = 0; part.size() < (5u << 19); ++n) part += "<w:p><w:t>第" + std::to_string(n * 7919 % 100003) + "段 本院认为</w:t></w:p>";
+  return part;
+}
+
 TEST(ZipArchive, WhatItWritesAnOutsideReaderReads) {
   ScratchFolder folder;
-  const Parts parts = {{"[Content_Types].xml", "<Types/>"}, {"a/b.xml", kText}, {"empty", ""}, {"名字.xml", "x"}};
+  const Parts parts = {{"[Content_Types].xml", "<Types/>"}, {"a/b.xml", kText}, {"empty", ""}, {"large.xml", LargePart()}, {"名字.xml", "x"}};
   docmodel::docx::WritePackage(folder / "out.docx", parts);
   ASSERT_EQ(Python(folder, R"(
 import sys, zipfile
 z = zipfile.ZipFile("out.docx")
 assert z.testzip() is None
-assert z.namelist() == ["[Content_Types].xml", "a/b.xml", "empty", "名字.xml"], z.namelist()
+assert z.namelist() == ["[Content_Types].xml", "a/b.xml", "empty", "large.xml", "名字.xml"], z.namelist()
 assert all(i.compress_type == zipfile.ZIP_DEFLATED for i in z.infolist())
 assert z.read("a/b.xml") == ("x" * 5000 + "中文 text").encode()
 )"),
