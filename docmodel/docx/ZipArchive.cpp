@@ -231,7 +231,13 @@ constexpr std::size_t kPiece = 1u << 20;
 constexpr std::size_t kWindow = 1u << MAX_WBITS;
 constexpr unsigned kMostDeflateThreads = 4;
 
-std::string DeflatedPiece(std::string_view bytes, std::size_t from, int level) {
+// Bytes deflated, and the CRC-32 of the bytes before deflating, computed on the same thread.
+struct Compressed {
+  std::string deflated;
+  std::uint32_t crc = 0;
+};
+
+Compressed DeflatedPiece(std::string_view bytes, std::size_t from, int level) {
   const std::string_view piece = bytes.substr(from, kPiece);
   const bool last = from + piece.size() == bytes.size();
   z_stream stream{};
@@ -250,12 +256,12 @@ std::string DeflatedPiece(std::string_view bytes, std::size_t from, int level) {
   const int status = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
   if (last ? status != Z_STREAM_END : status != Z_OK || stream.avail_in != 0 || stream.avail_out == 0) Fail("cannot deflate a part");
   out.resize(stream.total_out);
-  return out;
+  return {std::move(out), Crc32(piece)};
 }
 
-std::string Deflated(std::string_view bytes, int level) {
+Compressed Deflated(std::string_view bytes, int level) {
   if (bytes.size() <= kPiece) return DeflatedPiece(bytes, 0, level);
-  std::vector<std::string> pieces((bytes.size() + kPiece - 1) / kPiece);
+  std::vector<Compressed> pieces((bytes.size() + kPiece - 1) / kPiece);
   std::vector<std::exception_ptr> failures(pieces.size());
   std::atomic<std::size_t> next = 0;
   const auto work = [&]() {
@@ -275,9 +281,13 @@ std::string Deflated(std::string_view bytes, int level) {
   }
   for (const auto& failure : failures)
     if (failure) std::rethrow_exception(failure);
-  std::string out;
-  for (const auto& piece : pieces) out += piece;
-  return out;
+  Compressed whole;  // the CRC-32 of nothing is 0
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    whole.deflated += pieces[i].deflated;
+    const std::size_t length = std::min(kPiece, bytes.size() - i * kPiece);
+    whole.crc = static_cast<std::uint32_t>(crc32_combine(whole.crc, pieces[i].crc, static_cast<z_off_t>(length)));
+  }
+  return whole;
 }
 
 struct Written {
@@ -321,13 +331,17 @@ std::string ZipBytes(const std::vector<ZipInput>& entries, int level) {
     if (name.size() > 0xFFFF) Fail("a part name is too long");
     if (bytes.size() >= kLargest) Fail("the package would be too large");
     const CompressedPart* kept = entry.compressed;
-    std::string deflated;
+    Compressed fresh;
     std::string_view data = bytes;  // a stored entry's data are its bytes
-    if (!kept) data = deflated = Deflated(bytes, level);
-    else if (kept->method == kDeflated) data = kept->deflated;
+    if (!kept) {
+      fresh = Deflated(bytes, level);
+      data = fresh.deflated;
+    } else if (kept->method == kDeflated) {
+      data = kept->deflated;
+    }
     if (data.size() > kLargest || out.Size() > kLargest) Fail("the package would be too large");
     const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    written.push_back({name, ascii ? std::uint16_t{0} : kUtf8Name, kept ? kept->method : kDeflated, kept ? kept->crc : Crc32(bytes),
+    written.push_back({name, ascii ? std::uint16_t{0} : kUtf8Name, kept ? kept->method : kDeflated, kept ? kept->crc : fresh.crc,
                        static_cast<std::uint32_t>(data.size()), static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(out.Size())});
     Header(out, written.back(), false);
     out.Append(data);
