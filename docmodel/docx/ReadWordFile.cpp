@@ -12,6 +12,7 @@
 #include "docmodel/Objects.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
+#include "docmodel/docx/MainShell.h"
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/Relationships.h"
@@ -74,6 +75,7 @@ class FileReader {
     const XmlDocument document = ParsePart(main, StoryBytes(parts_, main), "w:document");
     const XmlNode body = document.document_element().child("w:body");
     if (!body) throw DocxError(main + ": the document has no body");
+    file_.mainShell = PrintPart(MainShellOf(document));
     XmlDocument styles;
     if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
     const StyleSheet sheet = ReadStyles(styles.document_element() ? &styles : nullptr, file_.notes);

@@ -73,7 +73,7 @@ std::vector<StyleSnapshot> WithBuiltIns(std::vector<StyleSnapshot> styles) {
 class FileWriter {
  public:
   FileWriter(const DocumentContent& content, const WordFile* original)
-      : content_(content), original_(original ? original->package : kNoParts), styleIds_(original ? original->styleIds : std::map<std::u16string, std::string>{}),
+      : content_(content), original_(original ? original->package : kNoParts), mainShell_(original ? &original->mainShell : nullptr), styleIds_(original ? original->styleIds : std::map<std::u16string, std::string>{}),
         styles_(WithBuiltIns(content.styles)) {}
 
   void Write() {
@@ -81,7 +81,8 @@ class FileWriter {
     PackageRelationships();
     relationships_ = IndexPart(original_, RelationshipsPartOf(main_), "Relationships", kPackageRelationships);
     types_ = IndexPart(original_, kContentTypesPart, "Types", kContentTypes);
-    const XmlDocument originalMain = PartOrNothing(Current(main_), main_, "w:document");
+    // The reader's shell of the main part holds all that is kept of it; a file not read has none.
+    const XmlDocument originalMain = PartOrNothing(mainShell_ && !mainShell_->empty() ? mainShell_ : Current(main_), main_, "w:document");
     DropStoryParts(originalMain);
     const auto ids = Styles();
     Settings();
@@ -304,6 +305,7 @@ class FileWriter {
 
   const DocumentContent& content_;
   const Parts& original_;
+  const std::string* mainShell_;
   Parts written_;
   std::set<std::string> dropped_;  // parts of the original that go
   std::map<std::u16string, std::string> styleIds_;
