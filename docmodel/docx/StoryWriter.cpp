@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "automation/WordDispIds.h"
 #include "docmodel/Properties.h"
@@ -88,7 +90,9 @@ bool Deleted(const std::vector<XmlNode>& open) {
 
 class Writer {
  public:
-  Writer(XmlNode container, const StoryStyles& styles, int& fitId) : container_(container), styles_(styles), fitId_(fitId) {}
+  Writer(XmlNode container, const StoryStyles& styles, int& fitId) : container_(container), styles_(styles), fitId_(fitId) {
+    for (const auto& s : *styles.styles) styleSizes_.emplace(s.name, s.font.size);  // the first of a name counts
+  }
 
   using Events = std::vector<BookmarkEvent>::const_iterator;
 
@@ -167,9 +171,8 @@ class Writer {
   // One character of an indent: the paragraph's first font size.
   float CharacterSize(const ContentParagraph& p, const std::u16string& style) const {
     if (!p.runs.empty() && (p.runs.front().font.mask & SizeBit())) return p.runs.front().font.values.size;
-    for (const auto& s : *styles_.styles)
-      if (s.name == style) return s.font.size;
-    return FontValues{}.size;
+    const auto size = styleSizes_.find(style);
+    return size != styleSizes_.end() ? size->second : FontValues{}.size;
   }
 
   static std::uint32_t SizeBit() {
@@ -225,6 +228,7 @@ class Writer {
 
   XmlNode container_;
   const StoryStyles& styles_;
+  std::unordered_map<std::u16string_view, float> styleSizes_;  // style name -> its font size
   int& fitId_;
 };
 
