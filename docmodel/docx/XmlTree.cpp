@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -37,20 +36,12 @@ constexpr std::array<bool, 256> EscapedIn(bool attribute) {
 constexpr std::array<bool, 256> kEscapedInText = EscapedIn(false);
 constexpr std::array<bool, 256> kEscapedInValue = EscapedIn(true);
 
-// Whether none of the eight bytes at `at` is below 0x40, where every byte written escaped lies:
-// Chinese text (bytes from 0x80) and letters are passed over eight at a time.
-bool NoneBelow0x40(const char* at) {
-  std::uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  return ((word | (word << 1)) & kHigh) == kHigh;  // each byte's 0x80 or 0x40 set
-}
-
 void AppendEscaped(std::string& out, const char* text, const std::array<bool, 256>& escaped) {
   const char* const end = text + std::strlen(text);
   while (text < end) {
     const char* run = text;
-    while (text < end && !escaped[static_cast<unsigned char>(*text)]) text += end - text >= 8 && NoneBelow0x40(text) ? 8 : 1;
+    // Every byte written escaped lies below 0x40.
+    while (text < end && !escaped[static_cast<unsigned char>(*text)]) text += end - text >= 8 && xmltree::NoneBelow0x40(text) ? 8 : 1;
     out.append(run, static_cast<std::size_t>(text - run));
     if (text == end) return;
     switch (const char c = *text++) {

@@ -56,17 +56,17 @@ TEST(XmlTree, KeepsWhatAWordFileMeansAndPrintsItRaw) {
   }
 }
 
-// Long stretches of Chinese text and letters are printed eight bytes at a time: whatever needs
-// escaping is found at every offset of such a stretch, and at its end.
-TEST(XmlTree, PrintsEscapesAtEveryOffsetOfLongText) {
+// Long stretches of Chinese text and letters are parsed and printed eight bytes at a time:
+// references, line ends and what needs escaping are found at every offset of such a stretch.
+TEST(XmlTree, ReadsAndPrintsMarkupAtEveryOffsetOfLongText) {
   for (const std::string pad : {"", "x", "xy"}) {
     for (int n = 0; n <= 8; ++n) {
       std::string head = pad;
       for (int k = 0; k < n; ++k) head += "判";
       const std::string tail = n % 2 ? "" : "决书Judgment";
       SCOPED_TRACE(head + "|" + tail);
-      const std::string xml = "<a b=\"" + head + "&amp;&lt;>&quot;&#9;" + tail + "\">" + head + "&amp;&lt;&gt;\"" + tail + "</a>";
-      EXPECT_EQ(Reprinted(xml), xml);
+      const std::string value = "<a b=\"" + head + "&amp;&lt;>&quot;&#9;" + tail + "\">";
+      EXPECT_EQ(Reprinted(value + head + "&amp;&lt;&gt;\"\r\n" + tail + "</a>"), value + head + "&amp;&lt;&gt;\"\n" + tail + "</a>");
     }
   }
 }
