@@ -49,7 +49,7 @@ template <class Member, class Value> void Set(FormatOverride& format, Member mem
   format.values.*member = value;
   format.mask |= BitOf(member);
 }
-template <class Member> bool Has(const FormatOverride& format, Member member) { return (format.mask & BitOf(member)) != 0; }
+template <class Member> bool Has(const FormatOverride& format, Member member) { return format.mask != 0 && (format.mask & BitOf(member)) != 0; }
 
 int Truth(bool on) { return on ? -1 : 0; }
 float Hundredths(int value) { return value / 100.0f; }

@@ -49,7 +49,8 @@ template <class Member, class Value> void Set(FontOverride& font, Member member,
   font.mask |= FontBitOf(member);
 }
 
-template <class Member> bool Has(const FontOverride& font, Member member) { return (font.mask & FontBitOf(member)) != 0; }
+// Most runs set nothing: their empty mask answers without a look for the bit.
+template <class Member> bool Has(const FontOverride& font, Member member) { return font.mask != 0 && (font.mask & FontBitOf(member)) != 0; }
 
 int TruthOf(bool on) { return on ? -1 : 0; }
 
