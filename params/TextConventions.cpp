@@ -1,5 +1,6 @@
 #include "params/TextConventions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -85,9 +86,12 @@ void SplitTextViews(std::u16string_view text, std::u16string_view separator, std
     pieces.push_back(text);
     return;
   }
-  // Every separator of the parameter strings is one character: a search for it alone is cheaper.
+  // Every separator of the parameter strings is one character: std::find, unrolled, looks for it
+  // faster than a search for a string.
   const auto next = [&](std::size_t from) {
-    return separator.size() == 1 ? text.find(separator.front(), from) : text.find(separator, from);
+    if (separator.size() > 1) return text.find(separator, from);
+    const auto at = std::find(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), separator.front());
+    return at == text.end() ? std::u16string_view::npos : static_cast<std::size_t>(at - text.begin());
   };
   std::size_t from = 0;
   for (std::size_t at = next(0); at != std::u16string_view::npos; at = next(from)) {
