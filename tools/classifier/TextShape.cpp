@@ -74,9 +74,14 @@ std::u16string_view TrimBlanks(std::u16string_view text) {
 
 std::u16string Compact(std::u16string_view text) {
   std::u16string result;
-  result.reserve(text.size());
-  std::copy_if(text.begin(), text.end(), std::back_inserter(result), [](char16_t c) { return !IsBlank(c); });
+  Compact(text, result);
   return result;
+}
+
+void Compact(std::u16string_view text, std::u16string& compact) {
+  compact.resize(text.size());
+  const auto end = std::copy_if(text.begin(), text.end(), compact.begin(), [](char16_t c) { return !IsBlank(c); });
+  compact.resize(static_cast<std::size_t>(end - compact.begin()));
 }
 
 bool HasPunctuation(std::u16string_view text) {
