@@ -34,12 +34,14 @@ namespace {
 
 void Note(const std::string& text) { std::cerr << "quorin-format: " << text << '\n'; }
 
-// Gives the pages of freed memory back to the system between the stages of a run: each stage
-// frees many small blocks that glibc would otherwise keep resident, so that a long document's
-// peak would be the sum of the stages rather than the largest.
-void ReturnFreedMemory() {
+// Keeps up to 32 MB of freed memory at the top of the heap rather than giving it back to the
+// system: each stage of a run frees many blocks whose room the next stage takes again, and every
+// page given back costs a page fault when it is taken again. Blocks above glibc's mmap threshold
+// are still mapped and given back on their own, so a long document's peak stays that of its
+// largest stage; a larger pad would keep more of the heap resident than the next stage reuses.
+void KeepFreedMemoryForTheNextStage() {
 #if defined(__GLIBC__)
-  malloc_trim(0);
+  mallopt(M_TOP_PAD, 32 << 20);
 #endif
 }
 
@@ -61,7 +63,6 @@ bool CountsPagesAside(const Options& options) {
 
 void Deliver(const Options& options, const FormattedDocument& formatted, const RunParameters& parameters,
              const docmodel::docx::WordFile& source) {
-  ReturnFreedMemory();
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
   if (options.dump) formatted.wordProcessor->Dump(formatted.document, [](std::string_view piece) { std::cout << piece; });
@@ -117,7 +118,6 @@ int Run(const Options& options) {
   docmodel::docx::WordFile source = ReadDocument(options.input);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::u16string seginfo = SegmentList(options, source.content, parameters);
-  ReturnFreedMemory();
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
   // The content goes into the run (docmodel holds the document then); saving takes only the
@@ -139,6 +139,7 @@ void Fail(const std::string& message) {
 }  // namespace tools
 
 int main(int argc, char** argv) {
+  tools::KeepFreedMemoryForTheNextStage();
   try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "params")
