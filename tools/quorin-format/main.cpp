@@ -19,10 +19,11 @@
 #include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ParamsCommand.h"
 #include "tools/quorin-format/Preview.h"
+#include "tools/quorin-format/ProgramExit.h"
 #include "tools/quorin-format/SegmentPlan.h"
+#include "tools/quorin-format/ServeProgram.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/VersionText.h"
-#include "tools/service/ServeCommand.h"
 #include "unicode/Utf.h"
 
 #if defined(__GLIBC__)
@@ -127,34 +128,16 @@ int Run(const Options& options) {
   return 0;
 }
 
-// One line, whatever the message holds.
-void Fail(const std::string& message) {
-  std::string line = message;
-  for (char& c : line)
-    if (c == '\n' || c == '\r') c = ' ';
-  std::cerr << "quorin-format: " << line << '\n';
-}
-
 }  // namespace
 }  // namespace tools
 
 int main(int argc, char** argv) {
   tools::KeepFreedMemoryForTheNextStage();
-  try {
+  return tools::ExitStatusOf([&] {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "params")
       return tools::RunParamsCommand({arguments.begin() + 1, arguments.end()});
-    if (!arguments.empty() && arguments[0] == "serve")
-      return service::RunServeCommand({arguments.begin() + 1, arguments.end()});
+    if (!arguments.empty() && arguments[0] == "serve") tools::StartServeProgram({arguments.begin() + 1, arguments.end()});
     return tools::Run(tools::ParseOptions(arguments));
-  } catch (const tools::BadInput& error) {
-    tools::Fail(error.what());
-    return tools::kExitBadInput;
-  } catch (const tools::RunFailed& error) {
-    tools::Fail(error.what());
-    return tools::kExitRunFailed;
-  } catch (const std::exception& error) {
-    tools::Fail(error.what());
-    return tools::kExitRunFailed;
-  }
+  });
 }
