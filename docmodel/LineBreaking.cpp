@@ -267,7 +267,8 @@ class ParagraphBreaker {
   // The ideographs of the same run that follow the ideograph `i` just added, up to the last one
   // returned. After an ideograph each of them is a break opportunity of the run's full width, with
   // no automatic space and no edge rule, so Add comes down to this: a line that one more would
-  // overflow ends before it. The opportunity's record is left as Add leaves it.
+  // overflow ends before it. The line already holds the run's size and height (Add took them for
+  // `i`), so only a new line takes them again; the last opportunity is recorded as Add records it.
   int AddIdeographsAfter(int i) {
     const int end = std::min(runs_.End(), static_cast<int>(paragraph_.text.size()));
     const SizedRun& run = runs_.At(i);
@@ -275,22 +276,23 @@ class ParagraphBreaker {
     const double width = runs_.WideAdvance(), natural = runs_.NaturalHeight(true);
     const float size = run.fontSize;
     int k = i + 1;
+    double before = lineWidth_;  // the width before the last one added
     for (; k < end && IsUnifiedIdeograph(paragraph_.text[k]); ++k) {
-      widthAtBreak_ = inkAtBreak_ = lineWidth_;
-      atBreak_ = line_;
-      breakAt_ = k;
       if (lineWidth_ + width > fits_) {
-        Emit(lineStart_, k, inkWidth_, line_, false);
+        Emit(lineStart_, k, lineWidth_, line_, false);
         Restart(k, 0, {});
+        line_.Take(size, natural);
       }
+      before = lineWidth_;
       lineWidth_ += width;
-      inkWidth_ = lineWidth_;
-      line_.Take(size, natural);
     }
-    if (k > i + 1) {
-      sinceBreak_ = {};
-      sinceBreak_.Take(size, natural);
-    }
+    if (k == i + 1) return i;
+    inkWidth_ = lineWidth_;
+    breakAt_ = k - 1 > lineStart_ ? k - 1 : -1;  // none when the last one starts a line
+    widthAtBreak_ = inkAtBreak_ = before;
+    atBreak_ = line_;
+    sinceBreak_ = {};
+    sinceBreak_.Take(size, natural);
     return k - 1;
   }
 
