@@ -32,12 +32,12 @@ struct Tail {
 std::vector<Line> ReadLines(const std::vector<std::u16string>& paragraphs) {
   std::vector<Line> lines;
   lines.reserve(paragraphs.size());
-  std::u16string compact;
+  std::u16string room;
   for (const auto& text : paragraphs) {
     Line line{text, TrimBlanks(text).empty()};
     line.breaks = line.blank && text.find(kBreak) != std::u16string::npos;
     if (!line.blank) {
-      Compact(text, compact);
+      const std::u16string_view compact = Compact(text, room);
       line.closing = MatchCompactLine(compact, Zone::Closing);
       line.attachment = MatchCompactLine(compact, Zone::Attachment) != nullptr;
     }

@@ -1,6 +1,7 @@
 #include "tools/classifier/TextShape.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tools {
 namespace {
@@ -74,14 +75,15 @@ std::u16string_view TrimBlanks(std::u16string_view text) {
 
 std::u16string Compact(std::u16string_view text) {
   std::u16string result;
-  Compact(text, result);
-  return result;
+  return std::u16string(Compact(text, result));
 }
 
-void Compact(std::u16string_view text, std::u16string& compact) {
-  compact.resize(text.size());
-  const auto end = std::copy_if(text.begin(), text.end(), compact.begin(), [](char16_t c) { return !IsBlank(c); });
-  compact.resize(static_cast<std::size_t>(end - compact.begin()));
+std::u16string_view Compact(std::u16string_view text, std::u16string& room) {
+  const auto first = std::find_if(text.begin(), text.end(), IsBlank);
+  if (first == text.end()) return text;
+  room.assign(text.begin(), first);
+  std::copy_if(first, text.end(), std::back_inserter(room), [](char16_t c) { return !IsBlank(c); });
+  return room;
 }
 
 bool HasPunctuation(std::u16string_view text) {
