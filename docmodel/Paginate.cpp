@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <vector>
 
 #include "docmodel/LineBreaking.h"
 #include "docmodel/Pagination.h"
@@ -43,20 +43,23 @@ class Flow {
   FlowLine& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
   const FlowLine& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
 
+  // A block's room is taken whole but its lines are made one by one, so a short story pays for
+  // the lines it has.
   void push_back(const FlowLine& line) {
-    if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<FlowLine[]>(kBlock));
-    (*this)[size_++] = line;
+    if (size_ % kBlock == 0) blocks_.emplace_back().reserve(kBlock);
+    blocks_.back().push_back(line);
+    ++size_;
   }
 
   // Frees the block that holds line `i` when `i` is its last line; the lines before it are not
   // read again.
   void ReleaseThrough(std::size_t i) {
-    if (i % kBlock == kBlock - 1 || i + 1 == size_) blocks_[i / kBlock].reset();
+    if (i % kBlock == kBlock - 1 || i + 1 == size_) std::vector<FlowLine>().swap(blocks_[i / kBlock]);
   }
 
  private:
   static constexpr std::size_t kBlock = 1024;
-  std::vector<std::unique_ptr<FlowLine[]>> blocks_;
+  std::vector<std::vector<FlowLine>> blocks_;
   std::size_t size_ = 0;
 };
 
