@@ -42,21 +42,37 @@ void CheckRuns(const LayoutParagraph& paragraph, int paragraphNumber) {
   }
 }
 
-// The run of each character in order, read from the runs without expanding them.
+// The run of each character in order, read from the runs without expanding them, with the
+// measures every character of the run shares worked out once per run.
 class RunCursor {
  public:
-  explicit RunCursor(const std::vector<SizedRun>& runs) : runs_(runs), end_(runs.front().length) {}
+  RunCursor(const std::vector<SizedRun>& runs, double charGridDelta)
+      : runs_(runs), charGridDelta_(charGridDelta), end_(runs.front().length) {
+    Measure();
+  }
 
   // `i` never decreases between calls.
   const SizedRun& At(int i) {
-    while (i >= end_) end_ += runs_[++run_].length;
+    if (i >= end_) {
+      while (i >= end_) end_ += runs_[++run_].length;
+      Measure();
+    }
     return runs_[run_];
   }
 
+  // Of the run last returned by At.
+  int End() const { return end_; }  // behind the run's last character
+  double WideAdvance() const { return wideAdvance_; }
+  double NaturalHeight(bool wide) const { return wide ? wideNatural_ : narrowNatural_; }
+
  private:
+  void Measure();
+
   const std::vector<SizedRun>& runs_;
+  const double charGridDelta_;
   std::size_t run_ = 0;
   int end_;
+  double wideAdvance_ = 0, wideNatural_ = 0, narrowNatural_ = 0;
 };
 
 float LargestSize(const std::vector<SizedRun>& runs) {
@@ -96,9 +112,17 @@ double Advance(char16_t c, bool wide, const SizedRun& run, double charGridDelta)
   return base * run.scaling / 100.0 + run.spacing + (wide ? charGridDelta : charGridDelta / 2);
 }
 
+void RunCursor::Measure() {
+  const SizedRun& run = runs_[run_];
+  wideAdvance_ = Advance(u'\u4E00', true, run, charGridDelta_);
+  wideNatural_ = docmodel::NaturalHeight(true, run);
+  narrowNatural_ = docmodel::NaturalHeight(false, run);
+}
+
 // Word's automatic space between Asian text and Latin letters (autoSpaceDE) or digits
 // (autoSpaceDN): a quarter of the font size, between two characters that touch.
 double AutoSpace(SpacingScript before, SpacingScript after, const Typography& typography, double fontSize) {
+  if (before == after) return 0;
   const auto pair = [&](SpacingScript other) {
     return (before == SpacingScript::Asian && after == other) || (after == SpacingScript::Asian && before == other);
   };
@@ -107,11 +131,26 @@ double AutoSpace(SpacingScript before, SpacingScript after, const Typography& ty
   return 0;
 }
 
+// What the breaking rules need to know of a character.
+struct CharacterClass {
+  bool wide;
+  SpacingScript script;
+  int edge;  // LineEdgeFlags, or 0 with the line-breaking rules off
+};
+
+// Unified ideographs, the bulk of a judgment's text: Asian, full-width and free of edge rules.
+bool IsUnifiedIdeograph(char16_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+
+CharacterClass ClassOf(char16_t c, bool lineBreakRules) {
+  if (IsUnifiedIdeograph(c)) return {true, SpacingScript::Asian, 0};
+  return {IsFullWidth(c), SpacingScriptOf(c), lineBreakRules ? LineEdgeFlags(c) : 0};
+}
+
 class ParagraphBreaker {
  public:
   ParagraphBreaker(const LayoutParagraph& paragraph, const TextBox& box, std::vector<LineBox>& lines)
-      : paragraph_(paragraph), box_(box), typography_(TypographyOf(paragraph.format, box)), lines_(lines), runs_(paragraph.runs),
-        indents_(ParagraphIndents(paragraph.format, RunCursor(paragraph.runs).At(0).fontSize)), label_(LabelAdvance()) {}
+      : paragraph_(paragraph), box_(box), typography_(TypographyOf(paragraph.format, box)), lines_(lines), runs_(paragraph.runs, typography_.charGridDelta),
+        indents_(ParagraphIndents(paragraph.format, RunCursor(paragraph.runs, 0).At(0).fontSize)), label_(LabelAdvance()) {}
 
   void Run() {
     const std::u16string_view text = paragraph_.text;
@@ -123,7 +162,10 @@ class ParagraphBreaker {
     }
     if (paragraph_.label)
       for (char16_t c : paragraph_.label->text) line_.Take(paragraph_.label->font.fontSize, NaturalHeight(IsFullWidth(c), paragraph_.label->font));
-    for (int i = 0; i < markIndex; ++i) Add(i);
+    for (int i = 0; i < markIndex; ++i) {
+      Add(i);
+      if (IsUnifiedIdeograph(text[i])) i = AddIdeographsAfter(i);
+    }
     line_.Take(runs_.At(markIndex).fontSize, kLineFactor * runs_.At(markIndex).fontSize);
     Emit(lineStart_, markIndex + 1, inkWidth_, line_, true);
   }
@@ -167,7 +209,7 @@ class ParagraphBreaker {
 
   double FittedHeight() const {
     double natural = 0;
-    RunCursor cursor(paragraph_.runs);
+    RunCursor cursor(paragraph_.runs, 0);
     for (int i = 0; i <= static_cast<int>(paragraph_.text.size()); ++i) {
       const bool wide = i == static_cast<int>(paragraph_.text.size()) || IsFullWidth(paragraph_.text[i]);
       natural = std::max(natural, NaturalHeight(wide, cursor.At(i)));
@@ -186,16 +228,18 @@ class ParagraphBreaker {
     const SizedRun& run = runs_.At(i);
     const float size = run.fontSize;
     const bool trail = IsTrailSurrogate(c);
-    const bool wide = trail ? previousWide_ : IsFullWidth(c);
-    const SpacingScript script = trail ? previousScript_ : SpacingScriptOf(c);
-    double width = trail ? 0 : run.objectWidth > 0 ? run.objectWidth : Advance(c, wide, run, typography_.charGridDelta);
-    if (!trail && i > lineStart_) width += AutoSpace(previousScript_, script, typography_, size);
-    const int edge = trail || !typography_.lineBreakRules ? 0 : LineEdgeFlags(c);
+    const CharacterClass character =
+        trail ? CharacterClass{previousWide_, previousScript_, 0} : ClassOf(c, typography_.lineBreakRules);
+    const bool wide = character.wide;
+    const int edge = character.edge;
+    double width = 0;
+    if (!trail) width = run.objectWidth > 0 ? run.objectWidth : wide ? runs_.WideAdvance() : Advance(c, false, run, typography_.charGridDelta);
+    if (!trail && i > lineStart_) width += AutoSpace(previousScript_, character.script, typography_, size);
     const bool canBreak = !trail && (wide || previousWide_ || previousSpace_) && !(edge & kNotAtLineStart) && !previousOpening_;
     previousWide_ = wide;
     previousSpace_ = c == u' ';
     previousOpening_ = (edge & kNotAtLineEnd) != 0;
-    previousScript_ = script;
+    previousScript_ = character.script;
     if (i > lineStart_ && canBreak) {
       breakAt_ = i;
       widthAtBreak_ = lineWidth_;
@@ -203,10 +247,9 @@ class ParagraphBreaker {
       atBreak_ = line_;
       sinceBreak_ = {};
     }
-    const double fits = Available(lines_.size() == first_) + kFitTolerance;
-    const bool hangs = typography_.hanging && (edge & kMayHang) && lineWidth_ <= fits;
+    const bool hangs = typography_.hanging && (edge & kMayHang) && lineWidth_ <= fits_;
     // A space never pushes text to the next line: trailing spaces hang past the margin.
-    while (c != u' ' && i > lineStart_ && lineWidth_ + width > fits + (hangs ? width : 0)) {
+    while (c != u' ' && i > lineStart_ && lineWidth_ + width > fits_ + (hangs ? width : 0)) {
       if (breakAt_ > lineStart_) {
         BreakAtOpportunity();
       } else {
@@ -216,9 +259,41 @@ class ParagraphBreaker {
     }
     lineWidth_ += width;
     if (c != u' ') inkWidth_ = lineWidth_;
-    const double natural = NaturalHeight(wide, run);
+    const double natural = runs_.NaturalHeight(wide);
     line_.Take(size, natural);
     sinceBreak_.Take(size, natural);
+  }
+
+  // The ideographs of the same run that follow the ideograph `i` just added, up to the last one
+  // returned. After an ideograph each of them is a break opportunity of the run's full width, with
+  // no automatic space and no edge rule, so Add comes down to this: a line that one more would
+  // overflow ends before it. The line already holds the run's size and height (Add took them for
+  // `i`), so only a new line takes them again; the last opportunity is recorded as Add records it.
+  int AddIdeographsAfter(int i) {
+    const int end = std::min(runs_.End(), static_cast<int>(paragraph_.text.size()));
+    const SizedRun& run = runs_.At(i);
+    if (run.objectWidth > 0) return i;
+    const double width = runs_.WideAdvance(), natural = runs_.NaturalHeight(true);
+    const float size = run.fontSize;
+    int k = i + 1;
+    double before = lineWidth_;  // the width before the last one added
+    for (; k < end && IsUnifiedIdeograph(paragraph_.text[k]); ++k) {
+      if (lineWidth_ + width > fits_) {
+        Emit(lineStart_, k, lineWidth_, line_, false);
+        Restart(k, 0, {});
+        line_.Take(size, natural);
+      }
+      before = lineWidth_;
+      lineWidth_ += width;
+    }
+    if (k == i + 1) return i;
+    inkWidth_ = lineWidth_;
+    breakAt_ = k - 1 > lineStart_ ? k - 1 : -1;  // none when the last one starts a line
+    widthAtBreak_ = inkAtBreak_ = before;
+    atBreak_ = line_;
+    sinceBreak_ = {};
+    sinceBreak_.Take(size, natural);
+    return k - 1;
   }
 
   // The text since the last opportunity has no spaces, so all of it is ink on the next line.
@@ -252,6 +327,7 @@ class ParagraphBreaker {
     line.width = width;
     line.fontSize = extent.size;
     lines_.push_back(line);
+    fits_ = Available(false) + kFitTolerance;
   }
 
   const LayoutParagraph& paragraph_;
@@ -262,6 +338,7 @@ class ParagraphBreaker {
   RunCursor runs_;
   Indents indents_;
   double label_;  // the list number's room on the first line
+  double fits_ = Available(true) + kFitTolerance;  // the room on the current line
   bool fitted_ = false;
   bool previousWide_ = false, previousSpace_ = false, previousOpening_ = false;
   SpacingScript previousScript_ = SpacingScript::Other;

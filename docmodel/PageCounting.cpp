@@ -12,7 +12,7 @@ PageCounting::PageCounting(const DocumentView& view) {
     return;
   }
   counted_ = std::async(std::launch::async, [input = store.BuildLayoutInput()] {
-    return static_cast<int>(Paginate(input).pages.size());
+    return CountPages(input);
   });
 }
 

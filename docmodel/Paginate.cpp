@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <array>
-#include <deque>
+#include <vector>
 
 #include "docmodel/LineBreaking.h"
 #include "docmodel/Pagination.h"
@@ -32,9 +32,36 @@ struct FlowLine {
   bool rowMark = false;
 };
 
-// The story's lines in order. A deque: a long document's lines are many, and a vector would hold
-// room for up to twice as many while it grows (or for a guess of their number).
-using Flow = std::deque<FlowLine>;
+// The story's lines in order, in blocks of a fixed size: a long document's lines are many, and a
+// vector would hold room for up to twice as many while it grows (or for a guess of their number).
+// The blocks are large, so that reaching a line by its index costs a shift and a mask, and each
+// can be let go once its lines are read out.
+class Flow {
+ public:
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  FlowLine& operator[](std::size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+  const FlowLine& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+
+  // A block's room is taken whole but its lines are made one by one, so a short story pays for
+  // the lines it has.
+  void push_back(const FlowLine& line) {
+    if (size_ % kBlock == 0) blocks_.emplace_back().reserve(kBlock);
+    blocks_.back().push_back(line);
+    ++size_;
+  }
+
+  // Frees the block that holds line `i` when `i` is its last line; the lines before it are not
+  // read again.
+  void ReleaseThrough(std::size_t i) {
+    if (i % kBlock == kBlock - 1 || i + 1 == size_) std::vector<FlowLine>().swap(blocks_[i / kBlock]);
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 1024;
+  std::vector<std::vector<FlowLine>> blocks_;
+  std::size_t size_ = 0;
+};
 
 // A table row in the body, its lines flow lines [first, end): each cell's in turn, then the
 // end-of-row mark's.
@@ -606,13 +633,21 @@ double StoryHeight(const LayoutStory& story, const PageSetupValues& page) {
 // cells' first lines on a page before earlier cells' last lines, so starts never go backwards.
 void SetPageStarts(const Flow& flow, const LayoutInput& input, PageLayout& layout) {
   std::vector<int> first(layout.pages.size(), -1);
-  for (const FlowLine& line : flow)
-    if (first[line.page] < 0) first[line.page] = input.paragraphs[line.paragraph].start + line.box.start;
+  for (std::size_t i = 0; i < flow.size(); ++i)
+    if (const FlowLine& line = flow[i]; first[line.page] < 0) first[line.page] = input.paragraphs[line.paragraph].start + line.box.start;
   int start = 0;
   for (std::size_t page = 0; page < layout.pages.size(); ++page) {
     start = std::max(start, first[page]);
     layout.pages[page].start = start;
   }
+}
+
+int CountPages(const LayoutInput& input) {
+  const Sections sections(input);
+  const PageFrames frames(input, sections);
+  std::vector<TableRow> rows;
+  Flow flow = BreakLines(input, sections, rows);
+  return flow.empty() ? 1 : PageFiller(input, sections, frames, flow, rows).Run();
 }
 
 PageLayout Paginate(const LayoutInput& input) {
@@ -627,7 +662,7 @@ PageLayout Paginate(const LayoutInput& input) {
   layout.pages.reserve(pageCount);
   layout.paragraphPage.reserve(input.paragraphs.size());
   std::vector<int> linesOnPage(pageCount);
-  for (const FlowLine& line : flow) ++linesOnPage[line.page];
+  for (std::size_t i = 0; i < flow.size(); ++i) ++linesOnPage[flow[i].page];
   for (int page = 0; page < pageCount; ++page)
     layout.pages.push_back(EmptyPage(frames, filler.Pages()[static_cast<std::size_t>(page)], page + 1));
   SetPageStarts(flow, input, layout);
@@ -643,10 +678,11 @@ PageLayout Paginate(const LayoutInput& input) {
   for (const FlowLine& line : filler.Repeats()) add(line);
   // Each line goes as soon as its snapshot is made, so the flow and the snapshots are not held in
   // full at once.
-  for (; !flow.empty(); flow.pop_front()) {
-    const FlowLine& line = flow.front();
+  for (std::size_t i = 0; i < flow.size(); ++i) {
+    const FlowLine& line = flow[i];
     add(line);
     if (line.first) layout.paragraphPage.push_back(line.page + 1);
+    flow.ReleaseThrough(i);
   }
   return layout;
 }

@@ -104,4 +104,7 @@ double StoryHeight(const LayoutStory& story, const PageSetupValues& page);
 // naming the paragraph, when a paragraph's runs do not cover its text and mark.
 PageLayout Paginate(const LayoutInput& input);
 
+// The number of pages Paginate gives, without making the pages' lines.
+int CountPages(const LayoutInput& input);
+
 }  // namespace docmodel

@@ -17,8 +17,9 @@ void ParseSegmentList(std::shared_ptr<const std::u16string> seginfo, SegmentTabl
   table.KeepSource(seginfo);
   const std::vector<std::u16string_view> records = SplitTextViews(*seginfo, RecordSeparator);
   table.Reserve(records.size());
+  std::vector<std::u16string_view> fields;
   for (std::size_t k = 0; k < records.size(); ++k) {
-    const std::vector<std::u16string_view> fields = SplitTextViews(records[k], FieldSeparator);
+    SplitTextViews(records[k], FieldSeparator, fields);
     const auto where = [&] {
       std::string text = "seginfo: record " + std::to_string(k);
       if (fields.size() > 2) text += " (kind " + unicode::Quoted(fields[2]) + ")";

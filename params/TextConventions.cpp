@@ -1,5 +1,6 @@
 #include "params/TextConventions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -78,20 +79,31 @@ bool IsWhiteSpace(char16_t c) {
          c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-std::vector<std::u16string_view> SplitTextViews(std::u16string_view text, std::u16string_view separator) {
+void SplitTextViews(std::u16string_view text, std::u16string_view separator, std::vector<std::u16string_view>& pieces) {
   text = Trim(text);
-  std::vector<std::u16string_view> pieces;
+  pieces.clear();
   if (separator.empty()) {
     pieces.push_back(text);
-    return pieces;
+    return;
   }
+  // Every separator of the parameter strings is one character: std::find, unrolled, looks for it
+  // faster than a search for a string.
+  const auto next = [&](std::size_t from) {
+    if (separator.size() > 1) return text.find(separator, from);
+    const auto at = std::find(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), separator.front());
+    return at == text.end() ? std::u16string_view::npos : static_cast<std::size_t>(at - text.begin());
+  };
   std::size_t from = 0;
-  for (std::size_t at = text.find(separator); at != std::u16string_view::npos;
-       at = text.find(separator, from)) {
+  for (std::size_t at = next(0); at != std::u16string_view::npos; at = next(from)) {
     pieces.push_back(text.substr(from, at - from));
     from = at + separator.size();
   }
   pieces.push_back(text.substr(from));
+}
+
+std::vector<std::u16string_view> SplitTextViews(std::u16string_view text, std::u16string_view separator) {
+  std::vector<std::u16string_view> pieces;
+  SplitTextViews(text, separator, pieces);
   return pieces;
 }
 

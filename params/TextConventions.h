@@ -27,6 +27,9 @@ bool IsWhiteSpace(char16_t c);
 std::vector<std::u16string> SplitText(std::u16string_view text, std::u16string_view separator);
 // The same pieces as views into `text`, for a long text whose pieces need not be copied.
 std::vector<std::u16string_view> SplitTextViews(std::u16string_view text, std::u16string_view separator);
+// The same views put into `pieces` (emptied first), so that a caller splitting many texts in turn
+// reuses one vector.
+void SplitTextViews(std::u16string_view text, std::u16string_view separator, std::vector<std::u16string_view>& pieces);
 
 // Leading white space, optional sign, decimal digits; the rest is ignored. No digits gives 0;
 // values outside 32 bits give the nearest limit.

@@ -1,115 +1,139 @@
 #include "unicode/Utf.h"
 
+#include "unicode/Utf8Sequence.h"
+
 namespace unicode {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char16_t kReplacement = 0xFFFD;
 
-// Collects code units in a small buffer and appends them to the string a buffer at a time:
-// appending them one by one would check and update the string for each.
+bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+char16_t* AppendUtf16(char16_t* out, char32_t c) {
+  if (c >= 0x10000) {
+    c -= 0x10000;
+    *out++ = static_cast<char16_t>(0xD800 + (c >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  } else {
+    *out++ = static_cast<char16_t>(c);
+  }
+  return out;
+}
+
+char* AppendUtf8(char* out, char32_t c) {
+  if (c < 0x80) {
+    *out++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *out++ = static_cast<char>(0xF0 | (c >> 18));
+    *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// Collects code units in a small buffer written through a pointer, and appends them to the
+// string a buffer at a time: appending them one by one would check and update the string for
+// each, and sizing the string for the longest outcome up front would touch memory never used.
 template <class String>
 class UnitWriter {
  public:
+  using Unit = typename String::value_type;
+  static constexpr std::size_t kMostPerStep = 8;  // units one step of a conversion writes at most
+
   explicit UnitWriter(String& out) : out_(out) {}
-  void push_back(typename String::value_type unit) {
-    if (used_ == kSize) Flush();
-    buffer_[used_++] = unit;
+  Unit* Start() { return buffer_; }
+  // Where the next step writes, with room for kMostPerStep units.
+  Unit* MakeRoom(Unit* next) {
+    if (next <= buffer_ + kSize - kMostPerStep) return next;
+    Finish(next);
+    return buffer_;
   }
-  void Flush() {
-    out_.append(buffer_, used_);
-    used_ = 0;
-  }
+  void Finish(Unit* next) { out_.append(buffer_, static_cast<std::size_t>(next - buffer_)); }
 
  private:
   static constexpr std::size_t kSize = 256;
   String& out_;
-  typename String::value_type buffer_[kSize];
-  std::size_t used_ = 0;
+  Unit buffer_[kSize];
 };
 
-template <class Out>
-void AppendUtf16(Out& out, char32_t c) {
-  if (c >= 0x10000) {
-    c -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-  } else {
-    out.push_back(static_cast<char16_t>(c));
-  }
-}
-
-template <class Out>
-void AppendUtf8(Out& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
+// Whether the four units at `at` are all ASCII; the caller guarantees that four units are there.
+bool FourAreAscii(const char16_t* at) { return ((at[0] | at[1] | at[2] | at[3]) & 0xFF80) == 0; }
 
 }  // namespace
 
 std::u16string FromUtf8(std::string_view text) {
   std::u16string result;
   result.reserve(text.size());
-  UnitWriter out(result);
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) {
-      AppendUtf16(out, kReplacement);
-      ++i;
+  UnitWriter writer(result);
+  char16_t* out = writer.Start();
+  const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = at + text.size();
+  while (at < end) {
+    out = writer.MakeRoom(out);
+    if (*at < 0x80 && end - at >= 8 && detail::EightAreAscii(at)) {
+      for (int k = 0; k < 8; ++k) out[k] = at[k];
+      out += 8;
+      at += 8;
       continue;
     }
-    char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) {
-        valid = false;
-        break;
-      }
-      c = (c << 6) | (next & 0x3F);
-    }
-    const bool overlong = (length == 2 && c < 0x80) || (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-    if (!valid || overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      AppendUtf16(out, kReplacement);
-      ++i;
+    if (end - at >= 3 && detail::IsThreeByteSequence(at)) {
+      *out++ = detail::ThreeByteCodePoint(at);
+      at += 3;
       continue;
     }
-    AppendUtf16(out, c);
-    i += length;
+    const detail::Utf8Sequence sequence = detail::DecodeUtf8(at, end);
+    if (sequence.length == 0) {
+      *out++ = kReplacement;  // one for each byte that begins no sequence
+      ++at;
+    } else {
+      out = AppendUtf16(out, sequence.code_point);
+      at += sequence.length;
+    }
   }
-  out.Flush();
+  writer.Finish(out);
   return result;
 }
 
 std::string ToUtf8(std::u16string_view text) {
   std::string result;
   result.reserve(text.size() * 3);
-  UnitWriter out(result);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
+  UnitWriter writer(result);
+  char* out = writer.Start();
+  const char16_t* at = text.data();
+  const char16_t* end = at + text.size();
+  while (at < end) {
+    out = writer.MakeRoom(out);
+    if (*at < 0x80 && end - at >= 4 && FourAreAscii(at)) {
+      for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(at[k]);
+      out += 4;
+      at += 4;
+      continue;
+    }
+    char32_t c = *at++;
+    if (c >= 0x800 && !IsSurrogate(c)) {  // three bytes: most of Chinese text
+      *out++ = static_cast<char>(0xE0 | (c >> 12));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
+      continue;
+    }
+    if (IsHighSurrogate(c) && at < end && IsLowSurrogate(*at)) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (*at++ - 0xDC00);
+    } else if (IsSurrogate(c)) {
       c = kReplacement;
     }
-    AppendUtf8(out, c);
+    out = AppendUtf8(out, c);
   }
-  out.Flush();
+  writer.Finish(out);
   return result;
 }
 

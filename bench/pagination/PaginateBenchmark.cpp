@@ -61,6 +61,13 @@ void BM_Paginate(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * characters));
 }
 
+// The closing line's page count: the same lines and pages, without the pages' lines.
+void BM_CountPages(benchmark::State& state) {
+  std::deque<std::u16string> texts;
+  const docmodel::LayoutInput input = Judgment(static_cast<int>(state.range(0)), texts);
+  for (auto _ : state) benchmark::DoNotOptimize(docmodel::CountPages(input));
+}
+
 // A single keep-with-next chain through the whole document must stay linear.
 void BM_PaginateOneLongChain(benchmark::State& state) {
   std::deque<std::u16string> texts;
@@ -70,6 +77,7 @@ void BM_PaginateOneLongChain(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Paginate)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaginateOneLongChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

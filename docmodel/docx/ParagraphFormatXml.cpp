@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "docmodel/Properties.h"
+#include "docmodel/docx/FieldBits.h"
 
 namespace docmodel::docx {
 namespace {
@@ -41,19 +42,14 @@ constexpr std::array<Typography, 5> kTypography = {{{"w:kinsoku", &P::farEastLin
 constexpr std::array<std::string_view, 9> kQuiet = {"w:pStyle", "w:rPr", "w:framePr", "w:numPr", "w:sectPr",
                                                     "w:wordWrap", "w:topLinePunct", "w:adjustRightInd", "w:pPrChange"};
 
-template <class Member> std::uint32_t BitOf(Member member) {
-  const auto fields = FormatFields();
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    if (const auto* m = std::get_if<Member>(&fields[i].member); m && *m == member) return 1u << i;
-  return 0;
-}
+template <class Member> std::uint32_t BitOf(Member member) { return FieldBit<FormatFields>(member); }
 std::uint32_t BorderBitOf(std::size_t slot) { return 1u << BorderBit(-static_cast<int>(slot) - 1); }
 
 template <class Member, class Value> void Set(FormatOverride& format, Member member, Value value) {
   format.values.*member = value;
   format.mask |= BitOf(member);
 }
-template <class Member> bool Has(const FormatOverride& format, Member member) { return (format.mask & BitOf(member)) != 0; }
+template <class Member> bool Has(const FormatOverride& format, Member member) { return format.mask != 0 && (format.mask & BitOf(member)) != 0; }
 
 int Truth(bool on) { return on ? -1 : 0; }
 float Hundredths(int value) { return value / 100.0f; }

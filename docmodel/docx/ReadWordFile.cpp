@@ -12,6 +12,7 @@
 #include "docmodel/Objects.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
+#include "docmodel/docx/MainShell.h"
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/Relationships.h"
@@ -74,6 +75,7 @@ class FileReader {
     const XmlDocument document = ParsePart(main, StoryBytes(parts_, main), "w:document");
     const XmlNode body = document.document_element().child("w:body");
     if (!body) throw DocxError(main + ": the document has no body");
+    file_.mainShell = PrintPart(MainShellOf(document));
     XmlDocument styles;
     if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
     const StyleSheet sheet = ReadStyles(styles.document_element() ? &styles : nullptr, file_.notes);
@@ -316,8 +318,9 @@ void RefuseEncrypted(const std::string& path) {
 WordFile ReadWordFile(const std::string& path) {
   RefuseEncrypted(path);
   WordFile file;
-  file.package = ReadPackage(path);
-  ReadStrictAsTransitional(file.package);
+  file.package = ReadPackage(path, &file.compressed);
+  // A part renamed is no longer the part its compressed form holds.
+  for (const std::string& renamed : ReadStrictAsTransitional(file.package)) file.compressed.erase(renamed);
   try {
     FileReader(file).Read();
   } catch (const DocxError& error) {

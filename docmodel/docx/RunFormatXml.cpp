@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "docmodel/Properties.h"
+#include "docmodel/docx/FieldBits.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
@@ -41,19 +42,15 @@ constexpr std::array<FontFlag, 7> kFlagsBeforeColor = {{
 constexpr std::array<std::string_view, 12> kQuietRunElements = {"w:rStyle", "w:fitText", "w:bCs",  "w:iCs",      "w:szCs",    "w:lang",
                                                      "w:noProof", "w:webHidden", "w:specVanish", "w:cs", "w:rPrChange", "w:oMath"};
 
-template <class Member> std::uint32_t FontBitOf(Member member) {
-  const auto fields = FontFields();
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    if (const auto* m = std::get_if<Member>(&fields[i].member); m && *m == member) return 1u << i;
-  return 0;
-}
+template <class Member> std::uint32_t FontBitOf(Member member) { return FieldBit<FontFields>(member); }
 
 template <class Member, class Value> void Set(FontOverride& font, Member member, Value value) {
   font.values.*member = value;
   font.mask |= FontBitOf(member);
 }
 
-template <class Member> bool Has(const FontOverride& font, Member member) { return (font.mask & FontBitOf(member)) != 0; }
+// Most runs set nothing: their empty mask answers without a look for the bit.
+template <class Member> bool Has(const FontOverride& font, Member member) { return font.mask != 0 && (font.mask & FontBitOf(member)) != 0; }
 
 int TruthOf(bool on) { return on ? -1 : 0; }
 

@@ -354,11 +354,12 @@ class Reader {
   // The paragraph properties docmodel keeps without formatting by them: list numbering (which it
   // counts and lays out) and a frame.
   static std::shared_ptr<const std::string> KeptProperties(XmlNode pPr) {
+    if (!pPr.child("w:framePr") && !pPr.child("w:numPr")) return nullptr;
     XmlDocument shell;
     XmlNode copy = shell.append_child("w:pPr");
     for (const char* name : {"w:framePr", "w:numPr"})
       if (XmlNode kept = pPr.child(name)) copy.append_copy(kept);
-    return copy.first_child() ? std::make_shared<const std::string>(XmlOf(copy)) : nullptr;
+    return std::make_shared<const std::string>(XmlOf(copy));
   }
 
   // A content control without its content: the content goes back into its w:sdtContent.

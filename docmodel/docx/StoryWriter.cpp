@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "automation/WordDispIds.h"
 #include "docmodel/Properties.h"
@@ -88,7 +90,9 @@ bool Deleted(const std::vector<XmlNode>& open) {
 
 class Writer {
  public:
-  Writer(XmlNode container, const StoryStyles& styles, int& fitId) : container_(container), styles_(styles), fitId_(fitId) {}
+  Writer(XmlNode container, const StoryStyles& styles, int& fitId) : container_(container), styles_(styles), fitId_(fitId) {
+    for (const auto& s : *styles.styles) styleSizes_.emplace(s.name, s.font.size);  // the first of a name counts
+  }
 
   using Events = std::vector<BookmarkEvent>::const_iterator;
 
@@ -167,9 +171,8 @@ class Writer {
   // One character of an indent: the paragraph's first font size.
   float CharacterSize(const ContentParagraph& p, const std::u16string& style) const {
     if (!p.runs.empty() && (p.runs.front().font.mask & SizeBit())) return p.runs.front().font.values.size;
-    for (const auto& s : *styles_.styles)
-      if (s.name == style) return s.font.size;
-    return FontValues{}.size;
+    const auto size = styleSizes_.find(style);
+    return size != styleSizes_.end() ? size->second : FontValues{}.size;
   }
 
   static std::uint32_t SizeBit() {
@@ -202,30 +205,30 @@ class Writer {
     XmlNode rPr = r.append_child("w:rPr");
     WriteRunProperties(rPr, FontAt(p, from), fit);
     if (!rPr.first_child()) r.remove_child(rPr);
-    std::u16string pending;
-    const auto flush = [&]() {
-      if (pending.empty()) return;
+    // The text between special characters, [plain, end), goes in one text element.
+    const std::u16string_view text = p.text;
+    const auto writeText = [&](int plain, int end) {
+      if (plain == end) return;
       XmlNode t = r.append_child(deleted ? "w:delText" : "w:t");
       t.append_attribute("xml:space").set_value("preserve");
-      t.text().set(unicode::ToUtf8(pending).c_str());
-      pending.clear();
+      t.text().set(unicode::ToUtf8(text.substr(static_cast<std::size_t>(plain), static_cast<std::size_t>(end - plain))));
     };
+    int plain = from;
     for (int i = from; i < to; ++i) {
-      const char16_t c = p.text[static_cast<std::size_t>(i)];
-      if (!Special(c)) {
-        pending += c;
-        continue;
-      }
-      flush();
+      const char16_t c = text[static_cast<std::size_t>(i)];
+      if (!Special(c)) continue;
+      writeText(plain, i);
+      plain = i + 1;
       if (c == u'\t') r.append_child("w:tab");
       else if (c == u'\v') r.append_child("w:br");
       else r.append_child("w:br").append_attribute("w:type").set_value("page");
     }
-    flush();
+    writeText(plain, to);
   }
 
   XmlNode container_;
   const StoryStyles& styles_;
+  std::unordered_map<std::u16string_view, float> styleSizes_;  // style name -> its font size
   int& fitId_;
 };
 

@@ -32,13 +32,16 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 }  // namespace
 
-void ReadStrictAsTransitional(Parts& parts) {
+std::vector<std::string> ReadStrictAsTransitional(Parts& parts) {
+  std::vector<std::string> renamed;
   for (auto& [name, bytes] : parts) {
     if (!(name.ends_with(".xml") || name.ends_with(".rels")) || bytes.find(kStrictRoot) == std::string::npos) continue;
     for (const auto& [strict, transitional] : kNames)
       ReplaceAll(bytes, std::string(kStrictRoot) + std::string(strict), std::string(kTransitionalRoot) + std::string(transitional));
     ReplaceAll(bytes, " w:conformance=\"strict\"", "");
+    renamed.push_back(name);
   }
+  return renamed;
 }
 
 }  // namespace docmodel::docx

@@ -28,10 +28,12 @@ constexpr StoryPart kFooter = {"footer", "w:ftr", "w:footerReference", kFooterSt
 constexpr std::array<const char*, 3> kSlots = {"default", "first", "even"};
 constexpr std::array<const char*, 3> kSlotNames = {"primary", "first-page", "even-page"};
 
-XmlDocument PartOrNothing(const Parts& parts, const std::string& name, std::string_view root) {
-  const auto found = parts.find(name);
-  return found == parts.end() ? XmlDocument() : ParsePart(name, found->second, root);
+XmlDocument PartOrNothing(const std::string* bytes, const std::string& name, std::string_view root) {
+  return bytes ? ParsePart(name, *bytes, root) : XmlDocument();
 }
+
+const Parts kNoParts;
+const CompressedParts kNoCompressedParts;
 
 XmlNode StartRoot(XmlDocument& document, const char* root) {
   XmlNode node = document.append_child(root);
@@ -66,45 +68,81 @@ std::vector<StyleSnapshot> WithBuiltIns(std::vector<StyleSnapshot> styles) {
   return styles;
 }
 
+// The package as written: the parts written anew over the original's, less those dropped. Only
+// the parts written anew are held; the others are the original's own bytes.
 class FileWriter {
  public:
   FileWriter(const DocumentContent& content, const WordFile* original)
-      : content_(content), parts_(original ? original->package : Parts{}), styleIds_(original ? original->styleIds : std::map<std::u16string, std::string>{}),
+      : content_(content), original_(original ? original->package : kNoParts), mainShell_(original ? &original->mainShell : nullptr), styleIds_(original ? original->styleIds : std::map<std::u16string, std::string>{}),
         styles_(WithBuiltIns(content.styles)) {}
 
-  Parts Write() {
-    main_ = parts_.count(RelationshipsPartOf("")) ? MainDocumentPart(parts_) : "word/document.xml";
+  void Write() {
+    main_ = original_.count(RelationshipsPartOf("")) ? MainDocumentPart(original_) : "word/document.xml";
     PackageRelationships();
-    relationships_ = IndexPart(parts_, RelationshipsPartOf(main_), "Relationships", kPackageRelationships);
-    types_ = IndexPart(parts_, kContentTypesPart, "Types", kContentTypes);
-    DropStoryParts();
+    relationships_ = IndexPart(original_, RelationshipsPartOf(main_), "Relationships", kPackageRelationships);
+    types_ = IndexPart(original_, kContentTypesPart, "Types", kContentTypes);
+    // The reader's shell of the main part holds all that is kept of it; a file not read has none.
+    const XmlDocument originalMain = PartOrNothing(mainShell_ && !mainShell_->empty() ? mainShell_ : Current(main_), main_, "w:document");
+    DropStoryParts(originalMain);
     const auto ids = Styles();
     Settings();
     std::vector<StoryReference> references;
     for (const StoryPart* kind : {&kHeader, &kFooter})
       for (std::size_t slot = 0; slot < 3; ++slot) references.push_back(StoryPartOf(*kind, slot, ids));
-    Document(ids, references);
+    Document(originalMain, ids, references);
     Defaults();
-    parts_[RelationshipsPartOf(main_)] = PrintPart(relationships_);
-    parts_[kContentTypesPart] = PrintPart(types_);
-    return std::move(parts_);
+    Put(RelationshipsPartOf(main_), PrintPart(relationships_));
+    Put(kContentTypesPart, PrintPart(types_));
+  }
+
+  // The parts to write: each part written anew, with the compressed form the original file holds
+  // for it when its bytes came out the same, and each of the original's other parts as it was.
+  PartsToWrite Package(const CompressedParts& compressed) const {
+    PartsToWrite parts;
+    const auto compressedOf = [&](const std::string& name) {
+      const auto found = compressed.find(name);
+      return found == compressed.end() ? nullptr : &found->second;
+    };
+    for (const auto& [name, bytes] : written_) {
+      const auto before = original_.find(name);
+      const bool same = before != original_.end() && before->second == bytes;
+      parts.emplace(name, PartToWrite{bytes, same ? compressedOf(name) : nullptr});
+    }
+    for (const auto& [name, bytes] : original_)
+      if (!written_.count(name) && !dropped_.count(name)) parts.emplace(name, PartToWrite{bytes, compressedOf(name)});
+    return parts;
   }
 
  private:
+  // The part's bytes as they now stand, or null when the package has no such part.
+  const std::string* Current(const std::string& name) const {
+    if (const auto found = written_.find(name); found != written_.end()) return &found->second;
+    if (dropped_.count(name)) return nullptr;
+    const auto found = original_.find(name);
+    return found == original_.end() ? nullptr : &found->second;
+  }
+  void Put(const std::string& name, std::string bytes) {
+    written_[name] = std::move(bytes);
+    dropped_.erase(name);
+  }
+  void Drop(const std::string& name) {
+    written_.erase(name);
+    dropped_.insert(name);
+  }
+
   void PackageRelationships() {
-    if (parts_.count(RelationshipsPartOf(""))) return;
-    XmlDocument rels = IndexPart(parts_, "", "Relationships", kPackageRelationships);
+    if (original_.count(RelationshipsPartOf(""))) return;
+    XmlDocument rels = IndexPart(original_, "", "Relationships", kPackageRelationships);
     XmlNode r = rels.document_element().append_child("Relationship");
     r.append_attribute("Id").set_value("rId1");
     r.append_attribute("Type").set_value((std::string(kRelationshipTypes) + "officeDocument").c_str());
     r.append_attribute("Target").set_value(main_.c_str());
-    parts_[RelationshipsPartOf("")] = PrintPart(rels);
+    Put(RelationshipsPartOf(""), PrintPart(rels));
   }
 
   // The ids of the headers and footers that the sections after the first name: they stay.
-  std::set<std::string> OtherSectionsStories() const {
+  static std::set<std::string> OtherSectionsStories(const XmlDocument& original) {
     std::set<std::string> ids;
-    const XmlDocument original = PartOrNothing(parts_, main_, "w:document");
     const XmlNode body = original.document_element().child("w:body");
     const std::vector<XmlNode> sections = AllAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
     if (sections.empty()) return ids;
@@ -118,17 +156,17 @@ class FileWriter {
 
   // The file's headers and footers of docmodel's section are rewritten from docmodel's; the old
   // parts go, but for those the other sections name.
-  void DropStoryParts() {
+  void DropStoryParts(const XmlDocument& originalMain) {
     XmlNode root = relationships_.document_element();
-    const std::set<std::string> kept = OtherSectionsStories();
+    const std::set<std::string> kept = OtherSectionsStories(originalMain);
     for (XmlNode r = root.child("Relationship"); r;) {
       XmlNode next = r.next_sibling("Relationship");
       const std::string type = r.attribute("Type").value();
       const std::string kind = type.substr(type.rfind('/') + 1);
       if ((kind == "header" || kind == "footer") && !kept.count(r.attribute("Id").value())) {
         const std::string target = ResolveTarget(main_, r.attribute("Target").value());
-        parts_.erase(target);
-        parts_.erase(RelationshipsPartOf(target));
+        Drop(target);
+        Drop(RelationshipsPartOf(target));
         Override(target, nullptr);
         root.remove_child(r);
       }
@@ -190,26 +228,26 @@ class FileWriter {
 
   std::map<std::u16string, std::string> Styles() {
     const std::string name = TargetOf("styles", "word/styles.xml");
-    XmlDocument styles = PartOrNothing(parts_, name, "w:styles");
+    XmlDocument styles = PartOrNothing(Current(name), name, "w:styles");
     const auto ids = WriteStyles(styles, styles_, styleIds_, LineUnit(content_.pageSetup));
-    parts_[name] = PrintPart(styles);
+    Put(name, PrintPart(styles));
     Override(name, "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
     return ids;
   }
 
   void Settings() {
     const std::string name = TargetOf("settings", "word/settings.xml");
-    XmlDocument settings = PartOrNothing(parts_, name, "w:settings");
+    XmlDocument settings = PartOrNothing(Current(name), name, "w:settings");
     if (!settings.document_element()) StartRoot(settings, "w:settings");
     WriteSettings(settings.document_element(), content_.pageSetup);
-    parts_[name] = PrintPart(settings);
+    Put(name, PrintPart(settings));
     Override(name, "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
   }
 
   StoryReference StoryPartOf(const StoryPart& kind, std::size_t slot, const std::map<std::u16string, std::string>& ids) {
     // A name that no part kept for the other sections has.
     std::string file = std::string(kind.kind) + std::to_string(slot + 1) + ".xml";
-    for (int n = 1; parts_.count(ResolveTarget(main_, file)); ++n) file = std::string(kind.kind) + "Qf" + std::to_string(n) + ".xml";
+    for (int n = 1; Current(ResolveTarget(main_, file)); ++n) file = std::string(kind.kind) + "Qf" + std::to_string(n) + ".xml";
     const std::string name = ResolveTarget(main_, file);
     const ContentHeaderFooter& story = (kind.root == kHeader.root ? content_.headers : content_.footers)[slot];
     XmlDocument part;
@@ -219,7 +257,7 @@ class FileWriter {
     const PageNumberValues numbers = OnItsSide(story.pageNumbers, slot);
     WriteStory(root, story.paragraphs, {&ids, kind.style, &styles_, static_cast<float>(kLineUnitWithoutGrid)}, {}, {}, &numbers, fitId_,
                where);
-    parts_[name] = PrintPart(part);
+    Put(name, PrintPart(part));
     Override(name, (std::string("application/vnd.openxmlformats-officedocument.wordprocessingml.") + kind.kind + "+xml").c_str());
     return {kind.element, kSlots[slot], AddRelationship(kind.kind, file)};
   }
@@ -234,8 +272,7 @@ class FileWriter {
     return numbers;
   }
 
-  void Document(const std::map<std::u16string, std::string>& ids, const std::vector<StoryReference>& references) {
-    const XmlDocument original = PartOrNothing(parts_, main_, "w:document");
+  void Document(const XmlDocument& original, const std::map<std::u16string, std::string>& ids, const std::vector<StoryReference>& references) {
     XmlDocument document;
     XmlNode root = document.append_child("w:document");
     // The original's namespace declarations stay, so that kept markup such as mc:Ignorable still resolves.
@@ -263,11 +300,14 @@ class FileWriter {
     }
     WriteSection(first, content_.pageSetup, SectionNumbering(content_), NormalSize(styles_), references,
                  originalFirst ? originalFirst : originalBody.child("w:sectPr"));
-    parts_[main_] = PrintPart(document);
+    Put(main_, PrintPart(document));
   }
 
   const DocumentContent& content_;
-  Parts parts_;
+  const Parts& original_;
+  const std::string* mainShell_;
+  Parts written_;
+  std::set<std::string> dropped_;  // parts of the original that go
   std::map<std::u16string, std::string> styleIds_;
   std::vector<StyleSnapshot> styles_;
   std::string main_;
@@ -278,13 +318,13 @@ class FileWriter {
 }  // namespace
 
 void WriteWordFile(const std::string& path, const DocumentContent& content, const WordFile* original) {
-  Parts parts;
+  FileWriter writer(content, original);
   try {
-    parts = FileWriter(content, original).Write();
+    writer.Write();
   } catch (const DocxError& error) {
     throw DocxError(path + ": " + error.what());
   }
-  WritePackage(path, parts);
+  WritePackage(path, writer.Package(original ? original->compressed : kNoCompressedParts));
 }
 
 }  // namespace docmodel::docx

@@ -122,6 +122,11 @@ class Parser {
     while (true) {
       const char* run = s;
       while (!kSpecialInText[static_cast<unsigned char>(*s)]) {
+        if (end_ - s >= 8 && NoneBelow0x40(s)) {  // no markup and no white space
+          blank = false;
+          s += 8;
+          continue;
+        }
         blank = blank && IsSpace(*s);
         ++s;
       }

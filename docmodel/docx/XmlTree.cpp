@@ -37,11 +37,13 @@ constexpr std::array<bool, 256> kEscapedInText = EscapedIn(false);
 constexpr std::array<bool, 256> kEscapedInValue = EscapedIn(true);
 
 void AppendEscaped(std::string& out, const char* text, const std::array<bool, 256>& escaped) {
-  while (*text) {
+  const char* const end = text + std::strlen(text);
+  while (text < end) {
     const char* run = text;
-    while (*text && !escaped[static_cast<unsigned char>(*text)]) ++text;
+    // Every byte written escaped lies below 0x40.
+    while (text < end && !escaped[static_cast<unsigned char>(*text)]) text += end - text >= 8 && xmltree::NoneBelow0x40(text) ? 8 : 1;
     out.append(run, static_cast<std::size_t>(text - run));
-    if (!*text) return;
+    if (text == end) return;
     switch (const char c = *text++) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -115,6 +116,16 @@ inline bool Same(std::string_view name, const char* text) {
   for (const char c : name)
     if (*text++ != c) return false;
   return *text == '\0';
+}
+
+// Whether none of the eight bytes at `at` is below 0x40, where all of XML's markup characters and
+// white space lie, so that Chinese text (bytes from 0x80) and letters are passed over eight at a
+// time; the caller guarantees that eight bytes are there.
+inline bool NoneBelow0x40(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  return ((word | (word << 1)) & kHigh) == kHigh;  // each byte's 0x80 or 0x40 set
 }
 
 // Parses `size` bytes at `buffer` (writable, one byte more holding '\0') in place into `document`.

@@ -3,8 +3,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "docmodel/docx/DocxError.h"
 
@@ -16,7 +19,6 @@ constexpr std::uint32_t kLocalHeader = 0x04034b50, kCentralHeader = 0x02014b50, 
 constexpr std::uint16_t kZip64Extra = 0x0001;
 constexpr std::size_t kEndSize = 22, kLocatorSize = 20, kZip64EndSize = 56, kCentralSize = 46, kLocalSize = 30;
 constexpr std::uint16_t kEncrypted = 0x0001, kUtf8Name = 0x0800;
-constexpr std::uint16_t kStored = 0, kDeflated = 8;
 // A directory beyond this is no Word file's (a million entries would not take it).
 constexpr std::uint64_t kLargestDirectory = 64u << 20;
 constexpr std::uint64_t kLargestEntry = std::numeric_limits<std::uint32_t>::max();
@@ -178,7 +180,7 @@ void ZipReader::ReadDirectory() {
   }
 }
 
-std::string ZipReader::Read(const ZipEntry& entry) {
+std::string ZipReader::Compressed(const ZipEntry& entry) {
   const std::string damaged = "the part " + entry.name + " is damaged";
   if (entry.flags & kEncrypted) Fail("the part " + entry.name + " is encrypted");
   if (entry.method != kStored && entry.method != kDeflated)
@@ -193,9 +195,13 @@ std::string ZipReader::Read(const ZipEntry& entry) {
   const std::uint64_t names = local.Get<std::uint16_t>(), extra = local.Get<std::uint16_t>();
   const std::uint64_t data = entry.localHeader + kLocalSize + names + extra;
   if (data > fileSize_ || entry.compressedSize > fileSize_ - data) Fail(damaged);
-  std::string compressed = Bytes(data, entry.compressedSize);
+  return Bytes(data, entry.compressedSize);
+}
+
+std::string ZipReader::Inflated(const ZipEntry& entry, std::string_view compressed) {
+  const std::string damaged = "the part " + entry.name + " is damaged";
   std::string bytes;
-  if (entry.method == kStored) bytes = std::move(compressed);
+  if (entry.method == kStored) bytes = std::string(compressed);
   else if (!Inflate(compressed, entry.size, bytes)) Fail(damaged);
   if (Crc32(bytes) != entry.crc) Fail(damaged + " (its checksum does not match)");
   return bytes;
@@ -217,23 +223,76 @@ class Output {
   std::string bytes_;
 };
 
-std::string Deflated(std::string_view bytes, int level) {
+// A large part is deflated in pieces on a few threads, as one stream still: each piece is primed
+// with the window of bytes before it, so that its matches reach back as they would in one
+// stream, and ends with a sync flush (the last with the stream's end). The pieces are the same
+// on every machine, so the same part gives the same bytes however many threads there are.
+constexpr std::size_t kPiece = 1u << 20;
+constexpr std::size_t kWindow = 1u << MAX_WBITS;
+constexpr unsigned kMostDeflateThreads = 4;
+
+// Bytes deflated, and the CRC-32 of the bytes before deflating, computed on the same thread.
+struct Compressed {
+  std::string deflated;
+  std::uint32_t crc = 0;
+};
+
+Compressed DeflatedPiece(std::string_view bytes, std::size_t from, int level) {
+  const std::string_view piece = bytes.substr(from, kPiece);
+  const bool last = from + piece.size() == bytes.size();
   z_stream stream{};
   if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) Fail("cannot start deflating a part");
   const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
-  std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  stream.avail_in = static_cast<uInt>(bytes.size());
+  if (from > 0) {
+    const std::string_view window = bytes.substr(from - std::min(from, kWindow), std::min(from, kWindow));
+    if (deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(window.data()), static_cast<uInt>(window.size())) != Z_OK)
+      Fail("cannot deflate a part");
+  }
+  std::string out(deflateBound(&stream, static_cast<uLong>(piece.size())) + 64, '\0');  // room for the flush's empty block
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+  stream.avail_in = static_cast<uInt>(piece.size());
   stream.next_out = reinterpret_cast<Bytef*>(out.data());
   stream.avail_out = static_cast<uInt>(out.size());
-  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) Fail("cannot deflate a part");
+  const int status = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+  if (last ? status != Z_STREAM_END : status != Z_OK || stream.avail_in != 0 || stream.avail_out == 0) Fail("cannot deflate a part");
   out.resize(stream.total_out);
-  return out;
+  return {std::move(out), Crc32(piece)};
+}
+
+Compressed Deflated(std::string_view bytes, int level) {
+  if (bytes.size() <= kPiece) return DeflatedPiece(bytes, 0, level);
+  std::vector<Compressed> pieces((bytes.size() + kPiece - 1) / kPiece);
+  std::vector<std::exception_ptr> failures(pieces.size());
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&]() {
+    for (std::size_t i; (i = next++) < pieces.size();) {
+      try {
+        pieces[i] = DeflatedPiece(bytes, i * kPiece, level);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    }
+  };
+  {
+    const unsigned threads = std::min<std::size_t>({pieces.size(), kMostDeflateThreads, std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::jthread> helpers;
+    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+  }
+  for (const auto& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+  Compressed whole;  // the CRC-32 of nothing is 0
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    whole.deflated += pieces[i].deflated;
+    const std::size_t length = std::min(kPiece, bytes.size() - i * kPiece);
+    whole.crc = static_cast<std::uint32_t>(crc32_combine(whole.crc, pieces[i].crc, static_cast<z_off_t>(length)));
+  }
+  return whole;
 }
 
 struct Written {
   std::string_view name;
-  std::uint16_t flags;
+  std::uint16_t flags, method;
   std::uint32_t crc, compressedSize, size, offset;
 };
 
@@ -242,7 +301,7 @@ void Header(Output& out, const Written& entry, bool central) {
   if (central) out.Put<std::uint16_t>(20);  // made by: version 2.0
   out.Put<std::uint16_t>(20);               // needed to extract: 2.0 (deflate)
   out.Put(entry.flags);
-  out.Put(kDeflated);
+  out.Put(entry.method);
   out.Put(kDosTime);
   out.Put(kDosDate);
   out.Put(entry.crc);
@@ -262,21 +321,30 @@ void Header(Output& out, const Written& entry, bool central) {
 
 }  // namespace
 
-std::string ZipBytes(const std::vector<std::pair<std::string_view, std::string_view>>& entries, int level) {
+std::string ZipBytes(const std::vector<ZipInput>& entries, int level) {
   constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
   if (entries.size() >= 0xFFFF) Fail("the package would hold too many parts");
   Output out;
   std::vector<Written> written;
-  for (const auto& [name, bytes] : entries) {
+  for (const ZipInput& entry : entries) {
+    const std::string_view name = entry.name, bytes = entry.bytes;
     if (name.size() > 0xFFFF) Fail("a part name is too long");
     if (bytes.size() >= kLargest) Fail("the package would be too large");
-    const std::string deflated = Deflated(bytes, level);
-    if (deflated.size() > kLargest || out.Size() > kLargest) Fail("the package would be too large");
+    const CompressedPart* kept = entry.compressed;
+    Compressed fresh;
+    std::string_view data = bytes;  // a stored entry's data are its bytes
+    if (!kept) {
+      fresh = Deflated(bytes, level);
+      data = fresh.deflated;
+    } else if (kept->method == kDeflated) {
+      data = kept->deflated;
+    }
+    if (data.size() > kLargest || out.Size() > kLargest) Fail("the package would be too large");
     const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    written.push_back({name, ascii ? std::uint16_t{0} : kUtf8Name, Crc32(bytes), static_cast<std::uint32_t>(deflated.size()),
-                       static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(out.Size())});
+    written.push_back({name, ascii ? std::uint16_t{0} : kUtf8Name, kept ? kept->method : kDeflated, kept ? kept->crc : fresh.crc,
+                       static_cast<std::uint32_t>(data.size()), static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(out.Size())});
     Header(out, written.back(), false);
-    out.Append(deflated);
+    out.Append(data);
   }
   const std::size_t directory = out.Size();
   for (const Written& entry : written) Header(out, entry, true);

@@ -14,15 +14,25 @@
 
 namespace docmodel::docx {
 
+constexpr std::uint16_t kStored = 0, kDeflated = 8;  // the compression methods Word files use
+
 // One entry as the central directory describes it.
 struct ZipEntry {
   std::string name;
   std::uint16_t flags = 0;
-  std::uint16_t method = 0;  // 0 stored, 8 deflated
+  std::uint16_t method = kStored;
   std::uint32_t crc = 0;
   std::uint64_t compressedSize = 0;
   std::uint64_t size = 0;
   std::uint64_t localHeader = 0;  // offset of the entry's local header
+};
+
+// A part's bytes compressed as an archive held them: written again as they are, they need no new
+// deflate. `deflated` is empty for a stored entry, whose data are the part's bytes themselves.
+struct CompressedPart {
+  std::uint16_t method = kStored;
+  std::uint32_t crc = 0;
+  std::string deflated;
 };
 
 class ZipReader {
@@ -33,7 +43,11 @@ class ZipReader {
 
   const std::vector<ZipEntry>& Entries() const { return entries_; }
   // The entry's bytes, inflated to the size the directory gives and checked against its CRC-32.
-  std::string Read(const ZipEntry& entry);
+  std::string Read(const ZipEntry& entry) { return Inflated(entry, Compressed(entry)); }
+  // The entry's data as the archive holds them (deflated or stored), their sizes checked.
+  std::string Compressed(const ZipEntry& entry);
+  // The entry's bytes from its `compressed` data, checked as Read checks them.
+  static std::string Inflated(const ZipEntry& entry, std::string_view compressed);
 
  private:
   void ReadDirectory();
@@ -44,7 +58,16 @@ class ZipReader {
   std::vector<ZipEntry> entries_;
 };
 
-// An archive of `entries` (name, bytes), in that order, each deflated at `level` (0 to 9).
-std::string ZipBytes(const std::vector<std::pair<std::string_view, std::string_view>>& entries, int level);
+// One entry to write: its bytes and, when `compressed` is given, the same bytes compressed as an
+// archive read them, which are written as they are.
+struct ZipInput {
+  std::string_view name;
+  std::string_view bytes;
+  const CompressedPart* compressed = nullptr;
+};
+
+// An archive of `entries`, in that order, each deflated at `level` (0 to 9) unless it comes
+// compressed. Every entry is dated 1 January 1980.
+std::string ZipBytes(const std::vector<ZipInput>& entries, int level);
 
 }  // namespace docmodel::docx

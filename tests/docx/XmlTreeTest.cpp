@@ -56,6 +56,21 @@ TEST(XmlTree, KeepsWhatAWordFileMeansAndPrintsItRaw) {
   }
 }
 
+// Long stretches of Chinese text and letters are parsed and printed eight bytes at a time:
+// references, line ends and what needs escaping are found at every offset of such a stretch.
+TEST(XmlTree, ReadsAndPrintsMarkupAtEveryOffsetOfLongText) {
+  for (const std::string pad : {"", "x", "xy"}) {
+    for (int n = 0; n <= 8; ++n) {
+      std::string head = pad;
+      for (int k = 0; k < n; ++k) head += "判";
+      const std::string tail = n % 2 ? "" : "决书Judgment";
+      SCOPED_TRACE(head + "|" + tail);
+      const std::string value = "<a b=\"" + head + "&amp;&lt;>&quot;&#9;" + tail + "\">";
+      EXPECT_EQ(Reprinted(value + head + "&amp;&lt;&gt;\"\r\n" + tail + "</a>"), value + head + "&amp;&lt;&gt;\"\n" + tail + "</a>");
+    }
+  }
+}
+
 TEST(XmlTree, ReadsUtf16ByItsByteOrderMark) {
   const std::string little("\xFF\xFE<\0a\0>\0-N<\0/\0a\0>\0", 18);
   XmlDocument document;

@@ -12,6 +12,7 @@
 #include "WordFiles.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/Package.h"
+#include "docmodel/docx/WordFile.h"
 
 namespace {
 
@@ -64,15 +65,22 @@ with zipfile.ZipFile(Stream(), "w", zipfile.ZIP_DEFLATED) as z:
   }
 }
 
+// A part large enough to be deflated in pieces, whose matches reach across the pieces' ends.
+std::string LargePart() {
+  std::string part;
+  for (int n = 0; part.size() < (5u << 19); ++n) part += "<w:p><w:t>第" + std::to_string(n * 7919 % 100003) + "段 本院认为</w:t></w:p>";
+  return part;
+}
+
 TEST(ZipArchive, WhatItWritesAnOutsideReaderReads) {
   ScratchFolder folder;
-  const Parts parts = {{"[Content_Types].xml", "<Types/>"}, {"a/b.xml", kText}, {"empty", ""}, {"名字.xml", "x"}};
+  const Parts parts = {{"[Content_Types].xml", "<Types/>"}, {"a/b.xml", kText}, {"empty", ""}, {"large.xml", LargePart()}, {"名字.xml", "x"}};
   docmodel::docx::WritePackage(folder / "out.docx", parts);
   ASSERT_EQ(Python(folder, R"(
 import sys, zipfile
 z = zipfile.ZipFile("out.docx")
 assert z.testzip() is None
-assert z.namelist() == ["[Content_Types].xml", "a/b.xml", "empty", "名字.xml"], z.namelist()
+assert z.namelist() == ["[Content_Types].xml", "a/b.xml", "empty", "large.xml", "名字.xml"], z.namelist()
 assert all(i.compress_type == zipfile.ZIP_DEFLATED for i in z.infolist())
 assert z.read("a/b.xml") == ("x" * 5000 + "中文 text").encode()
 )"),
@@ -94,6 +102,52 @@ TEST(ZipArchive, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(std::string(error.what()), path + ": cannot create the file");
   }
   EXPECT_TRUE(folder.Files().empty());
+}
+
+// The compressed data of each entry, by name.
+std::map<std::string, std::string> CompressedEntries(const std::string& path) {
+  docmodel::docx::ZipReader archive(path);
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : archive.Entries()) entries[entry.name] = archive.Compressed(entry);
+  return entries;
+}
+
+// Parts a Word file is written back with unchanged keep the compressed bytes and method of the
+// file read (here another writer's: deflated at its highest level, one part stored); the parts
+// written anew are deflated, and every entry is dated 1 January 1980.
+TEST(ZipArchive, PartsWrittenBackUnchangedKeepTheirCompressedBytes) {
+  ScratchFolder folder;
+  const std::string theme = "<a:theme xmlns:a=\"urn:theme\">" + std::string(3000, ' ') + "</a:theme>";
+  const std::string item = "<b:sources xmlns:b=\"urn:item\">" + kText + "</b:sources>";
+  docxtest::Save(folder, "ours.docx",
+                 docxtest::Package("<w:p><w:r><w:t>本院认为</w:t></w:r></w:p>", "",
+                                   {{"word/theme/theme1.xml", theme}, {"customXml/item1.xml", item}}));
+  ASSERT_EQ(Python(folder, R"(
+import zipfile
+with zipfile.ZipFile("ours.docx") as source, zipfile.ZipFile("in.docx", "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+    for name in source.namelist():
+        z.writestr(name, source.read(name), zipfile.ZIP_STORED if name.startswith("word/theme/") else None)
+)"),
+            0);
+  const auto file = docmodel::docx::ReadWordFile(folder / "in.docx");
+  docmodel::docx::WriteWordFile(folder / "out.docx", file.content, &file);
+
+  const auto before = CompressedEntries(folder / "in.docx"), after = CompressedEntries(folder / "out.docx");
+  for (const char* kept : {"word/theme/theme1.xml", "customXml/item1.xml", "_rels/.rels"}) EXPECT_EQ(after.at(kept), before.at(kept)) << kept;
+  EXPECT_EQ(after.at("word/theme/theme1.xml"), theme);  // stored still
+  EXPECT_NE(after.at("word/document.xml"), before.at("word/document.xml"));
+  ASSERT_EQ(Python(folder, R"(
+import zipfile
+z = zipfile.ZipFile("out.docx")
+assert z.testzip() is None
+assert all(i.date_time == (1980, 1, 1, 0, 0, 0) for i in z.infolist()), [i.date_time for i in z.infolist()]
+assert z.getinfo("word/theme/theme1.xml").compress_type == zipfile.ZIP_STORED
+assert z.getinfo("word/document.xml").compress_type == zipfile.ZIP_DEFLATED
+)"),
+            0);
+  const auto saved = docmodel::docx::ReadPackage(folder / "out.docx");
+  EXPECT_EQ(saved.at("word/theme/theme1.xml"), theme);
+  EXPECT_EQ(saved.at("customXml/item1.xml"), item);
 }
 
 // A valid archive of one deflated entry, then one field of it changed.

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     LineStartAndEndRules, LineBreaks,
     ::testing::Values(
         BreakCase{"CommaTakesTheLastIdeographAlong", u"一二三四五六七八九十，甲", {"一二三四五六七八九", "十，甲"}, 0},
+        BreakCase{"TheCarriedIdeographKeepsItsWidth", u"一二三四五六七八九十，甲乙丙丁戊己庚辛壬",
+                  {"一二三四五六七八九", "十，甲乙丙丁戊己庚辛", "壬"}, 0},
         BreakCase{"TwoClosingMarksCarryOneIdeograph", u"一二三四五六七八九十。”", {"一二三四五六七八九", "十。”"}, 0},
         BreakCase{"HalfWidthClosingMarkToo", u"一二三四五六七八九十)", {"一二三四五六七八九", "十)"}, 0},
         BreakCase{"OpeningMarkMovesToTheNextLine", u"一二三四五六七八九（十）", {"一二三四五六七八九", "（十）"}, 0},

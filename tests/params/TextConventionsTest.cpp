@@ -6,7 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <ostream>
 #include <vector>
+
+#include "unicode/Utf.h"
 
 namespace params {
 namespace {
@@ -47,6 +50,9 @@ struct IntegerCase {
   std::int32_t value;
 };
 
+// Cases print as their text and value, so that listed test names stay the same from run to run.
+void PrintTo(const IntegerCase& c, std::ostream* out) { *out << '"' << unicode::ToUtf8(c.text) << "\" -> " << c.value; }
+
 class ReadIntegerTest : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ReadIntegerTest, ReadsLeadingDecimalAndClamps) { EXPECT_EQ(ReadInteger(GetParam().text), GetParam().value); }
@@ -66,6 +72,8 @@ struct RealCase {
   std::u16string_view text;
   double value;
 };
+
+void PrintTo(const RealCase& c, std::ostream* out) { *out << '"' << unicode::ToUtf8(c.text) << "\" -> " << c.value; }
 
 class ReadRealTest : public testing::TestWithParam<RealCase> {};
 

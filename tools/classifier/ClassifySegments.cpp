@@ -19,6 +19,7 @@ struct Line {
   bool blank = false;   // nothing but blanks: the zones pass over it
   bool breaks = false;  // blanks and a page or section break ("\f"): kept as it stands
   const LineRule* closing = nullptr;  // the closing-zone rule the line matches
+  bool attachment = false;            // an attachment-zone rule matches it
 };
 
 // Where the closing block and the attachments begin; both are the line count when absent.
@@ -27,13 +28,19 @@ struct Tail {
   std::size_t attachment;
 };
 
+// Each line is compacted once, for the two zones every line is tried in.
 std::vector<Line> ReadLines(const std::vector<std::u16string>& paragraphs) {
   std::vector<Line> lines;
   lines.reserve(paragraphs.size());
+  std::u16string room;
   for (const auto& text : paragraphs) {
     Line line{text, TrimBlanks(text).empty()};
     line.breaks = line.blank && text.find(kBreak) != std::u16string::npos;
-    if (!line.blank) line.closing = MatchLine(text, Zone::Closing);
+    if (!line.blank) {
+      const std::u16string_view compact = Compact(text, room);
+      line.closing = MatchCompactLine(compact, Zone::Closing);
+      line.attachment = MatchCompactLine(compact, Zone::Attachment) != nullptr;
+    }
     lines.push_back(line);
   }
   return lines;
@@ -59,7 +66,7 @@ Tail FindTail(const std::vector<Line>& lines) {
   std::size_t first = 0;
   while (first < lines.size() && lines[first].blank) ++first;
   for (std::size_t i = first; i < lines.size(); ++i) {
-    if (lines[i].blank || !MatchLine(lines[i].text, Zone::Attachment)) continue;
+    if (!lines[i].attachment) continue;
     std::size_t closing = ClosingRunBefore(lines, i);
     if (closing < i && closing > first) return {closing, i};
   }

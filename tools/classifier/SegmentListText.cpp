@@ -1,5 +1,6 @@
 #include "tools/classifier/SegmentListText.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -10,8 +11,9 @@ namespace tools {
 namespace {
 
 void CheckCarriable(std::size_t position, std::u16string_view text) {
+  // Each separator is one character, which std::find looks for faster than a string search.
   for (std::u16string_view separator : {params::RecordSeparator, params::FieldSeparator})
-    if (text.find(separator) != std::u16string_view::npos)
+    if (std::find(text.begin(), text.end(), separator.front()) != text.end())
       throw std::invalid_argument("paragraph " + std::to_string(position + 1) + " holds \"" +
                                   unicode::ToUtf8(separator) + "\", which a segment list cannot carry");
 }

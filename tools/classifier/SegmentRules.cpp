@@ -72,8 +72,9 @@ bool Matches(const LineRule& rule, std::u16string_view compact) {
 
 }  // namespace
 
-const LineRule* MatchLine(std::u16string_view text, Zone zone) {
-  const std::u16string compact = Compact(text);
+const LineRule* MatchLine(std::u16string_view text, Zone zone) { return MatchCompactLine(Compact(text), zone); }
+
+const LineRule* MatchCompactLine(std::u16string_view compact, Zone zone) {
   for (const auto& rule : SegmentRules())
     if (rule.zone == zone && Matches(rule, compact)) return &rule;
   return nullptr;

@@ -53,5 +53,7 @@ const std::vector<LineRule>& SegmentRules();
 
 // The first rule of `zone` that the line matches, or null.
 const LineRule* MatchLine(std::u16string_view text, Zone zone);
+// The same for a line already without blanks (Compact).
+const LineRule* MatchCompactLine(std::u16string_view compact, Zone zone);
 
 }  // namespace tools

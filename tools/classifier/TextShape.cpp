@@ -1,6 +1,7 @@
 #include "tools/classifier/TextShape.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tools {
 namespace {
@@ -74,9 +75,15 @@ std::u16string_view TrimBlanks(std::u16string_view text) {
 
 std::u16string Compact(std::u16string_view text) {
   std::u16string result;
-  result.reserve(text.size());
-  std::copy_if(text.begin(), text.end(), std::back_inserter(result), [](char16_t c) { return !IsBlank(c); });
-  return result;
+  return std::u16string(Compact(text, result));
+}
+
+std::u16string_view Compact(std::u16string_view text, std::u16string& room) {
+  const auto first = std::find_if(text.begin(), text.end(), IsBlank);
+  if (first == text.end()) return text;
+  room.assign(text.begin(), first);
+  std::copy_if(first, text.end(), std::back_inserter(room), [](char16_t c) { return !IsBlank(c); });
+  return room;
 }
 
 bool HasPunctuation(std::u16string_view text) {

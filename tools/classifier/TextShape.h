@@ -15,6 +15,9 @@ std::u16string_view TrimBlanks(std::u16string_view text);
 
 // The text with every blank removed: "审  判  长　张三" gives "审判长张三".
 std::u16string Compact(std::u16string_view text);
+// The same for a caller compacting many texts: `text` itself when it holds no blank, else its
+// compacted copy in `room` (whose room is reused).
+std::u16string_view Compact(std::u16string_view text, std::u16string& room);
 
 // True when the text holds sentence or clause punctuation (，。；：、！？ and their ASCII forms).
 bool HasPunctuation(std::u16string_view text);

@@ -19,10 +19,11 @@
 #include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ParamsCommand.h"
 #include "tools/quorin-format/Preview.h"
+#include "tools/quorin-format/ProgramExit.h"
 #include "tools/quorin-format/SegmentPlan.h"
+#include "tools/quorin-format/ServeProgram.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/VersionText.h"
-#include "tools/service/ServeCommand.h"
 #include "unicode/Utf.h"
 
 #if defined(__GLIBC__)
@@ -34,12 +35,14 @@ namespace {
 
 void Note(const std::string& text) { std::cerr << "quorin-format: " << text << '\n'; }
 
-// Gives the pages of freed memory back to the system between the stages of a run: each stage
-// frees many small blocks that glibc would otherwise keep resident, so that a long document's
-// peak would be the sum of the stages rather than the largest.
-void ReturnFreedMemory() {
+// Keeps up to 32 MB of freed memory at the top of the heap rather than giving it back to the
+// system: each stage of a run frees many blocks whose room the next stage takes again, and every
+// page given back costs a page fault when it is taken again. Blocks above glibc's mmap threshold
+// are still mapped and given back on their own, so a long document's peak stays that of its
+// largest stage; a larger pad would keep more of the heap resident than the next stage reuses.
+void KeepFreedMemoryForTheNextStage() {
 #if defined(__GLIBC__)
-  malloc_trim(0);
+  mallopt(M_TOP_PAD, 32 << 20);
 #endif
 }
 
@@ -61,7 +64,6 @@ bool CountsPagesAside(const Options& options) {
 
 void Deliver(const Options& options, const FormattedDocument& formatted, const RunParameters& parameters,
              const docmodel::docx::WordFile& source) {
-  ReturnFreedMemory();
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
   if (options.dump) formatted.wordProcessor->Dump(formatted.document, [](std::string_view piece) { std::cout << piece; });
@@ -117,7 +119,6 @@ int Run(const Options& options) {
   docmodel::docx::WordFile source = ReadDocument(options.input);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::u16string seginfo = SegmentList(options, source.content, parameters);
-  ReturnFreedMemory();
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
   // The content goes into the run (docmodel holds the document then); saving takes only the
@@ -127,33 +128,16 @@ int Run(const Options& options) {
   return 0;
 }
 
-// One line, whatever the message holds.
-void Fail(const std::string& message) {
-  std::string line = message;
-  for (char& c : line)
-    if (c == '\n' || c == '\r') c = ' ';
-  std::cerr << "quorin-format: " << line << '\n';
-}
-
 }  // namespace
 }  // namespace tools
 
 int main(int argc, char** argv) {
-  try {
+  tools::KeepFreedMemoryForTheNextStage();
+  return tools::ExitStatusOf([&] {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "params")
       return tools::RunParamsCommand({arguments.begin() + 1, arguments.end()});
-    if (!arguments.empty() && arguments[0] == "serve")
-      return service::RunServeCommand({arguments.begin() + 1, arguments.end()});
+    if (!arguments.empty() && arguments[0] == "serve") tools::StartServeProgram({arguments.begin() + 1, arguments.end()});
     return tools::Run(tools::ParseOptions(arguments));
-  } catch (const tools::BadInput& error) {
-    tools::Fail(error.what());
-    return tools::kExitBadInput;
-  } catch (const tools::RunFailed& error) {
-    tools::Fail(error.what());
-    return tools::kExitRunFailed;
-  } catch (const std::exception& error) {
-    tools::Fail(error.what());
-    return tools::kExitRunFailed;
-  }
+  });
 }

@@ -8,7 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <regex>
+#include <string>
 
 #include "tools/quorin-format/ToolError.h"
 #include "tools/service/ServeCommand.h"
@@ -49,6 +52,26 @@ TEST(ServeCommand, ListensAnswersAndStopsOnSigterm) {
   ::close(pipe[0]);
   ASSERT_TRUE(listening) << said;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// quorin-format starts the service's program from its own folder; without it there, serve fails
+// naming the program it looked for.
+TEST(ServeCommand, WithoutTheServiceProgramBesideItFailsNamingIt) {
+  const std::filesystem::path folder =
+      std::filesystem::path(QUORIN_FORMAT_BINARY).parent_path() / ("serve-alone-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path alone = folder / "quorin-format";
+  std::filesystem::create_hard_link(QUORIN_FORMAT_BINARY, alone);
+  const std::string command = alone.string() + " serve 2>&1";
+  FILE* output = ::popen(command.c_str(), "r");
+  ASSERT_NE(output, nullptr);
+  std::string said;
+  for (int c; (c = std::fgetc(output)) != EOF;) said += static_cast<char>(c);
+  const int status = ::pclose(output);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(said, "quorin-format: serve: cannot start " + (folder / "quorin-format-serve").string() +
+                      ": No such file or directory\n");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == tools::kExitRunFailed) << status;
 }
 
 TEST(ServeCommand, ReadsAndRefusesOptions) {
