@@ -201,8 +201,14 @@ void DocumentStore::ApplyStyle(const Span& span, const std::u16string& style) {
 void DocumentStore::ClearFormatting(const Span& span) { ApplyStyle(span, kNormalStyle); }
 
 StyleRecord* DocumentStore::FindStyle(std::u16string_view name) {
-  for (auto& style : styles_)
-    if (EqualsIgnoringAsciiCase(style.name, name)) return &style;
+  // No two styles' names differ in case only (a style is added only under a name not found), so
+  // the style found last, asked for again, is the one: a run asks for a few styles over and over.
+  if (styleFound_ < styles_.size() && EqualsIgnoringAsciiCase(styles_[styleFound_].name, name)) return &styles_[styleFound_];
+  for (std::size_t i = 0; i < styles_.size(); ++i)
+    if (EqualsIgnoringAsciiCase(styles_[i].name, name)) {
+      styleFound_ = i;
+      return &styles_[i];
+    }
   return nullptr;
 }
 

@@ -172,6 +172,7 @@ class DocumentStore {
   FontTable fonts_;
   Story main_;
   std::vector<StyleRecord> styles_;
+  mutable std::size_t styleFound_ = 0;  // where FindStyle found a style last
   // Bookmarks in the order they were added, sorted on demand; found by their names, folded.
   std::vector<std::unique_ptr<BookmarkRecord>> bookmarks_;
   bool bookmarksSorted_ = true;
