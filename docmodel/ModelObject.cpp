@@ -125,6 +125,10 @@ Variant ModelObject::CheckedCall(const Member* member, std::size_t index, std::u
     Refuse(automation::status::kBadParamCount,
            where() + " takes " + std::to_string(member->required) + " to " + std::to_string(most) + " arguments, got " + std::to_string(count));
   try {
+    if (args.empty()) {
+      Args none;
+      return Call(index, kind, none);
+    }
     return CallConverted(*member, index, kind, args);
   } catch (const automation::AutomationError& error) {
     // An argument of the wrong type: say which member it was given to.
@@ -134,10 +138,6 @@ Variant ModelObject::CheckedCall(const Member* member, std::size_t index, std::u
 }
 
 Variant ModelObject::CallConverted(const Member& member, std::size_t index, InvokeKind kind, std::span<const Variant> args) {
-  if (args.empty()) {
-    Args none;
-    return Call(index, kind, none);
-  }
   // Calls take few arguments: most are converted into place here, without a heap block.
   constexpr std::size_t kInPlace = 2;
   std::array<Variant, kInPlace> inPlace;
