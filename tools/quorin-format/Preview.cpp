@@ -3,11 +3,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <regex>
+#include <thread>
 #include <utility>
 
 #include "tools/quorin-format/PreviewSvg.h"
@@ -42,6 +47,8 @@ std::string IndexHtml(const std::vector<docmodel::PageSnapshot>& pages) {
 
 namespace fs = std::filesystem;
 
+constexpr unsigned kPageWriterThreads = 3;
+
 bool IsPreviewFile(const fs::path& file) {
   static const std::regex kPageFile(R"(page-\d+\.svg)");
   const std::string name = file.filename().string();
@@ -58,6 +65,75 @@ void WriteFile(const fs::path& path, const std::string& content) {
   out.close();
   if (!out) CannotWrite(path.parent_path(), "cannot write " + path.filename().string() + ": " + std::strerror(errno));
 }
+
+// Pages are written by a few threads while the next ones are drawn: a long document's preview is
+// thousands of files, and creating and filling them costs more than drawing them. At most a few
+// pages wait, so memory does not grow with the document.
+class PageWriters {
+ public:
+  explicit PageWriters(unsigned threads) {
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+  }
+  ~PageWriters() { Join(); }
+  PageWriters(const PageWriters&) = delete;
+  PageWriters& operator=(const PageWriters&) = delete;
+
+  // Raises the first failure of a page written before.
+  void Write(fs::path path, std::string content) {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return waiting_.size() < kMostWaiting || failure_; });
+    if (failure_) std::rethrow_exception(failure_);
+    waiting_.emplace_back(std::move(path), std::move(content));
+    ready_.notify_one();
+  }
+
+  // Waits for every page; raises the first failure.
+  void Finish() {
+    Join();
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  static constexpr std::size_t kMostWaiting = 16;
+
+  void Work() {
+    for (;;) {
+      std::pair<fs::path, std::string> page;
+      {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return !waiting_.empty() || closed_; });
+        if (waiting_.empty()) return;
+        page = std::move(waiting_.front());
+        waiting_.pop_front();
+        room_.notify_one();
+      }
+      try {
+        WriteFile(page.first, page.second);
+      } catch (...) {
+        std::lock_guard lock(mutex_);
+        if (!failure_) failure_ = std::current_exception();
+        room_.notify_all();
+      }
+    }
+  }
+
+  void Join() {
+    {
+      std::lock_guard lock(mutex_);
+      closed_ = true;
+    }
+    ready_.notify_all();
+    for (auto& thread : threads_)
+      if (thread.joinable()) thread.join();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_, room_;
+  std::deque<std::pair<fs::path, std::string>> waiting_;
+  bool closed_ = false;
+  std::exception_ptr failure_;
+  std::vector<std::thread> threads_;
+};
 
 // A folder beside the preview's that is removed again unless kept.
 class SiblingFolder {
@@ -170,8 +246,10 @@ StagedPreview StagePreview(const std::string& directory, const docmodel::Documen
   const std::vector<docmodel::PageSnapshot> pages = view.Pages();
   StagedPreview staged(directory, std::move(folder), staging, static_cast<int>(pages.size()));
   PreviewDocument document(view, noteText);
-  for (const auto& page : pages) WriteFile(staging / PageFileName(page.number), RenderPageSvg(page, document));
-  WriteFile(staging / "index.html", IndexHtml(pages));
+  PageWriters writers(kPageWriterThreads);
+  for (const auto& page : pages) writers.Write(staging / PageFileName(page.number), RenderPageSvg(page, document));
+  writers.Write(staging / "index.html", IndexHtml(pages));
+  writers.Finish();
   return staged;
 }
 
