@@ -10,10 +10,13 @@
 
 namespace tools {
 
+// Without the running program's own folder there is no safe place to look: a bare name would
+// start whatever file of that name the current folder holds.
 std::string ServeProgramPath() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path() : self.parent_path()) / "quorin-format-serve";
+  if (error) throw RunFailed("serve: cannot find the folder of quorin-format (/proc/self/exe): " + error.message());
+  return (self.parent_path() / "quorin-format-serve").string();
 }
 
 void StartServeProgram(const std::vector<std::string>& arguments) {

@@ -8,7 +8,8 @@
 
 namespace tools {
 
-// The service's program: quorin-format-serve in the folder of the running program.
+// The service's program: quorin-format-serve in the folder of the running program. Throws
+// RunFailed when that folder cannot be found.
 std::string ServeProgramPath();
 
 // Replaces this process by the service's program with `arguments` (those after "serve").
