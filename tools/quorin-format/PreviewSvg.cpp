@@ -1,23 +1,14 @@
 #include "tools/quorin-format/PreviewSvg.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "docmodel/LineMetrics.h"
+#include "tools/quorin-format/SvgNumber.h"
 #include "tools/quorin-format/XmlText.h"
 #include "unicode/Utf.h"
 
 namespace tools {
 namespace {
-
-// Appends `value` with at most two decimals and no trailing zeros ("12", "12.5", "12.25").
-void AppendNumber(std::string& out, double value) {
-  char text[32];
-  char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  while (end[-1] == '0') --end;
-  if (end[-1] == '.') --end;
-  out.append(text, end);
-}
 
 // Appends the x of every character of a line: natural advances, any extra width of a justified
 // or fitted line shared out between the characters, a narrower fitted line squeezed.
@@ -30,7 +21,7 @@ void AppendCharacterPositions(std::string& out, const docmodel::LineSnapshot& li
     advances.push_back(docmodel::CharacterWidth(docmodel::IsFullWidth(c), line.fontSize));
     natural += advances.back();
   }
-  if (advances.empty()) return AppendNumber(out, line.left);
+  if (advances.empty()) return AppendSvgNumber(out, line.left);
   double extra = 0, scale = 1;
   if (line.width > natural && advances.size() > 1)
     extra = (line.width - natural) / static_cast<double>(advances.size() - 1);
@@ -39,7 +30,7 @@ void AppendCharacterPositions(std::string& out, const docmodel::LineSnapshot& li
   double x = line.left;
   for (std::size_t i = 0; i < advances.size(); ++i) {
     if (i) out += ' ';
-    AppendNumber(out, x);
+    AppendSvgNumber(out, x);
     x += advances[i] * scale + extra;
   }
 }
@@ -58,7 +49,7 @@ struct Svg {
     return *this;
   }
   Svg& operator<<(double number) {
-    AppendNumber(out, number);
+    AppendSvgNumber(out, number);
     return *this;
   }
 };
