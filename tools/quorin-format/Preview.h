@@ -2,38 +2,37 @@
 // A page preview a person opens in a browser: one SVG per page as docmodel lays the document
 // out, and an index.html that shows them side by side.
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "docmodel/WordProcessor.h"
+#include "tools/quorin-format/PreviewFolder.h"
+#include "tools/quorin-format/PreviewSvg.h"
+#include "tools/quorin-format/SharedWork.h"
 
 namespace tools {
 
-// The preview written complete into a new folder of its own beside DIR. Commit puts that folder
-// in DIR's place as a whole, moving in what else DIR held and dropping the pictures of an earlier
-// preview; a preview never committed takes its folder away.
-class StagedPreview {
+// The preview being written into its staging folder: pages are drawn and written by threads of
+// their own while the caller goes on (writing the Word file). The pages and all else they read
+// are taken from the view when it starts, so those threads never read the document, which the
+// caller may go on reading (not editing) meanwhile. Throws BadInput as WritePreview does.
+class PreviewWriting {
  public:
-  StagedPreview(std::string directory, std::filesystem::path folder, std::filesystem::path staging, int pages);
-  ~StagedPreview();
-  StagedPreview(StagedPreview&& other) noexcept;
-  StagedPreview& operator=(StagedPreview&& other) noexcept;
-  StagedPreview(const StagedPreview&) = delete;
-  StagedPreview& operator=(const StagedPreview&) = delete;
+  PreviewWriting(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText);
+  PreviewWriting(const PreviewWriting&) = delete;
+  PreviewWriting& operator=(const PreviewWriting&) = delete;
 
-  // Throws BadInput "cannot write the preview to DIR: reason"; DIR is then as it was.
-  void Commit();
-
-  std::string directory;  // as given
-  int pages = 0;
+  // Waits for every file; throws BadInput as WritePreview does. Once only.
+  StagedPreview Finish();
 
  private:
-  std::filesystem::path folder_;   // DIR, absolute
-  std::filesystem::path staging_;  // empty once committed or moved from
-};
+  void WritePage(std::size_t index) const;
 
-// The files WritePreview writes, staged; throws BadInput as WritePreview does.
-StagedPreview StagePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText);
+  StagedPreview staged_;
+  std::vector<docmodel::PageSnapshot> pages_;
+  PreviewDocument document_;
+  SharedWork writing_;  // last: its threads end before what they read goes
+};
 
 // Writes DIR/page-001.svg, page-002.svg, … and DIR/index.html (DIR and its parents are created
 // when missing); returns the number of pages. Paragraphs whose text is `noteText` (the blank-page

@@ -93,26 +93,30 @@ std::string FontFamilyOf(std::u16string_view fontName) {
 }
 
 PreviewDocument::PreviewDocument(const docmodel::DocumentView& view, std::u16string noteText)
-    : view_(view), noteText_(std::move(noteText)), setup_(view.PageSetup()), looks_(view.ParagraphCount() + 1) {}
-
-const PreviewDocument::ParagraphLook& PreviewDocument::Paragraph(int number) {
-  auto& look = looks_.at(number);
-  if (!look) {
-    const docmodel::ParagraphSnapshot paragraph = view_.Paragraph(number);
-    look = ParagraphLook{XmlText(FontFamilyOf(paragraph.font.nameFarEast)), paragraph.font.bold != 0,
-                         !noteText_.empty() && paragraph.text == noteText_};
+    : setup_(view.PageSetup()) {
+  looks_.resize(static_cast<std::size_t>(view.ParagraphCount()) + 1);
+  for (int number = 1; number < static_cast<int>(looks_.size()); ++number) {
+    const docmodel::ParagraphSnapshot paragraph = view.Paragraph(number);
+    auto family = families_.find(paragraph.font.nameFarEast);
+    if (family == families_.end())
+      family = families_.emplace(paragraph.font.nameFarEast, XmlText(FontFamilyOf(paragraph.font.nameFarEast))).first;
+    looks_[static_cast<std::size_t>(number)] =
+        ParagraphLook{family->second, paragraph.font.bold != 0, !noteText.empty() && paragraph.text == noteText};
   }
-  return *look;
+  for (int index = 1; index <= 3; ++index) {
+    headers_[static_cast<std::size_t>(index - 1)] = view.Header(index);
+    footers_[static_cast<std::size_t>(index - 1)] = view.Footer(index);
+  }
 }
 
-docmodel::HeaderFooterSnapshot PreviewDocument::HeaderOn(const docmodel::PageSnapshot& page) const {
-  return view_.Header(page.headerFooter);
+const docmodel::HeaderFooterSnapshot& PreviewDocument::HeaderOn(const docmodel::PageSnapshot& page) const {
+  return headers_.at(static_cast<std::size_t>(page.headerFooter - 1));
 }
-docmodel::HeaderFooterSnapshot PreviewDocument::FooterOn(const docmodel::PageSnapshot& page) const {
-  return view_.Footer(page.headerFooter);
+const docmodel::HeaderFooterSnapshot& PreviewDocument::FooterOn(const docmodel::PageSnapshot& page) const {
+  return footers_.at(static_cast<std::size_t>(page.headerFooter - 1));
 }
 
-std::string RenderPageSvg(const docmodel::PageSnapshot& page, PreviewDocument& document) {
+std::string RenderPageSvg(const docmodel::PageSnapshot& page, const PreviewDocument& document) {
   const docmodel::PageSetupValues& setup = document.Setup();
   std::string out;
   out.reserve(256 + page.lines.size() * 64 * 8);
@@ -129,7 +133,7 @@ std::string RenderPageSvg(const docmodel::PageSnapshot& page, PreviewDocument& d
       << "\" fill=\"none\" stroke=\"#ddd\" stroke-dasharray=\"4 4\"/>\n";
   // Baselines from the layout: the header's first line below its top, the footer's last line
   // above its bottom (the footer distance).
-  const docmodel::HeaderFooterSnapshot header = document.HeaderOn(page);
+  const docmodel::HeaderFooterSnapshot& header = document.HeaderOn(page);
   AppendHeaderFooter(out, header, page.headerText, page.headerTop + header.font.size, page.number, setup, "header");
   for (const docmodel::LineSnapshot& line : page.lines) {
     const auto& look = document.Paragraph(line.paragraph);
@@ -147,7 +151,7 @@ std::string RenderPageSvg(const docmodel::PageSnapshot& page, PreviewDocument& d
     AppendXmlText(out, line.text);
     svg << "</text>\n";
   }
-  const docmodel::HeaderFooterSnapshot footer = document.FooterOn(page);
+  const docmodel::HeaderFooterSnapshot& footer = document.FooterOn(page);
   AppendHeaderFooter(out, footer, page.footerText, page.footerTop + page.footerHeight - 0.3 * footer.font.size,
                      page.number, setup, "footer");
   svg << "</svg>\n";

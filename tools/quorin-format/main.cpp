@@ -70,10 +70,13 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
   std::optional<docmodel::PageCounting> counting;
   if (CountsPagesAside(options)) counting.emplace(view);
   // Everything is written to temporary files first: a failure (a full disk) leaves no file in place.
+  // The preview's pages are written on threads of their own while the Word file is.
+  std::optional<PreviewWriting> previewWriting;
+  if (options.previewDir) previewWriting.emplace(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
   std::optional<OutputFile> output;
   if (options.output) output.emplace(StageDocument(*options.output, *formatted.wordProcessor, formatted.document, &source));
   std::optional<StagedPreview> preview;
-  if (options.previewDir) preview = StagePreview(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
+  if (previewWriting) preview = previewWriting->Finish();
   const int pages = counting ? counting->Pages() : view.PageCount();
   if (preview) preview->Commit();
   if (output) {
