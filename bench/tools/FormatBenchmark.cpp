@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "docmodel/PageCounting.h"
 #include "docmodel/docx/WordFile.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
@@ -109,10 +110,18 @@ void DocxToDocx(benchmark::State& state, bool preview) {
       }
       auto result = tools::FormatDocument(std::move(source.content), std::move(seginfo), parameters,
                                           docmodel::HostProfile::Word);
-      tools::SaveDocument(output, *result.wordProcessor, result.document, &source);
+      // As the tool delivers: the page count, or the preview, on threads of their own while the
+      // Word file is written.
       const docmodel::DocumentView view = result.wordProcessor->View(result.document);
-      if (preview) tools::WritePreview(previewDir, view, u"");
-      outcome = {count, result.wordProcessor->Faults().CallsSeen(), view.PageCount()};
+      std::optional<docmodel::PageCounting> counting;
+      std::optional<tools::PreviewWriting> previewWriting;
+      if (preview)
+        previewWriting.emplace(previewDir, view, u"");
+      else
+        counting.emplace(view);
+      tools::SaveDocument(output, *result.wordProcessor, result.document, &source);
+      if (previewWriting) previewWriting->Finish().Commit();
+      outcome = {count, result.wordProcessor->Faults().CallsSeen(), counting ? counting->Pages() : view.PageCount()};
       return result;
     }();
     state.PauseTiming();
