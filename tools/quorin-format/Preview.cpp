@@ -39,12 +39,12 @@ std::string IndexHtml(const std::vector<docmodel::PageSnapshot>& pages) {
   return html + "</div>\n</body>\n</html>\n";
 }
 
-void WriteFile(const fs::path& path, const std::string& content) {
+// A failure names the preview's folder as given, not the staging folder, which then goes.
+void WriteFile(const fs::path& path, const std::string& content, const std::string& directory) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.close();
-  if (!out)
-    CannotWritePreview(path.parent_path(), "cannot write " + path.filename().string() + ": " + std::strerror(errno));
+  if (!out) CannotWritePreview(directory, "cannot write " + path.filename().string() + ": " + std::strerror(errno));
 }
 
 }  // namespace
@@ -60,20 +60,15 @@ PreviewWriting::PreviewWriting(const std::string& directory, const docmodel::Doc
 
 // Item `index` is a page; the one after the last page is the index.
 void PreviewWriting::WritePage(std::size_t index) const {
-  if (index == pages_.size()) return WriteFile(staged_.Staging() / "index.html", IndexHtml(pages_));
+  const fs::path& staging = staged_.Staging();
+  if (index == pages_.size()) return WriteFile(staging / "index.html", IndexHtml(pages_), staged_.directory);
   const docmodel::PageSnapshot& page = pages_[index];
-  WriteFile(staged_.Staging() / PageFileName(page.number), RenderPageSvg(page, document_));
+  WriteFile(staging / PageFileName(page.number), RenderPageSvg(page, document_), staged_.directory);
 }
 
 StagedPreview PreviewWriting::Finish() {
   writing_.Wait();
   return std::move(staged_);
-}
-
-int WritePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText) {
-  StagedPreview staged = PreviewWriting(directory, view, noteText).Finish();
-  staged.Commit();
-  return staged.pages;
 }
 
 }  // namespace tools

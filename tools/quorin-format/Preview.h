@@ -12,17 +12,21 @@
 
 namespace tools {
 
-// The preview being written into its staging folder: pages are drawn and written by threads of
-// their own while the caller goes on (writing the Word file). The pages and all else they read
-// are taken from the view when it starts, so those threads never read the document, which the
-// caller may go on reading (not editing) meanwhile. Throws BadInput as WritePreview does.
+// The preview being written into its staging folder: DIR/page-001.svg, page-002.svg, … and
+// DIR/index.html, once committed (DIR and its parents are created when missing). Paragraphs whose
+// text is `noteText` (the blank-page note; empty: none) are marked as the note. Pages are drawn
+// and written by threads of their own while the caller goes on (writing the Word file). The pages
+// and all else they read are taken from the view when it starts, so those threads never read the
+// document, which the caller may go on reading (not editing) meanwhile.
 class PreviewWriting {
  public:
+  // Throws BadInput "cannot write the preview to DIR: reason".
   PreviewWriting(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText);
   PreviewWriting(const PreviewWriting&) = delete;
   PreviewWriting& operator=(const PreviewWriting&) = delete;
 
-  // Waits for every file; throws BadInput as WritePreview does. Once only.
+  // Waits for every file; throws BadInput "cannot write the preview to DIR: cannot write FILE:
+  // reason" for the first that failed. Once only.
   StagedPreview Finish();
 
  private:
@@ -33,10 +37,5 @@ class PreviewWriting {
   PreviewDocument document_;
   SharedWork writing_;  // last: its threads end before what they read goes
 };
-
-// Writes DIR/page-001.svg, page-002.svg, … and DIR/index.html (DIR and its parents are created
-// when missing); returns the number of pages. Paragraphs whose text is `noteText` (the blank-page
-// note; empty: none) are marked as the note. Throws BadInput when a file cannot be written.
-int WritePreview(const std::string& directory, const docmodel::DocumentView& view, const std::u16string& noteText);
 
 }  // namespace tools

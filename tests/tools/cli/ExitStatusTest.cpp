@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <regex>
@@ -150,6 +153,45 @@ TEST_F(ExitStatus, FailedRunKeepsAnEarlierOutput) {
       scratch.Run(Resolved({"@two.txt", "--seginfo", "@two.seginfo", "--otherinfo", "@last-other.otherinfo", "-o", "@out.txt"}));
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(ReadFile(scratch / "out.txt"), "earlier result\n");
+}
+
+// While it lives, no file of this process or of the tool it starts grows past `bytes`: writing
+// beyond fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : ignoredBefore_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, ignoredBefore_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  void (*ignoredBefore_)(int);
+  rlimit before_{};
+};
+
+TEST_F(ExitStatus, PageThatCannotBeWrittenKeepsTheEarlierPreview) {
+  ASSERT_EQ(scratch.Run({Example("ruling.txt"), "--preview", "preview"}).status, 0);
+  const std::vector<std::string> earlier = scratch.Files("preview");
+  const std::string earlierPage = ReadFile(scratch / "preview/page-001.svg");
+  ToolResult result;
+  {
+    const FileSizeLimit limit(6000);  // a full page's picture is larger
+    result = scratch.Run({Example("civil-judgment.txt"), "--preview", "preview"});
+  }
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(std::regex_match(result.err, std::regex("quorin-format: cannot write the preview to preview: cannot write "
+                                                      "page-\\d+\\.svg: File too large\n")))
+      << result.err;
+  EXPECT_EQ(scratch.Files("preview"), earlier);
+  EXPECT_EQ(ReadFile(scratch / "preview/page-001.svg"), earlierPage);
+  for (const auto& name : scratch.Files()) EXPECT_FALSE(name.starts_with("preview.")) << name << ": the staging folder goes";
 }
 
 TEST_F(ExitStatus, HelpAndVersion) {
