@@ -21,18 +21,22 @@ TEST(SharedWork, DoesEveryItemOnce) {
 }
 
 TEST(SharedWork, FailureStopsTheRestAndIsRethrown) {
-  std::atomic<int> started = 0;
-  SharedWork work(100000, 4, [&](std::size_t i) {
-    ++started;
-    if (i == 10) throw std::runtime_error("item 10");
-  });
-  EXPECT_THROW(
-      try { work.Wait(); } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "item 10");
-        throw;
-      },
-      std::runtime_error);
-  EXPECT_LT(started, 100000);
+  // On one thread nothing after the failing item starts; on several, items already taken may
+  // still finish, and the failure comes back all the same.
+  for (const unsigned threads : {1u, 4u}) {
+    std::atomic<int> started = 0;
+    SharedWork work(1000, threads, [&](std::size_t i) {
+      ++started;
+      if (i == 10) throw std::runtime_error("item 10");
+    });
+    try {
+      work.Wait();
+      ADD_FAILURE() << threads << " threads: no failure came back";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), "item 10") << threads << " threads";
+    }
+    if (threads == 1) EXPECT_EQ(started, 11);
+  }
 }
 
 }  // namespace
