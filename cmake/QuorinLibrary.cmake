@@ -24,3 +24,28 @@ function(quorin_test name)
   target_link_libraries(${name} PRIVATE quorin_test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# quorin_forbid_includes(TARGET FOLDER...): makes including a header of any of these folders (paths
+# from the source root, such as docmodel/objects) from TARGET's sources a compile error naming the
+# layer rule, so that a library's dependency direction is kept by the build, not by review. Each
+# header of a folder gets a stand-in of the same path holding an #error, on TARGET's include path
+# ahead of the source root.
+function(quorin_forbid_includes target)
+  set(guards ${CMAKE_BINARY_DIR}/include-guards/${target})
+  foreach(folder ${ARGN})
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    foreach(header ${headers})
+      set(text "#error \"${target} may not include ${header}: see the table of layers in docmodel/README.md\"\n")
+      set(stand_in ${guards}/${header})
+      if(EXISTS ${stand_in})
+        file(READ ${stand_in} old)
+      else()
+        set(old "")
+      endif()
+      if(NOT old STREQUAL text)
+        file(WRITE ${stand_in} "${text}")
+      endif()
+    endforeach()
+  endforeach()
+  target_include_directories(${target} BEFORE PRIVATE ${guards})
+endfunction()

@@ -5,7 +5,7 @@
 // Documents.Open gives GetVersion's sample run.
 
 #include "control/PlatformServices.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 
 namespace hosting {
 

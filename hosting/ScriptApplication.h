@@ -19,7 +19,7 @@
 
 #include "automation/Dispatch.h"
 #include "automation/DispatchRef.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 
 namespace hosting {
 

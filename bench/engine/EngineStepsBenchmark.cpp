@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "engine/ApplyPlacementRules.h"
 #include "engine/ApplySegmentStyles.h"
 #include "engine/InsertBlankPageNote.h"

@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 
-#include "docmodel/Pagination.h"
+#include "docmodel/layout/Pagination.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "docmodel/PageCounting.h"
+#include "docmodel/objects/PageCounting.h"
 #include "docmodel/docx/WordFile.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"

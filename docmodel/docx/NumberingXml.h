@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "docmodel/ListNumbering.h"
+#include "docmodel/text/ListNumbering.h"
 #include "docmodel/docx/WordXml.h"
 
 namespace docmodel::docx {

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "docmodel/DocumentFiles.h"
+#include "docmodel/store/DocumentFiles.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/ReplaceFile.h"
 #include "docmodel/docx/ZipArchive.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "docmodel/Properties.h"
+#include "docmodel/text/Properties.h"
 #include "docmodel/docx/FieldBits.h"
 
 namespace docmodel::docx {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "docmodel/Story.h"
+#include "docmodel/text/Story.h"
 #include "docmodel/docx/WordXml.h"
 
 namespace docmodel::docx {

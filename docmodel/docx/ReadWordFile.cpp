@@ -5,11 +5,10 @@
 #include <iterator>
 #include <set>
 
-#include "docmodel/DocumentFiles.h"
-#include "docmodel/DocumentLimits.h"
-#include "docmodel/DocumentStore.h"
-#include "docmodel/LineMetrics.h"
-#include "docmodel/Objects.h"
+#include "docmodel/store/DocumentFiles.h"
+#include "docmodel/text/DocumentLimits.h"
+#include "docmodel/store/DocumentStore.h"
+#include "docmodel/layout/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/MainShell.h"
@@ -145,8 +144,7 @@ class FileReader {
     stories.styles = file_.content.styles;
     stories.pageSetup = section.page;
     try {
-      WordProcessor word;
-      const LayoutInput input = StoreOfDocument(OpenContent(word, stories).Get())->BuildLayoutInput();
+      const LayoutInput input = StoreOfContent(stories)->BuildLayoutInput();
       for (std::size_t i = 0; i < 3; ++i) {
         if (header[i]) section.headerHeights[i] = static_cast<float>(StoryHeight(input.headers[i], section.page));
         if (footer[i]) section.footerHeights[i] = static_cast<float>(StoryHeight(input.footers[i], section.page));

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "docmodel/Properties.h"
+#include "docmodel/text/Properties.h"
 #include "docmodel/docx/FieldBits.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "docmodel/Story.h"
+#include "docmodel/text/Story.h"
 #include "docmodel/docx/WordXml.h"
 
 namespace docmodel::docx {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/Values.h"
+#include "docmodel/text/Values.h"
 #include "docmodel/docx/WordXml.h"
 
 namespace docmodel::docx {

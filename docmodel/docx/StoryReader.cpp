@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "docmodel/DocumentLimits.h"
+#include "docmodel/text/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/NumberingXml.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/DocumentImport.h"
+#include "docmodel/store/DocumentContent.h"
 #include "docmodel/docx/StylesXml.h"
 
 namespace docmodel::docx {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "automation/WordDispIds.h"
-#include "docmodel/Properties.h"
+#include "docmodel/text/Properties.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/DocumentImport.h"
+#include "docmodel/store/DocumentContent.h"
 #include "docmodel/docx/WordXml.h"
 
 namespace docmodel::docx {

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <set>
 
-#include "docmodel/DocumentStore.h"
-#include "docmodel/Properties.h"
+#include "docmodel/store/DocumentStore.h"
+#include "docmodel/text/Properties.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/DocumentImport.h"
-#include "docmodel/Story.h"
-#include "docmodel/Values.h"
+#include "docmodel/store/DocumentContent.h"
+#include "docmodel/text/Story.h"
+#include "docmodel/text/Values.h"
 #include "docmodel/docx/WordXml.h"
 
 namespace docmodel::docx {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/DocumentImport.h"
+#include "docmodel/store/DocumentContent.h"
 #include "docmodel/docx/Package.h"
 #include "docmodel/docx/WordXml.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "docmodel/DocumentFiles.h"
+#include "docmodel/store/DocumentFiles.h"
 
 namespace docmodel::docx {
 

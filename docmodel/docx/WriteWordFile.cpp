@@ -2,8 +2,8 @@
 #include <array>
 #include <set>
 
-#include "docmodel/DocumentStore.h"
-#include "docmodel/LineMetrics.h"
+#include "docmodel/store/DocumentStore.h"
+#include "docmodel/layout/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ControlHost.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "hosting/DocModelObjectFactory.h"
 
 namespace control::test {

@@ -6,7 +6,7 @@
 #include "automation/WordDispIds.h"
 #include "control/ControlDispIds.h"
 #include "control/MethodFailure.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "hosting/DocModelObjectFactory.h"
 #include "params/BuiltinParameters.h"
 #include "params/TextConventions.h"

@@ -9,7 +9,7 @@
 #include "automation/WordDispIds.h"
 #include "control/ControlDispIds.h"
 #include "control/MethodFailure.h"
-#include "docmodel/FaultPlan.h"
+#include "docmodel/objects/FaultPlan.h"
 #include "params/BuiltinParameters.h"
 #include "unicode/Utf.h"
 

@@ -4,7 +4,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
-#include "docmodel/FaultPlan.h"
+#include "docmodel/objects/FaultPlan.h"
 #include "tests/support/DocFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "docmodel/ListNumbering.h"
+#include "docmodel/text/ListNumbering.h"
 #include "unicode/Utf.h"
 
 namespace {

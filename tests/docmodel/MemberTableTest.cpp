@@ -8,7 +8,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
-#include "docmodel/ModelObject.h"
+#include "docmodel/objects/ModelObject.h"
 #include "tests/support/DocFixture.h"
 #include "unicode/Utf.h"
 

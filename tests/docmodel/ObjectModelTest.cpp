@@ -4,7 +4,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
-#include "docmodel/DocumentImport.h"
+#include "docmodel/objects/DocumentImport.h"
 #include "tests/support/DocFixture.h"
 
 namespace {

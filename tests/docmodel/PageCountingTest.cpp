@@ -2,7 +2,7 @@
 // the caller reads the document meanwhile the way a writer does (run under ThreadSanitizer, this
 // also shows that the two threads share nothing that changes).
 
-#include "docmodel/PageCounting.h"
+#include "docmodel/objects/PageCounting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "automation/WordDispIds.h"
-#include "docmodel/DocumentImport.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/DocumentImport.h"
+#include "docmodel/objects/WordProcessor.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
-#include "docmodel/WordErrors.h"
+#include "docmodel/text/WordErrors.h"
 #include "tests/support/DocFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "docmodel/ParagraphList.h"
-#include "docmodel/Story.h"
+#include "docmodel/text/ParagraphList.h"
+#include "docmodel/text/Story.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "docmodel/Story.h"
+#include "docmodel/text/Story.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "WordFiles.h"
-#include "docmodel/DocumentImport.h"
-#include "docmodel/DocumentLimits.h"
+#include "docmodel/objects/DocumentImport.h"
+#include "docmodel/text/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "automation/WordDispIds.h"
 #include "WordFiles.h"
-#include "docmodel/DocumentStore.h"
-#include "docmodel/Objects.h"
+#include "docmodel/store/DocumentStore.h"
+#include "docmodel/objects/Objects.h"
 #include "docmodel/docx/KeptXml.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "WordFiles.h"
 #include "automation/WordDispIds.h"
-#include "docmodel/Properties.h"
+#include "docmodel/text/Properties.h"
 #include "docmodel/docx/Package.h"
 
 namespace {

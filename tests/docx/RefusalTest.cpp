@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "WordFiles.h"
-#include "docmodel/DocumentStore.h"
+#include "docmodel/store/DocumentStore.h"
 #include "docmodel/docx/DocxError.h"
 
 namespace {

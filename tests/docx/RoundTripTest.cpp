@@ -9,9 +9,9 @@
 #include "WordFiles.h"
 #include "automation/Variant.h"
 #include "automation/WordDispIds.h"
-#include "docmodel/DocumentStore.h"
-#include "docmodel/LineMetrics.h"
-#include "docmodel/Properties.h"
+#include "docmodel/store/DocumentStore.h"
+#include "docmodel/layout/LineMetrics.h"
+#include "docmodel/text/Properties.h"
 #include "tests/support/DocFixture.h"
 
 namespace {

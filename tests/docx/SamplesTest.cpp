@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WordFiles.h"
-#include "docmodel/DocumentStore.h"
+#include "docmodel/store/DocumentStore.h"
 #include "tools/quorin-format/DocumentFiles.h"
 
 namespace {

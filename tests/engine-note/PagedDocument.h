@@ -7,7 +7,7 @@
 
 #include "automation/AutomationObject.h"
 #include "automation/HostKind.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "params/PlacementSettings.h"
 #include "params/SegmentRecord.h"
 

@@ -8,7 +8,7 @@
 
 #include "PagedDocument.h"
 #include "automation/AutomationError.h"
-#include "docmodel/WordErrors.h"
+#include "docmodel/text/WordErrors.h"
 #include "params/InvalidArgument.h"
 
 namespace engine::notetest {

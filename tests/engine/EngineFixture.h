@@ -11,7 +11,7 @@
 
 #include "automation/AutomationObject.h"
 #include "automation/HostKind.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "params/SegmentRecord.h"
 #include "params/StyleRecord.h"
 #include "tests/support/Bindings.h"

@@ -18,8 +18,8 @@
 #include "LongJudgment.h"
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
-#include "docmodel/FaultPlan.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/FaultPlan.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "tests/support/DocFixture.h"
 #include "unicode/Utf.h"
 

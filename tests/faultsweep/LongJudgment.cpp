@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "params/BuiltinParameters.h"
 #include "tools/classifier/ClassifySegments.h"
 #include "tools/classifier/SegmentListText.h"

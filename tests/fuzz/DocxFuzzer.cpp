@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "automation/AutomationError.h"
-#include "docmodel/DocumentImport.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/DocumentImport.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/Package.h"
 #include "docmodel/docx/WordFile.h"

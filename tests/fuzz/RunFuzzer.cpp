@@ -23,7 +23,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/AutomationObject.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "params/BuiltinParameters.h"
 #include "tests/control/ControlHost.h"
 #include "unicode/Utf.h"

@@ -9,7 +9,7 @@
 
 #include "automation/AutomationObject.h"
 #include "automation/HostKind.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "params/PageRecord.h"
 #include "tests/support/Bindings.h"
 

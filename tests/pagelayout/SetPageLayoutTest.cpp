@@ -6,7 +6,7 @@
 #include "LayoutFixture.h"
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
-#include "docmodel/WordErrors.h"
+#include "docmodel/text/WordErrors.h"
 #include "pagelayout/SetPageLayout.h"
 
 namespace pagelayout::test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/Pagination.h"
+#include "docmodel/layout/Pagination.h"
 
 namespace pagination_test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SmallPage.h"
-#include "docmodel/TableGeometry.h"
+#include "docmodel/layout/TableGeometry.h"
 
 namespace {
 

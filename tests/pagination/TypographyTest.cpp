@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SmallPage.h"
-#include "docmodel/LatinFonts.h"
+#include "docmodel/layout/LatinFonts.h"
 #include "unicode/Utf.h"
 
 namespace {

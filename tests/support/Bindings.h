@@ -7,7 +7,7 @@
 #include <string>
 
 #include "automation/HostKind.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 
 namespace testsupport {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "automation/AutomationObject.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 
 namespace docfixture {
 

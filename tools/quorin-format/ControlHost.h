@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "automation/AutomationObject.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "hosting/DocModelObjectFactory.h"
 #include "hosting/InMemoryRegistry.h"
 #include "hosting/RecordedMessageBox.h"

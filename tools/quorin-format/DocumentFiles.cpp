@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "docmodel/DocumentLimits.h"
+#include "docmodel/objects/DocumentImport.h"
+#include "docmodel/text/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
 #include "tools/quorin-format/InputFile.h"
 #include "tools/quorin-format/OfficeConversion.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "automation/AutomationObject.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "docmodel/docx/WordFile.h"
 #include "tools/quorin-format/OutputFile.h"
 

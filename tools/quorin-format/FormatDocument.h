@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "automation/AutomationObject.h"
-#include "docmodel/DocumentImport.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/DocumentImport.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "tools/quorin-format/ParameterFiles.h"
 
 namespace tools {

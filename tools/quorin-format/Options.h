@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 
 namespace tools {
 

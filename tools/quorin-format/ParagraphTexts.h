@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/DocumentImport.h"
+#include "docmodel/objects/DocumentImport.h"
 
 namespace tools {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "tools/quorin-format/PreviewFolder.h"
 #include "tools/quorin-format/PreviewSvg.h"
 #include "tools/quorin-format/SharedWork.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "docmodel/LineMetrics.h"
+#include "docmodel/layout/LineMetrics.h"
 #include "tools/quorin-format/SvgNumber.h"
 #include "tools/quorin-format/XmlText.h"
 #include "unicode/Utf.h"

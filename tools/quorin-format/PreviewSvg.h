@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 
 namespace tools {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/PageCounting.h"
+#include "docmodel/objects/PageCounting.h"
 #include "tools/classifier/SegmentListText.h"
 #include "tools/quorin-format/BatchCommand.h"
 #include "tools/quorin-format/BatchPlan.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 
 namespace service {
 

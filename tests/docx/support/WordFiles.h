@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ToolRunner.h"
-#include "docmodel/DocumentImport.h"
+#include "docmodel/objects/DocumentImport.h"
 #include "docmodel/docx/WordFile.h"
 #include "tools/quorin-format/FormatDocument.h"
 

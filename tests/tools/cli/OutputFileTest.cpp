@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "ToolRunner.h"
-#include "docmodel/WordProcessor.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/TextFiles.h"
 

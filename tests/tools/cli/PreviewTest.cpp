@@ -6,7 +6,7 @@
 #include <regex>
 #include <sstream>
 
-#include "docmodel/LineMetrics.h"
+#include "docmodel/layout/LineMetrics.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/PreviewSvg.h"
 #include "tools/quorin-format/SegmentPlan.h"

@@ -1,0 +1,108 @@
+#include "docmodel/layout/LineMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace docmodel {
+
+namespace {
+
+struct Range16 {
+  char16_t first, last;
+};
+
+// Full-width blocks, in ascending order. Besides the East Asian blocks, the quotation marks,
+// dashes and ellipsis of Chinese text are full-width: Word sets them in the Far East font.
+constexpr Range16 kFullWidth[] = {
+    {0x1100, 0x115F},  // Hangul Jamo, leading consonants
+    {0x2014, 0x2015},  // em dash, horizontal bar
+    {0x2018, 0x2019},  // single quotation marks
+    {0x201C, 0x201D},  // double quotation marks
+    {0x2026, 0x2026},  // ellipsis
+    {0x2E80, 0x303F},  // CJK radicals, Kangxi radicals, ideographic description, CJK symbols
+                       // and punctuation (with U+3000 ideographic space)
+    {0x3040, 0x33FF},  // Hiragana, Katakana, Bopomofo, Hangul compatibility jamo, Kanbun,
+                       // CJK strokes, enclosed CJK letters, CJK compatibility
+    {0x3400, 0x4DBF},  // CJK unified ideographs extension A
+    {0x4E00, 0x9FFF},  // CJK unified ideographs
+    {0xA960, 0xA97F},  // Hangul Jamo extended A
+    {0xAC00, 0xD7A3},  // Hangul syllables
+    {0xD840, 0xD8BF},  // lead surrogates of planes 2 and 3 (ideograph extensions B and later)
+    {0xF900, 0xFAFF},  // CJK compatibility ideographs
+    {0xFE10, 0xFE1F},  // vertical forms
+    {0xFE30, 0xFE4F},  // CJK compatibility forms
+    {0xFF01, 0xFF60},  // fullwidth ASCII forms and brackets
+    {0xFFE0, 0xFFE6},  // fullwidth signs
+};
+
+double WithRule(const ParagraphFormatValues& format, double single) {
+  switch (format.lineSpacingRule) {
+    case 1: return 1.5 * single;
+    case 2: return 2 * single;
+    case 3: return std::max(single, static_cast<double>(format.lineSpacing));
+    case 4: return format.lineSpacing;
+    case 5: return format.lineSpacing / 12.0 * single;
+    default: return single;
+  }
+}
+
+double Spacing(float lineUnits, float points, double gridPitch) {
+  if (lineUnits != 0) return lineUnits * (gridPitch > 0 ? gridPitch : kLineUnitWithoutGrid);
+  return points;
+}
+
+}  // namespace
+
+TextBox PageTextBox(const PageSetupValues& page) {
+  const bool top = page.gutterPosition == 1;
+  TextBox box;
+  box.width = static_cast<double>(page.pageWidth) - page.leftMargin - page.rightMargin - (top ? 0 : page.gutter);
+  box.height = static_cast<double>(page.pageHeight) - page.topMargin - page.bottomMargin - (top ? page.gutter : 0);
+  const bool lineGrid = page.layoutMode == 1 || page.layoutMode == 2;
+  if (lineGrid && page.linesPage > 0) box.gridPitch = box.height / page.linesPage;
+  return box;
+}
+
+TextBox BodyTextBox(const PageSetupValues& page, double normalFontSize) {
+  TextBox box = PageTextBox(page);
+  const bool characterGrid = page.layoutMode == 1 || page.layoutMode == 3;
+  if (characterGrid && page.charsLine > 0) box.charGridDelta = box.width / page.charsLine - normalFontSize;
+  return box;
+}
+
+double TextBoxLeft(const PageSetupValues& page) {
+  return static_cast<double>(page.leftMargin) + (page.gutterPosition == 0 ? page.gutter : 0);
+}
+
+double TextBoxTop(const PageSetupValues& page) {
+  return static_cast<double>(page.topMargin) + (page.gutterPosition == 1 ? page.gutter : 0);
+}
+
+bool InFullWidthTable(char16_t c) {
+  const auto* end = std::end(kFullWidth);
+  const auto* range = std::upper_bound(std::begin(kFullWidth), end, c,
+                                       [](char16_t value, const Range16& r) { return value < r.first; });
+  return range != std::begin(kFullWidth) && c <= (range - 1)->last;
+}
+
+double SingleLineHeight(double natural, double gridPitch) {
+  if (gridPitch <= 0) return natural;
+  const double pitches = std::max(1.0, std::ceil(natural / gridPitch - kFitTolerance / gridPitch));
+  return pitches * gridPitch;
+}
+
+double LineHeight(const ParagraphFormatValues& format, double natural, double gridPitch) {
+  return WithRule(format, SingleLineHeight(natural, gridPitch));
+}
+
+double SpaceBefore(const ParagraphFormatValues& format, double gridPitch) {
+  return Spacing(format.lineUnitBefore, format.spaceBefore, gridPitch);
+}
+
+double SpaceAfter(const ParagraphFormatValues& format, double gridPitch) {
+  return Spacing(format.lineUnitAfter, format.spaceAfter, gridPitch);
+}
+
+float LineUnit(const PageSetupValues& page) { return static_cast<float>(Spacing(1, 0, PageTextBox(page).gridPitch)); }
+
+}  // namespace docmodel

@@ -1,0 +1,39 @@
+#pragma once
+// What all objects of one word processor share: its profile, journal, fault plan, documents and
+// application-wide state.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "docmodel/objects/CallJournal.h"
+#include "docmodel/store/DocumentFiles.h"
+#include "docmodel/store/DocumentStore.h"
+#include "docmodel/objects/FaultPlan.h"
+#include "docmodel/objects/WordProcessor.h"
+
+namespace docmodel {
+
+struct Host {
+  explicit Host(HostProfile p) : profile(p) {}
+  HostProfile profile;
+  CallJournal journal;
+  FaultPlan faults;
+  std::map<std::u16string, std::vector<std::u16string>> paths;
+  std::shared_ptr<DocumentFiles> files = TextFiles();
+  std::vector<std::shared_ptr<DocumentStore>> documents;
+  std::shared_ptr<DocumentStore> active;  // the document Application.Selection belongs to
+  std::shared_ptr<ApplicationState> application = std::make_shared<ApplicationState>();
+  std::shared_ptr<DocumentStore> NewDocument(std::vector<std::u16string> paragraphs) {
+    return Adopt(std::make_shared<DocumentStore>(std::move(paragraphs), application));
+  }
+  // `store` as a new document, made active.
+  std::shared_ptr<DocumentStore> Adopt(std::shared_ptr<DocumentStore> store) {
+    documents.push_back(store);
+    active = store;
+    return store;
+  }
+};
+
+}  // namespace docmodel

@@ -1,0 +1,93 @@
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "docmodel/store/TextFiles.h"
+
+#include "docmodel/store/DocumentFiles.h"
+#include "unicode/Utf.h"
+
+namespace docmodel {
+namespace {
+
+// A text file's UTF-8: a UTF-8 byte order mark is dropped; a UTF-16 little-endian one (Windows'
+// "Unicode" text, as Notepad and scripts write it) gives the text converted.
+std::string Utf8Of(std::string bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
+  if (!bytes.starts_with("\xFF\xFE")) return bytes;
+  std::u16string text;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+  return unicode::ToUtf8(text);
+}
+
+class PlainTextFiles : public DocumentFiles {
+ public:
+  DocumentContent Read(const std::string& path) override {
+    DocumentContent content;
+    for (auto& paragraph : ParagraphsFromText(Utf8Of(ReadWholeFile(path)))) content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
+    return content;
+  }
+
+  void Write(const std::string& path, const DocumentContent& content, int format) override {
+    if (format != kText && format != kByName) throw FileRefused(path + ": only text files can be written here");
+    std::string text;
+    for (const auto& paragraph : content.paragraphs) text += unicode::ToUtf8(paragraph.text) + "\r\n";
+    std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush())
+      throw FileRefused(path + ": cannot be written");
+  }
+
+ private:
+  static constexpr int kText = 2, kByName = -1;
+};
+
+}  // namespace
+
+std::vector<std::u16string> ParagraphsFromText(std::string_view utf8) {
+  const std::u16string text = unicode::FromUtf8(utf8);
+  std::vector<std::u16string> paragraphs;
+  // Each paragraph copied out whole, so that it takes no more room than its text.
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c != u'\r' && c != u'\n') continue;
+    paragraphs.emplace_back(text, from, i - from);
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    from = i + 1;
+  }
+  if (from < text.size()) paragraphs.emplace_back(text, from);
+  return paragraphs;
+}
+
+
+std::string FilePath(std::u16string_view path) {
+#ifndef _WIN32
+  const bool onDriveZ = path.size() >= 3 && (path[0] == u'Z' || path[0] == u'z') && path[1] == u':' &&
+                        (path[2] == u'\\' || path[2] == u'/');
+  if (onDriveZ) {
+    std::u16string unix(path.substr(2));
+    for (char16_t& c : unix)
+      if (c == u'\\') c = u'/';
+    return unicode::ToUtf8(unix);
+  }
+#endif
+  return unicode::ToUtf8(path);
+}
+
+std::filesystem::path NativePath(const std::string& path) {
+  return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(NativePath(path), std::ios::binary);
+  if (!in) throw FileRefused(path + ": no such file", true);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw FileRefused(path + ": cannot be read");
+  return text.str();
+}
+
+std::shared_ptr<DocumentFiles> TextFiles() { return std::make_shared<PlainTextFiles>(); }
+
+}  // namespace docmodel
