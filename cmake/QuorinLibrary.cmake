@@ -49,3 +49,9 @@ function(quorin_forbid_includes target)
   endforeach()
   target_include_directories(${target} BEFORE PRIVATE ${guards})
 endfunction()
+
+# quorin_portable_test(NAME [DEPS ...]): like quorin_test, for the std-only libraries that the
+# Windows modules link too (xml/, zip/): the same tests built for Windows run under Wine.
+function(quorin_portable_test name)
+  quorin_test(${name} ${ARGN})
+endfunction()
