@@ -1,0 +1,113 @@
+#include "xml/ParseXml.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "unicode/Quoted.h"
+#include "unicode/Utf.h"
+#include "unicode/Utf8Check.h"
+#include "xml/ElementWalk.h"
+#include "xml/References.h"
+#include "xml/RepeatedAttribute.h"
+#include "xml/XmlError.h"
+
+namespace xml {
+namespace {
+
+// References are left as written by pugixml and decoded by DecodeTree, which can tell an undefined
+// one from one decoded; a document type is parsed only to be refused. Comments, processing
+// instructions and the declaration are not kept.
+constexpr unsigned kParseOptions =
+    pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
+
+[[noreturn]] void Malformed(std::ptrdiff_t offset, const std::string& description) {
+  throw XmlError("malformed XML at byte " + std::to_string(offset) + " (" + description + ")");
+}
+
+std::string Element(pugi::xml_node element) { return "<" + unicode::Shortened(element.name()) + ">"; }
+
+// Where an element starts: its "<", before the name pugixml points at.
+std::ptrdiff_t StartOf(pugi::xml_node element) { return element.offset_debug() - 1; }
+
+// UTF-16 with its byte order mark, as the UTF-8 it stands for (held in `converted`); else `bytes`,
+// which must be UTF-8.
+std::string_view Utf8Of(std::string_view bytes, std::string& converted) {
+  if (!bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF")) {
+    if (const auto malformed = unicode::FirstMalformedUtf8(bytes)) throw XmlError("not UTF-8 at byte " + std::to_string(*malformed));
+    return bytes;
+  }
+  const bool little = bytes[0] == '\xFF';
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    const auto low = static_cast<unsigned char>(bytes[i + (little ? 0 : 1)]), high = static_cast<unsigned char>(bytes[i + (little ? 1 : 0)]);
+    units.push_back(static_cast<char16_t>(low | high << 8));
+  }
+  converted = unicode::ToUtf8(units);
+  return converted;
+}
+
+// XML allows no control character but tab, line feed and carriage return, written or referenced.
+void RefuseControlCharacters(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') continue;
+    if (c == 0) Malformed(static_cast<std::ptrdiff_t>(i), "a NUL byte");
+    char code[8];
+    std::snprintf(code, sizeof code, "%04X", c);
+    Malformed(static_cast<std::ptrdiff_t>(i), std::string("the control character U+") + code + ", which XML does not allow");
+  }
+}
+
+void RequireOneRootAndNoDocumentType(const pugi::xml_document& document, std::string_view text) {
+  pugi::xml_node root;
+  for (const pugi::xml_node node : document.children()) {
+    if (node.type() == pugi::node_doctype) {
+      const auto at = text.rfind("<!DOCTYPE", static_cast<std::size_t>(node.offset_debug()));
+      Malformed(at == std::string_view::npos ? node.offset_debug() : static_cast<std::ptrdiff_t>(at),
+                "a document type declaration (<!DOCTYPE>), refused so that no entity is ever expanded");
+    }
+    if (node.type() != pugi::node_element) continue;
+    if (root) Malformed(StartOf(node), "a second root element " + Element(node) + " after " + Element(root));
+    root = node;
+  }
+}
+
+// Decodes the references of every attribute value and text (CDATA holds none) and refuses an
+// attribute given twice, in one walk.
+void DecodeTree(pugi::xml_document& document) {
+  std::string decoded;
+  ForEachElementBelow(document, [&](pugi::xml_node element) {
+    for (pugi::xml_attribute a : element.attributes()) {
+      if (!std::strchr(a.value(), '&')) continue;
+      if (const auto fault = DecodeReferences(a.value(), decoded))
+        Malformed(StartOf(element), Described(*fault) + " in the attribute " + unicode::Shortened(a.name()) + " of " + Element(element));
+      a.set_value(decoded.data(), decoded.size());
+    }
+    if (const pugi::xml_attribute repeated = RepeatedAttribute(element))
+      Malformed(StartOf(element), "the attribute " + unicode::Shortened(repeated.name()) + " given twice on " + Element(element));
+    for (pugi::xml_node text = element.first_child(); text; text = text.next_sibling()) {
+      if (text.type() != pugi::node_pcdata || !std::strchr(text.value(), '&')) continue;
+      if (const auto fault = DecodeReferences(text.value(), decoded))
+        Malformed(text.offset_debug(), Described(*fault) + " in the text of " + Element(element));
+      text.set_value(decoded.data(), decoded.size());
+    }
+  });
+}
+
+}  // namespace
+
+pugi::xml_document ParseXml(std::string_view bytes) {
+  std::string converted;
+  const std::string_view text = Utf8Of(bytes, converted);
+  RefuseControlCharacters(text);
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+  if (!parsed) Malformed(parsed.offset, parsed.description());
+  RequireOneRootAndNoDocumentType(document, text);
+  DecodeTree(document);
+  return document;
+}
+
+}  // namespace xml
