@@ -4,26 +4,26 @@
 
 namespace docmodel::docx {
 
-XmlDocument MainShellOf(const XmlDocument& main) {
-  XmlDocument shell;
-  const XmlNode root = main.document_element();
+pugi::xml_document MainShellOf(const pugi::xml_document& main) {
+  pugi::xml_document shell;
+  const pugi::xml_node root = main.document_element();
   if (!root) return shell;
-  XmlNode copy = shell.append_child(root.name());
-  for (XmlAttribute a : root.attributes()) copy.append_attribute(a.name()).set_value(a.value());
-  for (XmlNode child : root.children()) {
+  pugi::xml_node copy = shell.append_child(root.name());
+  for (pugi::xml_attribute a : root.attributes()) copy.append_attribute(a.name()).set_value(a.value());
+  for (pugi::xml_node child : root.children()) {
     if (std::string_view(child.name()) != "w:body") {
       copy.append_copy(child);
       continue;
     }
-    XmlNode body = copy.append_child("w:body");
-    for (XmlNode block : child.children()) {
+    pugi::xml_node body = copy.append_child("w:body");
+    for (pugi::xml_node block : child.children()) {
       const std::string_view name = block.name();
       if (name == "w:sectPr") body.append_copy(block);
       if (name != "w:p") continue;
-      for (XmlNode pPr : block.children("w:pPr")) {
+      for (pugi::xml_node pPr : block.children("w:pPr")) {
         if (!pPr.child("w:sectPr")) continue;
-        XmlNode stub = body.append_child("w:p").append_child("w:pPr");
-        for (XmlNode sectPr : pPr.children("w:sectPr")) stub.append_copy(sectPr);
+        pugi::xml_node stub = body.append_child("w:p").append_child("w:pPr");
+        for (pugi::xml_node sectPr : pPr.children("w:sectPr")) stub.append_copy(sectPr);
       }
     }
   }

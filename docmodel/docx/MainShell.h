@@ -4,11 +4,11 @@
 // properties, the body's own and those of the paragraphs that end a section, each in a stub of
 // its paragraph. Taken when the file is read, so the writer need not parse the whole part again.
 
-#include "docmodel/docx/XmlTree.h"
+#include <pugixml.hpp>
 
 namespace docmodel::docx {
 
 // The shell of `main`, a parsed main part, as a document of its own.
-XmlDocument MainShellOf(const XmlDocument& main);
+pugi::xml_document MainShellOf(const pugi::xml_document& main);
 
 }  // namespace docmodel::docx

@@ -9,21 +9,21 @@
 namespace docmodel::docx {
 namespace {
 
-std::optional<float> Twentieths(XmlNode ind, const char* name) {
+std::optional<float> Twentieths(pugi::xml_node ind, const char* name) {
   if (auto v = IntAttribute(ind, name)) return PointsOfTwips(*v);
   return std::nullopt;
 }
 
 // Reads what `lvl` gives over `level` (a w:lvl of an abstractNum, or of a num's override).
-void ReadLevel(XmlNode lvl, ListLevel& level) {
+void ReadLevel(pugi::xml_node lvl, ListLevel& level) {
   if (auto start = IntAttribute(lvl.child("w:start"), "w:val")) level.start = *start;
   if (auto format = TextAttribute(lvl.child("w:numFmt"), "w:val")) level.format = *format;
-  if (XmlNode text = lvl.child("w:lvlText")) level.text = unicode::FromUtf8(text.attribute("w:val").value());
+  if (pugi::xml_node text = lvl.child("w:lvlText")) level.text = unicode::FromUtf8(text.attribute("w:val").value());
   if (auto suffix = TextAttribute(lvl.child("w:suff"), "w:val"))
     level.suffix = *suffix == "space" ? ListSuffix::Space : *suffix == "nothing" ? ListSuffix::Nothing : ListSuffix::Tab;
   if (auto jc = TextAttribute(lvl.child("w:lvlJc"), "w:val")) level.justification = *jc == "center" ? 1 : (*jc == "right" || *jc == "end") ? 2 : 0;
   if (auto restart = IntAttribute(lvl.child("w:lvlRestart"), "w:val")) level.restart = *restart;
-  const XmlNode ind = lvl.child("w:pPr").child("w:ind");
+  const pugi::xml_node ind = lvl.child("w:pPr").child("w:ind");
   if (auto left = Twentieths(ind, "w:left")) level.leftIndent = left;
   else if (auto start = Twentieths(ind, "w:start")) level.leftIndent = start;
   if (auto hanging = Twentieths(ind, "w:hanging")) level.firstLineIndent = -*hanging;
@@ -35,10 +35,10 @@ void ReadLevel(XmlNode lvl, ListLevel& level) {
   if (auto size = IntAttribute(lvl.child("w:rPr").child("w:sz"), "w:val"); size && *size > 0) level.fontSize = *size / 2.0f;
 }
 
-std::array<ListLevel, 9> LevelsOf(XmlNode abstractNum) {
+std::array<ListLevel, 9> LevelsOf(pugi::xml_node abstractNum) {
   std::array<ListLevel, 9> levels;
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i].text = u"%" + std::u16string(1, static_cast<char16_t>(u'1' + i)) + u".";
-  for (XmlNode lvl = abstractNum.child("w:lvl"); lvl; lvl = lvl.next_sibling("w:lvl")) {
+  for (pugi::xml_node lvl = abstractNum.child("w:lvl"); lvl; lvl = lvl.next_sibling("w:lvl")) {
     const int index = IntAttribute(lvl, "w:ilvl").value_or(0);
     if (index >= 0 && index < 9) ReadLevel(lvl, levels[static_cast<std::size_t>(index)]);
   }
@@ -47,14 +47,14 @@ std::array<ListLevel, 9> LevelsOf(XmlNode abstractNum) {
 
 }  // namespace
 
-ListNumbering ReadNumbering(XmlNode numbering, const std::map<std::string, int>& numberingStyles, float defaultTabStop) {
+ListNumbering ReadNumbering(pugi::xml_node numbering, const std::map<std::string, int>& numberingStyles, float defaultTabStop) {
   ListNumbering lists;
   lists.defaultTabStop = defaultTabStop;
-  std::map<int, XmlNode> definitions;
-  for (XmlNode a = numbering.child("w:abstractNum"); a; a = a.next_sibling("w:abstractNum"))
+  std::map<int, pugi::xml_node> definitions;
+  for (pugi::xml_node a = numbering.child("w:abstractNum"); a; a = a.next_sibling("w:abstractNum"))
     if (auto id = IntAttribute(a, "w:abstractNumId")) definitions[*id] = a;
   std::map<int, int> definitionOf;  // w:numId -> w:abstractNumId
-  for (XmlNode num = numbering.child("w:num"); num; num = num.next_sibling("w:num"))
+  for (pugi::xml_node num = numbering.child("w:num"); num; num = num.next_sibling("w:num"))
     if (auto id = IntAttribute(num, "w:numId"))
       if (auto definition = IntAttribute(num.child("w:abstractNumId"), "w:val")) definitionOf[*id] = *definition;
   // A definition linked to a numbering style stands for the definition of that style's list.
@@ -67,7 +67,7 @@ ListNumbering ReadNumbering(XmlNode numbering, const std::map<std::string, int>&
     }
     return definition;
   };
-  for (XmlNode num = numbering.child("w:num"); num; num = num.next_sibling("w:num")) {
+  for (pugi::xml_node num = numbering.child("w:num"); num; num = num.next_sibling("w:num")) {
     const auto id = IntAttribute(num, "w:numId");
     auto definition = IntAttribute(num.child("w:abstractNumId"), "w:val");
     if (definition) definition = resolved(*definition);
@@ -75,28 +75,28 @@ ListNumbering ReadNumbering(XmlNode numbering, const std::map<std::string, int>&
     ListInstance list;
     list.definition = *definition;
     list.levels = LevelsOf(definitions[*definition]);
-    for (XmlNode o = num.child("w:lvlOverride"); o; o = o.next_sibling("w:lvlOverride")) {
+    for (pugi::xml_node o = num.child("w:lvlOverride"); o; o = o.next_sibling("w:lvlOverride")) {
       const int index = IntAttribute(o, "w:ilvl").value_or(-1);
       if (index < 0 || index > 8) continue;
       const auto level = static_cast<std::size_t>(index);
       if (auto start = IntAttribute(o.child("w:startOverride"), "w:val")) list.startOverride[level] = *start;
-      if (XmlNode lvl = o.child("w:lvl")) ReadLevel(lvl, list.levels[level]);
+      if (pugi::xml_node lvl = o.child("w:lvl")) ReadLevel(lvl, list.levels[level]);
     }
     lists.lists[*id] = std::move(list);
   }
   return lists;
 }
 
-ListReference ReadListReference(XmlNode numPr) {
+ListReference ReadListReference(pugi::xml_node numPr) {
   ListReference list;
   if (auto id = IntAttribute(numPr.child("w:numId"), "w:val")) list.list = std::max(0, *id);
   if (auto level = IntAttribute(numPr.child("w:ilvl"), "w:val")) list.level = std::clamp(*level, 0, 8);
   return list;
 }
 
-void WriteListReference(XmlNode pPr, const ListReference& list) {
+void WriteListReference(pugi::xml_node pPr, const ListReference& list) {
   if (list.list < 0 && list.level < 0) return;
-  XmlNode numPr = OrderedChild(pPr, "w:numPr", kParagraphOrder);
+  pugi::xml_node numPr = OrderedChild(pPr, "w:numPr", kParagraphOrder);
   if (list.level >= 0) AddValue(numPr, "w:ilvl", Decimal(list.level));
   if (list.list >= 0) AddValue(numPr, "w:numId", Decimal(list.list));
 }

@@ -15,12 +15,12 @@ namespace docmodel::docx {
 // numbering style (w:numStyleLink) takes the levels of the definition that style's list has;
 // `numberingStyles` gives each numbering style's list (style id -> w:numId). `defaultTabStop` is
 // the settings' (points).
-ListNumbering ReadNumbering(XmlNode numbering, const std::map<std::string, int>& numberingStyles, float defaultTabStop);
+ListNumbering ReadNumbering(pugi::xml_node numbering, const std::map<std::string, int>& numberingStyles, float defaultTabStop);
 
 // The list and level of a w:numPr (empty node: none given).
-ListReference ReadListReference(XmlNode numPr);
+ListReference ReadListReference(pugi::xml_node numPr);
 
 // Writes `list` as the w:numPr of `pPr` in the schema's order; nothing when it gives none.
-void WriteListReference(XmlNode pPr, const ListReference& list);
+void WriteListReference(pugi::xml_node pPr, const ListReference& list);
 
 }  // namespace docmodel::docx

@@ -56,7 +56,7 @@ float Hundredths(int value) { return value / 100.0f; }
 std::string Twentieths(float points) { return Decimal(Twips(points)); }
 std::string InHundredths(float units) { return Decimal(std::lround(units * 100.0)); }
 
-void ReadIndents(XmlNode ind, FormatOverride& format) {
+void ReadIndents(pugi::xml_node ind, FormatOverride& format) {
   if (!ind) return;
   const auto chars = [&](const char* name, const char* other) {
     auto v = IntAttribute(ind, name);
@@ -81,7 +81,7 @@ void ReadIndents(XmlNode ind, FormatOverride& format) {
 
 // Word's rules: 0 single, 1 one and a half, 2 double, 3 at least, 4 exactly, 5 multiple (points
 // with 12 per line). The file holds auto lines in 240ths, the others in twips.
-void ReadLineSpacing(XmlNode spacing, FormatOverride& format) {
+void ReadLineSpacing(pugi::xml_node spacing, FormatOverride& format) {
   const auto line = IntAttribute(spacing, "w:line");
   if (!line) return;
   const std::string rule = TextAttribute(spacing, "w:lineRule").value_or("auto");
@@ -96,7 +96,7 @@ void ReadLineSpacing(XmlNode spacing, FormatOverride& format) {
   Set(format, &P::lineSpacing, points);
 }
 
-void ReadSpacing(XmlNode spacing, FormatOverride& format) {
+void ReadSpacing(pugi::xml_node spacing, FormatOverride& format) {
   if (!spacing) return;
   // Points beside non-zero line units are what the units amount to; layout takes the units, as Word does.
   if (auto v = IntAttribute(spacing, "w:before")) Set(format, &P::spaceBefore, PointsOfTwips(*v));
@@ -108,10 +108,10 @@ void ReadSpacing(XmlNode spacing, FormatOverride& format) {
   ReadLineSpacing(spacing, format);
 }
 
-void ReadBorders(XmlNode pBdr, FormatOverride& format) {
+void ReadBorders(pugi::xml_node pBdr, FormatOverride& format) {
   if (!pBdr) return;
   for (std::size_t slot = 0; slot < kBorderSides.size(); ++slot) {
-    const XmlNode side = pBdr.child(kBorderSides[slot]);
+    const pugi::xml_node side = pBdr.child(kBorderSides[slot]);
     if (!side) continue;
     const std::string line = TextAttribute(side, "w:val").value_or("nil");
     int code = line == "nil" || line == "none" ? 0 : 1;
@@ -137,13 +137,13 @@ bool Known(std::string_view name) {
 
 // Line units also get their points, `lineUnit` each, for programs that read only points
 // (LibreOffice); Word takes the units.
-void WriteSpacing(XmlNode pPr, const FormatOverride& format, float lineUnit) {
+void WriteSpacing(pugi::xml_node pPr, const FormatOverride& format, float lineUnit) {
   const P& v = format.values;
   const bool line = Has(format, &P::lineSpacingRule) || Has(format, &P::lineSpacing);
   if (!(Has(format, &P::spaceBefore) || Has(format, &P::spaceAfter) || Has(format, &P::lineUnitBefore) ||
         Has(format, &P::lineUnitAfter) || Has(format, &P::spaceBeforeAuto) || Has(format, &P::spaceAfterAuto) || line))
     return;
-  XmlNode spacing = pPr.append_child("w:spacing");
+  pugi::xml_node spacing = pPr.append_child("w:spacing");
   const auto put = [&](const char* name, const std::string& value) { spacing.append_attribute(name).set_value(value.c_str()); };
   const auto points = [&](float units, float pts) { return units != 0 ? units * lineUnit : pts; };
   const bool before = Has(format, &P::spaceBefore) || (Has(format, &P::lineUnitBefore) && v.lineUnitBefore != 0);
@@ -165,13 +165,13 @@ void WriteSpacing(XmlNode pPr, const FormatOverride& format, float lineUnit) {
   }
 }
 
-void WriteIndents(XmlNode pPr, const FormatOverride& format, float characterSize) {
+void WriteIndents(pugi::xml_node pPr, const FormatOverride& format, float characterSize) {
   const P& v = format.values;
   const bool left = Has(format, &P::leftIndent) || Has(format, &P::characterUnitLeftIndent);
   const bool right = Has(format, &P::rightIndent) || Has(format, &P::characterUnitRightIndent);
   const bool first = Has(format, &P::firstLineIndent) || Has(format, &P::characterUnitFirstLineIndent);
   if (!(left || right || first)) return;
-  XmlNode ind = pPr.append_child("w:ind");
+  pugi::xml_node ind = pPr.append_child("w:ind");
   const auto put = [&](const char* name, const std::string& value) { ind.append_attribute(name).set_value(value.c_str()); };
   // The points an indent amounts to: its characters when they are set, else its points.
   const auto points = [&](float characters, float pts) { return characters != 0 ? characters * characterSize : pts; };
@@ -190,13 +190,13 @@ void WriteIndents(XmlNode pPr, const FormatOverride& format, float characterSize
   }
 }
 
-void WriteBorders(XmlNode pPr, const FormatOverride& format) {
-  XmlNode pBdr;
+void WriteBorders(pugi::xml_node pPr, const FormatOverride& format) {
+  pugi::xml_node pBdr;
   for (std::size_t slot = 0; slot < kBorderSides.size(); ++slot) {
     if (!(format.mask & BorderBitOf(slot))) continue;
     if (!pBdr) pBdr = pPr.append_child("w:pBdr");
     const int code = format.values.borders[slot];
-    XmlNode side = AddValue(pBdr, kBorderSides[slot], code > 0 && code < static_cast<int>(kLines.size()) ? kLines[static_cast<std::size_t>(code)] : (code ? "single" : "nil"));
+    pugi::xml_node side = AddValue(pBdr, kBorderSides[slot], code > 0 && code < static_cast<int>(kLines.size()) ? kLines[static_cast<std::size_t>(code)] : (code ? "single" : "nil"));
     if (code == 0) continue;
     side.append_attribute("w:sz").set_value("4");
     side.append_attribute("w:space").set_value("1");
@@ -206,7 +206,7 @@ void WriteBorders(XmlNode pPr, const FormatOverride& format) {
 
 }  // namespace
 
-void ReadParagraphProperties(XmlNode pPr, FormatOverride& format, Notes& notes) {
+void ReadParagraphProperties(pugi::xml_node pPr, FormatOverride& format, Notes& notes) {
   if (!pPr) return;
   for (const auto& flag : kFlagsFirst)
     if (auto on = OnOff(pPr, flag.element)) Set(format, flag.field, Truth(*on));
@@ -226,11 +226,11 @@ void ReadParagraphProperties(XmlNode pPr, FormatOverride& format, Notes& notes) 
   }
   // The file counts outline levels from 0, with 9 for body text; Word's numbers run 1 to 9 and 10.
   if (auto level = IntAttribute(pPr.child("w:outlineLvl"), "w:val")) Set(format, &P::outlineLevel, *level >= 0 && *level < 9 ? *level + 1 : 10);
-  for (XmlNode child : pPr.children())
+  for (pugi::xml_node child : pPr.children())
     if (!Known(child.name()) && !SaysNothing(child)) notes.insert(std::string("paragraph formatting <") + child.name() + ">");
 }
 
-void WriteParagraphProperties(XmlNode pPr, const FormatOverride& format, float characterSize, float lineUnit) {
+void WriteParagraphProperties(pugi::xml_node pPr, const FormatOverride& format, float characterSize, float lineUnit) {
   const P& v = format.values;
   for (const auto& flag : kFlagsFirst)
     if (Has(format, flag.field)) AddFlag(pPr, flag.element, v.*flag.field != 0);

@@ -14,7 +14,7 @@ namespace docmodel::docx {
 // Stores every value `pPr` holds into `format`. Formatting docmodel does not keep goes to
 // `notes`; the style, frame, list numbering, section and mark font are the caller's. Points
 // beside a non-zero indent in characters are not read: the characters win.
-void ReadParagraphProperties(XmlNode pPr, FormatOverride& format, Notes& notes);
+void ReadParagraphProperties(pugi::xml_node pPr, FormatOverride& format, Notes& notes);
 
 // The note for paragraphs kept from automatic hyphenation: docmodel never hyphenates, so the loss
 // shows only in a file whose settings switch automatic hyphenation on.
@@ -25,7 +25,7 @@ inline constexpr char kHyphenationNote[] = "paragraph formatting <w:suppressAuto
 // An indent in characters also gets its points, `characterSize` each, for programs that read
 // only points (LibreOffice); Word takes the characters. Spacing in line units likewise gets its
 // points, `lineUnit` each.
-void WriteParagraphProperties(XmlNode pPr, const FormatOverride& format, float characterSize, float lineUnit);
+void WriteParagraphProperties(pugi::xml_node pPr, const FormatOverride& format, float characterSize, float lineUnit);
 
 inline constexpr std::array<std::string_view, 21> kParagraphOrder = {
     "w:pStyle", "w:keepNext", "w:keepLines", "w:pageBreakBefore", "w:framePr", "w:widowControl", "w:numPr",

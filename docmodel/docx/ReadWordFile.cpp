@@ -14,6 +14,7 @@
 #include "docmodel/docx/MainShell.h"
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
+#include "docmodel/docx/PartParagraphs.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
 #include "docmodel/docx/StoryReader.h"
@@ -22,6 +23,8 @@
 #include "docmodel/docx/WordFile.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"
+#include "xml/ElementWalk.h"
+#include "xml/TextOf.h"
 
 namespace docmodel::docx {
 namespace {
@@ -41,15 +44,10 @@ const std::string& PartBytes(const Parts& parts, const std::string& name) {
   return found->second;
 }
 
-// The paragraphs of a story part, counted on its bytes before the parse takes memory for them.
 void RequireFewParagraphs(const std::string& name, const std::string& bytes) {
-  std::size_t count = 0;
-  for (std::size_t at = bytes.find("<w:p"); at != std::string::npos; at = bytes.find("<w:p", at + 4)) {
-    const char next = at + 4 < bytes.size() ? bytes[at + 4] : '\0';
-    if ((next == '>' || next == ' ' || next == '/' || next == '\t' || next == '\r' || next == '\n') && ++count > kMostParagraphs)
-      throw DocxError(name + ": more than " + std::to_string(kMostParagraphs) + " paragraphs; docmodel opens at most " +
-                      std::to_string(kMostParagraphs));
-  }
+  if (ParagraphsIn(bytes, kMostParagraphs) > kMostParagraphs)
+    throw DocxError(name + ": more than " + std::to_string(kMostParagraphs) + " paragraphs; docmodel opens at most " +
+                    std::to_string(kMostParagraphs));
 }
 
 const std::string& StoryBytes(const Parts& parts, const std::string& name) {
@@ -71,11 +69,11 @@ class FileReader {
   void Read() {
     const std::string main = MainDocumentPart(parts_);
     relationships_ = ReadRelationships(parts_, main);
-    const XmlDocument document = ParsePart(main, StoryBytes(parts_, main), "w:document");
-    const XmlNode body = document.document_element().child("w:body");
+    const pugi::xml_document document = ParsePart(main, StoryBytes(parts_, main), "w:document");
+    const pugi::xml_node body = document.document_element().child("w:body");
     if (!body) throw DocxError(main + ": the document has no body");
     file_.mainShell = PrintPart(MainShellOf(document));
-    XmlDocument styles;
+    pugi::xml_document styles;
     if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
     const StyleSheet sheet = ReadStyles(styles.document_element() ? &styles : nullptr, file_.notes);
     NumberingStyles(styles.document_element());
@@ -89,7 +87,7 @@ class FileReader {
     CollectCharacterStyles(body, characterStyles_);
     // docmodel's section is the first: it ends at the first paragraph holding a section, else
     // with the body. The other sections are kept with the paragraphs that end them.
-    const XmlNode first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
+    const pugi::xml_node first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
     Section(first ? first : body.child("w:sectPr"), sheet);
     OtherSections(body, sheet);
     Lists();
@@ -100,8 +98,8 @@ class FileReader {
 
  private:
   // The list each numbering style names (a definition linked to the style numbers by it).
-  void NumberingStyles(XmlNode styles) {
-    for (XmlNode style = styles.child("w:style"); style; style = style.next_sibling("w:style"))
+  void NumberingStyles(pugi::xml_node styles) {
+    for (pugi::xml_node style = styles.child("w:style"); style; style = style.next_sibling("w:style"))
       if (std::string_view(style.attribute("w:type").value()) == "numbering")
         if (auto list = IntAttribute(style.child("w:pPr").child("w:numPr").child("w:numId"), "w:val"))
           numberingStyles_[style.attribute("w:styleId").value()] = *list;
@@ -109,7 +107,7 @@ class FileReader {
 
   // The sections after the first keep their own page setup, read over the first one's (so the
   // document's settings hold for them too), and how each starts.
-  std::shared_ptr<const SectionBreak> SectionOf(XmlNode sectPr, const StyleSheet& sheet) {
+  std::shared_ptr<const SectionBreak> SectionOf(pugi::xml_node sectPr, const StyleSheet& sheet) {
     SectionBreak section{XmlOf(sectPr), file_.content.pageSetup};
     PageNumberValues numbering;
     ReadSection(sectPr, NormalSize(sheet), section.page, numbering, file_.notes);
@@ -125,11 +123,11 @@ class FileReader {
   // A later section's own headers and footers take their room on its pages: laid out by a
   // document of just those stories at the section's width. One docmodel cannot read (a table in
   // it, say) is still kept as it is and takes the room of the one it would be linked to.
-  void OwnHeadersFooters(XmlNode sectPr, const StyleSheet& sheet, SectionBreak& section) {
+  void OwnHeadersFooters(pugi::xml_node sectPr, const StyleSheet& sheet, SectionBreak& section) {
     DocumentContent stories;
     std::array<bool, 3> header{}, footer{};
     Notes unused;  // the run does not touch these stories: what they hold changes nothing
-    for (XmlNode reference : sectPr.children()) {
+    for (pugi::xml_node reference : sectPr.children()) {
       const std::string_view name = reference.name();
       try {
         if (name == "w:headerReference") {
@@ -153,11 +151,11 @@ class FileReader {
     }
   }
 
-  void OtherSections(XmlNode body, const StyleSheet& sheet) {
+  void OtherSections(pugi::xml_node body, const StyleSheet& sheet) {
     bool several = false;
     for (ContentParagraph& paragraph : file_.content.paragraphs) {
       if (!paragraph.sectionEnd) continue;
-      XmlDocument holder;
+      pugi::xml_document holder;
       paragraph.sectionEnd = SectionOf(AppendXml(holder, paragraph.sectionEnd->xml), sheet);
       several = true;
     }
@@ -169,7 +167,7 @@ class FileReader {
   void Lists() {
     const Relationship* r = Find(relationships_, "numbering");
     if (!r || !parts_.count(r->target)) return;
-    const XmlDocument numbering = ParsePart(r->target, PartBytes(parts_, r->target), "w:numbering");
+    const pugi::xml_document numbering = ParsePart(r->target, PartBytes(parts_, r->target), "w:numbering");
     auto lists = std::make_shared<const ListNumbering>(ReadNumbering(numbering.document_element(), numberingStyles_, defaultTabStop_));
     std::map<std::u16string, ListReference> styleLists;
     for (const auto& style : file_.content.styles) styleLists[style.name] = style.list;
@@ -190,48 +188,47 @@ class FileReader {
   void SizeFootnotes(const StyleSheet& sheet) {
     const Relationship* r = Find(relationships_, "footnotes");
     if (!r || !parts_.count(r->target)) return;
-    const XmlDocument notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
+    const pugi::xml_document notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
     float size = 9;
     for (const auto& style : sheet.paragraphStyles)
       if (style.name == u"footnote text") size = style.font.size;
     const double width = PageTextBox(file_.content.pageSetup).width;
     for (KeptSnapshot& kept : file_.content.kept) {
       if (kept.kind != KeptKind::Character || kept.xml.find("w:footnoteReference") == std::string::npos) continue;
-      const XmlNode note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", NoteId(kept.xml).c_str());
+      const pugi::xml_node note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", NoteId(kept.xml).c_str());
       if (note) kept.height = static_cast<float>(NoteHeight(note, size, width));
     }
   }
 
   static std::string NoteId(const std::string& xml) {
-    XmlDocument run;
-    run.load_string(xml);
-    return run.find_node([](XmlNode node) { return std::string_view(node.name()) == "w:footnoteReference"; }).attribute("w:id").value();
+    const pugi::xml_document run = ParseKeptXml(xml);
+    return run.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "w:footnoteReference"; }).attribute("w:id").value();
   }
 
-  static double NoteHeight(XmlNode note, float size, double width) {
+  static double NoteHeight(pugi::xml_node note, float size, double width) {
     double height = 0;
-    for (XmlNode p : note.children("w:p")) {
+    for (pugi::xml_node p : note.children("w:p")) {
       double advance = 0;
-      p.traverse([&](XmlNode t) {
+      xml::ForEachElementBelow(p, [&](pugi::xml_node t) {
         if (std::string_view(t.name()) == "w:t")
-          for (char16_t c : unicode::FromUtf8(t.text().get())) advance += CharacterWidth(IsFullWidth(c), size);
+          for (char16_t c : unicode::FromUtf8(xml::TextOf(t))) advance += CharacterWidth(IsFullWidth(c), size);
       });
       height += std::max(1.0, std::ceil(advance / std::max(width, 1.0))) * SingleLineHeight(size, 0);
     }
     return height;
   }
 
-  void Section(XmlNode sectPr, const StyleSheet& sheet) {
+  void Section(pugi::xml_node sectPr, const StyleSheet& sheet) {
     DocumentContent& content = file_.content;
     if (const Relationship* r = Find(relationships_, "settings")) {
-      const XmlDocument settings = ParsePart(r->target, PartBytes(parts_, r->target), "w:settings");
+      const pugi::xml_document settings = ParsePart(r->target, PartBytes(parts_, r->target), "w:settings");
       ReadSettings(settings.document_element(), content.pageSetup);
       hyphenates_ = OnOff(settings.document_element(), "w:autoHyphenation").value_or(false);
       if (auto tab = IntAttribute(settings.document_element().child("w:defaultTabStop"), "w:val"); tab && *tab > 0) defaultTabStop_ = PointsOfTwips(*tab);
     }
     PageNumberValues numbering;
     ReadSection(sectPr, NormalSize(sheet), content.pageSetup, numbering, file_.notes);
-    for (XmlNode reference : sectPr.children()) {
+    for (pugi::xml_node reference : sectPr.children()) {
       const std::string_view name = reference.name();
       if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers, file_.notes);
       else if (name == "w:footerReference") Story(reference, "w:ftr", "footer", sheet, content.footers, file_.notes);
@@ -258,7 +255,7 @@ class FileReader {
 
   // Reads the story `reference` names into its slot of `stories` and returns the slot (-1 for a
   // type docmodel does not know). `notes` receives what it holds that docmodel does not keep.
-  int Story(XmlNode reference, const char* root, const std::string& kind, const StyleSheet& sheet,
+  int Story(pugi::xml_node reference, const char* root, const std::string& kind, const StyleSheet& sheet,
             std::array<ContentHeaderFooter, 3>& stories, Notes& notes) {
     const std::string type = reference.attribute("w:type").value();
     const auto slot = std::find(kSlots.begin(), kSlots.end(), type.empty() ? "default" : type);
@@ -266,7 +263,7 @@ class FileReader {
     const std::string id = reference.attribute("r:id").value();
     const auto target = std::find_if(relationships_.begin(), relationships_.end(), [&](const auto& r) { return r.id == id; });
     if (target == relationships_.end()) throw DocxError("the " + kind + " " + id + " has no part");
-    const XmlDocument part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
+    const pugi::xml_document part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
     const auto index = static_cast<std::size_t>(slot - kSlots.begin());
     const std::string where = "the " + std::string(kSlotNames[index]) + " " + kind;
     StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, notes);

@@ -1,6 +1,8 @@
 #include "docmodel/docx/Relationships.h"
 
 #include "docmodel/docx/DocxError.h"
+#include "xml/ParseXml.h"
+#include "xml/XmlError.h"
 
 namespace docmodel::docx {
 
@@ -25,15 +27,20 @@ std::string ResolveTarget(const std::string& source, const std::string& target) 
   return path.empty() ? rest : path + "/" + rest;
 }
 
-XmlDocument IndexPart(const Parts& parts, const std::string& name, const char* root, const char* ns) {
-  XmlDocument document;
+pugi::xml_document IndexPart(const Parts& parts, const std::string& name, const char* root, const char* ns) {
+  pugi::xml_document document;
   const auto found = parts.find(name);
   if (found == parts.end()) {
     document.append_child(root).append_attribute("xmlns").set_value(ns);
     return document;
   }
-  if (!document.load_buffer(found->second.data(), found->second.size()) || std::string_view(document.document_element().name()) != root)
-    throw DocxError(name + ": malformed part of the package index");
+  try {
+    document = xml::ParseXml(found->second);
+  } catch (const xml::XmlError& error) {
+    throw DocxError(name + ": malformed part of the package index: " + error.what());
+  }
+  if (std::string_view(document.document_element().name()) != root)
+    throw DocxError(name + ": malformed part of the package index: its root is not <" + root + ">");
   return document;
 }
 
@@ -41,8 +48,8 @@ std::vector<Relationship> ReadRelationships(const Parts& parts, const std::strin
   const std::string name = RelationshipsPartOf(part);
   std::vector<Relationship> relationships;
   if (!parts.count(name)) return relationships;
-  const XmlDocument document = IndexPart(parts, name, "Relationships", kPackageRelationships);
-  for (XmlNode node : document.document_element().children("Relationship")) {
+  const pugi::xml_document document = IndexPart(parts, name, "Relationships", kPackageRelationships);
+  for (pugi::xml_node node : document.document_element().children("Relationship")) {
     Relationship r;
     r.id = node.attribute("Id").value();
     const std::string type = node.attribute("Type").value();

@@ -1,10 +1,10 @@
 #pragma once
 // The package's index: relationships from a part to the parts it uses, and the content types.
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <vector>
-
-#include "docmodel/docx/XmlTree.h"
 
 #include "docmodel/docx/Package.h"
 
@@ -34,6 +34,6 @@ std::string MainDocumentPart(const Parts& parts);
 
 // Parses a part of the package index (relationships, content types) or starts an empty one with
 // `root` in `ns`.
-XmlDocument IndexPart(const Parts& parts, const std::string& name, const char* root, const char* ns);
+pugi::xml_document IndexPart(const Parts& parts, const std::string& name, const char* root, const char* ns);
 
 }  // namespace docmodel::docx

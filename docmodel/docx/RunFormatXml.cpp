@@ -54,7 +54,7 @@ template <class Member> bool Has(const FontOverride& font, Member member) { retu
 
 int TruthOf(bool on) { return on ? -1 : 0; }
 
-void ReadFonts(XmlNode rFonts, FontOverride& font, Notes& notes) {
+void ReadFonts(pugi::xml_node rFonts, FontOverride& font, Notes& notes) {
   if (!rFonts) return;
   if (auto name = TextAttribute(rFonts, "w:eastAsia")) Set(font, &F::nameFarEast, unicode::FromUtf8(*name));
   if (auto name = TextAttribute(rFonts, "w:ascii")) Set(font, &F::nameAscii, unicode::FromUtf8(*name));
@@ -63,7 +63,7 @@ void ReadFonts(XmlNode rFonts, FontOverride& font, Notes& notes) {
     notes.insert("theme fonts (the named fonts are kept)");
 }
 
-void ReadUnderline(XmlNode u, FontOverride& font, Notes& notes) {
+void ReadUnderline(pugi::xml_node u, FontOverride& font, Notes& notes) {
   if (!u) return;
   const std::string kind = TextAttribute(u, "w:val").value_or("single");
   int code = -1;
@@ -77,7 +77,7 @@ void ReadUnderline(XmlNode u, FontOverride& font, Notes& notes) {
   if (auto color = TextAttribute(u, "w:color")) Set(font, &F::underlineColor, ColorOfText(*color));
 }
 
-void ReadEffects(XmlNode rPr, FontOverride& font, Notes& notes) {
+void ReadEffects(pugi::xml_node rPr, FontOverride& font, Notes& notes) {
   if (auto effect = TextAttribute(rPr.child("w:effect"), "w:val")) {
     for (std::size_t i = 0; i < kEffects.size(); ++i)
       if (kEffects[i] == *effect) Set(font, &F::animation, static_cast<int>(i));
@@ -103,7 +103,7 @@ std::string Points(float points, double unitsPerPoint) { return Decimal(std::lro
 
 }  // namespace
 
-void ReadRunProperties(XmlNode rPr, FontOverride& font, Notes& notes) {
+void ReadRunProperties(pugi::xml_node rPr, FontOverride& font, Notes& notes) {
   if (!rPr) return;
   ReadFonts(rPr.child("w:rFonts"), font, notes);
   if (auto on = OnOff(rPr, "w:b")) Set(font, &F::bold, TruthOf(*on));
@@ -119,17 +119,17 @@ void ReadRunProperties(XmlNode rPr, FontOverride& font, Notes& notes) {
   if (auto size = IntAttribute(rPr.child("w:sz"), "w:val")) Set(font, &F::size, *size / 2.0f);
   ReadUnderline(rPr.child("w:u"), font, notes);
   ReadEffects(rPr, font, notes);
-  for (XmlNode child : rPr.children())
+  for (pugi::xml_node child : rPr.children())
     if (!KnownRunElement(child.name()) && !SaysNothing(child)) notes.insert(std::string("character formatting <") + child.name() + ">");
 }
 
-void WriteRunProperties(XmlNode rPr, const FontOverride& font, std::optional<FitText> fit) {
+void WriteRunProperties(pugi::xml_node rPr, const FontOverride& font, std::optional<FitText> fit) {
   const F& v = font.values;
   if (Has(font, &F::nameFarEast) || Has(font, &F::nameAscii) || Has(font, &F::name)) {
     // Word picks the slot by character (ascii for ASCII, hAnsi for other Latin, eastAsia for
     // Asian text): a Latin name set in one slot only is written in both Latin slots, so that no
     // slot falls back to the style's font.
-    XmlNode rFonts = rPr.append_child("w:rFonts");
+    pugi::xml_node rFonts = rPr.append_child("w:rFonts");
     const bool ascii = Has(font, &F::nameAscii), hAnsi = Has(font, &F::name);
     if (ascii || hAnsi) rFonts.append_attribute("w:ascii").set_value(unicode::ToUtf8(ascii ? v.nameAscii : v.name).c_str());
     if (Has(font, &F::nameFarEast)) rFonts.append_attribute("w:eastAsia").set_value(unicode::ToUtf8(v.nameFarEast).c_str());
@@ -153,13 +153,13 @@ void WriteRunProperties(XmlNode rPr, const FontOverride& font, std::optional<Fit
     std::string_view kind = "single";
     for (const auto& [number, name] : kUnderlines)
       if (number == v.underline) kind = name;
-    XmlNode u = AddValue(rPr, "w:u", kind);
+    pugi::xml_node u = AddValue(rPr, "w:u", kind);
     if (Has(font, &F::underlineColor)) u.append_attribute("w:color").set_value(ColorText(v.underlineColor).c_str());
   }
   if (Has(font, &F::animation) && v.animation >= 0 && v.animation < static_cast<int>(kEffects.size()))
     AddValue(rPr, "w:effect", kEffects[static_cast<std::size_t>(v.animation)]);
   if (fit) {
-    XmlNode fitText = AddValue(rPr, "w:fitText", Decimal(fit->twips));
+    pugi::xml_node fitText = AddValue(rPr, "w:fitText", Decimal(fit->twips));
     fitText.append_attribute("w:id").set_value(Decimal(fit->id).c_str());
   }
   if (Has(font, &F::subscript)) AddValue(rPr, "w:vertAlign", v.subscript != 0 ? "subscript" : "baseline");

@@ -11,7 +11,7 @@ namespace docmodel::docx {
 
 // Stores every value `rPr` holds into `font` (values and mask). Formatting docmodel does not keep
 // goes to `notes`; the character style (w:rStyle) and fitted width (w:fitText) are the caller's.
-void ReadRunProperties(XmlNode rPr, FontOverride& font, Notes& notes);
+void ReadRunProperties(pugi::xml_node rPr, FontOverride& font, Notes& notes);
 
 struct FitText {
   int twips = 0;
@@ -19,7 +19,7 @@ struct FitText {
 };
 
 // Appends to `rPr`, in the schema's order, the values of `font` whose bit is set, and `fit`.
-void WriteRunProperties(XmlNode rPr, const FontOverride& font, std::optional<FitText> fit = std::nullopt);
+void WriteRunProperties(pugi::xml_node rPr, const FontOverride& font, std::optional<FitText> fit = std::nullopt);
 
 inline constexpr std::uint32_t kAllFields = 0xFFFFFFFFu;
 

@@ -36,7 +36,7 @@ float Count(double value) {
   return static_cast<float>(std::abs(value - whole) < 0.1 ? whole : std::round(value * 100.0) / 100.0);
 }
 
-void ReadMargins(XmlNode pgMar, PageSetupValues& page) {
+void ReadMargins(pugi::xml_node pgMar, PageSetupValues& page) {
   const auto read = [&](const char* name, float& field) {
     if (auto v = IntAttribute(pgMar, name)) field = PointsOfTwips(*v);
   };
@@ -49,7 +49,7 @@ void ReadMargins(XmlNode pgMar, PageSetupValues& page) {
   read("w:gutter", page.gutter);
 }
 
-void ReadGrid(XmlNode docGrid, float normalSize, PageSetupValues& page) {
+void ReadGrid(pugi::xml_node docGrid, float normalSize, PageSetupValues& page) {
   if (!docGrid) return;
   const std::string type = TextAttribute(docGrid, "w:type").value_or("default");
   page.layoutMode = 0;
@@ -61,7 +61,7 @@ void ReadGrid(XmlNode docGrid, float normalSize, PageSetupValues& page) {
   if (charPitch > 0) page.charsLine = Count(UsableWidth(page) / charPitch);
 }
 
-void ReadNumbering(XmlNode pgNumType, PageNumberValues& numbering) {
+void ReadNumbering(pugi::xml_node pgNumType, PageNumberValues& numbering) {
   numbering.restartNumberingAtSection = false;
   numbering.startingNumber = 1;
   numbering.numberStyle = 0;
@@ -75,17 +75,17 @@ void ReadNumbering(XmlNode pgNumType, PageNumberValues& numbering) {
       if (name == *format) numbering.numberStyle = number;
 }
 
-void Put(XmlNode node, const char* name, long value) { node.append_attribute(name).set_value(Decimal(value).c_str()); }
+void Put(pugi::xml_node node, const char* name, long value) { node.append_attribute(name).set_value(Decimal(value).c_str()); }
 
-void WriteModelled(XmlNode sectPr, std::string_view name, const PageSetupValues& page, const PageNumberValues& numbering,
+void WriteModelled(pugi::xml_node sectPr, std::string_view name, const PageSetupValues& page, const PageNumberValues& numbering,
                    float normalSize) {
   if (name == "w:pgSz") {
-    XmlNode pgSz = sectPr.append_child("w:pgSz");
+    pugi::xml_node pgSz = sectPr.append_child("w:pgSz");
     Put(pgSz, "w:w", Twips(page.pageWidth));
     Put(pgSz, "w:h", Twips(page.pageHeight));
     if (page.pageWidth > page.pageHeight) pgSz.append_attribute("w:orient").set_value("landscape");
   } else if (name == "w:pgMar") {
-    XmlNode pgMar = sectPr.append_child("w:pgMar");
+    pugi::xml_node pgMar = sectPr.append_child("w:pgMar");
     Put(pgMar, "w:top", Twips(page.topMargin));
     Put(pgMar, "w:right", Twips(page.rightMargin));
     Put(pgMar, "w:bottom", Twips(page.bottomMargin));
@@ -94,7 +94,7 @@ void WriteModelled(XmlNode sectPr, std::string_view name, const PageSetupValues&
     Put(pgMar, "w:footer", Twips(page.footerDistance));
     Put(pgMar, "w:gutter", Twips(page.gutter));
   } else if (name == "w:pgNumType") {
-    XmlNode pgNumType = sectPr.append_child("w:pgNumType");
+    pugi::xml_node pgNumType = sectPr.append_child("w:pgNumType");
     std::string_view format = "decimal";
     for (const auto& [number, text] : kNumberStyles)
       if (number == numbering.numberStyle) format = text;
@@ -106,7 +106,7 @@ void WriteModelled(XmlNode sectPr, std::string_view name, const PageSetupValues&
   } else if (name == "w:rtlGutter") {
     if (page.gutterPosition == 2) sectPr.append_child("w:rtlGutter");
   } else if (name == "w:docGrid") {
-    XmlNode docGrid = sectPr.append_child("w:docGrid");
+    pugi::xml_node docGrid = sectPr.append_child("w:docGrid");
     const int mode = page.layoutMode >= 0 && page.layoutMode < 4 ? page.layoutMode : 0;
     if (mode != 0) docGrid.append_attribute("w:type").set_value(std::string(kGridTypes[static_cast<std::size_t>(mode)]).c_str());
     if (page.linesPage > 0) Put(docGrid, "w:linePitch", Twips(UsableHeight(page) / page.linesPage));
@@ -116,9 +116,9 @@ void WriteModelled(XmlNode sectPr, std::string_view name, const PageSetupValues&
 
 }  // namespace
 
-void ReadSection(XmlNode sectPr, float normalSize, PageSetupValues& page, PageNumberValues& numbering, Notes& notes) {
+void ReadSection(pugi::xml_node sectPr, float normalSize, PageSetupValues& page, PageNumberValues& numbering, Notes& notes) {
   if (!sectPr) return;
-  if (const XmlNode pgSz = sectPr.child("w:pgSz")) {
+  if (const pugi::xml_node pgSz = sectPr.child("w:pgSz")) {
     if (auto w = IntAttribute(pgSz, "w:w")) page.pageWidth = PointsOfTwips(*w);
     if (auto h = IntAttribute(pgSz, "w:h")) page.pageHeight = PointsOfTwips(*h);
   }
@@ -130,15 +130,15 @@ void ReadSection(XmlNode sectPr, float normalSize, PageSetupValues& page, PageNu
   if (sectPr.child("w:cols").attribute("w:num").as_int(1) > 1) notes.insert("text in several columns (laid out in one by docmodel)");
 }
 
-void ReadSettings(XmlNode settings, PageSetupValues& page) {
+void ReadSettings(pugi::xml_node settings, PageSetupValues& page) {
   page.oddAndEvenPagesHeaderFooter = OnOff(settings, "w:evenAndOddHeaders").value_or(false) ? -1 : 0;
   if (OnOff(settings, "w:gutterAtTop").value_or(false)) page.gutterPosition = 1;
 }
 
-void WriteSection(XmlNode sectPr, const PageSetupValues& page, const PageNumberValues& numbering, float normalSize,
-                  const std::vector<StoryReference>& references, XmlNode original) {
+void WriteSection(pugi::xml_node sectPr, const PageSetupValues& page, const PageNumberValues& numbering, float normalSize,
+                  const std::vector<StoryReference>& references, pugi::xml_node original) {
   for (const auto& reference : references) {
-    XmlNode node = sectPr.append_child(reference.element.c_str());
+    pugi::xml_node node = sectPr.append_child(reference.element.c_str());
     node.append_attribute("w:type").set_value(reference.type.c_str());
     node.append_attribute("r:id").set_value(reference.id.c_str());
   }
@@ -146,11 +146,11 @@ void WriteSection(XmlNode sectPr, const PageSetupValues& page, const PageNumberV
     bool modelled = false;
     for (auto m : kModelled) modelled = modelled || m == name;
     if (modelled) WriteModelled(sectPr, name, page, numbering, normalSize);
-    else if (XmlNode kept = original.child(std::string(name).c_str())) sectPr.append_copy(kept);
+    else if (pugi::xml_node kept = original.child(std::string(name).c_str())) sectPr.append_copy(kept);
   }
 }
 
-void WriteSettings(XmlNode settings, const PageSetupValues& page) {
+void WriteSettings(pugi::xml_node settings, const PageSetupValues& page) {
   // The settings that come before each of the two in the schema's sequence.
   static constexpr std::array<std::string_view, 48> kBefore = {
       "w:writeProtection", "w:view", "w:zoom", "w:removePersonalInformation", "w:removeDateAndTime",

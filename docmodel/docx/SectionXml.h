@@ -12,8 +12,8 @@ namespace docmodel::docx {
 
 // Page size, margins, distances, first-page switch, numbering and document grid of `sectPr`.
 // The grid's character pitch is counted in characters of `normalSize` points (the Normal style).
-void ReadSection(XmlNode sectPr, float normalSize, PageSetupValues& page, PageNumberValues& numbering, Notes& notes);
-void ReadSettings(XmlNode settings, PageSetupValues& page);
+void ReadSection(pugi::xml_node sectPr, float normalSize, PageSetupValues& page, PageNumberValues& numbering, Notes& notes);
+void ReadSettings(pugi::xml_node settings, PageSetupValues& page);
 
 struct StoryReference {
   std::string element;  // "w:headerReference" or "w:footerReference"
@@ -23,9 +23,9 @@ struct StoryReference {
 
 // Fills the empty `sectPr`: the references, then the page values, keeping the children of
 // `original` that docmodel does not model (columns, page borders, line numbers, ...).
-void WriteSection(XmlNode sectPr, const PageSetupValues& page, const PageNumberValues& numbering, float normalSize,
-                  const std::vector<StoryReference>& references, XmlNode original);
+void WriteSection(pugi::xml_node sectPr, const PageSetupValues& page, const PageNumberValues& numbering, float normalSize,
+                  const std::vector<StoryReference>& references, pugi::xml_node original);
 // Sets the two settings in `settings` (a w:settings element), in the schema's order.
-void WriteSettings(XmlNode settings, const PageSetupValues& page);
+void WriteSettings(pugi::xml_node settings, const PageSetupValues& page);
 
 }  // namespace docmodel::docx

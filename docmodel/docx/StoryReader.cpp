@@ -16,6 +16,7 @@
 #include "unicode/AsciiCase.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"
+#include "xml/TextOf.h"
 
 namespace docmodel::docx {
 namespace {
@@ -62,9 +63,9 @@ std::string FieldKeyword(const std::string& instruction) {
   return keyword;
 }
 
-int AlignmentOfFrame(XmlNode pPr) {
+int AlignmentOfFrame(pugi::xml_node pPr) {
   static constexpr std::array<std::string_view, 5> kFrame = {"left", "center", "right", "inside", "outside"};
-  const XmlNode frame = pPr.child("w:framePr");
+  const pugi::xml_node frame = pPr.child("w:framePr");
   std::string align = frame ? TextAttribute(frame, "w:xAlign").value_or("left") : TextAttribute(pPr.child("w:jc"), "w:val").value_or("left");
   if (align == "both" || align == "start") align = "left";
   if (align == "end") align = "right";
@@ -90,13 +91,13 @@ const Wrapper* WrapperOf(std::string_view name) {
 }
 
 // A drawing laid out in the line, not floating over the text.
-bool Inline(XmlNode object) {
+bool Inline(pugi::xml_node object) {
   const std::string_view name = object.name();
   if (name == "w:drawing") return static_cast<bool>(object.child("wp:inline"));
   if (name == "w:object") return true;
   if (name == "mc:AlternateContent") {
-    const XmlNode choice = object.child("mc:Choice");
-    for (XmlNode inner : choice.children()) return Inline(inner);
+    const pugi::xml_node choice = object.child("mc:Choice");
+    for (pugi::xml_node inner : choice.children()) return Inline(inner);
     return false;
   }
   if (name == "w:pict") return XmlOf(object).find("position:absolute") == std::string::npos;
@@ -104,7 +105,7 @@ bool Inline(XmlNode object) {
 }
 
 // The story character a kept run child stands for, or 0 for a piece of zero width.
-char16_t CharacterOf(XmlNode child) {
+char16_t CharacterOf(pugi::xml_node child) {
   const std::string_view name = child.name();
   if (name == "w:footnoteReference" || name == "w:endnoteReference") return kNoteReference;
   if (name == "w:ptab") return u'\t';
@@ -119,8 +120,8 @@ char16_t CharacterOf(XmlNode child) {
 }
 
 // An inline drawing's extent in points (EMUs in the file, 12700 a point); zero when it has none.
-std::pair<float, float> ExtentOf(XmlNode object) {
-  const XmlNode extent = object.find_node([](XmlNode node) { return std::string_view(node.name()) == "wp:inline" && node.child("wp:extent"); }).child("wp:extent");
+std::pair<float, float> ExtentOf(pugi::xml_node object) {
+  const pugi::xml_node extent = object.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "wp:inline" && node.child("wp:extent"); }).child("wp:extent");
   const auto cx = IntAttribute(extent, "cx"), cy = IntAttribute(extent, "cy");
   if (!cx || !cy || *cx <= 0 || *cy <= 0) return {0.0f, 0.0f};
   return {*cx / 12700.0f, *cy / 12700.0f};
@@ -128,8 +129,8 @@ std::pair<float, float> ExtentOf(XmlNode object) {
 
 // A floating drawing with text above and below only pushes the text down by its height and
 // distances (points); others take no room in the flow.
-float PushedDown(XmlNode object) {
-  const XmlNode anchor = object.find_node([](XmlNode node) { return std::string_view(node.name()) == "wp:anchor" && node.child("wp:wrapTopAndBottom"); });
+float PushedDown(pugi::xml_node object) {
+  const pugi::xml_node anchor = object.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "wp:anchor" && node.child("wp:wrapTopAndBottom"); });
   if (!anchor) return 0;
   const auto cy = IntAttribute(anchor.child("wp:extent"), "cy");
   const int distances = IntAttribute(anchor, "distT").value_or(0) + IntAttribute(anchor, "distB").value_or(0);
@@ -141,7 +142,7 @@ class Reader {
   Reader(StoryKind kind, const StyleSheet& styles, const std::string& where, Notes& notes)
       : kind_(kind), styles_(styles), where_(where), notes_(notes) {}
 
-  StoryContent Read(XmlNode container) {
+  StoryContent Read(pugi::xml_node container) {
     Blocks(container, 0);
     FinishPageNumber();
     return std::move(story_);
@@ -172,8 +173,8 @@ class Reader {
   };
   static constexpr char kWrappers[] = "content controls and tags";
 
-  void Blocks(XmlNode container, int depth) {
-    for (XmlNode child : container.children()) {
+  void Blocks(pugi::xml_node container, int depth) {
+    for (pugi::xml_node child : container.children()) {
       const std::string_view name = child.name();
       if (name == "w:p") Paragraph(child, depth);
       else if (name == "w:tbl" && Main()) Table(child, depth + 1);
@@ -199,14 +200,14 @@ class Reader {
 
   // A table's cells give their paragraphs to the story; the last paragraph of a cell ends with
   // the end-of-cell mark, and every row with a paragraph of its own, the end-of-row mark.
-  void Table(XmlNode tbl, int depth) {
+  void Table(pugi::xml_node tbl, int depth) {
     const Level level(*this, "tables");
     const auto table = std::make_shared<const std::string>(ShellOf(tbl, {"w:tr", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}));
     Rows(tbl, depth, table);
   }
 
-  void Rows(XmlNode parent, int depth, const std::shared_ptr<const std::string>& table) {
-    for (XmlNode child : parent.children()) {
+  void Rows(pugi::xml_node parent, int depth, const std::shared_ptr<const std::string>& table) {
+    for (pugi::xml_node child : parent.children()) {
       const std::string_view name = child.name();
       if (name == "w:tr") Row(child, depth, table);
       else if (name == "w:sdt" || name == "w:customXml") {
@@ -217,7 +218,7 @@ class Reader {
     }
   }
 
-  void Row(XmlNode tr, int depth, const std::shared_ptr<const std::string>& table) {
+  void Row(pugi::xml_node tr, int depth, const std::shared_ptr<const std::string>& table) {
     Cells(tr, depth);
     ContentParagraph end;
     end.style = styles_.defaultParagraphStyle;
@@ -227,8 +228,8 @@ class Reader {
     Push(std::move(end));
   }
 
-  void Cells(XmlNode parent, int depth) {
-    for (XmlNode child : parent.children()) {
+  void Cells(pugi::xml_node parent, int depth) {
+    for (pugi::xml_node child : parent.children()) {
       const std::string_view name = child.name();
       if (name == "w:tc") Cell(child, depth);
       else if (name == "w:sdt" || name == "w:customXml") {
@@ -239,7 +240,7 @@ class Reader {
     }
   }
 
-  void Cell(XmlNode tc, int depth) {
+  void Cell(pugi::xml_node tc, int depth) {
     const std::size_t before = story_.paragraphs.size();
     Blocks(tc, depth);
     // A cell ends with a paragraph of its own; one that ends with a table gets an empty one.
@@ -255,7 +256,7 @@ class Reader {
   }
 
   // A content control (Word wraps its page-number footers in one) holds its content in place.
-  XmlNode Unwrapped(XmlNode sdt) {
+  pugi::xml_node Unwrapped(pugi::xml_node sdt) {
     notes_.insert("content controls (their content is kept)");
     return sdt.child("w:sdtContent");
   }
@@ -264,17 +265,17 @@ class Reader {
     return where_ + (Main() ? ", paragraph " + std::to_string(story_.paragraphs.size() + 1) : "");
   }
 
-  void Paragraph(XmlNode p, int depth) {
+  void Paragraph(pugi::xml_node p, int depth) {
     paragraph_ = ContentParagraph{};
     paragraph_.tableDepth = depth;
     pageFields_ = 0;
-    const XmlNode pPr = p.child("w:pPr");
+    const pugi::xml_node pPr = p.child("w:pPr");
     if (pPr.child("w:numPr") && !Main()) Refuse("list numbering", Where());
     if (Main()) {
       paragraph_.keptFormat = KeptProperties(pPr);
       paragraph_.list = ReadListReference(pPr.child("w:numPr"));
       // The reader of the whole file gives the section its page setup.
-      if (XmlNode sectPr = pPr.child("w:sectPr")) paragraph_.sectionEnd = std::make_shared<const SectionBreak>(SectionBreak{XmlOf(sectPr), {}});
+      if (pugi::xml_node sectPr = pPr.child("w:sectPr")) paragraph_.sectionEnd = std::make_shared<const SectionBreak>(SectionBreak{XmlOf(sectPr), {}});
     }
     if (pPr.child("w:sectPr") && !Main()) Refuse("a section break", Where());
     const std::string styleId = pPr.child("w:pStyle").attribute("w:val").value();
@@ -284,7 +285,7 @@ class Reader {
     ReadParagraphProperties(pPr, paragraph_.format, notes_);
     FontOverride mark;
     ReadRunProperties(pPr.child("w:rPr"), mark, notes_);
-    for (XmlNode child : p.children()) InlineContent(child);
+    for (pugi::xml_node child : p.children()) InlineContent(child);
     paragraph_.runs.push_back({1, mark});
     if (std::all_of(paragraph_.runs.begin(), paragraph_.runs.end(), [](const ContentRun& r) { return r.font.mask == 0; })) paragraph_.runs.clear();
     Fields(pPr);
@@ -302,7 +303,7 @@ class Reader {
     story_.kept.push_back({Here(), kind, std::move(xml), revision});
   }
 
-  void InlineContent(XmlNode child) {
+  void InlineContent(pugi::xml_node child) {
     const std::string_view name = child.name();
     if (name != "w:r" && name != "w:bookmarkStart" && name != "w:bookmarkEnd") {
       const Level level(*this, kWrappers);
@@ -313,23 +314,23 @@ class Reader {
   }
 
   // Anything of a paragraph but its runs and bookmarks.
-  void Wrapped(XmlNode child, std::string_view name) {
+  void Wrapped(pugi::xml_node child, std::string_view name) {
     if (name == "w:fldSimple" && !Main()) {
       fields_.push_back(child.attribute("w:instr").value());
     } else if (name == "w:sdt" && Main()) {
       // Kept whole but for its content, which is the story's.
       Keep(KeptKind::Open, SdtShell(child));
-      for (XmlNode inner : child.child("w:sdtContent").children()) InlineContent(inner);
+      for (pugi::xml_node inner : child.child("w:sdtContent").children()) InlineContent(inner);
       Keep(KeptKind::Close, "");
     } else if (name == "w:sdt") {
-      for (XmlNode inner : Unwrapped(child).children()) InlineContent(inner);
+      for (pugi::xml_node inner : Unwrapped(child).children()) InlineContent(inner);
     } else if (const Wrapper* wrapper = Main() ? WrapperOf(name) : nullptr) {
       Keep(KeptKind::Open, WrapperShell(child), wrapper->revision);
-      for (XmlNode inner : child.children())
+      for (pugi::xml_node inner : child.children())
         if (!PropertiesOf(inner)) InlineContent(inner);
       Keep(KeptKind::Close, "", wrapper->revision);
     } else if (name == "w:smartTag" || name == "w:customXml") {
-      for (XmlNode inner : child.children()) InlineContent(inner);  // tags mark text; the text stays
+      for (pugi::xml_node inner : child.children()) InlineContent(inner);  // tags mark text; the text stays
       notes_.insert("tags on text (the text is kept)");
     } else if (Ignored(name)) {
     } else if (Main()) Keep(KeptKind::Point, XmlOf(child));
@@ -337,58 +338,58 @@ class Reader {
   }
 
   // A wrapper's own properties (w:smartTagPr, w:customXmlPr) stay in its kept shell.
-  static bool PropertiesOf(XmlNode child) {
+  static bool PropertiesOf(pugi::xml_node child) {
     const std::string_view name = child.name();
     return name.size() > 2 && name.substr(name.size() - 2) == "Pr";
   }
 
-  static std::string WrapperShell(XmlNode wrapper) {
-    XmlDocument shell;
-    XmlNode copy = shell.append_child(wrapper.name());
-    for (XmlAttribute a : wrapper.attributes()) copy.append_attribute(a.name()).set_value(a.value());
-    for (XmlNode child : wrapper.children())
+  static std::string WrapperShell(pugi::xml_node wrapper) {
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child(wrapper.name());
+    for (pugi::xml_attribute a : wrapper.attributes()) copy.append_attribute(a.name()).set_value(a.value());
+    for (pugi::xml_node child : wrapper.children())
       if (PropertiesOf(child)) copy.append_copy(child);
     return XmlOf(copy);
   }
 
   // The paragraph properties docmodel keeps without formatting by them: list numbering (which it
   // counts and lays out) and a frame.
-  static std::shared_ptr<const std::string> KeptProperties(XmlNode pPr) {
+  static std::shared_ptr<const std::string> KeptProperties(pugi::xml_node pPr) {
     if (!pPr.child("w:framePr") && !pPr.child("w:numPr")) return nullptr;
-    XmlDocument shell;
-    XmlNode copy = shell.append_child("w:pPr");
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child("w:pPr");
     for (const char* name : {"w:framePr", "w:numPr"})
-      if (XmlNode kept = pPr.child(name)) copy.append_copy(kept);
+      if (pugi::xml_node kept = pPr.child(name)) copy.append_copy(kept);
     return std::make_shared<const std::string>(XmlOf(copy));
   }
 
   // A content control without its content: the content goes back into its w:sdtContent.
-  static std::string SdtShell(XmlNode sdt) {
-    XmlDocument shell;
-    XmlNode copy = shell.append_child("w:sdt");
-    for (XmlAttribute a : sdt.attributes()) copy.append_attribute(a.name()).set_value(a.value());
-    for (XmlNode child : sdt.children())
+  static std::string SdtShell(pugi::xml_node sdt) {
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child("w:sdt");
+    for (pugi::xml_attribute a : sdt.attributes()) copy.append_attribute(a.name()).set_value(a.value());
+    for (pugi::xml_node child : sdt.children())
       if (std::string_view(child.name()) == "w:sdtContent") copy.append_child("w:sdtContent");
       else copy.append_copy(child);
     return XmlOf(copy);
   }
 
-  void Run(XmlNode r) {
-    const XmlNode rPr = r.child("w:rPr");
+  void Run(pugi::xml_node r) {
+    const pugi::xml_node rPr = r.child("w:rPr");
     FontOverride font;
-    if (const XmlAttribute rStyle = rPr.child("w:rStyle").attribute("w:val")) {
+    if (const pugi::xml_attribute rStyle = rPr.child("w:rStyle").attribute("w:val")) {
       const auto found = styles_.characterStyles.find(rStyle.value());
       if (found != styles_.characterStyles.end()) font = found->second;
     }
     ReadRunProperties(rPr, font, notes_);
     if (auto fit = IntAttribute(rPr.child("w:fitText"), "w:val")) paragraph_.fitTextWidth = PointsOfTwips(*fit);
-    for (XmlNode child : r.children()) RunChild(child, rPr, font);
+    for (pugi::xml_node child : r.children()) RunChild(child, rPr, font);
   }
 
-  void RunChild(XmlNode child, XmlNode rPr, const FontOverride& font) {
+  void RunChild(pugi::xml_node child, pugi::xml_node rPr, const FontOverride& font) {
     const std::string_view name = child.name();
     if (!Main()) return HeaderFooterRunChild(child, font);
-    if (name == "w:t" || name == "w:delText") Append(unicode::FromUtf8(child.text().get()), font);
+    if (name == "w:t" || name == "w:delText") Append(unicode::FromUtf8(xml::TextOf(child)), font);
     else if (name == "w:tab") Append(u"\t", font);
     else if (name == "w:br" && std::string_view(child.attribute("w:type").value()) != "column")
       Append(std::string_view(child.attribute("w:type").value()) == "page" ? u"\f" : u"\v", font);
@@ -408,16 +409,16 @@ class Reader {
     }
   }
 
-  void HeaderFooterRunChild(XmlNode child, const FontOverride& font) {
+  void HeaderFooterRunChild(pugi::xml_node child, const FontOverride& font) {
     const std::string_view name = child.name();
     if (name == "w:fldChar") return FieldChar(child.attribute("w:fldCharType").value());
     if (name == "w:instrText") {
-      if (field_.depth > 0 && !field_.inResult) field_.instruction += child.text().get();
+      if (field_.depth > 0 && !field_.inResult) field_.instruction += xml::TextOf(child);
       return;
     }
     if (field_.depth > 0) return;  // a field's instruction or shown result: the field stands for it
     if (name == "w:pgNum") return fields_.push_back("PAGE");  // the older form of a page number
-    if (name == "w:t") Append(unicode::FromUtf8(child.text().get()), font);
+    if (name == "w:t") Append(unicode::FromUtf8(xml::TextOf(child)), font);
     else if (name == "w:tab") Append(u"\t", font);
     else if (name == "w:br") {
       const std::string type = child.attribute("w:type").value();
@@ -451,7 +452,7 @@ class Reader {
   }
 
   // In a header or footer, a page number is the field docmodel keeps, alone in its paragraph.
-  void Fields(XmlNode pPr) {
+  void Fields(pugi::xml_node pPr) {
     for (const auto& instruction : fields_) {
       const std::string keyword = FieldKeyword(instruction);
       if (keyword != "PAGE") throw DocxError("cannot keep the field " + (keyword.empty() ? std::string("without instruction") : unicode::Shortened(keyword)) + " in " + Where() + "; docmodel keeps page numbers only");
@@ -478,7 +479,7 @@ class Reader {
     story_.paragraphs.erase(story_.paragraphs.begin() + pageParagraph_);
   }
 
-  void Bookmark(XmlNode node, int inParagraph) {
+  void Bookmark(pugi::xml_node node, int inParagraph) {
     const std::string id = node.attribute("w:id").value();
     const int at = offset_ + inParagraph;
     if (std::string_view(node.name()) == "w:bookmarkStart") {
@@ -517,7 +518,7 @@ class Reader {
 
 }  // namespace
 
-StoryContent ReadStory(XmlNode container, StoryKind kind, const StyleSheet& styles, const std::string& where, Notes& notes) {
+StoryContent ReadStory(pugi::xml_node container, StoryKind kind, const StyleSheet& styles, const std::string& where, Notes& notes) {
   return Reader(kind, styles, where, notes).Read(container);
 }
 

@@ -25,6 +25,6 @@ struct StoryContent {
 enum class StoryKind { Main, HeaderFooter };
 
 // `where` names the story in messages ("the main text", "the first-page footer").
-StoryContent ReadStory(XmlNode container, StoryKind kind, const StyleSheet& styles, const std::string& where, Notes& notes);
+StoryContent ReadStory(pugi::xml_node container, StoryKind kind, const StyleSheet& styles, const std::string& where, Notes& notes);
 
 }  // namespace docmodel::docx

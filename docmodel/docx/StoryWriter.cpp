@@ -44,8 +44,8 @@ std::vector<BookmarkEvent> EventsOf(const std::vector<BookmarkSnapshot>& bookmar
   return events;
 }
 
-void AddEvent(XmlNode parent, const BookmarkEvent& event) {
-  XmlNode node = parent.append_child(event.start ? "w:bookmarkStart" : "w:bookmarkEnd");
+void AddEvent(pugi::xml_node parent, const BookmarkEvent& event) {
+  pugi::xml_node node = parent.append_child(event.start ? "w:bookmarkStart" : "w:bookmarkEnd");
   node.append_attribute("w:id").set_value(Decimal(event.id).c_str());
   if (event.start) node.append_attribute("w:name").set_value(event.name.c_str());
 }
@@ -64,12 +64,12 @@ void CheckText(const std::u16string& text, int start, const std::set<int>& keptC
   }
 }
 
-void Emit(std::vector<XmlNode>& open, const BookmarkEvent& event) {
+void Emit(std::vector<pugi::xml_node>& open, const BookmarkEvent& event) {
   if (!event.kept) return AddEvent(open.back(), event);
   switch (event.kept->kind) {
     case KeptKind::Open: {
-      const XmlNode wrapper = AppendXml(open.back(), event.kept->xml);
-      const XmlNode content = wrapper.child("w:sdtContent");  // a content control's text goes in there
+      const pugi::xml_node wrapper = AppendXml(open.back(), event.kept->xml);
+      const pugi::xml_node content = wrapper.child("w:sdtContent");  // a content control's text goes in there
       open.push_back(content ? content : wrapper);
       return;
     }
@@ -81,8 +81,8 @@ void Emit(std::vector<XmlNode>& open, const BookmarkEvent& event) {
 }
 
 // Text inside a tracked deletion is deleted text.
-bool Deleted(const std::vector<XmlNode>& open) {
-  return std::any_of(open.begin(), open.end(), [](XmlNode n) {
+bool Deleted(const std::vector<pugi::xml_node>& open) {
+  return std::any_of(open.begin(), open.end(), [](pugi::xml_node n) {
     const std::string_view name = n.name();
     return name == "w:del" || name == "w:moveFrom";
   });
@@ -90,18 +90,18 @@ bool Deleted(const std::vector<XmlNode>& open) {
 
 class Writer {
  public:
-  Writer(XmlNode container, const StoryStyles& styles, int& fitId) : container_(container), styles_(styles), fitId_(fitId) {
+  Writer(pugi::xml_node container, const StoryStyles& styles, int& fitId) : container_(container), styles_(styles), fitId_(fitId) {
     for (const auto& s : *styles.styles) styleSizes_.emplace(s.name, s.font.size);  // the first of a name counts
   }
 
   using Events = std::vector<BookmarkEvent>::const_iterator;
 
-  void Paragraph(XmlNode parent, const ContentParagraph& p, int start, Events& event, Events end) {
-    XmlNode node = parent.append_child("w:p");
-    XmlNode pPr = Properties(node, p);
+  void Paragraph(pugi::xml_node parent, const ContentParagraph& p, int start, Events& event, Events end) {
+    pugi::xml_node node = parent.append_child("w:p");
+    pugi::xml_node pPr = Properties(node, p);
     const std::optional<FitText> fit = p.fitTextWidth > 0 ? std::optional<FitText>({Twips(p.fitTextWidth), ++fitId_}) : std::nullopt;
     const int length = static_cast<int>(p.text.size());
-    std::vector<XmlNode> open = {node};  // the paragraph and the kept wrappers open in it, innermost last
+    std::vector<pugi::xml_node> open = {node};  // the paragraph and the kept wrappers open in it, innermost last
     int at = 0;
     while (true) {
       for (; event != end && event->offset <= start + at; ++event) {
@@ -122,9 +122,9 @@ class Writer {
 
   void PageNumberParagraph(const ContentParagraph& p, const PageNumberValues& numbers) {
     static constexpr std::array<const char*, 5> kFrame = {"left", "center", "right", "inside", "outside"};
-    XmlNode node = container_.append_child("w:p");
-    XmlNode pPr = Properties(node, p);
-    XmlNode frame = OrderedChild(pPr, "w:framePr", kParagraphOrder);
+    pugi::xml_node node = container_.append_child("w:p");
+    pugi::xml_node pPr = Properties(node, p);
+    pugi::xml_node frame = OrderedChild(pPr, "w:framePr", kParagraphOrder);
     frame.append_attribute("w:wrap").set_value("around");
     frame.append_attribute("w:vAnchor").set_value("text");
     frame.append_attribute("w:hAnchor").set_value("margin");
@@ -132,14 +132,14 @@ class Writer {
     frame.append_attribute("w:y").set_value("1");
     const FontOverride font = p.runs.empty() ? FontOverride{} : p.runs.front().font;
     const auto run = [&]() {
-      XmlNode r = node.append_child("w:r");
-      XmlNode rPr = r.append_child("w:rPr");
+      pugi::xml_node r = node.append_child("w:r");
+      pugi::xml_node rPr = r.append_child("w:rPr");
       WriteRunProperties(rPr, font);
       if (!rPr.first_child()) r.remove_child(rPr);
       return r;
     };
     run().append_child("w:fldChar").append_attribute("w:fldCharType").set_value("begin");
-    XmlNode instruction = run().append_child("w:instrText");
+    pugi::xml_node instruction = run().append_child("w:instrText");
     instruction.append_attribute("xml:space").set_value("preserve");
     instruction.text().set(" PAGE ");
     run().append_child("w:fldChar").append_attribute("w:fldCharType").set_value("separate");
@@ -148,8 +148,8 @@ class Writer {
   }
 
  private:
-  XmlNode Properties(XmlNode node, const ContentParagraph& p) {
-    XmlNode pPr = node.append_child("w:pPr");
+  pugi::xml_node Properties(pugi::xml_node node, const ContentParagraph& p) {
+    pugi::xml_node pPr = node.append_child("w:pPr");
     const std::u16string& style = p.style.empty() ? styles_.defaultStyle : p.style;
     if (const auto id = styles_.ids->find(style); id != styles_.ids->end()) AddValue(pPr, "w:pStyle", id->second);
     WriteParagraphProperties(pPr, p.format, CharacterSize(p, style), styles_.lineUnit);
@@ -160,10 +160,10 @@ class Writer {
     return pPr;
   }
 
-  static void KeptProperties(XmlNode pPr, const std::string& kept) {
-    XmlDocument holder;
-    const XmlNode shell = AppendXml(holder, kept);
-    for (XmlNode child : shell.children()) {
+  static void KeptProperties(pugi::xml_node pPr, const std::string& kept) {
+    pugi::xml_document holder;
+    const pugi::xml_node shell = AppendXml(holder, kept);
+    for (pugi::xml_node child : shell.children()) {
       if (!pPr.child(child.name())) TakeShell(OrderedChild(pPr, child.name(), kParagraphOrder), XmlOf(child));
     }
   }
@@ -200,18 +200,19 @@ class Writer {
     return {};
   }
 
-  void Run(XmlNode node, const ContentParagraph& p, int from, int to, const std::optional<FitText>& fit, bool deleted) {
-    XmlNode r = node.append_child("w:r");
-    XmlNode rPr = r.append_child("w:rPr");
+  void Run(pugi::xml_node node, const ContentParagraph& p, int from, int to, const std::optional<FitText>& fit, bool deleted) {
+    pugi::xml_node r = node.append_child("w:r");
+    pugi::xml_node rPr = r.append_child("w:rPr");
     WriteRunProperties(rPr, FontAt(p, from), fit);
     if (!rPr.first_child()) r.remove_child(rPr);
     // The text between special characters, [plain, end), goes in one text element.
     const std::u16string_view text = p.text;
     const auto writeText = [&](int plain, int end) {
       if (plain == end) return;
-      XmlNode t = r.append_child(deleted ? "w:delText" : "w:t");
+      pugi::xml_node t = r.append_child(deleted ? "w:delText" : "w:t");
       t.append_attribute("xml:space").set_value("preserve");
-      t.text().set(unicode::ToUtf8(text.substr(static_cast<std::size_t>(plain), static_cast<std::size_t>(end - plain))));
+      const std::string utf8 = unicode::ToUtf8(text.substr(static_cast<std::size_t>(plain), static_cast<std::size_t>(end - plain)));
+      t.text().set(utf8.data(), utf8.size());
     };
     int plain = from;
     for (int i = from; i < to; ++i) {
@@ -226,7 +227,7 @@ class Writer {
     writeText(plain, to);
   }
 
-  XmlNode container_;
+  pugi::xml_node container_;
   const StoryStyles& styles_;
   std::unordered_map<std::u16string_view, float> styleSizes_;  // style name -> its font size
   int& fitId_;
@@ -235,13 +236,13 @@ class Writer {
 // The tables open while the story is written, outermost first.
 class Tables {
  public:
-  explicit Tables(XmlNode container) : container_(container) {}
+  explicit Tables(pugi::xml_node container) : container_(container) {}
 
   // Where a paragraph at `depth` goes: the body, or a cell of the table open at that depth.
-  XmlNode ParentAt(int depth) {
+  pugi::xml_node ParentAt(int depth) {
     while (static_cast<int>(levels_.size()) > depth) levels_.pop_back();
     while (static_cast<int>(levels_.size()) < depth) {
-      XmlNode parent = levels_.empty() ? container_ : Cell(levels_.back());
+      pugi::xml_node parent = levels_.empty() ? container_ : Cell(levels_.back());
       Level level;
       level.table = parent.append_child("w:tbl");
       levels_.push_back(level);
@@ -262,7 +263,7 @@ class Tables {
     ParentAt(depth);
     Level& level = levels_.back();
     if (level.cell && level.lastCell) {
-      while (XmlNode moved = level.cell.first_child()) level.lastCell.append_move(moved);
+      while (pugi::xml_node moved = level.cell.first_child()) level.lastCell.append_move(moved);
       level.row.remove_child(level.cell);
     }
     if (!level.row) level.row = level.table.append_child("w:tr");
@@ -272,11 +273,11 @@ class Tables {
 
  private:
   struct Level {
-    XmlNode table, row, cell, lastCell;
+    pugi::xml_node table, row, cell, lastCell;
     const std::string* properties = nullptr;  // the table's, once a row end gave them
   };
 
-  static XmlNode Cell(Level& level) {
+  static pugi::xml_node Cell(Level& level) {
     if (!level.row) level.row = level.table.append_child("w:tr");
     if (!level.cell) level.cell = level.row.append_child("w:tc");
     return level.cell;
@@ -286,7 +287,7 @@ class Tables {
   void Shell(Level& level, const TableMark& mark) {
     const std::string* table = mark.table.get();
     if (level.properties && table != level.properties) {
-      XmlNode next = level.table.parent().insert_child_after("w:tbl", level.table);
+      pugi::xml_node next = level.table.parent().insert_child_after("w:tbl", level.table);
       next.append_move(level.row);
       level.table = next;
       level.properties = nullptr;
@@ -298,13 +299,13 @@ class Tables {
     TakeShell(level.row, mark.xml);
   }
 
-  XmlNode container_;
+  pugi::xml_node container_;
   std::vector<Level> levels_;
 };
 
 }  // namespace
 
-void WriteStory(XmlNode container, const std::vector<ContentParagraph>& paragraphs, const StoryStyles& styles,
+void WriteStory(pugi::xml_node container, const std::vector<ContentParagraph>& paragraphs, const StoryStyles& styles,
                 const std::vector<BookmarkSnapshot>& bookmarks, const std::vector<KeptSnapshot>& kept,
                 const PageNumberValues* pageNumber, int& fitId, const std::string& where) {
   const std::vector<ContentParagraph> empty(1);
@@ -330,7 +331,7 @@ void WriteStory(XmlNode container, const std::vector<ContentParagraph>& paragrap
     start += static_cast<int>(p.text.size()) + 1;
   }
   // Offsets behind the story's final mark belong to the body, after the last paragraph.
-  std::vector<XmlNode> body = {container};
+  std::vector<pugi::xml_node> body = {container};
   for (; event != events.cend(); ++event) Emit(body, *event);
 }
 

@@ -23,7 +23,7 @@ struct StoryStyles {
 // Appends the paragraphs to `container`. `pageNumber` is null for the main story. `fitId` numbers
 // the fitted-width regions across the document. Throws DocxError for text a Word file cannot
 // hold (control characters that stand for no kept markup), naming the paragraph.
-void WriteStory(XmlNode container, const std::vector<ContentParagraph>& paragraphs, const StoryStyles& styles,
+void WriteStory(pugi::xml_node container, const std::vector<ContentParagraph>& paragraphs, const StoryStyles& styles,
                 const std::vector<BookmarkSnapshot>& bookmarks, const std::vector<KeptSnapshot>& kept,
                 const PageNumberValues* pageNumber, int& fitId, const std::string& where);
 

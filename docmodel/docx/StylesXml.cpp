@@ -14,6 +14,7 @@
 #include "unicode/AsciiCase.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"
+#include "xml/ElementWalk.h"
 
 namespace docmodel::docx {
 namespace {
@@ -27,7 +28,7 @@ constexpr std::array<BuiltIn, 3> kBuiltIns = {{{"Normal", "Normal", kNormalStyle
 
 bool SameLetters(std::string_view a, std::string_view b) { return unicode::EqualsIgnoringAsciiCase(a, b); }
 
-std::u16string NameOf(XmlNode style) {
+std::u16string NameOf(pugi::xml_node style) {
   const std::string wordName = TextAttribute(style.child("w:name"), "w:val").value_or(style.attribute("w:styleId").value());
   for (const auto& builtIn : kBuiltIns)
     if (SameLetters(wordName, builtIn.wordName)) return builtIn.name;
@@ -45,9 +46,9 @@ void WordBase(FontValues& font, ParagraphFormatValues& format) {
 class Resolver {
  public:
   // What the defaults hold that docmodel does not keep goes to `notes`: it applies everywhere.
-  Resolver(const XmlDocument& styles, Notes& notes) {
-    for (XmlNode style : styles.document_element().children("w:style")) byId_[style.attribute("w:styleId").value()] = style;
-    const XmlNode defaults = styles.document_element().child("w:docDefaults");
+  Resolver(const pugi::xml_document& styles, Notes& notes) {
+    for (pugi::xml_node style : styles.document_element().children("w:style")) byId_[style.attribute("w:styleId").value()] = style;
+    const pugi::xml_node defaults = styles.document_element().child("w:docDefaults");
     WordBase(baseFont_, baseFormat_);
     FontOverride font{0, baseFont_};
     ReadRunProperties(defaults.child("w:rPrDefault").child("w:rPr"), font, notes);
@@ -58,8 +59,8 @@ class Resolver {
   }
 
   // The chain from the root style down to `id`.
-  std::vector<XmlNode> Chain(const std::string& id) const {
-    std::vector<XmlNode> chain;
+  std::vector<pugi::xml_node> Chain(const std::string& id) const {
+    std::vector<pugi::xml_node> chain;
     std::set<std::string> seen;
     for (std::string at = id; !at.empty() && seen.insert(at).second;) {
       const auto found = byId_.find(at);
@@ -72,12 +73,12 @@ class Resolver {
   }
 
   // `notes` receives what the style's chain holds that docmodel does not keep.
-  StyleSnapshot Paragraph(XmlNode style, Notes& notes) const {
+  StyleSnapshot Paragraph(pugi::xml_node style, Notes& notes) const {
     StyleSnapshot snapshot;
     snapshot.name = NameOf(style);
     FontOverride font{0, baseFont_};
     FormatOverride format{0, baseFormat_};
-    for (XmlNode layer : Chain(style.attribute("w:styleId").value())) {
+    for (pugi::xml_node layer : Chain(style.attribute("w:styleId").value())) {
       ReadRunProperties(layer.child("w:rPr"), font, notes);
       ReadParagraphProperties(layer.child("w:pPr"), format, notes);
       const ListReference list = ReadListReference(layer.child("w:pPr").child("w:numPr"));
@@ -92,12 +93,12 @@ class Resolver {
 
   FontOverride Character(const std::string& id, Notes& notes) const {
     FontOverride font;
-    for (XmlNode layer : Chain(id)) ReadRunProperties(layer.child("w:rPr"), font, notes);
+    for (pugi::xml_node layer : Chain(id)) ReadRunProperties(layer.child("w:rPr"), font, notes);
     return font;
   }
 
  private:
-  std::map<std::string, XmlNode> byId_;
+  std::map<std::string, pugi::xml_node> byId_;
   FontValues baseFont_;
   ParagraphFormatValues baseFormat_;
 };
@@ -141,8 +142,8 @@ std::map<std::u16string, std::string> AssignIds(const std::vector<StyleSnapshot>
   return ids;
 }
 
-void WriteStyle(XmlNode root, const StyleSnapshot& style, const std::string& id, float lineUnit) {
-  XmlNode node = root.append_child("w:style");
+void WriteStyle(pugi::xml_node root, const StyleSnapshot& style, const std::string& id, float lineUnit) {
+  pugi::xml_node node = root.append_child("w:style");
   node.append_attribute("w:type").set_value(style.type == 2 ? "character" : "paragraph");
   if (style.name == kNormalStyle) node.append_attribute("w:default").set_value("1");
   node.append_attribute("w:styleId").set_value(id.c_str());
@@ -152,18 +153,18 @@ void WriteStyle(XmlNode root, const StyleSnapshot& style, const std::string& id,
   AddValue(node, "w:name", wordName);
   node.append_child("w:qFormat");
   if (style.type != 2) {
-    XmlNode pPr = node.append_child("w:pPr");
+    pugi::xml_node pPr = node.append_child("w:pPr");
     WriteParagraphProperties(pPr, FormatOverride{kAllFields, style.format}, style.font.size, lineUnit);
     WriteListReference(pPr, style.list);  // resolved through the base styles, which are not written
   }
   WriteRunProperties(node.append_child("w:rPr"), FontOverride{kAllFields, style.font});
 }
 
-void StartStylesPart(XmlDocument& styles) {
-  XmlNode root = styles.append_child("w:styles");
+void StartStylesPart(pugi::xml_document& styles) {
+  pugi::xml_node root = styles.append_child("w:styles");
   root.append_attribute("xmlns:w").set_value(kWordNamespace);
-  XmlNode defaults = root.append_child("w:docDefaults");
-  XmlNode lang = defaults.append_child("w:rPrDefault").append_child("w:rPr").append_child("w:lang");
+  pugi::xml_node defaults = root.append_child("w:docDefaults");
+  pugi::xml_node lang = defaults.append_child("w:rPrDefault").append_child("w:rPr").append_child("w:lang");
   lang.append_attribute("w:val").set_value("en-US");
   lang.append_attribute("w:eastAsia").set_value("zh-CN");
   defaults.append_child("w:pPrDefault");
@@ -171,7 +172,7 @@ void StartStylesPart(XmlDocument& styles) {
 
 }  // namespace
 
-StyleSheet ReadStyles(const XmlDocument* styles, Notes& notes) {
+StyleSheet ReadStyles(const pugi::xml_document* styles, Notes& notes) {
   StyleSheet sheet;
   if (!styles) {
     DocumentStore defaults({});
@@ -181,7 +182,7 @@ StyleSheet ReadStyles(const XmlDocument* styles, Notes& notes) {
   }
   const Resolver resolver(*styles, notes);
   std::set<std::u16string> names;
-  for (XmlNode style : styles->document_element().children("w:style")) {
+  for (pugi::xml_node style : styles->document_element().children("w:style")) {
     const std::string type = style.attribute("w:type").value();
     const std::string id = style.attribute("w:styleId").value();
     if (type == "character") sheet.characterStyles[id] = resolver.Character(id, sheet.characterNotes[id]);
@@ -199,8 +200,8 @@ StyleSheet ReadStyles(const XmlDocument* styles, Notes& notes) {
   return sheet;
 }
 
-void CollectCharacterStyles(XmlNode story, std::set<std::string>& ids) {
-  story.traverse([&](XmlNode node) {
+void CollectCharacterStyles(pugi::xml_node story, std::set<std::string>& ids) {
+  xml::ForEachElementBelow(story, [&](pugi::xml_node node) {
     if (std::string_view(node.name()) == "w:rStyle") ids.insert(node.attribute("w:val").value());
   });
 }
@@ -217,13 +218,13 @@ void NoteStylesInUse(const StyleSheet& sheet, const DocumentContent& content, co
     if (const auto found = sheet.characterNotes.find(id); found != sheet.characterNotes.end()) notes.insert(found->second.begin(), found->second.end());
 }
 
-std::map<std::u16string, std::string> WriteStyles(XmlDocument& styles, const std::vector<StyleSnapshot>& paragraphStyles,
+std::map<std::u16string, std::string> WriteStyles(pugi::xml_document& styles, const std::vector<StyleSnapshot>& paragraphStyles,
                                                   const std::map<std::u16string, std::string>& ids, float lineUnit) {
   if (!styles.document_element()) StartStylesPart(styles);
-  XmlNode root = styles.document_element();
+  pugi::xml_node root = styles.document_element();
   std::set<std::string> taken;
-  for (XmlNode style = root.child("w:style"); style;) {
-    XmlNode next = style.next_sibling("w:style");
+  for (pugi::xml_node style = root.child("w:style"); style;) {
+    pugi::xml_node next = style.next_sibling("w:style");
     if (std::string_view(style.attribute("w:type").value()) == "paragraph") root.remove_child(style);
     else taken.insert(style.attribute("w:styleId").value());
     style = next;
@@ -235,8 +236,8 @@ std::map<std::u16string, std::string> WriteStyles(XmlDocument& styles, const std
     present.insert(written.at(style.name));
   }
   // Character styles linked to a paragraph style that is gone lose the link.
-  for (XmlNode style : root.children("w:style"))
-    if (XmlNode link = style.child("w:link"); link && !present.count(link.attribute("w:val").value()) && !taken.count(link.attribute("w:val").value()))
+  for (pugi::xml_node style : root.children("w:style"))
+    if (pugi::xml_node link = style.child("w:link"); link && !present.count(link.attribute("w:val").value()) && !taken.count(link.attribute("w:val").value()))
       style.remove_child(link);
   return written;
 }

@@ -28,7 +28,7 @@ struct StyleSheet {
 };
 
 // Adds to `ids` the character styles that the runs of `story` (a part's XML) name.
-void CollectCharacterStyles(XmlNode story, std::set<std::string>& ids);
+void CollectCharacterStyles(pugi::xml_node story, std::set<std::string>& ids);
 
 // Adds to `notes` what the styles in use hold that docmodel does not keep: the paragraph styles of
 // `content`'s paragraphs (main text, headers and footers) and the character styles `characterIds`.
@@ -37,13 +37,13 @@ void NoteStylesInUse(const StyleSheet& sheet, const DocumentContent& content, co
 // `styles` is null for a file without a styles part: docmodel's built-in styles then. `notes`
 // receives what the document defaults hold that docmodel does not keep; what a style holds goes
 // to the sheet's notes, for NoteStylesInUse.
-StyleSheet ReadStyles(const XmlDocument* styles, Notes& notes);
+StyleSheet ReadStyles(const pugi::xml_document* styles, Notes& notes);
 
 // Replaces the paragraph styles of `styles` (a styles part, or an empty document for a new file)
 // by `paragraphStyles`, keeping its other styles and defaults. `ids` gives the ids of styles read
 // from the file; other styles get new ones. Returns the id written for each style name. Spacing
 // in line units also gets its points, `lineUnit` each.
-std::map<std::u16string, std::string> WriteStyles(XmlDocument& styles, const std::vector<StyleSnapshot>& paragraphStyles,
+std::map<std::u16string, std::string> WriteStyles(pugi::xml_document& styles, const std::vector<StyleSnapshot>& paragraphStyles,
                                                   const std::map<std::u16string, std::string>& ids, float lineUnit);
 
 }  // namespace docmodel::docx

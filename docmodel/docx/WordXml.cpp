@@ -7,39 +7,58 @@
 #include <iterator>
 
 #include "docmodel/docx/DocxError.h"
-#include "unicode/Utf8Check.h"
+#include "xml/ParseXml.h"
+#include "xml/PrintXml.h"
+#include "xml/XmlError.h"
 
 namespace docmodel::docx {
+namespace {
 
-XmlDocument ParsePart(const std::string& name, const std::string& bytes, std::string_view rootName) {
-  // Word writes UTF-8; a part that says it is UTF-16 by its byte order mark is left to the parser.
-  const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-  if (const auto malformed = utf16 ? std::nullopt : unicode::FirstMalformedUtf8(bytes))
-    throw DocxError(name + ": not UTF-8 at byte " + std::to_string(*malformed));
-  XmlDocument document;
-  const XmlParseResult parsed = document.load_buffer(bytes.data(), bytes.size());
-  if (!parsed) throw DocxError(name + ": malformed XML at byte " + std::to_string(parsed.offset) + " (" + parsed.description + ")");
-  const XmlNode root = document.document_element();
+// The vocabulary a name of kWordNamespaces is in, by its prefix.
+std::string_view NamespaceNamed(std::string_view name) {
+  const std::string_view prefix = name.substr(0, name.find(':'));
+  for (const auto& vocabulary : kWordNamespaces)
+    if (vocabulary.prefix == prefix) return vocabulary.uri;
+  return {};
+}
+
+std::string InNamespace(std::string_view uri) { return uri.empty() ? "in no namespace" : "in the namespace " + std::string(uri); }
+
+}  // namespace
+
+pugi::xml_document ParsePart(const std::string& name, const std::string& bytes, std::string_view rootName) {
+  pugi::xml_document document;
+  try {
+    document = xml::ParseXml(bytes);
+    xml::UseConventionalPrefixes(document, kWordNamespaces);
+  } catch (const xml::XmlError& error) {
+    throw DocxError(name + ": " + error.what());
+  }
+  const pugi::xml_node root = document.document_element();
   if (std::string_view(root.name()) != rootName)
-    throw DocxError(name + ": the part's root is <" + root.name() + ">, not <" + std::string(rootName) + ">");
-  const XmlAttribute prefix = root.attribute("xmlns:w");
-  if (std::string_view(prefix.value()) != kWordNamespace)
-    throw DocxError(name + ": not in the Word namespace of the transitional format (strict files are not supported)");
+    throw DocxError(name + ": the part's root is <" + std::string(xml::LocalName(root.name())) + "> " + InNamespace(xml::NamespaceOf(root)) +
+                    ", not <" + std::string(xml::LocalName(rootName)) + "> " + InNamespace(NamespaceNamed(rootName)));
   return document;
 }
 
-std::string PrintPart(const XmlDocument& document) {
+std::string PrintPart(const pugi::xml_document& document) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
-  document.save(out);
+  xml::PrintXml(document, out);
   return out;
 }
 
-std::vector<XmlNode> AllAtPath(XmlNode from, std::initializer_list<std::string_view> path) {
-  std::vector<XmlNode> level = {from};
+std::string XmlOf(pugi::xml_node element) {
+  std::string out;
+  xml::PrintXml(element, out);
+  return out;
+}
+
+std::vector<pugi::xml_node> AllAtPath(pugi::xml_node from, std::initializer_list<std::string_view> path) {
+  std::vector<pugi::xml_node> level = {from};
   for (const std::string_view step : path) {
-    std::vector<XmlNode> next;
-    for (XmlNode node : level)
-      for (XmlNode child : node.children())
+    std::vector<pugi::xml_node> next;
+    for (pugi::xml_node node : level)
+      for (pugi::xml_node child : node.children())
         if (step == child.name()) next.push_back(child);
     level = std::move(next);
   }
@@ -48,50 +67,50 @@ std::vector<XmlNode> AllAtPath(XmlNode from, std::initializer_list<std::string_v
 
 namespace {
 
-XmlNode FirstAlong(XmlNode from, const std::string_view* step, const std::string_view* end) {
+pugi::xml_node FirstAlong(pugi::xml_node from, const std::string_view* step, const std::string_view* end) {
   if (step == end) return from;
-  for (XmlNode child : from.children())
+  for (pugi::xml_node child : from.children())
     if (*step == child.name())
-      if (XmlNode found = FirstAlong(child, step + 1, end)) return found;
+      if (pugi::xml_node found = FirstAlong(child, step + 1, end)) return found;
   return {};
 }
 
 }  // namespace
 
-XmlNode FirstAtPath(XmlNode from, std::initializer_list<std::string_view> path) { return FirstAlong(from, path.begin(), path.end()); }
+pugi::xml_node FirstAtPath(pugi::xml_node from, std::initializer_list<std::string_view> path) { return FirstAlong(from, path.begin(), path.end()); }
 
-XmlNode OrderedChild(XmlNode parent, const char* name, std::span<const std::string_view> order) {
+pugi::xml_node OrderedChild(pugi::xml_node parent, const char* name, std::span<const std::string_view> order) {
   const auto rank = [&](std::string_view element) {
     const auto at = std::find(order.begin(), order.end(), element);
     return at == order.end() ? -1 : static_cast<int>(at - order.begin());
   };
   const int own = rank(name);
-  XmlNode after;
-  for (XmlNode child : parent.children()) {
+  pugi::xml_node after;
+  for (pugi::xml_node child : parent.children()) {
     const int r = rank(child.name());
     if (r >= 0 && r <= own) after = child;
   }
   return after ? parent.insert_child_after(name, after) : parent.prepend_child(name);
 }
 
-std::optional<bool> OnOff(XmlNode parent, const char* name) {
-  const XmlNode node = parent.child(name);
+std::optional<bool> OnOff(pugi::xml_node parent, const char* name) {
+  const pugi::xml_node node = parent.child(name);
   if (!node) return std::nullopt;
-  const XmlAttribute value = node.attribute("w:val");
+  const pugi::xml_attribute value = node.attribute("w:val");
   if (!value) return true;
   const std::string_view text = value.value();
   return !(text == "0" || text == "false" || text == "off");
 }
 
-bool SaysNothing(XmlNode property) {
-  const XmlAttribute value = property.attribute("w:val");
+bool SaysNothing(pugi::xml_node property) {
+  const pugi::xml_attribute value = property.attribute("w:val");
   if (!value || property.first_child() || std::next(property.attributes_begin()) != property.attributes_end()) return false;
   const std::string_view text = value.value();
   return text == "0" || text == "false" || text == "off" || text == "none";
 }
 
-std::optional<int> IntAttribute(XmlNode node, const char* name) {
-  const XmlAttribute attribute = node.attribute(name);
+std::optional<int> IntAttribute(pugi::xml_node node, const char* name) {
+  const pugi::xml_attribute attribute = node.attribute(name);
   if (!attribute) return std::nullopt;
   const std::string_view text = attribute.value();
   double value = 0;
@@ -101,19 +120,19 @@ std::optional<int> IntAttribute(XmlNode node, const char* name) {
   return static_cast<int>(std::lround(value));
 }
 
-std::optional<std::string> TextAttribute(XmlNode node, const char* name) {
-  const XmlAttribute attribute = node.attribute(name);
+std::optional<std::string> TextAttribute(pugi::xml_node node, const char* name) {
+  const pugi::xml_attribute attribute = node.attribute(name);
   if (!attribute) return std::nullopt;
   return std::string(attribute.value());
 }
 
-XmlNode AddValue(XmlNode parent, const char* name, std::string_view value) {
-  XmlNode node = parent.append_child(name);
+pugi::xml_node AddValue(pugi::xml_node parent, const char* name, std::string_view value) {
+  pugi::xml_node node = parent.append_child(name);
   node.append_attribute("w:val").set_value(std::string(value).c_str());
   return node;
 }
 
-XmlNode AddFlag(XmlNode parent, const char* name, bool on) { return AddValue(parent, name, on ? "1" : "0"); }
+pugi::xml_node AddFlag(pugi::xml_node parent, const char* name, bool on) { return AddValue(parent, name, on ? "1" : "0"); }
 
 int Twips(float points) { return static_cast<int>(std::lround(static_cast<double>(points) * 20.0)); }
 float PointsOfTwips(int twips) { return static_cast<float>(twips / 20.0); }

@@ -28,15 +28,15 @@ constexpr StoryPart kFooter = {"footer", "w:ftr", "w:footerReference", kFooterSt
 constexpr std::array<const char*, 3> kSlots = {"default", "first", "even"};
 constexpr std::array<const char*, 3> kSlotNames = {"primary", "first-page", "even-page"};
 
-XmlDocument PartOrNothing(const std::string* bytes, const std::string& name, std::string_view root) {
-  return bytes ? ParsePart(name, *bytes, root) : XmlDocument();
+pugi::xml_document PartOrNothing(const std::string* bytes, const std::string& name, std::string_view root) {
+  return bytes ? ParsePart(name, *bytes, root) : pugi::xml_document();
 }
 
 const Parts kNoParts;
 const CompressedParts kNoCompressedParts;
 
-XmlNode StartRoot(XmlDocument& document, const char* root) {
-  XmlNode node = document.append_child(root);
+pugi::xml_node StartRoot(pugi::xml_document& document, const char* root) {
+  pugi::xml_node node = document.append_child(root);
   node.append_attribute("xmlns:w").set_value(kWordNamespace);
   node.append_attribute("xmlns:r").set_value(kRelationshipNamespace);
   return node;
@@ -82,7 +82,7 @@ class FileWriter {
     relationships_ = IndexPart(original_, RelationshipsPartOf(main_), "Relationships", kPackageRelationships);
     types_ = IndexPart(original_, kContentTypesPart, "Types", kContentTypes);
     // The reader's shell of the main part holds all that is kept of it; a file not read has none.
-    const XmlDocument originalMain = PartOrNothing(mainShell_ && !mainShell_->empty() ? mainShell_ : Current(main_), main_, "w:document");
+    const pugi::xml_document originalMain = PartOrNothing(mainShell_ && !mainShell_->empty() ? mainShell_ : Current(main_), main_, "w:document");
     DropStoryParts(originalMain);
     const auto ids = Styles();
     Settings();
@@ -132,8 +132,8 @@ class FileWriter {
 
   void PackageRelationships() {
     if (original_.count(RelationshipsPartOf(""))) return;
-    XmlDocument rels = IndexPart(original_, "", "Relationships", kPackageRelationships);
-    XmlNode r = rels.document_element().append_child("Relationship");
+    pugi::xml_document rels = IndexPart(original_, "", "Relationships", kPackageRelationships);
+    pugi::xml_node r = rels.document_element().append_child("Relationship");
     r.append_attribute("Id").set_value("rId1");
     r.append_attribute("Type").set_value((std::string(kRelationshipTypes) + "officeDocument").c_str());
     r.append_attribute("Target").set_value(main_.c_str());
@@ -141,26 +141,26 @@ class FileWriter {
   }
 
   // The ids of the headers and footers that the sections after the first name: they stay.
-  static std::set<std::string> OtherSectionsStories(const XmlDocument& original) {
+  static std::set<std::string> OtherSectionsStories(const pugi::xml_document& original) {
     std::set<std::string> ids;
-    const XmlNode body = original.document_element().child("w:body");
-    const std::vector<XmlNode> sections = AllAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
+    const pugi::xml_node body = original.document_element().child("w:body");
+    const std::vector<pugi::xml_node> sections = AllAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
     if (sections.empty()) return ids;
-    std::vector<XmlNode> others(sections.begin() + 1, sections.end());
+    std::vector<pugi::xml_node> others(sections.begin() + 1, sections.end());
     others.push_back(body.child("w:sectPr"));
-    for (XmlNode sectPr : others)
-      for (XmlNode reference : sectPr.children())
-        if (XmlAttribute id = reference.attribute("r:id")) ids.insert(id.value());
+    for (pugi::xml_node sectPr : others)
+      for (pugi::xml_node reference : sectPr.children())
+        if (pugi::xml_attribute id = reference.attribute("r:id")) ids.insert(id.value());
     return ids;
   }
 
   // The file's headers and footers of docmodel's section are rewritten from docmodel's; the old
   // parts go, but for those the other sections name.
-  void DropStoryParts(const XmlDocument& originalMain) {
-    XmlNode root = relationships_.document_element();
+  void DropStoryParts(const pugi::xml_document& originalMain) {
+    pugi::xml_node root = relationships_.document_element();
     const std::set<std::string> kept = OtherSectionsStories(originalMain);
-    for (XmlNode r = root.child("Relationship"); r;) {
-      XmlNode next = r.next_sibling("Relationship");
+    for (pugi::xml_node r = root.child("Relationship"); r;) {
+      pugi::xml_node next = r.next_sibling("Relationship");
       const std::string type = r.attribute("Type").value();
       const std::string kind = type.substr(type.rfind('/') + 1);
       if ((kind == "header" || kind == "footer") && !kept.count(r.attribute("Id").value())) {
@@ -175,7 +175,7 @@ class FileWriter {
   }
 
   std::string TargetOf(const std::string& kind, const std::string& fallback) {
-    for (XmlNode r : relationships_.document_element().children("Relationship")) {
+    for (pugi::xml_node r : relationships_.document_element().children("Relationship")) {
       const std::string type = r.attribute("Type").value();
       if (type.substr(type.rfind('/') + 1) == kind) return ResolveTarget(main_, r.attribute("Target").value());
     }
@@ -185,10 +185,10 @@ class FileWriter {
 
   std::string AddRelationship(const std::string& kind, const std::string& target) {
     std::set<std::string> taken;
-    for (XmlNode r : relationships_.document_element().children("Relationship")) taken.insert(r.attribute("Id").value());
+    for (pugi::xml_node r : relationships_.document_element().children("Relationship")) taken.insert(r.attribute("Id").value());
     std::string id;
     for (int n = 1; id.empty() || taken.count(id); ++n) id = "rIdQf" + std::to_string(n);
-    XmlNode r = relationships_.document_element().append_child("Relationship");
+    pugi::xml_node r = relationships_.document_element().append_child("Relationship");
     r.append_attribute("Id").set_value(id.c_str());
     r.append_attribute("Type").set_value((kRelationshipTypes + kind).c_str());
     r.append_attribute("Target").set_value(target.c_str());
@@ -197,38 +197,38 @@ class FileWriter {
 
   // Sets (or with a null type removes) the content type of one part.
   void Override(const std::string& part, const char* type) {
-    XmlNode root = types_.document_element();
+    pugi::xml_node root = types_.document_element();
     const std::string name = "/" + part;
-    for (XmlNode o = root.child("Override"); o;) {
-      XmlNode next = o.next_sibling("Override");
+    for (pugi::xml_node o = root.child("Override"); o;) {
+      pugi::xml_node next = o.next_sibling("Override");
       if (name == o.attribute("PartName").value()) root.remove_child(o);
       o = next;
     }
     if (!type) return;
-    XmlNode o = root.append_child("Override");
+    pugi::xml_node o = root.append_child("Override");
     o.append_attribute("PartName").set_value(name.c_str());
     o.append_attribute("ContentType").set_value(type);
   }
 
   void Defaults() {
-    XmlNode root = types_.document_element();
+    pugi::xml_node root = types_.document_element();
     for (const auto& [extension, type] : {std::pair{"rels", "application/vnd.openxmlformats-package.relationships+xml"},
                                           std::pair{"xml", "application/xml"}}) {
       bool present = false;
-      for (XmlNode d : root.children("Default")) present = present || std::string_view(d.attribute("Extension").value()) == extension;
+      for (pugi::xml_node d : root.children("Default")) present = present || std::string_view(d.attribute("Extension").value()) == extension;
       if (present) continue;
-      XmlNode d = root.prepend_child("Default");
+      pugi::xml_node d = root.prepend_child("Default");
       d.append_attribute("Extension").set_value(extension);
       d.append_attribute("ContentType").set_value(type);
     }
     bool mainTyped = false;
-    for (XmlNode o : root.children("Override")) mainTyped = mainTyped || ("/" + main_) == o.attribute("PartName").value();
+    for (pugi::xml_node o : root.children("Override")) mainTyped = mainTyped || ("/" + main_) == o.attribute("PartName").value();
     if (!mainTyped) Override(main_, kMainType);
   }
 
   std::map<std::u16string, std::string> Styles() {
     const std::string name = TargetOf("styles", "word/styles.xml");
-    XmlDocument styles = PartOrNothing(Current(name), name, "w:styles");
+    pugi::xml_document styles = PartOrNothing(Current(name), name, "w:styles");
     const auto ids = WriteStyles(styles, styles_, styleIds_, LineUnit(content_.pageSetup));
     Put(name, PrintPart(styles));
     Override(name, "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
@@ -237,7 +237,7 @@ class FileWriter {
 
   void Settings() {
     const std::string name = TargetOf("settings", "word/settings.xml");
-    XmlDocument settings = PartOrNothing(Current(name), name, "w:settings");
+    pugi::xml_document settings = PartOrNothing(Current(name), name, "w:settings");
     if (!settings.document_element()) StartRoot(settings, "w:settings");
     WriteSettings(settings.document_element(), content_.pageSetup);
     Put(name, PrintPart(settings));
@@ -250,8 +250,8 @@ class FileWriter {
     for (int n = 1; Current(ResolveTarget(main_, file)); ++n) file = std::string(kind.kind) + "Qf" + std::to_string(n) + ".xml";
     const std::string name = ResolveTarget(main_, file);
     const ContentHeaderFooter& story = (kind.root == kHeader.root ? content_.headers : content_.footers)[slot];
-    XmlDocument part;
-    XmlNode root = StartRoot(part, kind.root);
+    pugi::xml_document part;
+    pugi::xml_node root = StartRoot(part, kind.root);
     const std::string where = std::string("the ") + kSlotNames[slot] + " " + kind.kind;
     // Headers and footers do not snap to the document grid: their line unit is a plain line.
     const PageNumberValues numbers = OnItsSide(story.pageNumbers, slot);
@@ -272,26 +272,26 @@ class FileWriter {
     return numbers;
   }
 
-  void Document(const XmlDocument& original, const std::map<std::u16string, std::string>& ids, const std::vector<StoryReference>& references) {
-    XmlDocument document;
-    XmlNode root = document.append_child("w:document");
+  void Document(const pugi::xml_document& original, const std::map<std::u16string, std::string>& ids, const std::vector<StoryReference>& references) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("w:document");
     // The original's namespace declarations stay, so that kept markup such as mc:Ignorable still resolves.
-    for (XmlAttribute a : original.document_element().attributes()) root.append_attribute(a.name()).set_value(a.value());
+    for (pugi::xml_attribute a : original.document_element().attributes()) root.append_attribute(a.name()).set_value(a.value());
     if (!root.attribute("xmlns:w")) root.append_attribute("xmlns:w").set_value(kWordNamespace);
     if (!root.attribute("xmlns:r")) root.append_attribute("xmlns:r").set_value(kRelationshipNamespace);
     // The document's own settings beside the body (a page background) stay as they were.
-    for (XmlNode kept : original.document_element().children())
+    for (pugi::xml_node kept : original.document_element().children())
       if (std::string_view(kept.name()) != "w:body") root.append_copy(kept);
-    XmlNode body = root.append_child("w:body");
+    pugi::xml_node body = root.append_child("w:body");
     WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_, LineUnit(content_.pageSetup)}, content_.bookmarks, content_.kept,
                nullptr, fitId_, "the main text");
     // With several sections, the first ends in a paragraph: docmodel's section is written there
     // and the last one, the body's, goes back as it was.
-    const XmlNode originalBody = original.document_element().child("w:body");
-    const XmlNode originalFirst = FirstAtPath(originalBody, {"w:p", "w:pPr", "w:sectPr"});
-    XmlNode first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
+    const pugi::xml_node originalBody = original.document_element().child("w:body");
+    const pugi::xml_node originalFirst = FirstAtPath(originalBody, {"w:p", "w:pPr", "w:sectPr"});
+    pugi::xml_node first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
     if (first && originalFirst) {
-      XmlNode pPr = first.parent();
+      pugi::xml_node pPr = first.parent();
       first = pPr.insert_child_after("w:sectPr", first);
       pPr.remove_child(first.previous_sibling());
       body.append_copy(originalBody.child("w:sectPr"));
@@ -311,7 +311,7 @@ class FileWriter {
   std::map<std::u16string, std::string> styleIds_;
   std::vector<StyleSnapshot> styles_;
   std::string main_;
-  XmlDocument relationships_, types_;
+  pugi::xml_document relationships_, types_;
   int fitId_ = 0;
 };
 

@@ -228,16 +228,17 @@ TEST(KeptMarkup, SectionsAfterTheFirstKeepTheirs) {
 // The main part's root keeps its namespace declarations (kept markup may need them) and what
 // stands beside the body, such as a page background.
 TEST(KeptMarkup, TheMainPartKeepsItsRootAndWhatStandsBesideTheBody) {
+  constexpr char kCompatibility[] = "http://schemas.openxmlformats.org/markup-compatibility/2006";
   Parts parts = docxtest::Package(Normal("本院认为"));
   std::string& main = parts.at("word/document.xml");
-  main.replace(main.find("<w:document ") + 12, 0, "xmlns:mc=\"urn:mc\" mc:Ignorable=\"w14\" ");
+  main.replace(main.find("<w:document ") + 12, 0, std::string("xmlns:mc=\"") + kCompatibility + "\" mc:Ignorable=\"w14\" ");
   main.replace(main.find("<w:body>"), 0, "<w:background w:color=\"FFFF00\"/>");
   const std::string saved = Saved(parts);
   pugi::xml_document document;
   ASSERT_TRUE(document.load_string(saved.c_str()));
   const pugi::xml_node root = document.child("w:document");
   EXPECT_STREQ(root.attribute("mc:Ignorable").value(), "w14");
-  EXPECT_STREQ(root.attribute("xmlns:mc").value(), "urn:mc");
+  EXPECT_STREQ(root.attribute("xmlns:mc").value(), kCompatibility);
   EXPECT_STREQ(root.first_child().name(), "w:background");
   EXPECT_STREQ(root.first_child().attribute("w:color").value(), "FFFF00");
 }

@@ -44,11 +44,11 @@ Parts ThreeSections() {
 
 // Each section's properties in the main part, in order (the body's last).
 std::vector<std::string> SectionsOf(const std::string& part) {
-  const docmodel::docx::XmlDocument document = docmodel::docx::ParsePart("word/document.xml", part, "w:document");
-  const docmodel::docx::XmlNode body = document.document_element().child("w:body");
+  const pugi::xml_document document = docmodel::docx::ParsePart("word/document.xml", part, "w:document");
+  const pugi::xml_node body = document.document_element().child("w:body");
   std::vector<std::string> sections;
-  for (docmodel::docx::XmlNode p = body.child("w:p"); p; p = p.next_sibling("w:p"))
-    if (docmodel::docx::XmlNode sectPr = p.child("w:pPr").child("w:sectPr")) sections.push_back(docmodel::docx::XmlOf(sectPr));
+  for (pugi::xml_node p = body.child("w:p"); p; p = p.next_sibling("w:p"))
+    if (pugi::xml_node sectPr = p.child("w:pPr").child("w:sectPr")) sections.push_back(docmodel::docx::XmlOf(sectPr));
   sections.push_back(docmodel::docx::XmlOf(body.child("w:sectPr")));
   return sections;
 }

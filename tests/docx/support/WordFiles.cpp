@@ -10,7 +10,10 @@ namespace docxtest {
 
 docmodel::docx::Parts Package(const std::string& body, const std::string& styles, const docmodel::docx::Parts& extra) {
   const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-                        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+                        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+                        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+                        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                        "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"";
   docmodel::docx::Parts parts = {
       {"[Content_Types].xml",
        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
