@@ -95,6 +95,18 @@ TEST(WordFileRefusal, PackagesThatAreNoWordFiles) {
   auto malformed = docxtest::Package(kPlainBody);
   malformed["word/document.xml"] = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p>";
   EXPECT_NE(ReadError(malformed).find("word/document.xml: malformed XML"), std::string::npos);
+  // A root of another name or vocabulary is named beside the one expected.
+  for (const auto& [root, found] : {std::pair<std::string, std::string>{"<document xmlns=\"urn:other\"><body/></document>", "<document> in the namespace urn:other"},
+                                    {"<document><body/></document>", "<document> in no namespace"},
+                                    {"<x:styles xmlns:x=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>",
+                                     "<styles> in the namespace http://schemas.openxmlformats.org/wordprocessingml/2006/main"}}) {
+    auto other = docxtest::Package(kPlainBody);
+    other["word/document.xml"] = root;
+    EXPECT_NE(ReadError(other).find("word/document.xml: the part's root is " + found +
+                                    ", not <document> in the namespace http://schemas.openxmlformats.org/wordprocessingml/2006/main"),
+              std::string::npos)
+        << ReadError(other);
+  }
 }
 
 // A strict file names its vocabularies differently; read, it is the transitional file, and saved
