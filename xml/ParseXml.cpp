@@ -1,13 +1,16 @@
 #include "xml/ParseXml.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 #include "unicode/Utf8Check.h"
 #include "xml/ElementWalk.h"
+#include "xml/PrefixRenamer.h"
 #include "xml/References.h"
 #include "xml/RepeatedAttribute.h"
 #include "xml/XmlError.h"
@@ -15,7 +18,7 @@
 namespace xml {
 namespace {
 
-// References are left as written by pugixml and decoded by DecodeTree, which can tell an undefined
+// References are left as written by pugixml and decoded by CheckTree, which can tell an undefined
 // one from one decoded; a document type is parsed only to be refused. Comments, processing
 // instructions and the declaration are not kept.
 constexpr unsigned kParseOptions =
@@ -48,9 +51,21 @@ std::string_view Utf8Of(std::string_view bytes, std::string& converted) {
   return converted;
 }
 
+// Whether one of the eight bytes at `at` may be below 0x20 (it is, when none is above 0x7F), so that
+// text is passed over eight bytes at a time; the caller guarantees that eight bytes are there.
+bool MayHoldAControl(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return ((word - 0x2020202020202020ull) & ~word & 0x8080808080808080ull) != 0;
+}
+
 // XML allows no control character but tab, line feed and carriage return, written or referenced.
 void RefuseControlCharacters(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.size() - i >= 8 && !MayHoldAControl(text.data() + i)) {
+      i += 7;
+      continue;
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') continue;
     if (c == 0) Malformed(static_cast<std::ptrdiff_t>(i), "a NUL byte");
@@ -74,31 +89,48 @@ void RequireOneRootAndNoDocumentType(const pugi::xml_document& document, std::st
   }
 }
 
-// Decodes the references of every attribute value and text (CDATA holds none) and refuses an
-// attribute given twice, in one walk.
-void DecodeTree(pugi::xml_document& document) {
+void DecodeAttributes(pugi::xml_node element, std::string& decoded) {
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    if (!std::strchr(a.value(), '&')) continue;
+    if (const auto fault = DecodeReferences(a.value(), decoded))
+      Malformed(StartOf(element), Described(*fault) + " in the attribute " + unicode::Shortened(a.name()) + " of " + Element(element));
+    a.set_value(decoded.data(), decoded.size());
+  }
+}
+
+void DecodeText(pugi::xml_node element, std::string& decoded) {
+  for (pugi::xml_node text = element.first_child(); text; text = text.next_sibling()) {
+    if (text.type() != pugi::node_pcdata || !std::strchr(text.value(), '&')) continue;
+    if (const auto fault = DecodeReferences(text.value(), decoded)) Malformed(text.offset_debug(), Described(*fault) + " in the text of " + Element(element));
+    text.set_value(decoded.data(), decoded.size());
+  }
+}
+
+// One walk: every attribute value and text decoded (CDATA holds no references; a document without
+// an "&" none at all), names renamed to the conventional prefixes, an attribute given twice
+// refused (after renaming, so that two prefixes of one namespace count as one).
+void CheckTree(pugi::xml_document& document, bool references, std::span<const Namespace> conventions) {
+  std::optional<PrefixRenamer> renamer;
+  if (!conventions.empty()) renamer.emplace(conventions);
   std::string decoded;
-  ForEachElementBelow(document, [&](pugi::xml_node element) {
-    for (pugi::xml_attribute a : element.attributes()) {
-      if (!std::strchr(a.value(), '&')) continue;
-      if (const auto fault = DecodeReferences(a.value(), decoded))
-        Malformed(StartOf(element), Described(*fault) + " in the attribute " + unicode::Shortened(a.name()) + " of " + Element(element));
-      a.set_value(decoded.data(), decoded.size());
-    }
-    if (const pugi::xml_attribute repeated = RepeatedAttribute(element))
-      Malformed(StartOf(element), "the attribute " + unicode::Shortened(repeated.name()) + " given twice on " + Element(element));
-    for (pugi::xml_node text = element.first_child(); text; text = text.next_sibling()) {
-      if (text.type() != pugi::node_pcdata || !std::strchr(text.value(), '&')) continue;
-      if (const auto fault = DecodeReferences(text.value(), decoded))
-        Malformed(text.offset_debug(), Described(*fault) + " in the text of " + Element(element));
-      text.set_value(decoded.data(), decoded.size());
-    }
-  });
+  WalkElementsBelow(
+      document,
+      [&](pugi::xml_node element) {
+        if (references) DecodeAttributes(element, decoded);
+        if (renamer) renamer->Enter(element);
+        if (const pugi::xml_attribute repeated = RepeatedAttribute(element))
+          Malformed(renamer ? renamer->StartOfEntered(element) : StartOf(element), "the attribute " + unicode::Shortened(repeated.name()) + " given twice on " + Element(element));
+        if (references) DecodeText(element, decoded);
+      },
+      [&](pugi::xml_node) {
+        if (renamer) renamer->Leave();
+      });
+  if (renamer) renamer->DeclareAtRoot(document.document_element());
 }
 
 }  // namespace
 
-pugi::xml_document ParseXml(std::string_view bytes) {
+pugi::xml_document ParseXml(std::string_view bytes, std::span<const Namespace> conventions) {
   std::string converted;
   const std::string_view text = Utf8Of(bytes, converted);
   RefuseControlCharacters(text);
@@ -106,7 +138,7 @@ pugi::xml_document ParseXml(std::string_view bytes) {
   const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
   if (!parsed) Malformed(parsed.offset, parsed.description());
   RequireOneRootAndNoDocumentType(document, text);
-  DecodeTree(document);
+  CheckTree(document, text.find('&') != std::string_view::npos, conventions);
   return document;
 }
 

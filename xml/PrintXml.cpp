@@ -59,22 +59,22 @@ void AppendCData(std::string& out, const char* text) {
   out += "]]>";
 }
 
-// Writes the start of `node`; true when its children follow.
-bool Open(pugi::xml_node node, std::string& out) {
+// Writes the start of `node`, whose first child is `first`; true when its children follow.
+bool Open(pugi::xml_node node, pugi::xml_node first, std::string& out) {
   switch (node.type()) {
     case pugi::node_element:
       out += '<';
       out += node.name();
-      for (const pugi::xml_attribute a : node.attributes()) {
+      for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
         out += ' ';
         out += a.name();
         out += "=\"";
         AppendEscaped(out, a.value(), kEscapedInValue);
         out += '"';
       }
-      out += node.first_child() ? ">" : "/>";
-      return static_cast<bool>(node.first_child());
-    case pugi::node_document: return static_cast<bool>(node.first_child());
+      out += first ? ">" : "/>";
+      return static_cast<bool>(first);
+    case pugi::node_document: return static_cast<bool>(first);
     case pugi::node_pcdata: AppendEscaped(out, node.value(), kEscapedInText); return false;
     case pugi::node_cdata: AppendCData(out, node.value()); return false;
     default: return false;
@@ -94,8 +94,8 @@ void PrintXml(pugi::xml_node node, std::string& out) {
   if (!node) return;
   pugi::xml_node at = node;
   while (true) {
-    if (Open(at, out)) {
-      at = at.first_child();
+    if (const pugi::xml_node first = at.first_child(); Open(at, first, out)) {
+      at = first;
       continue;
     }
     while (at != node && !at.next_sibling()) {

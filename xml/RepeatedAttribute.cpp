@@ -8,7 +8,7 @@ namespace xml {
 namespace {
 
 // Elements of a Word file carry a handful of attributes: compared pairwise they need no set.
-constexpr int kComparedPairwise = 8;
+constexpr std::size_t kComparedPairwise = 8;
 
 pugi::xml_attribute RepeatedAmongFew(pugi::xml_node element) {
   for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
@@ -20,11 +20,12 @@ pugi::xml_attribute RepeatedAmongFew(pugi::xml_node element) {
 }  // namespace
 
 pugi::xml_attribute RepeatedAttribute(pugi::xml_node element) {
-  int count = 0;
-  for (pugi::xml_attribute a = element.first_attribute(); a && count <= kComparedPairwise; a = a.next_attribute()) ++count;
+  std::size_t count = 0;
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) ++count;
   if (count <= kComparedPairwise) return RepeatedAmongFew(element);
   std::unordered_set<std::string_view> names;
-  for (pugi::xml_attribute a : element.attributes())
+  names.reserve(count);
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
     if (!names.insert(a.name()).second) return a;
   return {};
 }

@@ -1,5 +1,6 @@
 #include "docmodel/docx/PartParagraphs.h"
 
+#include <string>
 #include <unordered_set>
 
 #include "docmodel/docx/WordXml.h"
@@ -39,10 +40,20 @@ std::unordered_set<std::string_view> WordPrefixes(std::string_view bytes) {
   return prefixes;
 }
 
-}  // namespace
+// Counts "<PREFIX:p" (or "<p" for the default namespace) followed by the end of the name, for each
+// prefix: one search of the bytes a prefix, as fast as memchr.
+std::size_t ParagraphsUnder(std::string_view bytes, const std::unordered_set<std::string_view>& prefixes, std::size_t most) {
+  std::size_t count = 0;
+  for (const std::string_view prefix : prefixes) {
+    const std::string tag = "<" + std::string(prefix) + (prefix.empty() ? "p" : ":p");
+    for (std::size_t at = bytes.find(tag); at != std::string_view::npos && count <= most; at = bytes.find(tag, at + tag.size()))
+      if (const std::size_t end = at + tag.size(); end < bytes.size() && EndsName(bytes[end]) && bytes[end] != '=' && bytes[end] != '<') ++count;
+  }
+  return count;
+}
 
-std::size_t ParagraphsIn(std::string_view bytes, std::size_t most) {
-  const std::unordered_set<std::string_view> prefixes = WordPrefixes(bytes);
+// The same in one scan of every name, for a part that binds many prefixes to the Word namespace.
+std::size_t ParagraphsByName(std::string_view bytes, const std::unordered_set<std::string_view>& prefixes, std::size_t most) {
   std::size_t count = 0;
   for (std::size_t at = bytes.find('<'); at != std::string_view::npos && count <= most; at = bytes.find('<', at + 1)) {
     const std::size_t end = NameEnd(bytes, at + 1);
@@ -53,6 +64,16 @@ std::size_t ParagraphsIn(std::string_view bytes, std::size_t most) {
     if (name.substr(colon == std::string_view::npos ? 0 : colon + 1) == "p" && prefixes.contains(prefix)) ++count;
   }
   return count;
+}
+
+// Beyond this many prefixes, one scan of every name costs less than a search for each.
+constexpr std::size_t kPrefixesSearchedOneByOne = 4;
+
+}  // namespace
+
+std::size_t ParagraphsIn(std::string_view bytes, std::size_t most) {
+  const std::unordered_set<std::string_view> prefixes = WordPrefixes(bytes);
+  return prefixes.size() <= kPrefixesSearchedOneByOne ? ParagraphsUnder(bytes, prefixes, most) : ParagraphsByName(bytes, prefixes, most);
 }
 
 }  // namespace docmodel::docx

@@ -29,8 +29,7 @@ std::string InNamespace(std::string_view uri) { return uri.empty() ? "in no name
 pugi::xml_document ParsePart(const std::string& name, const std::string& bytes, std::string_view rootName) {
   pugi::xml_document document;
   try {
-    document = xml::ParseXml(bytes);
-    xml::UseConventionalPrefixes(document, kWordNamespaces);
+    document = xml::ParseXml(bytes, kWordNamespaces);
   } catch (const xml::XmlError& error) {
     throw DocxError(name + ": " + error.what());
   }

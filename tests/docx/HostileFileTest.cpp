@@ -86,6 +86,21 @@ TEST(HostileWordFile, IsRefusedWithAMessageNamingTheFault) {
   }
 }
 
+// The paragraphs are counted before the part is parsed, under whatever prefix the part gives the
+// Word namespace.
+TEST(HostileWordFile, MoreParagraphsThanAnyDocumentUnderAnotherPrefixAreRefused) {
+  const std::string word = "\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  for (const std::string& prefix : {std::string("ns0:"), std::string()}) {
+    SCOPED_TRACE(prefix);
+    const std::string declaration = prefix.empty() ? " xmlns=" + word : " xmlns:ns0 = '" + word.substr(1, word.size() - 2) + "'";
+    auto parts = docxtest::Package(kPlain);
+    parts["word/document.xml"] = "<" + prefix + "document" + declaration + "><" + prefix + "body>" +
+                                 Repeated("<" + prefix + "p/>", docmodel::kMostParagraphs + 1) + "</" + prefix + "body></" + prefix + "document>";
+    ScratchFolder folder;
+    EXPECT_NE(ReadError(docxtest::Save(folder, "in.docx", parts)).find("word/document.xml: more than 100000 paragraphs"), std::string::npos);
+  }
+}
+
 TEST(HostileWordFile, PackageEntriesThatAreAmbiguousOrPointOutsideAreRefused) {
   const struct {
     const char* name;

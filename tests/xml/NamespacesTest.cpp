@@ -24,8 +24,7 @@ const std::string R = std::string(" xmlns:r=\"") + kRelationships + "\"";
 std::string Main(const std::string& prefix) { return " xmlns" + (prefix.empty() ? "" : ":" + prefix) + "=\"" + kMain + "\""; }
 
 std::string Conventional(const std::string& xml) {
-  pugi::xml_document document = xml::ParseXml(xml);
-  xml::UseConventionalPrefixes(document, kConventions);
+  const pugi::xml_document document = xml::ParseXml(xml, kConventions);
   std::string out;
   xml::PrintXml(document, out);
   return out;
@@ -67,7 +66,7 @@ TEST(Namespaces, RefusesABindingThatWouldMakeAConventionalNameLie) {
     std::string xml;
     std::string message;
   } cases[] = {
-      {"a prefix not declared", "<w:document" + W + "><w:p><ns9:x/></w:p></w:document>", "the prefix ns9: of <ns9:x> is not declared (at byte "},
+      {"a prefix not declared", "<w:document" + W + "><w:p><ns9:x/></w:p></w:document>", "the prefix ns9: of <ns9:x> is not declared (at byte 88)"},
       {"an attribute's prefix not declared", "<w:document" + W + "><w:p ns9:x=\"1\"/></w:document>",
        "the prefix ns9: of the attribute ns9:x of <w:p> is not declared"},
       {"the conventional prefix on another vocabulary", "<ns0:document" + Main("ns0") + "><w:x xmlns:w=\"urn:other\"/></ns0:document>",
@@ -76,8 +75,10 @@ TEST(Namespaces, RefusesABindingThatWouldMakeAConventionalNameLie) {
        "cannot read <ns0:p> under the prefix w:, which is bound there to another namespace"},
       {"the root binding the prefix otherwise", "<x xmlns:w=\"urn:other\"><ns0:p" + Main("ns0") + "/></x>",
        "cannot read <ns0:p> under the prefix w:, which the root binds to another namespace"},
+      {"an attribute's prefix not declared on a renamed element", "<ns0:document" + Main("ns0") + "><ns0:p ns9:x=\"1\"/></ns0:document>",
+       "the prefix ns9: of the attribute ns9:x of <w:p> is not declared (at byte 87)"},
       {"renaming makes a second attribute of a name", "<w:p" + W + Main("ns0") + " w:val=\"1\" ns0:val=\"2\"/>",
-       "the attribute w:val given twice on <w:p>, under two prefixes"},
+       "malformed XML at byte 0 (the attribute w:val given twice on <w:p>)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,129 @@
+#include "xml/PrefixRenamer.h"
+
+#include "unicode/Quoted.h"
+#include "xml/XmlError.h"
+
+namespace xml {
+namespace {
+
+bool Declares(std::string_view attribute) { return attribute == "xmlns" || attribute.starts_with("xmlns:"); }
+
+// A name as a message shows it: "<ns0:p>", or "the attribute ns0:val of <w:jc>".
+std::string Shown(pugi::xml_node element, pugi::xml_attribute attribute) {
+  const std::string tag = "<" + unicode::Shortened(element.name()) + ">";
+  return attribute ? "the attribute " + unicode::Shortened(attribute.name()) + " of " + tag : tag;
+}
+
+std::string Prefix(std::string_view prefix) { return unicode::Shortened(prefix) + ":"; }
+
+}  // namespace
+
+PrefixRenamer::PrefixRenamer(std::span<const Namespace> conventions)
+    : conventions_(conventions), atRoot_(conventions.size(), AtRoot::Unbound), rootDeclares_(conventions.size(), false) {
+  bindings_["xml"].push_back({kXmlNamespace, ConventionOf(kXmlNamespace)});
+}
+
+void PrefixRenamer::Enter(pugi::xml_node element) {
+  renamedAt_ = -1;
+  marks_.push_back(declared_.size());
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    const std::string_view name = a.name();
+    if (name == "xmlns") Bind("", a.value());
+    else if (name.starts_with("xmlns:")) Bind(name.substr(6), a.value());
+  }
+  if (marks_.size() == 1) NoteRootBindings();
+  if (const std::string renamed = Conventional(element, {}, element.name()); !renamed.empty()) {
+    renamedAt_ = StartOfEntered(element);
+    element.set_name(renamed.c_str());
+  }
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    const std::string_view name = a.name();
+    if (PrefixOf(name).empty() || Declares(name)) continue;  // an unprefixed attribute is in no namespace
+    if (const std::string renamed = Conventional(element, a, name); !renamed.empty()) a.set_name(renamed.c_str());
+  }
+}
+
+void PrefixRenamer::Leave() {
+  if (marks_.back() != declared_.size()) lastValid_ = false;
+  for (std::size_t i = marks_.back(); i < declared_.size(); ++i) bindings_[declared_[i]].pop_back();
+  declared_.resize(marks_.back());
+  marks_.pop_back();
+}
+
+void PrefixRenamer::DeclareAtRoot(pugi::xml_node root) const {
+  for (std::size_t i = 0; i < conventions_.size(); ++i)
+    if (rootDeclares_[i])
+      root.append_attribute(("xmlns:" + std::string(conventions_[i].prefix)).c_str()).set_value(conventions_[i].uri.data(), conventions_[i].uri.size());
+}
+
+int PrefixRenamer::ConventionOf(std::string_view uri) const {
+  for (std::size_t i = 0; i < conventions_.size(); ++i)
+    if (conventions_[i].uri == uri) return static_cast<int>(i);
+  return kNoConvention;
+}
+
+int PrefixRenamer::ConventionNamed(std::string_view prefix) const {
+  for (std::size_t i = 0; i < conventions_.size(); ++i)
+    if (conventions_[i].prefix == prefix) return static_cast<int>(i);
+  return kNoConvention;
+}
+
+void PrefixRenamer::Bind(std::string_view prefix, std::string_view uri) {
+  lastValid_ = false;
+  bindings_[prefix].push_back({uri, ConventionOf(uri)});
+  declared_.push_back(prefix);
+}
+
+const PrefixRenamer::Binding* PrefixRenamer::Lookup(std::string_view prefix) const {
+  const auto found = bindings_.find(prefix);
+  if (found == bindings_.end() || found->second.empty() || found->second.back().uri.empty()) return nullptr;
+  return &found->second.back();
+}
+
+std::pair<const PrefixRenamer::Binding*, int> PrefixRenamer::Resolve(std::string_view prefix) const {
+  if (lastValid_ && prefix == lastPrefix_) return lastResolved_;
+  lastPrefix_ = prefix;
+  lastResolved_ = {Lookup(prefix), ConventionNamed(prefix)};
+  lastValid_ = true;
+  return lastResolved_;
+}
+
+void PrefixRenamer::NoteRootBindings() {
+  for (std::size_t i = 0; i < conventions_.size(); ++i) {
+    const Binding* binding = Lookup(conventions_[i].prefix);
+    atRoot_[i] = !binding ? AtRoot::Unbound : binding->convention == static_cast<int>(i) ? AtRoot::ItsNamespace : AtRoot::Other;
+  }
+}
+
+std::ptrdiff_t PrefixRenamer::StartOfEntered(pugi::xml_node element) const {
+  return renamedAt_ >= 0 ? renamedAt_ : element.offset_debug() - 1;  // the name pugixml points at follows the "<"
+}
+
+void PrefixRenamer::Fail(pugi::xml_node element, const std::string& what) const {
+  throw XmlError(what + " (at byte " + std::to_string(StartOfEntered(element)) + ")");
+}
+
+std::string PrefixRenamer::Conventional(pugi::xml_node element, pugi::xml_attribute attribute, std::string_view name) const {
+  const std::string_view prefix = PrefixOf(name);
+  const auto [binding, own] = Resolve(prefix);
+  if (!prefix.empty() && !binding) Fail(element, "the prefix " + Prefix(prefix) + " of " + Shown(element, attribute) + " is not declared");
+  const int convention = binding ? binding->convention : kNoConvention;
+  if (own != kNoConvention && own != convention)
+    Fail(element, "the prefix " + Prefix(prefix) + " of " + Shown(element, attribute) + " is bound to " + unicode::Quoted(binding->uri) + ", while " +
+         Prefix(prefix) + " is read as " + std::string(conventions_[static_cast<std::size_t>(own)].uri));
+  if (convention == kNoConvention) return {};
+  const auto index = static_cast<std::size_t>(convention);
+  const std::string_view target = conventions_[index].prefix;
+  if (prefix == target) return {};
+  const Binding* there = Lookup(target);
+  if (atRoot_[index] == AtRoot::Other || (there && there->convention != convention))
+    Fail(element, "cannot read " + Shown(element, attribute) + " under the prefix " + Prefix(target) + ", which " +
+         (atRoot_[index] == AtRoot::Other ? "the root binds" : "is bound there") + " to another namespace");
+  if (atRoot_[index] == AtRoot::Unbound) rootDeclares_[index] = true;
+  std::string renamed(target);
+  renamed += ':';
+  renamed += LocalName(name);
+  return renamed;
+}
+
+}  // namespace xml
