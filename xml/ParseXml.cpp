@@ -51,9 +51,10 @@ std::string_view Utf8Of(std::string_view bytes, std::string& converted) {
   return converted;
 }
 
-// Whether one of the eight bytes at `at` may be below 0x20 (it is, when none is above 0x7F), so that
-// text is passed over eight bytes at a time; the caller guarantees that eight bytes are there.
-bool MayHoldAControl(const char* at) {
+// Whether one of the eight bytes at `at` is below 0x20 (a subtraction borrows into that byte's top
+// bit, which the byte itself lacks), so that text is passed over eight bytes at a time; the caller
+// guarantees that eight bytes are there.
+bool HoldsAControl(const char* at) {
   std::uint64_t word;
   std::memcpy(&word, at, sizeof word);
   return ((word - 0x2020202020202020ull) & ~word & 0x8080808080808080ull) != 0;
@@ -62,7 +63,7 @@ bool MayHoldAControl(const char* at) {
 // XML allows no control character but tab, line feed and carriage return, written or referenced.
 void RefuseControlCharacters(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.size() - i >= 8 && !MayHoldAControl(text.data() + i)) {
+    if (text.size() - i >= 8 && !HoldsAControl(text.data() + i)) {
       i += 7;
       continue;
     }
@@ -101,7 +102,8 @@ void DecodeAttributes(pugi::xml_node element, std::string& decoded) {
 void DecodeText(pugi::xml_node element, std::string& decoded) {
   for (pugi::xml_node text = element.first_child(); text; text = text.next_sibling()) {
     if (text.type() != pugi::node_pcdata || !std::strchr(text.value(), '&')) continue;
-    if (const auto fault = DecodeReferences(text.value(), decoded)) Malformed(text.offset_debug(), Described(*fault) + " in the text of " + Element(element));
+    if (const auto fault = DecodeReferences(text.value(), decoded))
+      Malformed(text.offset_debug(), Described(*fault) + " in the text of " + Element(element));
     text.set_value(decoded.data(), decoded.size());
   }
 }
@@ -119,7 +121,8 @@ void CheckTree(pugi::xml_document& document, bool references, std::span<const Na
         if (references) DecodeAttributes(element, decoded);
         if (renamer) renamer->Enter(element);
         if (const pugi::xml_attribute repeated = RepeatedAttribute(element))
-          Malformed(renamer ? renamer->StartOfEntered(element) : StartOf(element), "the attribute " + unicode::Shortened(repeated.name()) + " given twice on " + Element(element));
+          Malformed(renamer ? renamer->StartOfEntered(element) : StartOf(element),
+                    "the attribute " + unicode::Shortened(repeated.name()) + " given twice on " + Element(element));
         if (references) DecodeText(element, decoded);
       },
       [&](pugi::xml_node) {

@@ -1,12 +1,19 @@
 #include "xml/PrefixRenamer.h"
 
+#include <cstring>
+
 #include "unicode/Quoted.h"
 #include "xml/XmlError.h"
 
 namespace xml {
 namespace {
 
-bool Declares(std::string_view attribute) { return attribute == "xmlns" || attribute.starts_with("xmlns:"); }
+// "xmlns" for the default namespace, the prefix after "xmlns:", or null for an attribute that
+// declares no namespace.
+const char* DeclaredPrefix(const char* attribute) {
+  if (std::strncmp(attribute, "xmlns", 5) != 0) return nullptr;
+  return attribute[5] == '\0' ? attribute + 5 : attribute[5] == ':' ? attribute + 6 : nullptr;
+}
 
 // A name as a message shows it: "<ns0:p>", or "the attribute ns0:val of <w:jc>".
 std::string Shown(pugi::xml_node element, pugi::xml_attribute attribute) {
@@ -26,20 +33,18 @@ PrefixRenamer::PrefixRenamer(std::span<const Namespace> conventions)
 void PrefixRenamer::Enter(pugi::xml_node element) {
   renamedAt_ = -1;
   marks_.push_back(declared_.size());
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-    const std::string_view name = a.name();
-    if (name == "xmlns") Bind("", a.value());
-    else if (name.starts_with("xmlns:")) Bind(name.substr(6), a.value());
-  }
+  const pugi::xml_attribute first = element.first_attribute();
+  for (pugi::xml_attribute a = first; a; a = a.next_attribute())
+    if (const char* prefix = DeclaredPrefix(a.name())) Bind(prefix, a.value());
   if (marks_.size() == 1) NoteRootBindings();
-  if (const std::string renamed = Conventional(element, {}, element.name()); !renamed.empty()) {
+  if (Conventional(element, {}, element.name())) {
     renamedAt_ = StartOfEntered(element);
-    element.set_name(renamed.c_str());
+    element.set_name(renamed_.c_str());
   }
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-    const std::string_view name = a.name();
-    if (PrefixOf(name).empty() || Declares(name)) continue;  // an unprefixed attribute is in no namespace
-    if (const std::string renamed = Conventional(element, a, name); !renamed.empty()) a.set_name(renamed.c_str());
+  for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+    const char* name = a.name();
+    // An unprefixed attribute is in no namespace.
+    if (std::strchr(name, ':') && !DeclaredPrefix(name) && Conventional(element, a, name)) a.set_name(renamed_.c_str());
   }
 }
 
@@ -53,7 +58,8 @@ void PrefixRenamer::Leave() {
 void PrefixRenamer::DeclareAtRoot(pugi::xml_node root) const {
   for (std::size_t i = 0; i < conventions_.size(); ++i)
     if (rootDeclares_[i])
-      root.append_attribute(("xmlns:" + std::string(conventions_[i].prefix)).c_str()).set_value(conventions_[i].uri.data(), conventions_[i].uri.size());
+      root.append_attribute(("xmlns:" + std::string(conventions_[i].prefix)).c_str())
+          .set_value(conventions_[i].uri.data(), conventions_[i].uri.size());
 }
 
 int PrefixRenamer::ConventionOf(std::string_view uri) const {
@@ -103,7 +109,7 @@ void PrefixRenamer::Fail(pugi::xml_node element, const std::string& what) const 
   throw XmlError(what + " (at byte " + std::to_string(StartOfEntered(element)) + ")");
 }
 
-std::string PrefixRenamer::Conventional(pugi::xml_node element, pugi::xml_attribute attribute, std::string_view name) const {
+bool PrefixRenamer::Conventional(pugi::xml_node element, pugi::xml_attribute attribute, std::string_view name) {
   const std::string_view prefix = PrefixOf(name);
   const auto [binding, own] = Resolve(prefix);
   if (!prefix.empty() && !binding) Fail(element, "the prefix " + Prefix(prefix) + " of " + Shown(element, attribute) + " is not declared");
@@ -111,19 +117,19 @@ std::string PrefixRenamer::Conventional(pugi::xml_node element, pugi::xml_attrib
   if (own != kNoConvention && own != convention)
     Fail(element, "the prefix " + Prefix(prefix) + " of " + Shown(element, attribute) + " is bound to " + unicode::Quoted(binding->uri) + ", while " +
          Prefix(prefix) + " is read as " + std::string(conventions_[static_cast<std::size_t>(own)].uri));
-  if (convention == kNoConvention) return {};
+  if (convention == kNoConvention) return false;
   const auto index = static_cast<std::size_t>(convention);
   const std::string_view target = conventions_[index].prefix;
-  if (prefix == target) return {};
+  if (prefix == target) return false;
   const Binding* there = Lookup(target);
   if (atRoot_[index] == AtRoot::Other || (there && there->convention != convention))
     Fail(element, "cannot read " + Shown(element, attribute) + " under the prefix " + Prefix(target) + ", which " +
          (atRoot_[index] == AtRoot::Other ? "the root binds" : "is bound there") + " to another namespace");
   if (atRoot_[index] == AtRoot::Unbound) rootDeclares_[index] = true;
-  std::string renamed(target);
-  renamed += ':';
-  renamed += LocalName(name);
-  return renamed;
+  renamed_.assign(target);
+  renamed_ += ':';
+  renamed_ += LocalName(name);
+  return true;
 }
 
 }  // namespace xml

@@ -48,9 +48,9 @@ class PrefixRenamer {
   // Lookup(prefix) and the convention `prefix` names, the last prefix's kept while no binding changes.
   std::pair<const Binding*, int> Resolve(std::string_view prefix) const;
   void NoteRootBindings();
-  // The conventional name for `name`, the name of `attribute` (of `element`, for an empty
-  // attribute), or "" when it stays: conventional already, or in no namespace of the conventions.
-  std::string Conventional(pugi::xml_node element, pugi::xml_attribute attribute, std::string_view name) const;
+  // Whether `name`, the name of `attribute` (of `element`, for an empty attribute), is renamed, to
+  // renamed_: false when it stays, conventional already or in no namespace of the conventions.
+  bool Conventional(pugi::xml_node element, pugi::xml_attribute attribute, std::string_view name);
   [[noreturn]] void Fail(pugi::xml_node element, const std::string& what) const;
 
   std::span<const Namespace> conventions_;
@@ -58,7 +58,8 @@ class PrefixRenamer {
   std::vector<std::string_view> declared_;  // prefixes bound by the elements entered, in order
   std::vector<std::size_t> marks_;          // declared_'s size as each element entered was entered
   std::vector<AtRoot> atRoot_;              // by convention
-  mutable std::vector<bool> rootDeclares_;  // by convention: a renamed name takes its prefix, which the root lacks
+  std::vector<bool> rootDeclares_;          // by convention: a renamed name takes its prefix, which the root lacks
+  std::string renamed_;                     // the name Conventional gave last
   std::ptrdiff_t renamedAt_ = -1;           // the byte of the element entered last, once it is renamed
   // The last prefix resolved (names of a part mostly share one), until a binding changes.
   mutable std::string lastPrefix_;

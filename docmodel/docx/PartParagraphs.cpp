@@ -35,7 +35,8 @@ std::unordered_set<std::string_view> WordPrefixes(std::string_view bytes) {
     while (end < bytes.size() && IsSpace(bytes[end])) ++end;
     if (end >= bytes.size() || (bytes[end] != '"' && bytes[end] != '\'')) continue;
     const char quote = bytes[end];
-    if (bytes.substr(end + 1, kWord.size()) == kWord && bytes.substr(end + 1 + kWord.size(), 1) == std::string_view(&quote, 1)) prefixes.insert(prefix);
+    if (bytes.substr(end + 1, kWord.size()) == kWord && bytes.substr(end + 1 + kWord.size(), 1) == std::string_view(&quote, 1))
+      prefixes.insert(prefix);
   }
   return prefixes;
 }
