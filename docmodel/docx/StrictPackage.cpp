@@ -30,6 +30,18 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
 }
 
+// Drops the root's strict conformance attribute, whatever prefix the part gives the Word namespace
+// (` w:conformance="strict"`, ` ns0:conformance="strict"`).
+void DropStrictConformance(std::string& text) {
+  constexpr std::string_view kAttribute = ":conformance=\"strict\"";
+  for (std::size_t at = text.find(kAttribute); at != std::string::npos; at = text.find(kAttribute, at)) {
+    std::size_t start = at;
+    while (start > 0 && text[start - 1] != ' ' && text[start - 1] != '<' && text[start - 1] != '"') --start;
+    if (start > 0 && text[start - 1] == ' ' && start < at) text.erase(start - 1, at + kAttribute.size() - start + 1);
+    else at += kAttribute.size();
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> ReadStrictAsTransitional(Parts& parts) {
@@ -38,7 +50,7 @@ std::vector<std::string> ReadStrictAsTransitional(Parts& parts) {
     if (!(name.ends_with(".xml") || name.ends_with(".rels")) || bytes.find(kStrictRoot) == std::string::npos) continue;
     for (const auto& [strict, transitional] : kNames)
       ReplaceAll(bytes, std::string(kStrictRoot) + std::string(strict), std::string(kTransitionalRoot) + std::string(transitional));
-    ReplaceAll(bytes, " w:conformance=\"strict\"", "");
+    DropStrictConformance(bytes);
     renamed.push_back(name);
   }
   return renamed;

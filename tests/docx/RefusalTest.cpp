@@ -110,25 +110,33 @@ TEST(WordFileRefusal, PackagesThatAreNoWordFiles) {
 }
 
 // A strict file names its vocabularies differently; read, it is the transitional file, and saved
-// it becomes one.
+// it becomes one, under whatever prefix its main part gives the Word namespace.
 TEST(WordFileRefusal, StrictPackagesAreReadAsTransitional) {
-  // The theme is written back as it was read, but for the names.
-  auto parts = docxtest::Package(kPlainBody + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>", "",
-                                 {{"word/theme/theme1.xml", "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"/>"}});
-  for (auto& [name, bytes] : parts) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"schemas.openxmlformats.org/wordprocessingml/2006/main", "purl.oclc.org/ooxml/wordprocessingml/main"},
-                                   {"schemas.openxmlformats.org/officeDocument/2006/relationships", "purl.oclc.org/ooxml/officeDocument/relationships"},
-                                   {"schemas.openxmlformats.org/drawingml/2006/main", "purl.oclc.org/ooxml/drawingml/main"}})
-      for (auto at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at)) bytes.replace(at, from.size(), to);
+  for (const std::string prefix : {"w", "ns0"}) {
+    SCOPED_TRACE(prefix);
+    // The theme is written back as it was read, but for the names.
+    auto parts = docxtest::Package(kPlainBody + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>", "",
+                                   {{"word/theme/theme1.xml", "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"/>"}});
+    std::string& main = parts.at("word/document.xml");
+    main.insert(main.find('>'), " w:conformance=\"strict\"");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"w:", prefix + ":"}, {"xmlns:w=", "xmlns:" + prefix + "="}})
+      for (auto at = main.find(from); at != std::string::npos; at = main.find(from, at + to.size())) main.replace(at, from.size(), to);
+    for (auto& [name, bytes] : parts) {
+      for (const auto& [from, to] : {std::pair<std::string, std::string>{"schemas.openxmlformats.org/wordprocessingml/2006/main", "purl.oclc.org/ooxml/wordprocessingml/main"},
+                                     {"schemas.openxmlformats.org/officeDocument/2006/relationships", "purl.oclc.org/ooxml/officeDocument/relationships"},
+                                     {"schemas.openxmlformats.org/drawingml/2006/main", "purl.oclc.org/ooxml/drawingml/main"}})
+        for (auto at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at)) bytes.replace(at, from.size(), to);
+    }
+    ScratchFolder folder;
+    const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "strict.docx", parts));
+    ASSERT_EQ(file.content.paragraphs.size(), 1u);
+    EXPECT_EQ(file.content.paragraphs[0].text, u"本院认为");
+    docmodel::docx::WriteWordFile(folder / "out.docx", file.content, &file);
+    const auto saved = docmodel::docx::ReadPackage(folder / "out.docx");
+    for (const auto& [name, bytes] : saved) EXPECT_EQ(bytes.find("purl.oclc.org"), std::string::npos) << name;
+    EXPECT_EQ(saved.at("word/document.xml").find("conformance"), std::string::npos) << saved.at("word/document.xml");
+    EXPECT_EQ(docmodel::docx::ReadWordFile(folder / "out.docx").content.paragraphs[0].text, u"本院认为");
   }
-  ScratchFolder folder;
-  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "strict.docx", parts));
-  ASSERT_EQ(file.content.paragraphs.size(), 1u);
-  EXPECT_EQ(file.content.paragraphs[0].text, u"本院认为");
-  docmodel::docx::WriteWordFile(folder / "out.docx", file.content, &file);
-  const auto saved = docmodel::docx::ReadPackage(folder / "out.docx");
-  for (const auto& [name, bytes] : saved) EXPECT_EQ(bytes.find("purl.oclc.org"), std::string::npos) << name;
-  EXPECT_EQ(docmodel::docx::ReadWordFile(folder / "out.docx").content.paragraphs[0].text, u"本院认为");
 }
 
 TEST(WordFileRefusal, UnkeptFormattingIsNotedAndTheTextKept) {
