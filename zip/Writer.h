@@ -5,6 +5,7 @@
 // entries give the same bytes. A writer not committed, or whose Commit fails, leaves the target as
 // it was and nothing beside it.
 
+#include <concepts>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ class Writer {
   // An entry of `bytes`, deflated. NOTE: the bytes are read by Commit, not here: they must stay
   // alive and unchanged until then.
   void Add(std::string_view name, std::string_view bytes);
+  template <class Temporary>
+    requires std::same_as<Temporary, std::string>
+  void Add(std::string_view name, Temporary&& bytes) = delete;  // a temporary is gone by Commit
   // `entry` of `source` under its own name, copied raw: its compressed bytes as they stand there,
   // neither inflated nor deflated again. A stored entry's CRC-32 is checked as Commit copies it, a
   // deflated one's is not (Read it to check it). NOTE: `source` must stay alive until Commit.

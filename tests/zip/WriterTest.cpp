@@ -138,8 +138,9 @@ TEST(ZipWriter, AWriteThatDoesNotFinishLeavesTheTargetAndNothingElse) {
       {"failing in Commit",
        [](const std::string& target, const std::string& damaged) {
          ziparchive::Reader source(damaged);
+         const std::string large(100000, 'b');
          ziparchive::Writer writer(target, kLevel);
-         writer.Add("b", std::string(100000, 'b'));
+         writer.Add("b", large);
          writer.Copy(source, source.Entries()[0]);
          EXPECT_THROW(writer.Commit(), ziparchive::ZipError);
        }},
