@@ -180,7 +180,7 @@ class RowBreaker {
     const bool marked = last.tableDepth == 1 && last.mark == MarkKind::RowEnd;
     if (marked && last.tableMark) {
       row.format = RowFormatOf(*last.tableMark);
-      row.table = last.tableMark->table.get();
+      row.table = last.tableMark->table ? &last.tableMark->table->xml : nullptr;
     }
     const std::vector<std::pair<std::size_t, std::size_t>> cells = CellsOf(first, marked ? end - 1 : end);
     std::vector<const std::string*> shells;

@@ -11,13 +11,6 @@ namespace docmodel {
 
 // A row's <w:trPr>: w:cantSplit, w:tblHeader and w:trHeight (in points; "atLeast" unless the
 // rule says "exact"; 0 none).
-struct RowFormat {
-  bool cantSplit = false;
-  bool header = false;
-  double height = 0;
-  bool exactHeight = false;
-};
-
 RowFormat RowFormatOf(const TableMark& row);
 
 // Where a cell's text stands: from the text box's left edge, and how wide it is, the cell's

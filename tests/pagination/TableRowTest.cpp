@@ -21,9 +21,9 @@ using pagination_test::Story;
 // A table without cell margins, so that a cell `twips` wide holds twips / 200 characters a line.
 struct Table {
   Story& story;
-  std::shared_ptr<const std::string> shell = std::make_shared<const std::string>(
-      "<w:tbl><w:tblPr><w:tblCellMar><w:left w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"0\" "
-      "w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:tbl>");
+  std::shared_ptr<const docmodel::KeptTable> shell = std::make_shared<const docmodel::KeptTable>(docmodel::KeptTable{
+      .xml = "<w:tbl><w:tblPr><w:tblCellMar><w:left w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"0\" "
+             "w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:tbl>"});
 
   // A row of cells (each its width in twips and its text), with the row's properties.
   void Row(const std::vector<std::pair<int, std::u16string>>& cells, const std::string& trPr = "") {
@@ -32,12 +32,12 @@ struct Table {
       cell.tableDepth = 1;
       cell.mark = MarkKind::CellEnd;
       cell.tableMark = std::make_shared<const TableMark>(
-          TableMark{"<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(twips) + "\" w:type=\"dxa\"/></w:tcPr></w:tc>", nullptr});
+          TableMark{.xml = "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(twips) + "\" w:type=\"dxa\"/></w:tcPr></w:tc>"});
     }
     auto& end = story.Add(u"");
     end.tableDepth = 1;
     end.mark = MarkKind::RowEnd;
-    end.tableMark = std::make_shared<const TableMark>(TableMark{"<w:tr><w:trPr>" + trPr + "</w:trPr></w:tr>", shell});
+    end.tableMark = std::make_shared<const TableMark>(TableMark{.xml = "<w:tr><w:trPr>" + trPr + "</w:trPr></w:tr>", .table = shell});
   }
 };
 
