@@ -6,6 +6,7 @@
 #include <string>
 
 #include "WordFiles.h"
+#include "docmodel/objects/Objects.h"
 
 namespace {
 
@@ -92,6 +93,35 @@ TEST(TableFiles, ReadTheCurrentProperties) {
     EXPECT_TRUE(paragraphs[1].tableMark->row == c.row);
     EXPECT_TRUE(paragraphs[0].tableMark->cell == c.cell);
   }
+}
+
+// Where each line of the file's first page stands: "left+width" in points.
+std::string LinePlaces(const std::string& body) {
+  ScratchFolder folder;
+  const auto file = Read(folder, body);
+  docmodel::WordProcessor word(docmodel::HostProfile::Word);
+  std::string places;
+  for (const auto& line : word.View(docmodel::OpenContent(word, file.content)).Pages().at(0).lines)
+    places += std::to_string(line.left) + "+" + std::to_string(line.width) + " ";
+  return places;
+}
+
+// The old grid of a tracked change gives no columns: a row's third cell, past the current grid's
+// two, takes its share of the text width as it does without the change.
+TEST(TableFiles, LayOutByTheCurrentGrid) {
+  const std::string grid = "<w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/>";
+  const std::string change = "<w:tblGridChange w:id=\"1\"><w:tblGrid><w:gridCol w:w=\"6000\"/><w:gridCol w:w=\"1000\"/>"
+                             "<w:gridCol w:w=\"1000\"/></w:tblGrid></w:tblGridChange>";
+  const auto body = [](const std::string& tblGrid) {
+    const auto cell = [](const std::string& text) { return "<w:tc><w:p><w:r><w:t>" + text + "</w:t></w:r></w:p></w:tc>"; };
+    std::string reasons;
+    for (int i = 0; i < 10; ++i) reasons += "本院认为";
+    return "<w:tbl><w:tblGrid>" + tblGrid + "</w:tblGrid><w:tr>" + cell("甲") + cell("乙") + cell(reasons) + "</w:tr></w:tbl><w:p/>";
+  };
+  const std::string current = LinePlaces(body(grid));
+  EXPECT_EQ(LinePlaces(body(grid + change)), current);
+  // Read as the third column, the old grid's first would make the cell this wide.
+  EXPECT_NE(LinePlaces(body(grid + "<w:gridCol w:w=\"6000\"/>")), current);
 }
 
 }  // namespace
