@@ -8,6 +8,7 @@
 #include "docmodel/store/DocumentFiles.h"
 #include "docmodel/text/DocumentLimits.h"
 #include "docmodel/store/DocumentStore.h"
+#include "docmodel/store/LayoutInputOf.h"
 #include "docmodel/layout/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
@@ -144,7 +145,7 @@ class FileReader {
     stories.styles = file_.content.styles;
     stories.pageSetup = section.page;
     try {
-      const LayoutInput input = StoreOfContent(stories)->BuildLayoutInput();
+      const LayoutInput input = LayoutInputOf(*StoreOfContent(stories));
       for (std::size_t i = 0; i < 3; ++i) {
         if (header[i]) section.headerHeights[i] = static_cast<float>(StoryHeight(input.headers[i], section.page));
         if (footer[i]) section.footerHeights[i] = static_cast<float>(StoryHeight(input.footers[i], section.page));

@@ -1,6 +1,7 @@
 #include "docmodel/objects/PageCounting.h"
 
 #include "docmodel/store/DocumentStore.h"
+#include "docmodel/store/LayoutInputOf.h"
 #include "docmodel/layout/Pagination.h"
 
 namespace docmodel {
@@ -11,7 +12,7 @@ PageCounting::PageCounting(const DocumentView& view) {
     pages_ = static_cast<int>(store.Layout().pages.size());
     return;
   }
-  counted_ = std::async(std::launch::async, [input = store.BuildLayoutInput()] {
+  counted_ = std::async(std::launch::async, [input = LayoutInputOf(store)] {
     return CountPages(input);
   });
 }
