@@ -7,6 +7,7 @@
 
 #include "docmodel/store/DocumentFiles.h"
 #include "docmodel/text/DocumentLimits.h"
+#include "docmodel/store/BuiltInStyles.h"
 #include "docmodel/store/DocumentStore.h"
 #include "docmodel/store/LayoutInputOf.h"
 #include "docmodel/layout/LineMetrics.h"
@@ -59,12 +60,6 @@ const std::string& StoryBytes(const Parts& parts, const std::string& name) {
   return bytes;
 }
 
-float NormalSize(const StyleSheet& sheet) {
-  for (const auto& style : sheet.paragraphStyles)
-    if (style.name == kNormalStyle) return style.font.size;
-  return FontValues{}.size;
-}
-
 class FileReader {
  public:
   explicit FileReader(WordFile& file) : file_(file), parts_(file.package) {}
@@ -113,7 +108,7 @@ class FileReader {
   std::shared_ptr<const SectionBreak> SectionOf(XmlNode sectPr, const StyleSheet& sheet) {
     SectionBreak section{XmlOf(sectPr), file_.content.pageSetup};
     PageNumberValues numbering;
-    ReadSection(sectPr, NormalSize(sheet), section.page, numbering, file_.notes);
+    ReadSection(sectPr, NormalFontSize(sheet.paragraphStyles), section.page, numbering, file_.notes);
     const std::string type = TextAttribute(sectPr.child("w:type"), "w:val").value_or("nextPage");
     if (type == "continuous") section.start = SectionStart::Continuous;
     if (type == "evenPage") section.start = SectionStart::EvenPage;
@@ -231,7 +226,7 @@ class FileReader {
       if (auto tab = IntAttribute(settings.document_element().child("w:defaultTabStop"), "w:val"); tab && *tab > 0) defaultTabStop_ = PointsOfTwips(*tab);
     }
     PageNumberValues numbering;
-    ReadSection(sectPr, NormalSize(sheet), content.pageSetup, numbering, file_.notes);
+    ReadSection(sectPr, NormalFontSize(sheet.paragraphStyles), content.pageSetup, numbering, file_.notes);
     for (XmlNode reference : sectPr.children()) {
       const std::string_view name = reference.name();
       if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers, file_.notes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "automation/WordDispIds.h"
+#include "docmodel/store/BuiltInStyles.h"
 #include "docmodel/store/LayoutInputOf.h"
 #include "docmodel/text/Properties.h"
 #include "docmodel/text/WordErrors.h"
@@ -32,14 +33,6 @@ bool NameBefore(std::u16string_view a, std::u16string_view b) {
   return LessIgnoringAsciiCase(a.substr(static_cast<std::size_t>(x - a.begin())), b.substr(static_cast<std::size_t>(y - b.begin())));
 }
 
-StyleRecord BuiltInStyle(std::u16string name, int id) {
-  StyleRecord style;
-  style.name = std::move(name);
-  style.builtIn = true;
-  style.builtInId = id;
-  return style;
-}
-
 }  // namespace
 
 DocumentStore::DocumentStore(std::vector<std::u16string> paragraphs, std::shared_ptr<ApplicationState> app)
@@ -48,16 +41,7 @@ DocumentStore::DocumentStore(std::vector<std::u16string> paragraphs, std::shared
   normal.style = kNormalStyle;
   main_.Reset(std::move(paragraphs), normal);
 
-  styles_.push_back(BuiltInStyle(kNormalStyle, -1));
-  StyleRecord header = BuiltInStyle(kHeaderStyle, -32);
-  header.font.size = 9;
-  header.format.alignment = 1;
-  header.format.borders = {0, 0, 1, 0};  // the rule under a header
-  styles_.push_back(header);
-  StyleRecord footer = BuiltInStyle(kFooterStyle, -33);
-  footer.font.size = 9;
-  styles_.push_back(footer);
-  std::sort(styles_.begin(), styles_.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  styles_ = BuiltInStyles();
 
   for (auto& h : headers_) h.story = std::make_unique<Story>(fonts_, kHeaderStyle);
   for (auto& f : footers_) f.story = std::make_unique<Story>(fonts_, kFooterStyle);
