@@ -5,9 +5,9 @@
 #include <system_error>
 #include <vector>
 
-#include "docmodel/store/DocumentFiles.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/ZipArchive.h"
+#include "docmodel/store/DocumentFiles.h"
 #include "files/FileError.h"
 #include "files/OutputFile.h"
 #include "unicode/Quoted.h"

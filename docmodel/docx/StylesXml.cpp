@@ -5,12 +5,12 @@
 #include <cctype>
 #include <set>
 
-#include "docmodel/store/BuiltInStyles.h"
-#include "docmodel/text/Properties.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "docmodel/store/BuiltInStyles.h"
+#include "docmodel/text/Properties.h"
 #include "unicode/AsciiCase.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"

@@ -2,14 +2,14 @@
 #include <array>
 #include <set>
 
-#include "docmodel/store/BuiltInStyles.h"
-#include "docmodel/layout/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
 #include "docmodel/docx/StoryWriter.h"
 #include "docmodel/docx/StylesXml.h"
 #include "docmodel/docx/WordFile.h"
+#include "docmodel/layout/LineMetrics.h"
+#include "docmodel/store/BuiltInStyles.h"
 
 namespace docmodel::docx {
 namespace {

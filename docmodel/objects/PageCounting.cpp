@@ -1,8 +1,8 @@
 #include "docmodel/objects/PageCounting.h"
 
+#include "docmodel/layout/Pagination.h"
 #include "docmodel/store/DocumentStore.h"
 #include "docmodel/store/LayoutInputOf.h"
-#include "docmodel/layout/Pagination.h"
 
 namespace docmodel {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/store/FoldedNames.h"
 #include "docmodel/layout/Pagination.h"
+#include "docmodel/store/FoldedNames.h"
 #include "docmodel/text/Story.h"
 #include "docmodel/text/Values.h"
 

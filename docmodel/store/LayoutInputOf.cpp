@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "automation/WordDispIds.h"
-#include "docmodel/store/DocumentStore.h"
 #include "docmodel/layout/LineMetrics.h"
+#include "docmodel/store/DocumentStore.h"
 #include "docmodel/text/Properties.h"
 
 namespace docmodel {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "docmodel/docx/DocxError.h"
 #include "docmodel/objects/DocumentImport.h"
 #include "docmodel/text/DocumentLimits.h"
-#include "docmodel/docx/DocxError.h"
 #include "tools/quorin-format/InputFile.h"
 #include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/TextFiles.h"
