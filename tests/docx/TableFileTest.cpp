@@ -100,9 +100,9 @@ std::string LinePlaces(const std::string& body) {
   ScratchFolder folder;
   const auto file = Read(folder, body);
   docmodel::WordProcessor word(docmodel::HostProfile::Word);
+  const auto pages = word.View(docmodel::OpenContent(word, file.content)).Pages();
   std::string places;
-  for (const auto& line : word.View(docmodel::OpenContent(word, file.content)).Pages().at(0).lines)
-    places += std::to_string(line.left) + "+" + std::to_string(line.width) + " ";
+  for (const auto& line : pages.at(0).lines) places += std::to_string(line.left) + "+" + std::to_string(line.width) + " ";
   return places;
 }
 
