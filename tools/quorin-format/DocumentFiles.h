@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "automation/AutomationObject.h"
-#include "docmodel/objects/WordProcessor.h"
 #include "docmodel/docx/WordFile.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "tools/quorin-format/TextFiles.h"
 
 namespace tools {
