@@ -7,12 +7,13 @@
 #include <map>
 #include <utility>
 
-#include "docmodel/text/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "docmodel/docx/TableXml.h"
+#include "docmodel/text/DocumentLimits.h"
 #include "unicode/AsciiCase.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"
@@ -202,11 +203,12 @@ class Reader {
   // the end-of-cell mark, and every row with a paragraph of its own, the end-of-row mark.
   void Table(pugi::xml_node tbl, int depth) {
     const Level level(*this, "tables");
-    const auto table = std::make_shared<const std::string>(ShellOf(tbl, {"w:tr", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}));
+    const auto table = std::make_shared<const KeptTable>(
+        KeptTable{ReadTableFormat(tbl), ShellOf(tbl, {"w:tr", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"})});
     Rows(tbl, depth, table);
   }
 
-  void Rows(pugi::xml_node parent, int depth, const std::shared_ptr<const std::string>& table) {
+  void Rows(pugi::xml_node parent, int depth, const std::shared_ptr<const KeptTable>& table) {
     for (pugi::xml_node child : parent.children()) {
       const std::string_view name = child.name();
       if (name == "w:tr") Row(child, depth, table);
@@ -218,13 +220,14 @@ class Reader {
     }
   }
 
-  void Row(pugi::xml_node tr, int depth, const std::shared_ptr<const std::string>& table) {
+  void Row(pugi::xml_node tr, int depth, const std::shared_ptr<const KeptTable>& table) {
     Cells(tr, depth);
     ContentParagraph end;
     end.style = styles_.defaultParagraphStyle;
     end.tableDepth = depth;
     end.mark = MarkKind::RowEnd;
-    end.tableMark = std::make_shared<const TableMark>(TableMark{ShellOf(tr, {"w:tc", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), table});
+    end.tableMark = std::make_shared<const TableMark>(
+        TableMark{.xml = ShellOf(tr, {"w:tc", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), .row = ReadRowFormat(tr), .table = table});
     Push(std::move(end));
   }
 
@@ -252,7 +255,8 @@ class Reader {
     }
     ContentParagraph& last = story_.paragraphs.back();
     last.mark = MarkKind::CellEnd;
-    last.tableMark = std::make_shared<const TableMark>(TableMark{ShellOf(tc, {"w:p", "w:tbl", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), nullptr});
+    last.tableMark = std::make_shared<const TableMark>(
+        TableMark{.xml = ShellOf(tc, {"w:p", "w:tbl", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), .cell = ReadCellFormat(tc)});
   }
 
   // A content control (Word wraps its page-number footers in one) holds its content in place.

@@ -8,11 +8,11 @@
 #include <unordered_map>
 
 #include "automation/WordDispIds.h"
-#include "docmodel/text/Properties.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "docmodel/text/Properties.h"
 #include "unicode/Utf.h"
 
 namespace docmodel::docx {
@@ -274,7 +274,7 @@ class Tables {
  private:
   struct Level {
     pugi::xml_node table, row, cell, lastCell;
-    const std::string* properties = nullptr;  // the table's, once a row end gave them
+    const KeptTable* properties = nullptr;  // the table's, once a row end gave them
   };
 
   static pugi::xml_node Cell(Level& level) {
@@ -285,7 +285,7 @@ class Tables {
 
   // A row of another table (the paragraph between two tables was deleted) starts a new table.
   void Shell(Level& level, const TableMark& mark) {
-    const std::string* table = mark.table.get();
+    const KeptTable* table = mark.table.get();
     if (level.properties && table != level.properties) {
       pugi::xml_node next = level.table.parent().insert_child_after("w:tbl", level.table);
       next.append_move(level.row);
@@ -293,7 +293,7 @@ class Tables {
       level.properties = nullptr;
     }
     if (!level.properties && table) {
-      TakeShell(level.table, *table);
+      TakeShell(level.table, table->xml);
       level.properties = table;
     }
     TakeShell(level.row, mark.xml);

@@ -2,14 +2,14 @@
 #include <array>
 #include <set>
 
-#include "docmodel/store/DocumentStore.h"
-#include "docmodel/layout/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
 #include "docmodel/docx/StoryWriter.h"
 #include "docmodel/docx/StylesXml.h"
 #include "docmodel/docx/WordFile.h"
+#include "docmodel/layout/LineMetrics.h"
+#include "docmodel/store/BuiltInStyles.h"
 
 namespace docmodel::docx {
 namespace {
@@ -33,19 +33,13 @@ pugi::xml_document PartOrNothing(const std::string* bytes, const std::string& na
 }
 
 const Parts kNoParts;
-const CompressedParts kNoCompressedParts;
+const SourceArchive kNoSource;
 
 pugi::xml_node StartRoot(pugi::xml_document& document, const char* root) {
   pugi::xml_node node = document.append_child(root);
   node.append_attribute("xmlns:w").set_value(kWordNamespace);
   node.append_attribute("xmlns:r").set_value(kRelationshipNamespace);
   return node;
-}
-
-float NormalSize(const std::vector<StyleSnapshot>& styles) {
-  for (const auto& style : styles)
-    if (style.name == kNormalStyle) return style.font.size;
-  return FontValues{}.size;
 }
 
 // docmodel numbers pages per header and footer; the file numbers them per section. The first
@@ -60,10 +54,9 @@ PageNumberValues SectionNumbering(const DocumentContent& content) {
 // Content names its styles; docmodel's built-in styles it leaves out keep their defaults, as
 // OpenContent keeps them.
 std::vector<StyleSnapshot> WithBuiltIns(std::vector<StyleSnapshot> styles) {
-  const DocumentStore defaults({});
-  for (const auto& record : defaults.Styles()) {
-    const bool named = std::any_of(styles.begin(), styles.end(), [&](const auto& s) { return s.name == record.name; });
-    if (!named) styles.push_back({record.name, record.type, record.builtIn, record.font, record.format, record.list});
+  for (StyleSnapshot& builtIn : DefaultStyles()) {
+    const bool named = std::any_of(styles.begin(), styles.end(), [&](const auto& s) { return s.name == builtIn.name; });
+    if (!named) styles.push_back(std::move(builtIn));
   }
   return styles;
 }
@@ -95,21 +88,21 @@ class FileWriter {
     Put(kContentTypesPart, PrintPart(types_));
   }
 
-  // The parts to write: each part written anew, with the compressed form the original file holds
-  // for it when its bytes came out the same, and each of the original's other parts as it was.
-  PartsToWrite Package(const CompressedParts& compressed) const {
+  // The parts to write: each part written anew, with its entry in the original file's archive when
+  // its bytes came out the same, and each of the original's other parts as it was.
+  PartsToWrite Package(const SourceArchive& source) const {
     PartsToWrite parts;
-    const auto compressedOf = [&](const std::string& name) {
-      const auto found = compressed.find(name);
-      return found == compressed.end() ? nullptr : &found->second;
+    const auto entryOf = [&](const std::string& name) {
+      const auto found = source.entries.find(name);
+      return found == source.entries.end() ? nullptr : found->second;
     };
     for (const auto& [name, bytes] : written_) {
       const auto before = original_.find(name);
       const bool same = before != original_.end() && before->second == bytes;
-      parts.emplace(name, PartToWrite{bytes, same ? compressedOf(name) : nullptr});
+      parts.emplace(name, PartToWrite{bytes, same ? entryOf(name) : nullptr});
     }
     for (const auto& [name, bytes] : original_)
-      if (!written_.count(name) && !dropped_.count(name)) parts.emplace(name, PartToWrite{bytes, compressedOf(name)});
+      if (!written_.count(name) && !dropped_.count(name)) parts.emplace(name, PartToWrite{bytes, entryOf(name)});
     return parts;
   }
 
@@ -298,7 +291,7 @@ class FileWriter {
     } else {
       first = body.append_child("w:sectPr");
     }
-    WriteSection(first, content_.pageSetup, SectionNumbering(content_), NormalSize(styles_), references,
+    WriteSection(first, content_.pageSetup, SectionNumbering(content_), NormalFontSize(styles_), references,
                  originalFirst ? originalFirst : originalBody.child("w:sectPr"));
     Put(main_, PrintPart(document));
   }
@@ -324,7 +317,8 @@ void WriteWordFile(const std::string& path, const DocumentContent& content, cons
   } catch (const DocxError& error) {
     throw DocxError(path + ": " + error.what());
   }
-  WritePackage(path, writer.Package(original ? original->compressed : kNoCompressedParts));
+  const SourceArchive& source = original ? original->source : kNoSource;
+  WritePackage(path, writer.Package(source), &source);
 }
 
 }  // namespace docmodel::docx
