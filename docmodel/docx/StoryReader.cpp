@@ -122,7 +122,8 @@ char16_t CharacterOf(pugi::xml_node child) {
 
 // An inline drawing's extent in points (EMUs in the file, 12700 a point); zero when it has none.
 std::pair<float, float> ExtentOf(pugi::xml_node object) {
-  const pugi::xml_node extent = object.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "wp:inline" && node.child("wp:extent"); }).child("wp:extent");
+  const pugi::xml_node extent =
+      object.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "wp:inline" && node.child("wp:extent"); }).child("wp:extent");
   const auto cx = IntAttribute(extent, "cx"), cy = IntAttribute(extent, "cy");
   if (!cx || !cy || *cx <= 0 || *cy <= 0) return {0.0f, 0.0f};
   return {*cx / 12700.0f, *cy / 12700.0f};
@@ -131,7 +132,8 @@ std::pair<float, float> ExtentOf(pugi::xml_node object) {
 // A floating drawing with text above and below only pushes the text down by its height and
 // distances (points); others take no room in the flow.
 float PushedDown(pugi::xml_node object) {
-  const pugi::xml_node anchor = object.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "wp:anchor" && node.child("wp:wrapTopAndBottom"); });
+  const pugi::xml_node anchor =
+      object.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "wp:anchor" && node.child("wp:wrapTopAndBottom"); });
   if (!anchor) return 0;
   const auto cy = IntAttribute(anchor.child("wp:extent"), "cy");
   const int distances = IntAttribute(anchor, "distT").value_or(0) + IntAttribute(anchor, "distB").value_or(0);

@@ -6,7 +6,10 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "WordFiles.h"
 #include "docmodel/docx/Package.h"
