@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "docmodel/objects/PageCounting.h"
 #include "docmodel/docx/WordFile.h"
+#include "docmodel/objects/PageCounting.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/Preview.h"

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "docmodel/text/ListNumbering.h"
 #include "docmodel/docx/WordXml.h"
+#include "docmodel/text/ListNumbering.h"
 
 namespace docmodel::docx {
 

@@ -5,10 +5,11 @@
 #include <system_error>
 #include <vector>
 
-#include "docmodel/store/DocumentFiles.h"
 #include "docmodel/docx/DocxError.h"
-#include "docmodel/docx/ReplaceFile.h"
 #include "docmodel/docx/ZipArchive.h"
+#include "docmodel/store/DocumentFiles.h"
+#include "files/FileError.h"
+#include "files/OutputFile.h"
 #include "unicode/Quoted.h"
 
 namespace docmodel::docx {
@@ -93,7 +94,9 @@ void WritePackage(const std::string& path, const Parts& parts) {
 
 void WritePackage(const std::string& path, const PartsToWrite& parts) {
   try {
-    ReplaceFile(NativePath(path), ZipBytes(WritingOrder(parts), kDeflateLevel));
+    files::ReplaceFile(path, ZipBytes(WritingOrder(parts), kDeflateLevel));
+  } catch (const files::FileError& error) {
+    throw DocxError(error.what());
   } catch (const DocxError& error) {
     throw Failure(path, error.what());
   }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "docmodel/text/Properties.h"
 #include "docmodel/docx/FieldBits.h"
+#include "docmodel/text/Properties.h"
 
 namespace docmodel::docx {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "docmodel/text/Story.h"
 #include "docmodel/docx/WordXml.h"
+#include "docmodel/text/Story.h"
 
 namespace docmodel::docx {
 

@@ -1,14 +1,9 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
 
-#include "docmodel/store/DocumentFiles.h"
-#include "docmodel/text/DocumentLimits.h"
-#include "docmodel/store/DocumentStore.h"
-#include "docmodel/layout/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/MainShell.h"
@@ -20,6 +15,11 @@
 #include "docmodel/docx/StrictPackage.h"
 #include "docmodel/docx/StylesXml.h"
 #include "docmodel/docx/WordFile.h"
+#include "docmodel/store/BuiltInStyles.h"
+#include "docmodel/store/DocumentFiles.h"
+#include "docmodel/store/DocumentStore.h"
+#include "docmodel/store/LayoutInputOf.h"
+#include "docmodel/text/DocumentLimits.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
@@ -56,12 +56,6 @@ const std::string& StoryBytes(const Parts& parts, const std::string& name) {
   const std::string& bytes = PartBytes(parts, name);
   RequireFewParagraphs(name, bytes);
   return bytes;
-}
-
-float NormalSize(const StyleSheet& sheet) {
-  for (const auto& style : sheet.paragraphStyles)
-    if (style.name == kNormalStyle) return style.font.size;
-  return FontValues{}.size;
 }
 
 class FileReader {
@@ -112,7 +106,7 @@ class FileReader {
   std::shared_ptr<const SectionBreak> SectionOf(XmlNode sectPr, const StyleSheet& sheet) {
     SectionBreak section{XmlOf(sectPr), file_.content.pageSetup};
     PageNumberValues numbering;
-    ReadSection(sectPr, NormalSize(sheet), section.page, numbering, file_.notes);
+    ReadSection(sectPr, NormalFontSize(sheet.paragraphStyles), section.page, numbering, file_.notes);
     const std::string type = TextAttribute(sectPr.child("w:type"), "w:val").value_or("nextPage");
     if (type == "continuous") section.start = SectionStart::Continuous;
     if (type == "evenPage") section.start = SectionStart::EvenPage;
@@ -144,7 +138,7 @@ class FileReader {
     stories.styles = file_.content.styles;
     stories.pageSetup = section.page;
     try {
-      const LayoutInput input = StoreOfContent(stories)->BuildLayoutInput();
+      const LayoutInput input = LayoutInputOf(*StoreOfContent(stories));
       for (std::size_t i = 0; i < 3; ++i) {
         if (header[i]) section.headerHeights[i] = static_cast<float>(StoryHeight(input.headers[i], section.page));
         if (footer[i]) section.footerHeights[i] = static_cast<float>(StoryHeight(input.footers[i], section.page));
@@ -186,19 +180,15 @@ class FileReader {
   }
 
   // A footnote's reference carries the height its note takes at the page's foot: the note's
-  // paragraphs in the text width, at the footnote style's size.
+  // paragraphs with their styles, laid out in the text width as the layout lays out any story.
   void SizeFootnotes(const StyleSheet& sheet) {
     const Relationship* r = Find(relationships_, "footnotes");
     if (!r || !parts_.count(r->target)) return;
     const XmlDocument notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
-    float size = 9;
-    for (const auto& style : sheet.paragraphStyles)
-      if (style.name == u"footnote text") size = style.font.size;
-    const double width = PageTextBox(file_.content.pageSetup).width;
     for (KeptSnapshot& kept : file_.content.kept) {
       if (kept.kind != KeptKind::Character || kept.xml.find("w:footnoteReference") == std::string::npos) continue;
       const XmlNode note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", NoteId(kept.xml).c_str());
-      if (note) kept.height = static_cast<float>(NoteHeight(note, size, width));
+      if (note) kept.height = NoteHeight(note, sheet);
     }
   }
 
@@ -208,17 +198,20 @@ class FileReader {
     return run.find_node([](XmlNode node) { return std::string_view(node.name()) == "w:footnoteReference"; }).attribute("w:id").value();
   }
 
-  static double NoteHeight(XmlNode note, float size, double width) {
-    double height = 0;
-    for (XmlNode p : note.children("w:p")) {
-      double advance = 0;
-      p.traverse([&](XmlNode t) {
-        if (std::string_view(t.name()) == "w:t")
-          for (char16_t c : unicode::FromUtf8(t.text().get())) advance += CharacterWidth(IsFullWidth(c), size);
-      });
-      height += std::max(1.0, std::ceil(advance / std::max(width, 1.0))) * SingleLineHeight(size, 0);
+  // 0 for a note that cannot be laid out (its text then takes no room at the page's foot).
+  float NoteHeight(XmlNode note, const StyleSheet& sheet) const {
+    try {
+      Notes unused;  // the run does not touch the notes: what they hold changes nothing
+      DocumentContent story;
+      story.paragraphs = ReadStory(note, StoryKind::Main, sheet, "a footnote", unused).paragraphs;
+      story.styles = file_.content.styles;
+      story.pageSetup = file_.content.pageSetup;
+      const auto store = StoreOfContent(story);
+      return static_cast<float>(StoryHeight(LayoutParagraphsOf(*store, store->Main()), story.pageSetup));
+    } catch (const DocxError&) {
+    } catch (const std::invalid_argument&) {
     }
-    return height;
+    return 0;
   }
 
   void Section(XmlNode sectPr, const StyleSheet& sheet) {
@@ -230,7 +223,7 @@ class FileReader {
       if (auto tab = IntAttribute(settings.document_element().child("w:defaultTabStop"), "w:val"); tab && *tab > 0) defaultTabStop_ = PointsOfTwips(*tab);
     }
     PageNumberValues numbering;
-    ReadSection(sectPr, NormalSize(sheet), content.pageSetup, numbering, file_.notes);
+    ReadSection(sectPr, NormalFontSize(sheet.paragraphStyles), content.pageSetup, numbering, file_.notes);
     for (XmlNode reference : sectPr.children()) {
       const std::string_view name = reference.name();
       if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers, file_.notes);

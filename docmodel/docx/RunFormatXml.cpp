@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "docmodel/text/Properties.h"
 #include "docmodel/docx/FieldBits.h"
+#include "docmodel/text/Properties.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 

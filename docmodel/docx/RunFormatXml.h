@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "docmodel/text/Story.h"
 #include "docmodel/docx/WordXml.h"
+#include "docmodel/text/Story.h"
 
 namespace docmodel::docx {
 

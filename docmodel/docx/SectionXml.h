@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/text/Values.h"
 #include "docmodel/docx/WordXml.h"
+#include "docmodel/text/Values.h"
 
 namespace docmodel::docx {
 

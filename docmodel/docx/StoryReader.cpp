@@ -7,12 +7,12 @@
 #include <map>
 #include <utility>
 
-#include "docmodel/text/DocumentLimits.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "docmodel/text/DocumentLimits.h"
 #include "unicode/AsciiCase.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"

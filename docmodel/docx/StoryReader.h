@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/store/DocumentContent.h"
 #include "docmodel/docx/StylesXml.h"
+#include "docmodel/store/DocumentContent.h"
 
 namespace docmodel::docx {
 

@@ -8,11 +8,11 @@
 #include <unordered_map>
 
 #include "automation/WordDispIds.h"
-#include "docmodel/text/Properties.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "docmodel/text/Properties.h"
 #include "unicode/Utf.h"
 
 namespace docmodel::docx {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/store/DocumentContent.h"
 #include "docmodel/docx/WordXml.h"
+#include "docmodel/store/DocumentContent.h"
 
 namespace docmodel::docx {
 

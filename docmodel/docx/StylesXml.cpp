@@ -5,12 +5,12 @@
 #include <cctype>
 #include <set>
 
-#include "docmodel/store/DocumentStore.h"
-#include "docmodel/text/Properties.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "docmodel/store/BuiltInStyles.h"
+#include "docmodel/text/Properties.h"
 #include "unicode/AsciiCase.h"
 #include "unicode/Quoted.h"
 #include "unicode/Utf.h"
@@ -174,9 +174,7 @@ void StartStylesPart(XmlDocument& styles) {
 StyleSheet ReadStyles(const XmlDocument* styles, Notes& notes) {
   StyleSheet sheet;
   if (!styles) {
-    DocumentStore defaults({});
-    for (const auto& record : defaults.Styles())
-      sheet.paragraphStyles.push_back({record.name, record.type, record.builtIn, record.font, record.format, record.list});
+    sheet.paragraphStyles = DefaultStyles();
     return sheet;
   }
   const Resolver resolver(*styles, notes);

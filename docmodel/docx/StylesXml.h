@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "docmodel/docx/WordXml.h"
 #include "docmodel/store/DocumentContent.h"
 #include "docmodel/text/Story.h"
 #include "docmodel/text/Values.h"
-#include "docmodel/docx/WordXml.h"
 
 namespace docmodel::docx {
 

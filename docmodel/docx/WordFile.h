@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/store/DocumentContent.h"
 #include "docmodel/docx/Package.h"
 #include "docmodel/docx/WordXml.h"
+#include "docmodel/store/DocumentContent.h"
 
 namespace docmodel::docx {
 

@@ -2,14 +2,14 @@
 #include <array>
 #include <set>
 
-#include "docmodel/store/DocumentStore.h"
-#include "docmodel/layout/LineMetrics.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
 #include "docmodel/docx/StoryWriter.h"
 #include "docmodel/docx/StylesXml.h"
 #include "docmodel/docx/WordFile.h"
+#include "docmodel/layout/LineMetrics.h"
+#include "docmodel/store/BuiltInStyles.h"
 
 namespace docmodel::docx {
 namespace {
@@ -42,12 +42,6 @@ XmlNode StartRoot(XmlDocument& document, const char* root) {
   return node;
 }
 
-float NormalSize(const std::vector<StyleSnapshot>& styles) {
-  for (const auto& style : styles)
-    if (style.name == kNormalStyle) return style.font.size;
-  return FontValues{}.size;
-}
-
 // docmodel numbers pages per header and footer; the file numbers them per section. The first
 // story with a page number speaks for the section.
 PageNumberValues SectionNumbering(const DocumentContent& content) {
@@ -60,10 +54,9 @@ PageNumberValues SectionNumbering(const DocumentContent& content) {
 // Content names its styles; docmodel's built-in styles it leaves out keep their defaults, as
 // OpenContent keeps them.
 std::vector<StyleSnapshot> WithBuiltIns(std::vector<StyleSnapshot> styles) {
-  const DocumentStore defaults({});
-  for (const auto& record : defaults.Styles()) {
-    const bool named = std::any_of(styles.begin(), styles.end(), [&](const auto& s) { return s.name == record.name; });
-    if (!named) styles.push_back({record.name, record.type, record.builtIn, record.font, record.format, record.list});
+  for (StyleSnapshot& builtIn : DefaultStyles()) {
+    const bool named = std::any_of(styles.begin(), styles.end(), [&](const auto& s) { return s.name == builtIn.name; });
+    if (!named) styles.push_back(std::move(builtIn));
   }
   return styles;
 }
@@ -298,7 +291,7 @@ class FileWriter {
     } else {
       first = body.append_child("w:sectPr");
     }
-    WriteSection(first, content_.pageSetup, SectionNumbering(content_), NormalSize(styles_), references,
+    WriteSection(first, content_.pageSetup, SectionNumbering(content_), NormalFontSize(styles_), references,
                  originalFirst ? originalFirst : originalBody.child("w:sectPr"));
     Put(main_, PrintPart(document));
   }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "docmodel/text/KeptMarkup.h"
 #include "docmodel/layout/LatinFonts.h"
+#include "docmodel/text/KeptMarkup.h"
 #include "docmodel/text/ListNumbering.h"
 #include "docmodel/text/SectionSetup.h"
 #include "docmodel/text/Values.h"

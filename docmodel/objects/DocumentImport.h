@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "automation/AutomationObject.h"
-#include "docmodel/store/DocumentContent.h"
 #include "docmodel/objects/WordProcessor.h"
+#include "docmodel/store/DocumentContent.h"
 
 namespace docmodel {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "docmodel/objects/CallJournal.h"
-#include "docmodel/store/DocumentFiles.h"
-#include "docmodel/store/DocumentStore.h"
 #include "docmodel/objects/FaultPlan.h"
 #include "docmodel/objects/WordProcessor.h"
+#include "docmodel/store/DocumentFiles.h"
+#include "docmodel/store/DocumentStore.h"
 
 namespace docmodel {
 

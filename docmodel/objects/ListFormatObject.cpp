@@ -1,9 +1,9 @@
 // ListFormat: the list numbering of a range's first paragraph, as the layout counts it.
 
 #include "automation/WordDispIds.h"
-#include "docmodel/store/DocumentStore.h"
 #include "docmodel/objects/ModelObject.h"
 #include "docmodel/objects/Objects.h"
+#include "docmodel/store/DocumentStore.h"
 
 namespace docmodel {
 namespace {

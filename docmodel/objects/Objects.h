@@ -8,8 +8,8 @@
 
 #include "automation/DispatchRef.h"
 #include "automation/Variant.h"
-#include "docmodel/store/DocumentStore.h"
 #include "docmodel/objects/Host.h"
+#include "docmodel/store/DocumentStore.h"
 
 namespace docmodel {
 

@@ -1,7 +1,8 @@
 #include "docmodel/objects/PageCounting.h"
 
-#include "docmodel/store/DocumentStore.h"
 #include "docmodel/layout/Pagination.h"
+#include "docmodel/store/DocumentStore.h"
+#include "docmodel/store/LayoutInputOf.h"
 
 namespace docmodel {
 
@@ -11,7 +12,7 @@ PageCounting::PageCounting(const DocumentView& view) {
     pages_ = static_cast<int>(store.Layout().pages.size());
     return;
   }
-  counted_ = std::async(std::launch::async, [input = store.BuildLayoutInput()] {
+  counted_ = std::async(std::launch::async, [input = LayoutInputOf(store)] {
     return CountPages(input);
   });
 }

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "docmodel/objects/Host.h"
 #include "docmodel/objects/DocumentImport.h"
+#include "docmodel/objects/Host.h"
 #include "docmodel/objects/Objects.h"
 #include "unicode/Utf.h"
 

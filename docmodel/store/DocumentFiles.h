@@ -1,6 +1,6 @@
 #pragma once
 // How docmodel's Documents.Open reads a file and Document.SaveAs2 writes one. docmodel itself reads
-// UTF-8 text files (TextFiles); docx/ adds Word files, for whoever links it.
+// text files (TextFiles); docx/ adds Word files, for whoever links it.
 
 #include <filesystem>
 #include <memory>
@@ -28,8 +28,8 @@ class DocumentFiles {
   virtual void Write(const std::string& path, const DocumentContent& content, int format) = 0;
 };
 
-// UTF-8 text files: one paragraph a line, a leading byte order mark dropped (a UTF-16 one reads
-// the file as UTF-16); written as UTF-8, paragraphs ended by "\r\n".
+// Text files: one paragraph a line, read as files/TextFile.h reads text (UTF-8, a byte order mark
+// dropped, or UTF-16 with its byte order mark); written as UTF-8, paragraphs ended by "\r\n".
 std::shared_ptr<DocumentFiles> TextFiles();
 
 // The UTF-8 path a script's path names here. A script written for Word under Wine names files by
@@ -40,7 +40,11 @@ std::string FilePath(std::u16string_view path);
 // The platform's path of a UTF-8 path (wide on Windows, so that any name opens).
 std::filesystem::path NativePath(const std::string& path);
 
-// The text of a file, or FileRefused naming the path.
+// The bytes of a file, or FileRefused naming the path.
 std::string ReadWholeFile(const std::string& path);
+
+// The UTF-8 text of a text file (files/TextFile.h: UTF-8, or UTF-16 with its byte order mark), or
+// FileRefused naming the path and, for text that is neither, where it goes wrong.
+std::string TextOfFile(const std::string& path);
 
 }  // namespace docmodel

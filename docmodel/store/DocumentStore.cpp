@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "automation/WordDispIds.h"
-#include "docmodel/layout/LineMetrics.h"
+#include "docmodel/store/BuiltInStyles.h"
+#include "docmodel/store/LayoutInputOf.h"
 #include "docmodel/text/Properties.h"
 #include "docmodel/text/WordErrors.h"
 #include "unicode/AsciiCase.h"
@@ -32,14 +33,6 @@ bool NameBefore(std::u16string_view a, std::u16string_view b) {
   return LessIgnoringAsciiCase(a.substr(static_cast<std::size_t>(x - a.begin())), b.substr(static_cast<std::size_t>(y - b.begin())));
 }
 
-StyleRecord BuiltInStyle(std::u16string name, int id) {
-  StyleRecord style;
-  style.name = std::move(name);
-  style.builtIn = true;
-  style.builtInId = id;
-  return style;
-}
-
 }  // namespace
 
 DocumentStore::DocumentStore(std::vector<std::u16string> paragraphs, std::shared_ptr<ApplicationState> app)
@@ -48,16 +41,7 @@ DocumentStore::DocumentStore(std::vector<std::u16string> paragraphs, std::shared
   normal.style = kNormalStyle;
   main_.Reset(std::move(paragraphs), normal);
 
-  styles_.push_back(BuiltInStyle(kNormalStyle, -1));
-  StyleRecord header = BuiltInStyle(kHeaderStyle, -32);
-  header.font.size = 9;
-  header.format.alignment = 1;
-  header.format.borders = {0, 0, 1, 0};  // the rule under a header
-  styles_.push_back(header);
-  StyleRecord footer = BuiltInStyle(kFooterStyle, -33);
-  footer.font.size = 9;
-  styles_.push_back(footer);
-  std::sort(styles_.begin(), styles_.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  styles_ = BuiltInStyles();
 
   for (auto& h : headers_) h.story = std::make_unique<Story>(fonts_, kHeaderStyle);
   for (auto& f : footers_) f.story = std::make_unique<Story>(fonts_, kFooterStyle);
@@ -350,121 +334,8 @@ void DocumentStore::Select(StoryId id, const Span& place) {
   else selection = std::make_unique<Span>(place, false);
 }
 
-namespace {
-
-SizedRun Piece(SizedRun run, int length) {
-  run.length = length;
-  return run;
-}
-
-}  // namespace
-
-std::multimap<int, std::pair<float, float>> DocumentStore::InlineObjects() const {
-  std::multimap<int, std::pair<float, float>> objects;
-  for (const auto& k : kept_)
-    if (k->kind == KeptKind::Character && k->width > 0 && !k->span.dropped) objects.insert({k->span.End() - 1, {k->width, k->height}});
-    else if (k->kind == KeptKind::Point && k->height > 0) objects.insert({k->span.Start(), {0.0f, k->height}});
-    else if (k->kind == KeptKind::Character && k->height > 0 && !k->span.dropped) objects.insert({k->span.End() - 1, {-1.0f, k->height}});
-  return objects;
-}
-
-// An inline picture's character is as wide as the picture, and its line as high as a font whose
-// single line holds the picture. A floating picture that text flows above and below pushes its
-// paragraph down by its height. A footnote's reference carries the height of its note.
-void DocumentStore::SizeObjects(LayoutParagraph& paragraph, const std::multimap<int, std::pair<float, float>>& objects) {
-  const int end = paragraph.start + static_cast<int>(paragraph.text.size());
-  auto object = objects.lower_bound(paragraph.start);
-  if (object == objects.end() || object->first > end) return;
-  std::vector<SizedRun> runs;
-  int at = paragraph.start;
-  for (const SizedRun& run : paragraph.runs) {
-    const int runEnd = at + run.length;
-    for (; object != objects.end() && object->first < runEnd; ++object) {
-      if (object->second.first == 0) {  // a floating picture above the text
-        paragraph.format.spaceBefore += object->second.second;
-        continue;
-      }
-      if (object->second.first < 0) {  // a footnote's reference
-        paragraph.notes.push_back({object->first - paragraph.start, object->second.second});
-        continue;
-      }
-      if (object->first > at) runs.push_back(Piece(run, object->first - at));
-      SizedRun picture;
-      picture.length = 1;
-      picture.fontSize = static_cast<float>(object->second.second / kLineFactor);
-      picture.objectWidth = object->second.first;
-      runs.push_back(picture);
-      at = object->first + 1;
-    }
-    if (runEnd > at) runs.push_back(Piece(run, runEnd - at));
-    at = runEnd;
-  }
-  paragraph.runs = std::move(runs);
-}
-
-std::vector<LayoutParagraph> DocumentStore::LayoutParagraphsOf(const Story& story) const {
-  static const FontValues kDefaultFont;
-  // Bits of the font fields pagination reads (their positions in FontFields()).
-  static const std::uint32_t kSizeBit = 1u << FieldIndex(FontFields(), automation::disp::font::Size);
-  static const std::uint32_t kSpacingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Spacing);
-  static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Scaling);
-  static const std::uint32_t kAsciiBit = 1u << FieldIndex(FontFields(), automation::disp::font::NameAscii);
-  static const std::uint32_t kBoldBit = 1u << FieldIndex(FontFields(), automation::disp::font::Bold);
-  std::vector<LayoutParagraph> paragraphs;
-  paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
-  const std::multimap<int, std::pair<float, float>> objects = &story == &main_ ? InlineObjects() : std::multimap<int, std::pair<float, float>>{};
-  const StyleRecord* style = nullptr;
-  for (int i = 0; i < story.ParagraphCount(); ++i) {
-    const auto& p = story.Paragraph(i);
-    if (!style || style->name != p.props.style) style = FindStyle(p.props.style);
-    const FontValues& styleFont = style ? style->font : kDefaultFont;
-    LayoutParagraph out;
-    out.text = p.text;
-    out.start = story.ParagraphStart(i);
-    out.fitTextWidth = p.props.fitTextWidth;
-    out.tableDepth = p.props.tableDepth;
-    out.mark = p.props.mark;
-    out.tableMark = p.props.tableMark;
-    const FormatOverride& direct = story.Formats().Get(p.props.format);
-    out.format = OverlayFormat(style ? style->format : ParagraphFormatValues{}, direct.mask, direct.values);
-    for (const auto& run : p.runs) {
-      const FontOverride& direct = story.Fonts().Get(run.font);
-      SizedRun sized{run.length, (direct.mask & kSizeBit) ? direct.values.size : styleFont.size,
-                     (direct.mask & kSpacingBit) ? direct.values.spacing : styleFont.spacing,
-                     (direct.mask & kScalingBit) ? direct.values.scaling : styleFont.scaling,
-                     LatinFaceOf((direct.mask & kAsciiBit) ? direct.values.nameAscii : styleFont.nameAscii),
-                     ((direct.mask & kBoldBit) ? direct.values.bold : styleFont.bold) != 0};
-      SizedRun previous = out.runs.empty() ? SizedRun{} : out.runs.back();
-      previous.length = sized.length;
-      if (!out.runs.empty() && previous == sized)
-        out.runs.back().length += run.length;
-      else
-        out.runs.push_back(sized);
-    }
-    if (&story == &main_) SizeObjects(out, objects);
-    paragraphs.push_back(std::move(out));
-  }
-  if (&story == &main_) NumberParagraphs(story, paragraphs);
-  return paragraphs;
-}
-
-LayoutInput DocumentStore::BuildLayoutInput() const {
-  LayoutInput input;
-  input.page = page_;
-  input.paragraphs = LayoutParagraphsOf(main_);
-  for (int i = 0; i < 3; ++i) {
-    input.headers[i] = LayoutParagraphsOf(*headers_[i].story);
-    input.footers[i] = LayoutParagraphsOf(*footers_[i].story);
-  }
-  input.headerFooterCount = headerFooterCount_;
-  if (const StyleRecord* normal = FindStyle(kNormalStyle)) input.normalFontSize = normal->font.size;
-  input.lineTexts = false;  // DocumentView::Pages reads them from the story
-  input.sections = SectionsOf(input.paragraphs);
-  return input;
-}
-
 const PageLayout& DocumentStore::Layout() const {
-  if (!layout_) layout_ = Paginate(BuildLayoutInput());
+  if (!layout_) layout_ = Paginate(LayoutInputOf(*this));
   return *layout_;
 }
 

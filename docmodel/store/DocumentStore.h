@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "docmodel/store/FoldedNames.h"
 #include "docmodel/layout/Pagination.h"
+#include "docmodel/store/FoldedNames.h"
 #include "docmodel/text/Story.h"
 #include "docmodel/text/Values.h"
 
@@ -129,6 +129,7 @@ class DocumentStore {
   void AddKept(KeptSnapshot kept);
   // Where each kept piece stands now; a Character whose character was deleted is gone.
   std::vector<KeptSnapshot> Kept() const;
+  const std::vector<std::unique_ptr<KeptRecord>>& KeptRecords() const { return kept_; }
   // Accepts every tracked change: deleted text goes, the revision marks with it.
   void AcceptAllRevisions();
 
@@ -155,19 +156,13 @@ class DocumentStore {
   int revisions = 0;
 
   // --- layout, computed once per change ---
-  const PageLayout& Layout() const;
+  const PageLayout& Layout() const;  // of LayoutInputOf (LayoutInputOf.h)
   bool LaidOut() const { return layout_.has_value(); }  // since the last change
-  LayoutInput BuildLayoutInput() const;
-  std::vector<LayoutParagraph> LayoutParagraphsOf(const Story& story) const;
 
  private:
   void Edited();
   void PruneBookmarks();
   bool DeleteAroundTableMarks(StoryId story, int start, int end);
-  std::multimap<int, std::pair<float, float>> InlineObjects() const;  // offset -> width, height
-  static void SizeObjects(LayoutParagraph& paragraph, const std::multimap<int, std::pair<float, float>>& objects);
-  void NumberParagraphs(const Story& story, std::vector<LayoutParagraph>& paragraphs) const;
-  std::vector<LayoutSection> SectionsOf(const std::vector<LayoutParagraph>& paragraphs) const;
 
   FontTable fonts_;
   Story main_;

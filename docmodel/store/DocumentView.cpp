@@ -2,8 +2,8 @@
 #include <stdexcept>
 
 #include "docmodel/store/DocumentStore.h"
-#include "docmodel/text/Properties.h"
 #include "docmodel/store/DocumentView.h"
+#include "docmodel/text/Properties.h"
 
 namespace docmodel {
 namespace {

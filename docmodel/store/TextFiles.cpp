@@ -1,31 +1,19 @@
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 #include "docmodel/store/TextFiles.h"
 
 #include "docmodel/store/DocumentFiles.h"
+#include "files/FileError.h"
+#include "files/OutputFile.h"
+#include "files/TextFile.h"
 #include "unicode/Utf.h"
 
 namespace docmodel {
 namespace {
 
-// A text file's UTF-8: a UTF-8 byte order mark is dropped; a UTF-16 little-endian one (Windows'
-// "Unicode" text, as Notepad and scripts write it) gives the text converted.
-std::string Utf8Of(std::string bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
-  if (!bytes.starts_with("\xFF\xFE")) return bytes;
-  std::u16string text;
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
-    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
-  return unicode::ToUtf8(text);
-}
-
 class PlainTextFiles : public DocumentFiles {
  public:
   DocumentContent Read(const std::string& path) override {
     DocumentContent content;
-    for (auto& paragraph : ParagraphsFromText(Utf8Of(ReadWholeFile(path)))) content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
+    for (auto& paragraph : ParagraphsFromText(TextOfFile(path))) content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
     return content;
   }
 
@@ -33,9 +21,11 @@ class PlainTextFiles : public DocumentFiles {
     if (format != kText && format != kByName) throw FileRefused(path + ": only text files can be written here");
     std::string text;
     for (const auto& paragraph : content.paragraphs) text += unicode::ToUtf8(paragraph.text) + "\r\n";
-    std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush())
-      throw FileRefused(path + ": cannot be written");
+    try {
+      files::ReplaceFile(path, text);
+    } catch (const files::FileError& error) {
+      throw FileRefused(error.what());
+    }
   }
 
  private:
@@ -80,12 +70,19 @@ std::filesystem::path NativePath(const std::string& path) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(NativePath(path), std::ios::binary);
-  if (!in) throw FileRefused(path + ": no such file", true);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw FileRefused(path + ": cannot be read");
-  return text.str();
+  try {
+    return files::ReadFileBytes(path);
+  } catch (const files::FileError& error) {
+    throw FileRefused(error.Missing() ? path + ": no such file" : path + ": cannot be read", error.Missing());
+  }
+}
+
+std::string TextOfFile(const std::string& path) {
+  try {
+    return files::TextOfBytes(ReadWholeFile(path), path);
+  } catch (const files::FileError& error) {
+    throw FileRefused(error.what());
+  }
 }
 
 std::shared_ptr<DocumentFiles> TextFiles() { return std::make_shared<PlainTextFiles>(); }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "WordFiles.h"
+#include "docmodel/docx/DocxError.h"
 #include "docmodel/objects/DocumentImport.h"
 #include "docmodel/text/DocumentLimits.h"
-#include "docmodel/docx/DocxError.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include <pugixml.hpp>
 
-#include "automation/WordDispIds.h"
 #include "WordFiles.h"
-#include "docmodel/store/DocumentStore.h"
-#include "docmodel/objects/Objects.h"
+#include "automation/WordDispIds.h"
 #include "docmodel/docx/KeptXml.h"
+#include "docmodel/objects/Objects.h"
+#include "docmodel/store/DocumentStore.h"
 
 namespace {
 
@@ -152,17 +152,19 @@ TEST(KeptMarkup, PicturesTakeTheirRoomInTheFlow) {
 }
 
 // A page keeps room at its foot for the footnotes its lines refer to: the lines that no longer fit
-// go to the next page.
+// go to the next page. The note is laid out as any story is, its own font sizes included.
 TEST(KeptMarkup, FootnotesTakeRoomOnTheirPage) {
-  const auto firstPageLines = [](bool withNote) {
+  std::string note;
+  for (int i = 0; i < 300; ++i) note += "注";
+  const std::string plain = Normal(note.c_str());
+  const std::string large = "<w:p><w:r><w:rPr><w:sz w:val=\"48\"/></w:rPr><w:t>" + note + "</w:t></w:r></w:p>";
+  const auto firstPageLines = [](const std::string& noteParagraphs) {
     std::string body = "<w:p>" + Text("甲") + "<w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>";
     for (int i = 0; i < 80; ++i) body += Normal("乙");
-    std::string note;
-    for (int i = 0; i < 300; ++i) note += "注";
     const std::string notes = "<w:footnotes xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:footnote w:id=\"1\">" +
-                              Normal(note.c_str()) + "</w:footnote></w:footnotes>";
-    Parts parts = docxtest::Package(body, "", withNote ? Parts{{"word/footnotes.xml", notes}} : Parts{});
-    if (withNote) {
+                              noteParagraphs + "</w:footnote></w:footnotes>";
+    Parts parts = docxtest::Package(body, "", noteParagraphs.empty() ? Parts{} : Parts{{"word/footnotes.xml", notes}});
+    if (!noteParagraphs.empty()) {
       std::string& rels = parts.at("word/_rels/document.xml.rels");
       rels.insert(rels.find("</Relationships>"),
                   "<Relationship Id=\"rId7\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes\" Target=\"footnotes.xml\"/>");
@@ -172,8 +174,10 @@ TEST(KeptMarkup, FootnotesTakeRoomOnTheirPage) {
     docmodel::WordProcessor word(docmodel::HostProfile::Word);
     return word.View(docmodel::OpenContent(word, file.content)).Pages().at(0).lines.size();
   };
-  // Seven lines of notes and the separator take the room of more than three lines of text.
-  EXPECT_LT(firstPageLines(true) + 3, firstPageLines(false));
+  // Seven lines of notes and the separator take the room of more than three lines of text; the
+  // same note at 24 points takes more room still.
+  EXPECT_LT(firstPageLines(plain) + 3, firstPageLines(""));
+  EXPECT_LT(firstPageLines(large) + 3, firstPageLines(plain));
 }
 
 TEST(KeptMarkup, TablesKeepTheirShapeThroughEdits) {

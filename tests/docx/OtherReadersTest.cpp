@@ -8,8 +8,8 @@
 
 #include "WordFiles.h"
 #include "automation/WordDispIds.h"
-#include "docmodel/text/Properties.h"
 #include "docmodel/docx/Package.h"
+#include "docmodel/text/Properties.h"
 
 namespace {
 

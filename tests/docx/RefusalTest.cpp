@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "WordFiles.h"
-#include "docmodel/store/DocumentStore.h"
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/store/DocumentStore.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "WordFiles.h"
 #include "automation/Variant.h"
 #include "automation/WordDispIds.h"
-#include "docmodel/store/DocumentStore.h"
 #include "docmodel/layout/LineMetrics.h"
+#include "docmodel/store/DocumentStore.h"
 #include "docmodel/text/Properties.h"
 #include "tests/support/DocFixture.h"
 

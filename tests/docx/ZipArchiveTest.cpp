@@ -99,7 +99,7 @@ TEST(ZipArchive, AFailedWriteLeavesNothingBehind) {
     docmodel::docx::WritePackage(path, {{"a", "b"}});
     ADD_FAILURE() << "written into a missing folder";
   } catch (const DocxError& error) {
-    EXPECT_EQ(std::string(error.what()), path + ": cannot create the file");
+    EXPECT_EQ(std::string(error.what()), "cannot write " + path + ": the folder " + folder / "missing" + " does not exist");
   }
   EXPECT_TRUE(folder.Files().empty());
 }

@@ -18,11 +18,11 @@
 #include <string_view>
 
 #include "automation/AutomationError.h"
-#include "docmodel/objects/DocumentImport.h"
-#include "docmodel/objects/WordProcessor.h"
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/Package.h"
 #include "docmodel/docx/WordFile.h"
+#include "docmodel/objects/DocumentImport.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "params/BuiltinParameters.h"
 #include "tests/control/ControlHost.h"
 #include "unicode/Utf.h"

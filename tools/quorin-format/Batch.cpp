@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "files/FileError.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/ToolError.h"
 
@@ -32,6 +33,9 @@ BatchRecord FormatItem(const BatchItem& item, const BatchSettings& settings) {
     SaveDocument(item.output, *job.formatted.wordProcessor, job.formatted.document, &source);
     record.summary = job.summary;
   } catch (const BadInput& error) {
+    record.status = BatchStatus::BadInput;
+    record.error = error.what();
+  } catch (const files::FileError& error) {
     record.status = BatchStatus::BadInput;
     record.error = error.what();
   } catch (const std::exception& error) {

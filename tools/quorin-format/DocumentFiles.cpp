@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "docmodel/docx/DocxError.h"
 #include "docmodel/objects/DocumentImport.h"
 #include "docmodel/text/DocumentLimits.h"
-#include "docmodel/docx/DocxError.h"
 #include "tools/quorin-format/InputFile.h"
 #include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/TextFiles.h"
@@ -30,9 +30,7 @@ std::size_t CountLines(std::string_view text) {
 }
 
 docmodel::docx::WordFile ReadText(const std::string& path) {
-  std::string text = ReadUtf8File(path);
-  // Editors on Windows often start UTF-8 text with a byte order mark; it is not part of the text.
-  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  const std::string text = ReadUtf8File(path);
   const std::size_t lines = CountLines(text);
   if (lines > docmodel::kMostParagraphs) RefuseSize(path, docmodel::kMostParagraphs, "paragraphs");
   docmodel::docx::WordFile file;

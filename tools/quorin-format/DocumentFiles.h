@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "automation/AutomationObject.h"
-#include "docmodel/objects/WordProcessor.h"
 #include "docmodel/docx/WordFile.h"
-#include "tools/quorin-format/OutputFile.h"
+#include "docmodel/objects/WordProcessor.h"
+#include "tools/quorin-format/TextFiles.h"
 
 namespace tools {
 

@@ -83,8 +83,9 @@ std::string HelpText() {
        quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
-INPUT is a Word file (.docx), a UTF-8 text file (one paragraph per line), or a .doc, .rtf, .odt or
-.wps file, which LibreOffice converts to a Word file first.
+INPUT is a Word file (.docx), a text file (one paragraph per line; UTF-8, or UTF-16 with its byte
+order mark as Notepad saves "Unicode"), or a .doc, .rtf, .odt or .wps file, which LibreOffice
+converts to a Word file first.
 
   -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx;
                         PDF, .doc, .rtf or .odt through LibreOffice; else the document's dump

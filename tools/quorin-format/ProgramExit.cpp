@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "files/FileError.h"
 #include "tools/quorin-format/ToolError.h"
 
 namespace tools {
@@ -23,6 +24,9 @@ int ExitStatusOf(const std::function<int()>& program) {
   try {
     return program();
   } catch (const BadInput& error) {
+    Fail(error.what());
+    return kExitBadInput;
+  } catch (const files::FileError& error) {  // a file the tool cannot read or write
     Fail(error.what());
     return kExitBadInput;
   } catch (const std::exception& error) {

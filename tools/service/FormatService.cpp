@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "docmodel/docx/DocxError.h"
+#include "files/FileError.h"
 #include "params/InvalidArgument.h"
 #include "params/ParseStyleList.h"
 #include "params/StyleRecord.h"
@@ -52,6 +53,8 @@ auto Answering(Work work) {
   try {
     return work();
   } catch (const tools::BadInput& error) {
+    throw ServiceError(422, "bad input", error.what());
+  } catch (const files::FileError& error) {
     throw ServiceError(422, "bad input", error.what());
   } catch (const tools::RunFailed& error) {
     throw ServiceError(422, "run failed", error.what());

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "files/FileError.h"
+#include "files/TextFile.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
-#include "unicode/Utf8Check.h"
 
 namespace service {
 namespace {
@@ -42,15 +43,14 @@ docmodel::docx::WordFile ReadOffice(const std::string& bytes, const std::string&
   }
 }
 
-docmodel::docx::WordFile ReadText(std::string text) {
-  if (const auto malformed = unicode::FirstMalformedUtf8(text)) {
-    const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(*malformed), '\n') + 1;
-    char byte[8];
-    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*malformed]));
-    throw tools::BadInput(std::string(kUpload) + " is not UTF-8 text (line " + std::to_string(line) + ", byte " + byte +
-                          "); send it as UTF-8 or as a Word file");
+// Read as a text file is read (files/TextFile.h): UTF-8, or UTF-16 with its byte order mark.
+docmodel::docx::WordFile ReadText(const std::string& bytes) {
+  std::string text;
+  try {
+    text = files::TextOfBytes(bytes, kUpload);
+  } catch (const files::FileError& error) {
+    throw tools::BadInput(error.what());
   }
-  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   docmodel::docx::WordFile file;
   for (auto& paragraph : docmodel::ParagraphsFromText(text)) file.content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});
   return file;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ToolRunner.h"
-#include "docmodel/objects/DocumentImport.h"
 #include "docmodel/docx/WordFile.h"
+#include "docmodel/objects/DocumentImport.h"
 #include "tools/quorin-format/FormatDocument.h"
 
 namespace docxtest {

@@ -2,7 +2,7 @@
 // planted there is not followed, files that only look like temporary ones are neither reused nor
 // removed, and an output never committed leaves nothing behind.
 
-#include "tools/quorin-format/OutputFile.h"
+#include "tools/quorin-format/TextFiles.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

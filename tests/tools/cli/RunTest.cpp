@@ -10,6 +10,7 @@
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/SegmentPlan.h"
+#include "unicode/Utf.h"
 
 namespace tools::testing {
 namespace {
@@ -104,14 +105,31 @@ TEST(Run, PreviewEscapesMarkup) {
   EXPECT_NE(page.find("甲&lt;乙&gt;&amp;丙&quot;丁&apos;。"), std::string::npos) << page;
 }
 
-TEST(Run, ByteOrderMarkIsNotText) {
+// Notepad's encodings of one text: UTF-8 with a byte order mark, and "Unicode" (UTF-16 with its
+// byte order mark, either byte order) format as the plain UTF-8 file does.
+TEST(Run, TextInEveryByteOrderMarkedEncodingFormatsAlike) {
   ScratchFolder scratch;
   const std::string text = ReadFile(Example("ruling.txt"));
+  const auto utf16 = [&text](bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : unicode::FromUtf8(text)) {
+      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+  };
   scratch.Write("plain.txt", text);
-  scratch.Write("marked.txt", "\xEF\xBB\xBF" + text);
   ASSERT_EQ(scratch.Run({"plain.txt", "-o", "plain.out"}).status, 0);
-  ASSERT_EQ(scratch.Run({"marked.txt", "-o", "marked.out"}).status, 0);
-  EXPECT_EQ(ReadFile(scratch / "marked.out"), ReadFile(scratch / "plain.out"));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } encodings[] = {{"utf8-bom.txt", "\xEF\xBB\xBF" + text}, {"utf16le.txt", utf16(true)}, {"utf16be.txt", utf16(false)}};
+  for (const auto& encoding : encodings) {
+    SCOPED_TRACE(encoding.name);
+    scratch.Write(encoding.name, encoding.bytes);
+    ASSERT_EQ(scratch.Run({encoding.name, "-o", "encoded.out"}).status, 0);
+    EXPECT_EQ(ReadFile(scratch / "encoded.out"), ReadFile(scratch / "plain.out"));
+  }
 }
 
 TEST(Run, ShownSegmentListPassedBackGivesTheSameDocument) {

@@ -1,0 +1,45 @@
+#pragma once
+// The one way files are written: the bytes go to a temporary file beside the target, created under
+// a fresh random name that nobody else holds (exclusively, so a planted link or someone's existing
+// file is never followed, reused or removed), and Commit renames it into the target's place. Until
+// then the target is untouched; a file never committed takes its temporary file away, so a failure
+// leaves neither a half-written target nor a temporary file behind.
+
+#include <string>
+#include <string_view>
+
+namespace files {
+
+class OutputFile {
+ public:
+  // Creates the temporary file beside `target` (a UTF-8 path). Throws FileError "cannot write
+  // TARGET: reason", naming a missing folder as `cp` does ("the folder DIR does not exist");
+  // folders are never made.
+  explicit OutputFile(std::string target);
+  ~OutputFile();
+  OutputFile(OutputFile&& other) noexcept;
+  OutputFile& operator=(OutputFile&&) = delete;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  const std::string& Target() const { return target_; }
+  // The temporary file, for writers that want a path; they may replace it by renaming onto it.
+  const std::string& TemporaryPath() const { return temporary_; }
+
+  // Appends to the temporary file; throws FileError "cannot write TARGET: reason".
+  void Write(std::string_view bytes);
+  // Renames the temporary file over the target; throws FileError as Write does.
+  void Commit();
+
+ private:
+  [[noreturn]] void Fail(const std::string& reason) const;
+  std::string target_;
+  std::string temporary_;
+  int descriptor_ = -1;
+  bool committed_ = false;
+};
+
+// Replaces `target` with `bytes` through an OutputFile.
+void ReplaceFile(const std::string& target, std::string_view bytes);
+
+}  // namespace files

@@ -1,0 +1,74 @@
+// The one safe writer: the target changes only on Commit, and nothing is left beside it otherwise.
+
+#include "files/OutputFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "files/FileError.h"
+
+namespace {
+
+class OutputFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("quorin-output-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(OutputFileTest, TheTargetChangesOnlyOnCommit) {
+  files::ReplaceFile(Path("out.txt"), "earlier");
+  {
+    files::OutputFile file(Path("out.txt"));
+    file.Write("half a ");
+    EXPECT_EQ(Read("out.txt"), "earlier");
+    file.Write("document");
+    file.Commit();
+  }
+  EXPECT_EQ(Read("out.txt"), "half a document");
+  EXPECT_EQ(Names(), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(OutputFileTest, OneNeverCommittedLeavesTheTargetAndNothingElse) {
+  files::ReplaceFile(Path("out.txt"), "earlier");
+  {
+    files::OutputFile file(Path("out.txt"));
+    file.Write("lost");
+  }
+  EXPECT_EQ(Read("out.txt"), "earlier");
+  EXPECT_EQ(Names(), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(OutputFileTest, AMissingFolderIsNamedAndNotMade) {
+  try {
+    files::ReplaceFile(Path("missing/out.txt"), "text");
+    FAIL() << "wrote into a missing folder";
+  } catch (const files::FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "cannot write " + Path("missing/out.txt") + ": the folder " + Path("missing") + " does not exist");
+  }
+  EXPECT_TRUE(Names().empty());
+}
+
+}  // namespace
