@@ -138,7 +138,8 @@ class FileReader {
     stories.styles = file_.content.styles;
     stories.pageSetup = section.page;
     try {
-      const LayoutInput input = LayoutInputOf(*StoreOfContent(stories));
+      const auto store = StoreOfContent(stories);  // the input views the store's text
+      const LayoutInput input = LayoutInputOf(*store);
       for (std::size_t i = 0; i < 3; ++i) {
         if (header[i]) section.headerHeights[i] = static_cast<float>(StoryHeight(input.headers[i], section.page));
         if (footer[i]) section.footerHeights[i] = static_cast<float>(StoryHeight(input.footers[i], section.page));

@@ -12,6 +12,7 @@
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
+#include "docmodel/docx/TableXml.h"
 #include "docmodel/text/DocumentLimits.h"
 #include "unicode/AsciiCase.h"
 #include "unicode/Quoted.h"
@@ -201,11 +202,12 @@ class Reader {
   // the end-of-cell mark, and every row with a paragraph of its own, the end-of-row mark.
   void Table(XmlNode tbl, int depth) {
     const Level level(*this, "tables");
-    const auto table = std::make_shared<const std::string>(ShellOf(tbl, {"w:tr", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}));
+    const auto table = std::make_shared<const KeptTable>(
+        KeptTable{ReadTableFormat(tbl), ShellOf(tbl, {"w:tr", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"})});
     Rows(tbl, depth, table);
   }
 
-  void Rows(XmlNode parent, int depth, const std::shared_ptr<const std::string>& table) {
+  void Rows(XmlNode parent, int depth, const std::shared_ptr<const KeptTable>& table) {
     for (XmlNode child : parent.children()) {
       const std::string_view name = child.name();
       if (name == "w:tr") Row(child, depth, table);
@@ -217,13 +219,14 @@ class Reader {
     }
   }
 
-  void Row(XmlNode tr, int depth, const std::shared_ptr<const std::string>& table) {
+  void Row(XmlNode tr, int depth, const std::shared_ptr<const KeptTable>& table) {
     Cells(tr, depth);
     ContentParagraph end;
     end.style = styles_.defaultParagraphStyle;
     end.tableDepth = depth;
     end.mark = MarkKind::RowEnd;
-    end.tableMark = std::make_shared<const TableMark>(TableMark{ShellOf(tr, {"w:tc", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), table});
+    end.tableMark = std::make_shared<const TableMark>(
+        TableMark{.xml = ShellOf(tr, {"w:tc", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), .row = ReadRowFormat(tr), .table = table});
     Push(std::move(end));
   }
 
@@ -251,7 +254,8 @@ class Reader {
     }
     ContentParagraph& last = story_.paragraphs.back();
     last.mark = MarkKind::CellEnd;
-    last.tableMark = std::make_shared<const TableMark>(TableMark{ShellOf(tc, {"w:p", "w:tbl", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), nullptr});
+    last.tableMark = std::make_shared<const TableMark>(
+        TableMark{.xml = ShellOf(tc, {"w:p", "w:tbl", "w:sdt", "w:customXml", "w:bookmarkStart", "w:bookmarkEnd"}), .cell = ReadCellFormat(tc)});
   }
 
   // A content control (Word wraps its page-number footers in one) holds its content in place.

@@ -273,7 +273,7 @@ class Tables {
  private:
   struct Level {
     XmlNode table, row, cell, lastCell;
-    const std::string* properties = nullptr;  // the table's, once a row end gave them
+    const KeptTable* properties = nullptr;  // the table's, once a row end gave them
   };
 
   static XmlNode Cell(Level& level) {
@@ -284,7 +284,7 @@ class Tables {
 
   // A row of another table (the paragraph between two tables was deleted) starts a new table.
   void Shell(Level& level, const TableMark& mark) {
-    const std::string* table = mark.table.get();
+    const KeptTable* table = mark.table.get();
     if (level.properties && table != level.properties) {
       XmlNode next = level.table.parent().insert_child_after("w:tbl", level.table);
       next.append_move(level.row);
@@ -292,7 +292,7 @@ class Tables {
       level.properties = nullptr;
     }
     if (!level.properties && table) {
-      TakeShell(level.table, *table);
+      TakeShell(level.table, table->xml);
       level.properties = table;
     }
     TakeShell(level.row, mark.xml);

@@ -14,8 +14,8 @@ struct EdgeClass {
 
 constexpr int S = kNotAtLineStart, E = kNotAtLineEnd, H = kMayHang;
 
-// Word's default lists for Simplified Chinese (the kinsoku element of the Office Open XML
-// standard), in code point order. Only the pause marks 、。，． hang past the right indent; other
+// Word's default lists for Simplified Chinese of the characters that may not start or end a
+// line, in code point order. Only the pause marks 、。，． hang past the right indent; other
 // closing marks move to the next line with the character before them.
 constexpr EdgeClass kEdges[] = {
     {u'!', S}, {u'$', E}, {u'%', S}, {u'(', E}, {u')', S}, {u',', S},

@@ -69,7 +69,7 @@ struct TableRow {
   int first = 0, end = 0;
   std::vector<std::pair<int, int>> cells;  // flow lines [first, end) of each cell
   RowFormat format;
-  const std::string* table = nullptr;      // the table's kept properties: the same for its rows
+  const TableFormat* table = nullptr;      // the table's properties: the same for its rows
   double height = 0;                       // the tallest cell's, or as the row's height says
 };
 
@@ -179,16 +179,17 @@ class RowBreaker {
     const LayoutParagraph& last = input_.paragraphs[end - 1];
     const bool marked = last.tableDepth == 1 && last.mark == MarkKind::RowEnd;
     if (marked && last.tableMark) {
-      row.format = RowFormatOf(*last.tableMark);
-      row.table = last.tableMark->table.get();
+      row.format = last.tableMark->row;
+      if (last.tableMark->table) row.table = &last.tableMark->table->format;
     }
     const std::vector<std::pair<std::size_t, std::size_t>> cells = CellsOf(first, marked ? end - 1 : end);
-    std::vector<const std::string*> shells;
+    std::vector<CellFormat> formats;
     for (const auto& [from, to] : cells) {
       const auto& mark = input_.paragraphs[to - 1].tableMark;
-      shells.push_back(mark ? &mark->xml : nullptr);
+      formats.push_back(mark ? mark->cell : CellFormat{});
     }
-    const std::vector<CellBox> boxes = CellBoxesOf(row.table ? *row.table : std::string(), shells, box_->width);
+    static const TableFormat kNoTable;
+    const std::vector<CellBox> boxes = CellBoxesOf(row.table ? *row.table : kNoTable, formats, box_->width);
     double height = 0;
     for (std::size_t c = 0; c < cells.size(); ++c) {
       const int cellFirst = static_cast<int>(flow_.size());

@@ -47,7 +47,7 @@ struct LayoutParagraph {
   // Footnotes referenced in the paragraph: the reference's index in `text` and the height the
   // note takes at the foot of the page that shows the reference.
   std::vector<std::pair<int, float>> notes;
-  // In a table: its depth (0 in the body), what its mark ends, and the cell's or row's kept
+  // In a table: its depth (0 in the body), what its mark ends, and the cell's or row's
   // properties (a row's carry the table's).
   int tableDepth = 0;
   MarkKind mark = MarkKind::Paragraph;

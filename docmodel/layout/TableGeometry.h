@@ -1,24 +1,12 @@
 #pragma once
-// What pagination needs of a table, read from the table's, rows' and cells' kept properties:
-// where each cell's text stands and how a row may break.
+// Where the cells of a table row stand: each cell's text box, from the widths and margins of the
+// table, its grid and the cells.
 
-#include <string>
 #include <vector>
 
-#include "docmodel/text/KeptMarkup.h"
+#include "docmodel/text/TableFormat.h"
 
 namespace docmodel {
-
-// A row's <w:trPr>: w:cantSplit, w:tblHeader and w:trHeight (in points; "atLeast" unless the
-// rule says "exact"; 0 none).
-struct RowFormat {
-  bool cantSplit = false;
-  bool header = false;
-  double height = 0;
-  bool exactHeight = false;
-};
-
-RowFormat RowFormatOf(const TableMark& row);
 
 // Where a cell's text stands: from the text box's left edge, and how wide it is, the cell's
 // margins taken off.
@@ -26,12 +14,10 @@ struct CellBox {
   double left = 0, width = 0;
 };
 
-// The text boxes of one row's cells (`cells` the <w:tc> shells in order) in a table inside a
-// text box `textWidth` wide. A cell's width is its w:tcW in twentieths of a point (or in
-// fiftieths of a percent of the text width), else the w:tblGrid columns it spans, else an equal
-// share of the text width; its margins are the cell's w:tcMar, else the table's w:tblCellMar,
-// else Word's 5.4 points at the left and right.
-std::vector<CellBox> CellBoxesOf(const std::string& table, const std::vector<const std::string*>& cells,
-                                 double textWidth);
+// The text boxes of one row's cells, in order, in a table inside a text box `textWidth` wide. The
+// first cell starts at the table's indent. A cell is as wide as its own width (in points or a
+// percent of the text width), else the grid columns it spans, else an equal share of the text
+// width; its margins are its own, else the table's, else Word's 5.4 points at the left and right.
+std::vector<CellBox> CellBoxesOf(const TableFormat& table, const std::vector<CellFormat>& cells, double textWidth);
 
 }  // namespace docmodel

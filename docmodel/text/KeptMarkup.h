@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "docmodel/text/TableFormat.h"
+
 namespace docmodel {
 
 enum class KeptKind {
@@ -38,11 +40,21 @@ inline constexpr char16_t kNoteReference = u'\u0002';       // a footnote's or e
 // What a paragraph mark ends. Word shows the end of a table cell or row as "\r\a", one position.
 enum class MarkKind { Paragraph, CellEnd, RowEnd };
 
-// A cell's or row's own properties, kept with the mark that ends it: the <w:tc> or <w:tr>
-// without content, and for a row the <w:tbl> without rows, shared by the rows of one table.
+// A table's own properties, shared by the marks of its rows: the values layout reads, and the
+// <w:tbl> without rows that saving writes back.
+struct KeptTable {
+  TableFormat format{};
+  std::string xml{};
+};
+
+// A cell's or row's own properties, kept with the mark that ends it: the values layout reads (a
+// cell's for the end of a cell, a row's and its table's for the end of a row), and the <w:tc> or
+// <w:tr> without content that saving writes back.
 struct TableMark {
-  std::string xml;
-  std::shared_ptr<const std::string> table;
+  std::string xml{};
+  CellFormat cell{};
+  RowFormat row{};
+  std::shared_ptr<const KeptTable> table{};
 };
 
 }  // namespace docmodel

@@ -13,31 +13,35 @@
 
 namespace {
 
+using docmodel::CellFormat;
 using docmodel::MarkKind;
+using docmodel::PreferredWidth;
+using docmodel::RowFormat;
+using docmodel::TableFormat;
 using docmodel::TableMark;
 using pagination_test::Shape;
 using pagination_test::Story;
 
-// A table without cell margins, so that a cell `twips` wide holds twips / 200 characters a line.
+PreferredWidth Points(double points) { return {PreferredWidth::Unit::Points, points}; }
+
+// A table without cell margins, so that a cell `points` wide holds points / 10 characters a line.
 struct Table {
   Story& story;
-  std::shared_ptr<const std::string> shell = std::make_shared<const std::string>(
-      "<w:tbl><w:tblPr><w:tblCellMar><w:left w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"0\" "
-      "w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:tbl>");
+  std::shared_ptr<const docmodel::KeptTable> table =
+      std::make_shared<const docmodel::KeptTable>(docmodel::KeptTable{.format = {.cellMargins = {0, 0}}});
 
-  // A row of cells (each its width in twips and its text), with the row's properties.
-  void Row(const std::vector<std::pair<int, std::u16string>>& cells, const std::string& trPr = "") {
-    for (const auto& [twips, text] : cells) {
+  // A row of cells (each its width in points and its text), with the row's properties.
+  void Row(const std::vector<std::pair<double, std::u16string>>& cells, const RowFormat& format = {}) {
+    for (const auto& [points, text] : cells) {
       auto& cell = story.Add(text);
       cell.tableDepth = 1;
       cell.mark = MarkKind::CellEnd;
-      cell.tableMark = std::make_shared<const TableMark>(
-          TableMark{"<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(twips) + "\" w:type=\"dxa\"/></w:tcPr></w:tc>", nullptr});
+      cell.tableMark = std::make_shared<const TableMark>(TableMark{.cell = {.width = Points(points)}});
     }
     auto& end = story.Add(u"");
     end.tableDepth = 1;
     end.mark = MarkKind::RowEnd;
-    end.tableMark = std::make_shared<const TableMark>(TableMark{"<w:tr><w:trPr>" + trPr + "</w:trPr></w:tr>", shell});
+    end.tableMark = std::make_shared<const TableMark>(TableMark{.row = format, .table = table});
   }
 };
 
@@ -46,7 +50,7 @@ std::u16string Chars(int count) { return std::u16string(static_cast<std::size_t>
 TEST(TableRows, CellsStandSideBySideAtTheirWidths) {
   Story story;
   Table table{story};
-  table.Row({{660, Chars(3)}, {660, Chars(3)}, {660, Chars(6)}});  // 33 points: three characters a line
+  table.Row({{33, Chars(3)}, {33, Chars(3)}, {33, Chars(6)}});  // three characters a line
   story.AddLines(1);
   const auto layout = story.Layout();
   ASSERT_EQ(layout.pages.size(), 1u);
@@ -62,7 +66,7 @@ TEST(TableRows, CellsStandSideBySideAtTheirWidths) {
 
 struct HeightCase {
   const char* name;
-  std::string trPr;
+  RowFormat row;
   float rowHeight;
 };
 
@@ -71,7 +75,7 @@ class RowHeights : public ::testing::TestWithParam<HeightCase> {};
 TEST_P(RowHeights, TheNextParagraphFollowsTheRow) {
   Story story;
   Table table{story};
-  table.Row({{2000, Chars(10)}}, GetParam().trPr);
+  table.Row({{100, Chars(10)}}, GetParam().row);
   story.AddLines(1);
   const auto layout = story.Layout();
   const auto& lines = layout.pages[0].lines;
@@ -80,14 +84,13 @@ TEST_P(RowHeights, TheNextParagraphFollowsTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, RowHeights,
-    ::testing::Values(HeightCase{"TallestCell", "", 13}, HeightCase{"AtLeastTaller", "<w:trHeight w:val=\"800\"/>", 40},
-                      HeightCase{"AtLeastLower", "<w:trHeight w:val=\"100\" w:hRule=\"atLeast\"/>", 13},
-                      HeightCase{"Exact", "<w:trHeight w:val=\"200\" w:hRule=\"exact\"/>", 10}),
+    ::testing::Values(HeightCase{"TallestCell", {}, 13}, HeightCase{"AtLeastTaller", {.height = 40}, 40},
+                      HeightCase{"AtLeastLower", {.height = 5}, 13}, HeightCase{"Exact", {.height = 10, .exactHeight = true}, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RowBreakCase {
   const char* name;
-  std::string trPr;
+  RowFormat row;
   const char* shape;  // the filler is paragraph 1; the row's cells 2 and 3, its mark 4
 };
 
@@ -98,7 +101,7 @@ TEST_P(RowBreaks, AtTheFootOfThePage) {
   Story story;
   story.AddFiller(8);
   Table table{story};
-  table.Row({{1000, Chars(15)}, {1000, Chars(5)}}, GetParam().trPr);
+  table.Row({{50, Chars(15)}, {50, Chars(5)}}, GetParam().row);
   const auto layout = story.Layout();
   EXPECT_EQ(Shape(layout), GetParam().shape);
   if (layout.pages.size() == 2) {
@@ -108,14 +111,13 @@ TEST_P(RowBreaks, AtTheFootOfThePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowBreaks,
-    ::testing::Values(RowBreakCase{"SplitsLineByLine", "", "1:8 2:2 3:1 / 2:1 4:1"},
-                      RowBreakCase{"CantSplitMovesWhole", "<w:cantSplit/>", "1:8 / 2:3 3:1 4:1"},
-                      RowBreakCase{"CantSplitSwitchedOff", "<w:cantSplit w:val=\"0\"/>", "1:8 2:2 3:1 / 2:1 4:1"}),
+    ::testing::Values(RowBreakCase{"SplitsLineByLine", {}, "1:8 2:2 3:1 / 2:1 4:1"},
+                      RowBreakCase{"CantSplitMovesWhole", {.cantSplit = true}, "1:8 / 2:3 3:1 4:1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HeaderCase {
   const char* name;
-  std::string trPr;
+  RowFormat row;
   const char* secondPage;
 };
 
@@ -125,8 +127,8 @@ class HeaderRows : public ::testing::TestWithParam<HeaderCase> {};
 TEST_P(HeaderRows, RepeatOnlyWhereMarked) {
   Story story;
   Table table{story};
-  table.Row({{2000, u"标题"}}, GetParam().trPr);
-  for (int row = 0; row < 12; ++row) table.Row({{2000, Chars(2)}});
+  table.Row({{100, u"标题"}}, GetParam().row);
+  for (int row = 0; row < 12; ++row) table.Row({{100, Chars(2)}});
   const auto layout = story.Layout();
   ASSERT_EQ(layout.pages.size(), 2u);
   const auto& second = layout.pages[1].lines;
@@ -138,42 +140,38 @@ TEST_P(HeaderRows, RepeatOnlyWhereMarked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HeaderRows,
-                         ::testing::Values(HeaderCase{"Marked", "<w:tblHeader/>", "H r r r "},
-                                           HeaderCase{"Unmarked", "", "r r r "}),
+                         ::testing::Values(HeaderCase{"Marked", {.header = true}, "H r r r "},
+                                           HeaderCase{"Unmarked", {}, "r r r "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct GeometryCase {
   const char* name;
-  std::string table, cell;
+  TableFormat table;
+  CellFormat cell;
   double left, width;  // of the second of two such cells in a 100-point text box
 };
 
 class CellGeometry : public ::testing::TestWithParam<GeometryCase> {};
 
 TEST_P(CellGeometry, WidthAndMargins) {
-  const std::string cell = GetParam().cell;
-  const auto boxes = docmodel::CellBoxesOf(GetParam().table, {&cell, &cell}, 100);
+  const auto boxes = docmodel::CellBoxesOf(GetParam().table, {GetParam().cell, GetParam().cell}, 100);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NEAR(boxes[1].left, GetParam().left, 1e-9);
   EXPECT_NEAR(boxes[1].width, GetParam().width, 1e-9);
 }
 
-const std::string kGrid = "<w:tbl><w:tblGrid><w:gridCol w:w=\"600\"/><w:gridCol w:w=\"400\"/><w:gridCol w:w=\"400\"/></w:tblGrid></w:tbl>";
+const TableFormat kGrid{.grid = {30, 20, 20}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellGeometry,
-    ::testing::Values(
-        GeometryCase{"OwnWidthWordsMargins", "", "<w:tc><w:tcPr><w:tcW w:w=\"800\" w:type=\"dxa\"/></w:tcPr></w:tc>", 45.4, 29.2},
-        GeometryCase{"Percent", "", "<w:tc><w:tcPr><w:tcW w:w=\"2500\" w:type=\"pct\"/></w:tcPr></w:tc>", 55.4, 39.2},
-        GeometryCase{"GridColumns", kGrid, "<w:tc/>", 35.4, 9.2},
-        GeometryCase{"GridSpan", kGrid, "<w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr></w:tc>", 55.4, 39.2},
-        GeometryCase{"NothingGiven", "", "<w:tc/>", 55.4, 39.2},
-        GeometryCase{"TableMargins",
-                     "<w:tbl><w:tblPr><w:tblCellMar><w:left w:w=\"100\" w:type=\"dxa\"/><w:right w:w=\"0\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:tbl>",
-                     "<w:tc><w:tcPr><w:tcW w:w=\"800\" w:type=\"dxa\"/></w:tcPr></w:tc>", 45, 35},
-        GeometryCase{"CellMarginsWin",
-                     "<w:tbl><w:tblPr><w:tblCellMar><w:left w:w=\"100\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:tbl>",
-                     "<w:tc><w:tcPr><w:tcW w:w=\"800\"/><w:tcMar><w:left w:w=\"0\"/></w:tcMar></w:tcPr></w:tc>", 40, 34.6}),
+    ::testing::Values(GeometryCase{"OwnWidthWordsMargins", {}, {.width = Points(40)}, 45.4, 29.2},
+                      GeometryCase{"Percent", {}, {.width = {PreferredWidth::Unit::Percent, 50}}, 55.4, 39.2},
+                      GeometryCase{"GridColumns", kGrid, {}, 35.4, 9.2},
+                      GeometryCase{"GridSpan", kGrid, {.gridSpan = 2}, 55.4, 39.2},  // the second spans past the grid
+                      GeometryCase{"NothingGiven", {}, {}, 55.4, 39.2},
+                      GeometryCase{"Indent", {.indent = 10}, {.width = Points(40)}, 55.4, 29.2},
+                      GeometryCase{"TableMargins", {.cellMargins = {5, 0}}, {.width = Points(40)}, 45, 35},
+                      GeometryCase{"CellMarginsWin", {.cellMargins = {5, {}}}, {.width = Points(40), .margins = {0, {}}}, 40, 34.6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
