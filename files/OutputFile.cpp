@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -32,6 +33,15 @@ int CreateExclusively(const std::string& path) {
 long WriteSome(int file, const char* bytes, std::size_t count) {
   return _write(file, bytes, static_cast<unsigned>(std::min<std::size_t>(count, 1u << 30)));
 }
+// Windows has no positioned write on a descriptor: the position moves there and back to the end.
+long WriteSomeAt(int file, std::uint64_t offset, const char* bytes, std::size_t count) {
+  if (_lseeki64(file, static_cast<__int64>(offset), SEEK_SET) < 0) return -1;
+  const long written = WriteSome(file, bytes, count);
+  const int failure = errno;
+  if (_lseeki64(file, 0, SEEK_END) < 0) return -1;
+  errno = failure;
+  return written;
+}
 int CloseFile(int file) { return _close(file); }
 #else
 int CreateExclusively(const std::string& path) {
@@ -39,6 +49,9 @@ int CreateExclusively(const std::string& path) {
 }
 long WriteSome(int file, const char* bytes, std::size_t count) {
   return static_cast<long>(::write(file, bytes, std::min<std::size_t>(count, 1u << 30)));
+}
+long WriteSomeAt(int file, std::uint64_t offset, const char* bytes, std::size_t count) {
+  return static_cast<long>(::pwrite(file, bytes, std::min<std::size_t>(count, 1u << 30), static_cast<off_t>(offset)));
 }
 int CloseFile(int file) { return ::close(file); }
 #endif
@@ -95,6 +108,16 @@ void OutputFile::Write(std::string_view bytes) {
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) Fail(std::strerror(errno));
     bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void OutputFile::WriteAt(std::uint64_t offset, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const long written = WriteSomeAt(descriptor_, offset, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) Fail(std::strerror(errno));
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += static_cast<std::uint64_t>(written);
   }
 }
 

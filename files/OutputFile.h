@@ -5,6 +5,7 @@
 // then the target is untouched; a file never committed takes its temporary file away, so a failure
 // leaves neither a half-written target nor a temporary file behind.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ class OutputFile {
 
   // Appends to the temporary file; throws FileError "cannot write TARGET: reason".
   void Write(std::string_view bytes);
+  // Writes over bytes written before, from `offset`, for formats that fill in a header once what
+  // follows it is written (a zip entry's sizes and checksum); the next Write appends at the end
+  // still. The range must lie within what is written. Throws FileError as Write does.
+  void WriteAt(std::uint64_t offset, std::string_view bytes);
   // Renames the temporary file over the target; throws FileError as Write does.
   void Commit();
 

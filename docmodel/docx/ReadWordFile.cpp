@@ -310,9 +310,9 @@ void RefuseEncrypted(const std::string& path) {
 WordFile ReadWordFile(const std::string& path) {
   RefuseEncrypted(path);
   WordFile file;
-  file.package = ReadPackage(path, &file.compressed);
-  // A part renamed is no longer the part its compressed form holds.
-  for (const std::string& renamed : ReadStrictAsTransitional(file.package)) file.compressed.erase(renamed);
+  file.package = ReadPackage(path, &file.source);
+  // A part renamed is no longer the part its entry in the archive holds.
+  for (const std::string& renamed : ReadStrictAsTransitional(file.package)) file.source.entries.erase(renamed);
   try {
     FileReader(file).Read();
   } catch (const DocxError& error) {

@@ -15,7 +15,7 @@ namespace docmodel::docx {
 struct WordFile {
   DocumentContent content;
   Parts package;  // every part as read
-  CompressedParts compressed;  // the parts of `package` compressed as the file holds them
+  SourceArchive source;  // the archive `package` was read from: parts written back unchanged are copied from it
   std::string mainShell;  // the main part's shell (MainShell.h), printed; empty for no file read
   Notes notes;    // formatting the file holds that docmodel does not keep
   std::map<std::u16string, std::string> styleIds;  // paragraph style name -> the file's style id

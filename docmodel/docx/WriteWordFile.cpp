@@ -33,7 +33,7 @@ XmlDocument PartOrNothing(const std::string* bytes, const std::string& name, std
 }
 
 const Parts kNoParts;
-const CompressedParts kNoCompressedParts;
+const SourceArchive kNoSource;
 
 XmlNode StartRoot(XmlDocument& document, const char* root) {
   XmlNode node = document.append_child(root);
@@ -88,21 +88,21 @@ class FileWriter {
     Put(kContentTypesPart, PrintPart(types_));
   }
 
-  // The parts to write: each part written anew, with the compressed form the original file holds
-  // for it when its bytes came out the same, and each of the original's other parts as it was.
-  PartsToWrite Package(const CompressedParts& compressed) const {
+  // The parts to write: each part written anew, with its entry in the original file's archive when
+  // its bytes came out the same, and each of the original's other parts as it was.
+  PartsToWrite Package(const SourceArchive& source) const {
     PartsToWrite parts;
-    const auto compressedOf = [&](const std::string& name) {
-      const auto found = compressed.find(name);
-      return found == compressed.end() ? nullptr : &found->second;
+    const auto entryOf = [&](const std::string& name) {
+      const auto found = source.entries.find(name);
+      return found == source.entries.end() ? nullptr : found->second;
     };
     for (const auto& [name, bytes] : written_) {
       const auto before = original_.find(name);
       const bool same = before != original_.end() && before->second == bytes;
-      parts.emplace(name, PartToWrite{bytes, same ? compressedOf(name) : nullptr});
+      parts.emplace(name, PartToWrite{bytes, same ? entryOf(name) : nullptr});
     }
     for (const auto& [name, bytes] : original_)
-      if (!written_.count(name) && !dropped_.count(name)) parts.emplace(name, PartToWrite{bytes, compressedOf(name)});
+      if (!written_.count(name) && !dropped_.count(name)) parts.emplace(name, PartToWrite{bytes, entryOf(name)});
     return parts;
   }
 
@@ -317,7 +317,8 @@ void WriteWordFile(const std::string& path, const DocumentContent& content, cons
   } catch (const DocxError& error) {
     throw DocxError(path + ": " + error.what());
   }
-  WritePackage(path, writer.Package(original ? original->compressed : kNoCompressedParts));
+  const SourceArchive& source = original ? original->source : kNoSource;
+  WritePackage(path, writer.Package(source), &source);
 }
 
 }  // namespace docmodel::docx

@@ -92,11 +92,12 @@ TEST(HostileWordFile, PackageEntriesThatAreAmbiguousOrPointOutsideAreRefused) {
     std::string entry;  // written as "word/zzzzzzzz.xml", then renamed to this (same length)
     std::string message;
   } cases[] = {
-      {"a second main part", "word/document.xml", "the package holds two parts named \"word/document.xml\""},
-      {"a part above the package", "../../zzzzzzz.xml", "the part name \"../../zzzzzzz.xml\" points outside the package"},
-      {"a part below a parent", "word/../../zz.xml", "the part name \"word/../../zz.xml\" points outside the package"},
-      {"a part at the root", "/tmp/zzzzzzzz.xml", "the part name \"/tmp/zzzzzzzz.xml\" points outside the package"},
-      {"a part on a drive", "C:\\zzzzzzzzzz.xml", "points outside the package"},
+      {"a second main part", "word/document.xml", "the archive holds two entries named \"word/document.xml\""},
+      {"a second main part in another case", "word/Document.xml", "names differ only in case: \"word/document.xml\" and \"word/Document.xml\""},
+      {"a part above the package", "../../zzzzzzz.xml", "the entry name \"../../zzzzzzz.xml\" points outside the archive"},
+      {"a part below a parent", "word/../../zz.xml", "the entry name \"word/../../zz.xml\" points outside the archive"},
+      {"a part at the root", "/tmp/zzzzzzzz.xml", "the entry name \"/tmp/zzzzzzzz.xml\" points outside the archive"},
+      {"a part on a drive", "C:\\zzzzzzzzzz.xml", "points outside the archive"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

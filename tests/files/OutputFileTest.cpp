@@ -61,6 +61,17 @@ TEST_F(OutputFileTest, OneNeverCommittedLeavesTheTargetAndNothingElse) {
   EXPECT_EQ(Names(), std::vector<std::string>{"out.txt"});
 }
 
+// A header filled in once what follows it is written, as a zip entry's sizes are.
+TEST_F(OutputFileTest, WritingOverEarlierBytesLeavesTheNextWriteAtTheEnd) {
+  files::OutputFile file(Path("out.bin"));
+  file.Write("size=?? data");
+  file.WriteAt(5, "12");
+  file.Write(" more");
+  file.WriteAt(0, "S");
+  file.Commit();
+  EXPECT_EQ(Read("out.bin"), "Size=12 data more");
+}
+
 TEST_F(OutputFileTest, AMissingFolderIsNamedAndNotMade) {
   try {
     files::ReplaceFile(Path("missing/out.txt"), "text");
