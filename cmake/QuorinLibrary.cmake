@@ -51,7 +51,29 @@ function(quorin_forbid_includes target)
 endfunction()
 
 # quorin_portable_test(NAME [DEPS ...]): like quorin_test, for the std-only libraries that the
-# Windows modules link too (xml/, zip/): the same tests built for Windows run under Wine.
+# Windows modules link too (xml/, zip/): the same tests, using only std, GoogleTest and DEPS, built
+# for Windows as NAME.exe (the top CMakeLists.txt adds their folders in WIN32 builds). The native
+# tree runs NAME.exe of both Windows builds under Wine, in the sessions of tests/wine, as the tests
+# wine.NAME and wine64.NAME.
 function(quorin_portable_test name)
-  quorin_test(${name} ${ARGN})
+  if(NOT WIN32)
+    quorin_test(${name} ${ARGN})
+    if(TARGET ${name} AND QUORIN_WINE_TESTS)
+      file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+      foreach(session wine wine64)
+        set(build ${QUORIN_WINE_BUILD_${session}})
+        add_test(NAME ${session}.${name}
+                 COMMAND ${PROJECT_SOURCE_DIR}/tests/wine/wine-session ${build} gtest ${build}/${folder}/${name}.exe)
+        set_tests_properties(${session}.${name} PROPERTIES FIXTURES_REQUIRED ${session}_session TIMEOUT 300
+                             ENVIRONMENT "${QUORIN_WINE_ENV_${session}}")
+      endforeach()
+    endif()
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
 endfunction()

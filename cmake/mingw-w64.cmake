@@ -8,7 +8,14 @@ set(CMAKE_C_COMPILER ${QUORIN_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${QUORIN_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${QUORIN_MINGW_PREFIX}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${QUORIN_MINGW_PREFIX})
+# Debian's mingw-w64 libraries (zlib), and the prefix scripts/windows-libraries builds pugixml,
+# libzip and GoogleTest into for this target.
+set(QUORIN_MINGW_LIBRARIES ${CMAKE_CURRENT_LIST_DIR}/../build/third-party/${QUORIN_MINGW_PREFIX} CACHE PATH
+    "Prefix holding pugixml, libzip and GoogleTest built for this target (scripts/windows-libraries)")
+set(CMAKE_FIND_ROOT_PATH /usr/${QUORIN_MINGW_PREFIX} ${QUORIN_MINGW_LIBRARIES})
+# pkg-config, where used, reads the target's .pc files, never the build machine's.
+set(PKG_CONFIG_EXECUTABLE ${QUORIN_MINGW_PREFIX}-pkg-config)
+set(ENV{PKG_CONFIG_PATH} ${QUORIN_MINGW_LIBRARIES}/lib/pkgconfig)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
