@@ -39,7 +39,10 @@ pugi::xml_node AppendXml(pugi::xml_node parent, const std::string& xml) {
 
 void TakeShell(pugi::xml_node target, const std::string& xml) {
   const pugi::xml_document fragment = ParseKeptXml(xml);
-  const pugi::xml_node kept = fragment.document_element();
+  TakeShell(target, fragment.document_element());
+}
+
+void TakeShell(pugi::xml_node target, pugi::xml_node kept) {
   for (pugi::xml_attribute a : kept.attributes())
     if (!target.attribute(a.name())) target.append_attribute(a.name()).set_value(a.value());
   pugi::xml_node before = target.first_child();

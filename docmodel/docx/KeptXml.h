@@ -21,5 +21,7 @@ pugi::xml_node AppendXml(pugi::xml_node parent, const std::string& xml);
 // Gives `target` (an element made for it) the attributes and children the kept `xml` holds,
 // the children before the ones `target` has.
 void TakeShell(pugi::xml_node target, const std::string& xml);
+// The same of an element already parsed (of any document).
+void TakeShell(pugi::xml_node target, pugi::xml_node kept);
 
 }  // namespace docmodel::docx

@@ -76,12 +76,13 @@ class FileReader {
     content.paragraphs = std::move(story.paragraphs);
     content.bookmarks = std::move(story.bookmarks);
     content.kept = std::move(story.kept);
+    footnotes_ = std::move(story.footnotes);
     CollectCharacterStyles(body, characterStyles_);
     // docmodel's section is the first: it ends at the first paragraph holding a section, else
     // with the body. The other sections are kept with the paragraphs that end them.
     const pugi::xml_node first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
     Section(first ? first : body.child("w:sectPr"), sheet);
-    OtherSections(body, sheet);
+    OtherSections(body, story.sectionBreaks, sheet);
     Lists();
     SizeFootnotes(sheet);
     NoteStylesInUse(sheet, content, characterStyles_, file_.notes);
@@ -144,15 +145,12 @@ class FileReader {
     }
   }
 
-  void OtherSections(pugi::xml_node body, const StyleSheet& sheet) {
-    bool several = false;
-    for (ContentParagraph& paragraph : file_.content.paragraphs) {
-      if (!paragraph.sectionEnd) continue;
-      pugi::xml_document holder;
-      paragraph.sectionEnd = SectionOf(AppendXml(holder, paragraph.sectionEnd->xml), sheet);
-      several = true;
-    }
-    if (several) file_.content.lastSection = SectionOf(body.child("w:sectPr"), sheet);
+  // `breaks`: the section breaks of the paragraphs that end a section, in story order.
+  void OtherSections(pugi::xml_node body, const std::vector<pugi::xml_node>& breaks, const StyleSheet& sheet) {
+    auto sectPr = breaks.begin();
+    for (ContentParagraph& paragraph : file_.content.paragraphs)
+      if (paragraph.sectionEnd) paragraph.sectionEnd = SectionOf(*sectPr++, sheet);
+    if (!breaks.empty()) file_.content.lastSection = SectionOf(body.child("w:sectPr"), sheet);
   }
 
   // The lists of the numbering part; a number format docmodel does not know is shown as decimal,
@@ -182,16 +180,10 @@ class FileReader {
     const Relationship* r = Find(relationships_, "footnotes");
     if (!r || !parts_.count(r->target)) return;
     const pugi::xml_document notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
-    for (KeptSnapshot& kept : file_.content.kept) {
-      if (kept.kind != KeptKind::Character || kept.xml.find("w:footnoteReference") == std::string::npos) continue;
-      const pugi::xml_node note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", NoteId(kept.xml).c_str());
-      if (note) kept.height = NoteHeight(note, sheet);
+    for (const auto& [kept, id] : footnotes_) {
+      const pugi::xml_node note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", id.c_str());
+      if (note) file_.content.kept[kept].height = NoteHeight(note, sheet);
     }
-  }
-
-  static std::string NoteId(const std::string& xml) {
-    const pugi::xml_document run = ParseKeptXml(xml);
-    return run.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "w:footnoteReference"; }).attribute("w:id").value();
   }
 
   // 0 for a note that cannot be laid out (its text then takes no room at the page's foot).
@@ -283,6 +275,7 @@ class FileReader {
   const Parts& parts_;
   std::vector<Relationship> relationships_;
   std::set<std::string> characterStyles_;  // ids the stories name
+  std::vector<std::pair<std::size_t, std::string>> footnotes_;  // kept piece -> note id (StoryContent)
   bool hyphenates_ = false;                 // the settings switch automatic hyphenation on
   float defaultTabStop_ = 36;               // points between default tab stops (Word's 0.5 inch without settings)
   std::map<std::string, int> numberingStyles_;  // numbering style id -> its w:numId

@@ -281,7 +281,10 @@ class Reader {
       paragraph_.keptFormat = KeptProperties(pPr);
       paragraph_.list = ReadListReference(pPr.child("w:numPr"));
       // The reader of the whole file gives the section its page setup.
-      if (pugi::xml_node sectPr = pPr.child("w:sectPr")) paragraph_.sectionEnd = std::make_shared<const SectionBreak>(SectionBreak{XmlOf(sectPr), {}});
+      if (pugi::xml_node sectPr = pPr.child("w:sectPr")) {
+        paragraph_.sectionEnd = std::make_shared<const SectionBreak>(SectionBreak{XmlOf(sectPr), {}});
+        story_.sectionBreaks.push_back(sectPr);
+      }
     }
     if (pPr.child("w:sectPr") && !Main()) Refuse("a section break", Where());
     const std::string styleId = pPr.child("w:pStyle").attribute("w:val").value();
@@ -405,6 +408,7 @@ class Reader {
     else if (Ignored(name)) return;
     else if (const char16_t c = CharacterOf(child)) {
       Keep(KeptKind::Character, RunOf(rPr, child));
+      if (name == "w:footnoteReference") story_.footnotes.push_back({story_.kept.size() - 1, child.attribute("w:id").value()});
       const auto [width, height] = ExtentOf(child);
       story_.kept.back().width = width;
       story_.kept.back().height = height;

@@ -18,6 +18,12 @@ struct StoryContent {
   std::vector<ContentParagraph> paragraphs;
   std::vector<BookmarkSnapshot> bookmarks;  // main story only
   std::vector<KeptSnapshot> kept;           // main story only
+  // Main story only, nodes of the part read (valid while its document lives), so that the reader
+  // of the whole file needs not parse what was kept of them again: the <w:sectPr> of each
+  // paragraph that ends a section, in story order, and each footnote reference's note id by the
+  // index of its kept piece.
+  std::vector<pugi::xml_node> sectionBreaks;
+  std::vector<std::pair<std::size_t, std::string>> footnotes;
   bool pageNumber = false;                  // a header or footer with a page-number paragraph
   int pageNumberAlignment = 1;              // docmodel's codes: 0 left, 1 centre, 2 right, 3 inside, 4 outside
 };

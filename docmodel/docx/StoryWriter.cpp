@@ -164,7 +164,7 @@ class Writer {
     pugi::xml_document holder;
     const pugi::xml_node shell = AppendXml(holder, kept);
     for (pugi::xml_node child : shell.children()) {
-      if (!pPr.child(child.name())) TakeShell(OrderedChild(pPr, child.name(), kParagraphOrder), XmlOf(child));
+      if (!pPr.child(child.name())) TakeShell(OrderedChild(pPr, child.name(), kParagraphOrder), child);
     }
   }
 
