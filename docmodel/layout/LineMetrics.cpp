@@ -39,7 +39,6 @@ double WithRule(const ParagraphFormatValues& format, double single) {
   switch (format.lineSpacingRule) {
     case 1: return 1.5 * single;
     case 2: return 2 * single;
-    case 3: return std::max(single, static_cast<double>(format.lineSpacing));
     case 4: return format.lineSpacing;
     case 5: return format.lineSpacing / 12.0 * single;
     default: return single;
@@ -58,7 +57,7 @@ TextBox PageTextBox(const PageSetupValues& page) {
   TextBox box;
   box.width = static_cast<double>(page.pageWidth) - page.leftMargin - page.rightMargin - (top ? 0 : page.gutter);
   box.height = static_cast<double>(page.pageHeight) - page.topMargin - page.bottomMargin - (top ? page.gutter : 0);
-  const bool lineGrid = page.layoutMode == 1 || page.layoutMode == 2;
+  const bool lineGrid = page.layoutMode != 0;  // lines, linesAndChars and snapToChars all snap lines
   if (lineGrid && page.linesPage > 0) box.gridPitch = box.height / page.linesPage;
   return box;
 }
@@ -92,6 +91,8 @@ double SingleLineHeight(double natural, double gridPitch) {
 }
 
 double LineHeight(const ParagraphFormatValues& format, double natural, double gridPitch) {
+  // At least: one grid pitch, the natural line or the given height, not rounded to pitches.
+  if (format.lineSpacingRule == 3) return std::max({gridPitch, natural, static_cast<double>(format.lineSpacing)});
   return WithRule(format, SingleLineHeight(natural, gridPitch));
 }
 

@@ -16,7 +16,7 @@ inline constexpr double kFitTolerance = 0.01;
 struct TextBox {
   double width = 0;      // pageWidth - leftMargin - rightMargin, less the gutter at the left or right
   double height = 0;     // pageHeight - topMargin - bottomMargin, less the gutter at the top
-  double gridPitch = 0;  // height / linesPage with the line grid on (layout mode 1 or 2); else 0
+  double gridPitch = 0;  // height / linesPage with the line grid on (layout modes 1 to 3); else 0
   // Added to each full-width character by the character grid (half of it to each half-width
   // one): the grid's pitch, width / charsLine, less the Normal style's font size. 0 without it.
   double charGridDelta = 0;
@@ -59,7 +59,8 @@ inline double CharacterWidth(bool fullWidth, double fontSize, int scaling = 100,
 // line heights): that, or with the grid the smallest whole number of grid pitches that holds it.
 double SingleLineHeight(double natural, double gridPitch);
 
-// Height of a line under the paragraph's line-spacing rule.
+// Height of a line under the paragraph's line-spacing rule: single, 1.5, double and multiple scale
+// the (gridded) single line; at least and exactly are not snapped to the grid.
 double LineHeight(const ParagraphFormatValues& format, double natural, double gridPitch);
 
 // Space above and below a paragraph: line units when non-zero (grid pitch, or a 12-point line

@@ -49,22 +49,28 @@ INSTANTIATE_TEST_SUITE_P(
                       SpacingCase{"GridTakesWholePitches", 0, 12, 10, 13, 20},
                       SpacingCase{"GridDoubleIsTwiceTheGriddedSingle", 2, 12, 10, 13, 40},
                       SpacingCase{"GridLargeFontTakesThreePitches", 0, 12, 20, 13, 30},
-                      SpacingCase{"GridLeavesExactlyAlone", 4, 7, 10, 13, 7}),
+                      SpacingCase{"GridLeavesExactlyAlone", 4, 7, 10, 13, 7},
+                      SpacingCase{"GridMultipleScalesThePitch", 5, 18, 10, 10, 19.5f},
+                      SpacingCase{"GridAtLeastIsNotRoundedToPitches", 3, 15, 10, 13, 15},
+                      SpacingCase{"GridAtLeastKeepsTheNaturalHeight", 3, 12, 10, 13, 13},
+                      SpacingCase{"GridAtLeastTakesOnePitch", 3, 5, 5, 13, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LineSpacing, GridIsOffWithoutLinesOrInCharacterMode) {
-  for (int mode : {0, 3}) {
+// Lines snap under every grid type (linesAndChars, lines, snapToChars), never without a type or
+// without lines per page.
+TEST(LineSpacing, GridSnapsUnderEveryTypeWithLines) {
+  struct Case {
+    int mode;
+    float linesPage;
+    float height;
+  };
+  for (const Case& c : {Case{0, 13, 13}, Case{1, 0, 13}, Case{1, 13, 20}, Case{2, 13, 20}, Case{3, 13, 20}}) {
     Story story;
-    story.input.page.layoutMode = mode;
-    story.input.page.linesPage = 13;
+    story.input.page.layoutMode = c.mode;
+    story.input.page.linesPage = c.linesPage;
     story.Add(u"一二");
-    EXPECT_FLOAT_EQ(story.Layout().pages[0].lines[0].height, 13) << "layout mode " << mode;
+    EXPECT_FLOAT_EQ(story.Layout().pages[0].lines[0].height, c.height) << "layout mode " << c.mode << ", " << c.linesPage << " lines";
   }
-  Story story;
-  story.input.page.layoutMode = 1;
-  story.input.page.linesPage = 0;
-  story.Add(u"一二");
-  EXPECT_FLOAT_EQ(story.Layout().pages[0].lines[0].height, 13);
 }
 
 TEST(LineSpacing, ExactAndMultipleDecideHowManyLinesFillAPage) {
