@@ -95,10 +95,11 @@ Typography TypographyOf(const ParagraphFormatValues& format, const TextBox& box)
           format.addSpaceBetweenFarEastAndDigit != 0, snaps ? box.gridPitch : 0, snaps ? box.charGridDelta : 0};
 }
 
-// Line height a character needs: its Latin font's single line when it is set in one, else
-// kLineFactor times its size.
+// Line height a character needs: its run's faces' single line (RunLines), else for a half-width
+// one its Latin font's, else kLineFactor times its size.
 double NaturalHeight(bool wide, const SizedRun& run) {
-  const double factor = wide ? 0 : LatinLineFactor(run.latin);
+  double factor = wide ? run.lines.wide : run.lines.narrow;
+  if (factor <= 0 && !wide) factor = LatinLineFactor(run.latin);
   return (factor > 0 ? factor : kLineFactor) * run.fontSize;
 }
 
@@ -166,7 +167,9 @@ class ParagraphBreaker {
       Add(i);
       if (IsUnifiedIdeograph(text[i])) i = AddIdeographsAfter(i);
     }
-    line_.Take(runs_.At(markIndex).fontSize, kLineFactor * runs_.At(markIndex).fontSize);
+    // The mark has no glyph: its run's faces give it their line, as to a Latin character.
+    const float markSize = runs_.At(markIndex).fontSize;
+    line_.Take(markSize, runs_.NaturalHeight(false));
     Emit(lineStart_, markIndex + 1, inkWidth_, line_, true);
   }
 
@@ -211,7 +214,7 @@ class ParagraphBreaker {
     double natural = 0;
     RunCursor cursor(paragraph_.runs, 0);
     for (int i = 0; i <= static_cast<int>(paragraph_.text.size()); ++i) {
-      const bool wide = i == static_cast<int>(paragraph_.text.size()) || IsFullWidth(paragraph_.text[i]);
+      const bool wide = i < static_cast<int>(paragraph_.text.size()) && IsFullWidth(paragraph_.text[i]);
       natural = std::max(natural, NaturalHeight(wide, cursor.At(i)));
     }
     return natural;

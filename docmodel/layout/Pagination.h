@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "docmodel/layout/FaceLines.h"
 #include "docmodel/layout/LatinFonts.h"
 #include "docmodel/text/KeptMarkup.h"
 #include "docmodel/text/ListNumbering.h"
@@ -24,6 +25,7 @@ struct SizedRun {
   int scaling = 100;   // Font.Scaling: width of each character in percent
   LatinFace latin = LatinFace::None;  // the ASCII slot's font (NameAscii); None: half-width is half the size
   bool bold = false;
+  RunLines lines;      // Word's single lines of its faces; 0: the Latin face's, else kLineFactor
   float objectWidth = 0;  // an inline picture's character: its width (its height gives fontSize)
   friend bool operator==(const SizedRun&, const SizedRun&) = default;
 };

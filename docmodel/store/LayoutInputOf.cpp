@@ -130,6 +130,7 @@ std::vector<LayoutParagraph> LayoutParagraphsOf(const DocumentStore& store, cons
   static const std::uint32_t kSpacingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Spacing);
   static const std::uint32_t kScalingBit = 1u << FieldIndex(FontFields(), automation::disp::font::Scaling);
   static const std::uint32_t kAsciiBit = 1u << FieldIndex(FontFields(), automation::disp::font::NameAscii);
+  static const std::uint32_t kFarEastBit = 1u << FieldIndex(FontFields(), automation::disp::font::NameFarEast);
   static const std::uint32_t kBoldBit = 1u << FieldIndex(FontFields(), automation::disp::font::Bold);
   std::vector<LayoutParagraph> paragraphs;
   paragraphs.reserve(static_cast<std::size_t>(story.ParagraphCount()));
@@ -150,11 +151,14 @@ std::vector<LayoutParagraph> LayoutParagraphsOf(const DocumentStore& store, cons
     out.format = OverlayFormat(style ? style->format : ParagraphFormatValues{}, direct.mask, direct.values);
     for (const auto& run : p.runs) {
       const FontOverride& direct = story.Fonts().Get(run.font);
+      const std::u16string& ascii = (direct.mask & kAsciiBit) ? direct.values.nameAscii : styleFont.nameAscii;
+      const std::u16string& farEast = (direct.mask & kFarEastBit) ? direct.values.nameFarEast : styleFont.nameFarEast;
       SizedRun sized{run.length, (direct.mask & kSizeBit) ? direct.values.size : styleFont.size,
                      (direct.mask & kSpacingBit) ? direct.values.spacing : styleFont.spacing,
                      (direct.mask & kScalingBit) ? direct.values.scaling : styleFont.scaling,
-                     LatinFaceOf((direct.mask & kAsciiBit) ? direct.values.nameAscii : styleFont.nameAscii),
-                     ((direct.mask & kBoldBit) ? direct.values.bold : styleFont.bold) != 0};
+                     LatinFaceOf(ascii),
+                     ((direct.mask & kBoldBit) ? direct.values.bold : styleFont.bold) != 0,
+                     RunLinesOf(ascii, farEast)};
       SizedRun previous = out.runs.empty() ? SizedRun{} : out.runs.back();
       previous.length = sized.length;
       if (!out.runs.empty() && previous == sized)

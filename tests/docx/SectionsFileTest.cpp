@@ -59,6 +59,9 @@ std::vector<std::pair<float, float>> PageSizes(const docmodel::DocumentView& vie
   return sizes;
 }
 
+// Word's single line of 10.5-point 宋体, the Normal style's font: 332/256 em.
+constexpr double kNormalLine = 10.5 * 332 / 256;
+
 TEST(WordFileSections, EachIsLaidOutWithItsOwnPageSetup) {
   ScratchFolder folder;
   const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "sections.docx", ThreeSections()));
@@ -74,10 +77,10 @@ TEST(WordFileSections, EachIsLaidOutWithItsOwnPageSetup) {
   EXPECT_EQ(view.Paragraph(view.ParagraphCount()).page, 4);
   // The attachment's own footer pushes its body up; the last section, which names no footer of
   // its own, shows the attachment's, as Word links them.
-  EXPECT_NEAR(pages[1].footerHeight, 5 * 13.65, 0.01);  // five lines of the 10.5-point Normal style
-  EXPECT_NEAR(pages[1].bodyBottom, 595.3 - 28.35 - 5 * 13.65, 0.01);
-  EXPECT_NEAR(pages[3].footerHeight, 5 * 13.65, 0.01);
-  EXPECT_LT(pages[0].footerHeight, 13.65);
+  EXPECT_NEAR(pages[1].footerHeight, 5 * kNormalLine, 0.01);  // five lines of the 10.5-point Normal style
+  EXPECT_NEAR(pages[1].bodyBottom, 595.3 - 28.35 - 5 * kNormalLine, 0.01);
+  EXPECT_NEAR(pages[3].footerHeight, 5 * kNormalLine, 0.01);
+  EXPECT_LT(pages[0].footerHeight, kNormalLine);
   // The dump names the breaks and the later sections' setups.
   const std::string dump = word.Dump(document);
   EXPECT_NE(dump.find("   ends section 2\n"), std::string::npos) << dump;

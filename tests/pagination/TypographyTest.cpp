@@ -86,7 +86,7 @@ TEST(LatinFonts, LettersTakeTheirWidthsAndLinesTheFontsHeight) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NEAR(lines[0].width, 30 * 10 * 569 / 2048.0, 0.01);
   EXPECT_NEAR(lines[0].height, 11.5, 0.01);  // the font's single line, 1.15 em
-  EXPECT_NEAR(lines[1].height, 13, 0.01);    // the mark's 1.3 em counts on the last line
+  EXPECT_NEAR(lines[1].height, 11.5, 0.01);  // the mark takes its run's face's line too
 }
 
 TEST(Gutter, AtTheTopItShortensThePageNotTheLines) {
