@@ -121,7 +121,8 @@ void RunCursor::Measure() {
 }
 
 // Word's automatic space between Asian text and Latin letters (autoSpaceDE) or digits
-// (autoSpaceDN): a quarter of the font size, between two characters that touch.
+// (autoSpaceDN): a quarter of the font size, between two characters that touch (as measured in
+// Word; a space between them takes it away).
 double AutoSpace(SpacingScript before, SpacingScript after, const Typography& typography, double fontSize) {
   if (before == after) return 0;
   const auto pair = [&](SpacingScript other) {
