@@ -67,7 +67,9 @@ class FileReader {
     file_.mainShell = PrintPart(MainShellOf(document));
     pugi::xml_document styles;
     if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
-    const StyleSheet sheet = ReadStyles(styles.document_element() ? &styles : nullptr, file_.notes);
+    pugi::xml_document theme;
+    if (const Relationship* r = Find(relationships_, "theme")) theme = ParsePart(r->target, PartBytes(parts_, r->target), "a:theme");
+    const StyleSheet sheet = ReadStyles(styles.document_element() ? &styles : nullptr, ReadThemeFonts(theme.document_element()), file_.notes);
     NumberingStyles(styles.document_element());
     DocumentContent& content = file_.content;
     content.styles = sheet.paragraphStyles;

@@ -54,13 +54,49 @@ template <class Member> bool Has(const FontOverride& font, Member member) { retu
 
 int TruthOf(bool on) { return on ? -1 : 0; }
 
-void ReadFonts(pugi::xml_node rFonts, FontOverride& font, Notes& notes) {
+// One font slot: its theme reference, which wins over the name beside it, else the name.
+// The name and theme attributes of one font slot, and its bit in FontOverride::themed.
+struct FontSlot {
+  const char* name;
+  const char* theme;
+  std::uint8_t themed;
+};
+constexpr FontSlot kEastAsiaSlot{"w:eastAsia", "w:eastAsiaTheme", kThemedEastAsia};
+constexpr FontSlot kAsciiSlot{"w:ascii", "w:asciiTheme", kThemedAscii};
+constexpr FontSlot kHAnsiSlot{"w:hAnsi", "w:hAnsiTheme", kThemedHAnsi};
+
+// One font slot: its theme reference, which wins over the name beside it, else the name.
+void ReadFontSlot(pugi::xml_node rFonts, const FontSlot& slot, std::u16string F::*field, FontOverride& font, Notes& notes, const ThemeFonts& theme) {
+  if (auto reference = TextAttribute(rFonts, slot.theme)) {
+    if (auto face = ThemeFontOf(theme, *reference)) {
+      Set(font, field, std::move(*face));
+      font.themed |= slot.themed;
+      return;
+    }
+    notes.insert("theme fonts the theme does not name (the named fonts are kept)");
+  }
+  if (auto name = TextAttribute(rFonts, slot.name)) {
+    Set(font, field, unicode::FromUtf8(*name));
+    font.themed &= static_cast<std::uint8_t>(~slot.themed);
+  }
+}
+
+// Writes one slot's face: as its theme reference when the name came from the theme and still is
+// the theme's, else by name.
+void WriteFontSlot(pugi::xml_node rFonts, const FontSlot& slot, const std::u16string& face, const FontOverride& font, const ThemeFonts& theme) {
+  if (font.themed & slot.themed)
+    if (auto reference = ThemeReferenceOf(theme, slot.themed == kThemedEastAsia, face)) {
+      rFonts.append_attribute(slot.theme).set_value(std::string(*reference).c_str());
+      return;
+    }
+  rFonts.append_attribute(slot.name).set_value(unicode::ToUtf8(face).c_str());
+}
+
+void ReadFonts(pugi::xml_node rFonts, FontOverride& font, Notes& notes, const ThemeFonts& theme) {
   if (!rFonts) return;
-  if (auto name = TextAttribute(rFonts, "w:eastAsia")) Set(font, &F::nameFarEast, unicode::FromUtf8(*name));
-  if (auto name = TextAttribute(rFonts, "w:ascii")) Set(font, &F::nameAscii, unicode::FromUtf8(*name));
-  if (auto name = TextAttribute(rFonts, "w:hAnsi")) Set(font, &F::name, unicode::FromUtf8(*name));
-  if (rFonts.attribute("w:asciiTheme") || rFonts.attribute("w:eastAsiaTheme") || rFonts.attribute("w:hAnsiTheme"))
-    notes.insert("theme fonts (the named fonts are kept)");
+  ReadFontSlot(rFonts, kEastAsiaSlot, &F::nameFarEast, font, notes, theme);
+  ReadFontSlot(rFonts, kAsciiSlot, &F::nameAscii, font, notes, theme);
+  ReadFontSlot(rFonts, kHAnsiSlot, &F::name, font, notes, theme);
 }
 
 void ReadUnderline(pugi::xml_node u, FontOverride& font, Notes& notes) {
@@ -103,9 +139,9 @@ std::string Points(float points, double unitsPerPoint) { return Decimal(std::lro
 
 }  // namespace
 
-void ReadRunProperties(pugi::xml_node rPr, FontOverride& font, Notes& notes) {
+void ReadRunProperties(pugi::xml_node rPr, FontOverride& font, Notes& notes, const ThemeFonts& theme) {
   if (!rPr) return;
-  ReadFonts(rPr.child("w:rFonts"), font, notes);
+  ReadFonts(rPr.child("w:rFonts"), font, notes, theme);
   if (auto on = OnOff(rPr, "w:b")) Set(font, &F::bold, TruthOf(*on));
   if (auto on = OnOff(rPr, "w:i")) Set(font, &F::italic, TruthOf(*on));
   for (const auto& flag : kFlagsBeforeColor)
@@ -123,7 +159,7 @@ void ReadRunProperties(pugi::xml_node rPr, FontOverride& font, Notes& notes) {
     if (!KnownRunElement(child.name()) && !SaysNothing(child)) notes.insert(std::string("character formatting <") + child.name() + ">");
 }
 
-void WriteRunProperties(pugi::xml_node rPr, const FontOverride& font, std::optional<FitText> fit) {
+void WriteRunProperties(pugi::xml_node rPr, const FontOverride& font, const ThemeFonts& theme, std::optional<FitText> fit) {
   const F& v = font.values;
   if (Has(font, &F::nameFarEast) || Has(font, &F::nameAscii) || Has(font, &F::name)) {
     // Word picks the slot by character (ascii for ASCII, hAnsi for other Latin, eastAsia for
@@ -131,9 +167,9 @@ void WriteRunProperties(pugi::xml_node rPr, const FontOverride& font, std::optio
     // slot falls back to the style's font.
     pugi::xml_node rFonts = rPr.append_child("w:rFonts");
     const bool ascii = Has(font, &F::nameAscii), hAnsi = Has(font, &F::name);
-    if (ascii || hAnsi) rFonts.append_attribute("w:ascii").set_value(unicode::ToUtf8(ascii ? v.nameAscii : v.name).c_str());
-    if (Has(font, &F::nameFarEast)) rFonts.append_attribute("w:eastAsia").set_value(unicode::ToUtf8(v.nameFarEast).c_str());
-    if (ascii || hAnsi) rFonts.append_attribute("w:hAnsi").set_value(unicode::ToUtf8(hAnsi ? v.name : v.nameAscii).c_str());
+    if (ascii || hAnsi) WriteFontSlot(rFonts, kAsciiSlot, ascii ? v.nameAscii : v.name, font, theme);
+    if (Has(font, &F::nameFarEast)) WriteFontSlot(rFonts, kEastAsiaSlot, v.nameFarEast, font, theme);
+    if (ascii || hAnsi) WriteFontSlot(rFonts, kHAnsiSlot, hAnsi ? v.name : v.nameAscii, font, theme);
   }
   if (Has(font, &F::bold)) AddFlag(rPr, "w:b", v.bold != 0);
   if (Has(font, &F::italic)) AddFlag(rPr, "w:i", v.italic != 0);

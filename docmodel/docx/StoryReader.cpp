@@ -293,7 +293,7 @@ class Reader {
     paragraph_.style = style != styles_.paragraphNames.end() ? style->second : styles_.defaultParagraphStyle;
     ReadParagraphProperties(pPr, paragraph_.format, notes_);
     FontOverride mark;
-    ReadRunProperties(pPr.child("w:rPr"), mark, notes_);
+    ReadRunProperties(pPr.child("w:rPr"), mark, notes_, styles_.theme);
     for (pugi::xml_node child : p.children()) InlineContent(child);
     paragraph_.runs.push_back({1, mark});
     if (std::all_of(paragraph_.runs.begin(), paragraph_.runs.end(), [](const ContentRun& r) { return r.font.mask == 0; })) paragraph_.runs.clear();
@@ -390,7 +390,7 @@ class Reader {
       const auto found = styles_.characterStyles.find(rStyle.value());
       if (found != styles_.characterStyles.end()) font = found->second;
     }
-    ReadRunProperties(rPr, font, notes_);
+    ReadRunProperties(rPr, font, notes_, styles_.theme);
     if (auto fit = IntAttribute(rPr.child("w:fitText"), "w:val")) paragraph_.fitTextWidth = PointsOfTwips(*fit);
     for (pugi::xml_node child : r.children()) RunChild(child, rPr, font);
   }

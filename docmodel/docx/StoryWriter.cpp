@@ -134,7 +134,7 @@ class Writer {
     const auto run = [&]() {
       pugi::xml_node r = node.append_child("w:r");
       pugi::xml_node rPr = r.append_child("w:rPr");
-      WriteRunProperties(rPr, font);
+      WriteRunProperties(rPr, font, *styles_.theme);
       if (!rPr.first_child()) r.remove_child(rPr);
       return r;
     };
@@ -153,7 +153,7 @@ class Writer {
     const std::u16string& style = p.style.empty() ? styles_.defaultStyle : p.style;
     if (const auto id = styles_.ids->find(style); id != styles_.ids->end()) AddValue(pPr, "w:pStyle", id->second);
     WriteParagraphProperties(pPr, p.format, CharacterSize(p, style), styles_.lineUnit);
-    if (!p.runs.empty() && p.runs.back().font.mask != 0) WriteRunProperties(pPr.append_child("w:rPr"), p.runs.back().font);
+    if (!p.runs.empty() && p.runs.back().font.mask != 0) WriteRunProperties(pPr.append_child("w:rPr"), p.runs.back().font, *styles_.theme);
     if (p.keptFormat) KeptProperties(pPr, *p.keptFormat);
     // The section a paragraph ends comes after its mark's font.
     if (p.sectionEnd) AppendXml(pPr, p.sectionEnd->xml);
@@ -203,7 +203,7 @@ class Writer {
   void Run(pugi::xml_node node, const ContentParagraph& p, int from, int to, const std::optional<FitText>& fit, bool deleted) {
     pugi::xml_node r = node.append_child("w:r");
     pugi::xml_node rPr = r.append_child("w:rPr");
-    WriteRunProperties(rPr, FontAt(p, from), fit);
+    WriteRunProperties(rPr, FontAt(p, from), *styles_.theme, fit);
     if (!rPr.first_child()) r.remove_child(rPr);
     // The text between special characters, [plain, end), goes in one text element.
     const std::u16string_view text = p.text;

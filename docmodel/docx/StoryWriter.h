@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "docmodel/docx/ThemeFontsXml.h"
 #include "docmodel/docx/WordXml.h"
 #include "docmodel/store/DocumentContent.h"
 
@@ -18,6 +19,7 @@ struct StoryStyles {
   std::u16string defaultStyle;                       // for paragraphs whose style is empty
   const std::vector<StyleSnapshot>* styles;          // for the font size behind indents in characters
   float lineUnit;                                    // points of one line unit of spacing
+  const ThemeFonts* theme;                           // the package's theme fonts, for the references kept
 };
 
 // Appends the paragraphs to `container`. `pageNumber` is null for the main story. `fitId` numbers

@@ -46,12 +46,12 @@ void WordBase(FontValues& font, ParagraphFormatValues& format) {
 class Resolver {
  public:
   // What the defaults hold that docmodel does not keep goes to `notes`: it applies everywhere.
-  Resolver(const pugi::xml_document& styles, Notes& notes) {
+  Resolver(const pugi::xml_document& styles, const ThemeFonts& theme, Notes& notes) : theme_(theme) {
     for (pugi::xml_node style : styles.document_element().children("w:style")) byId_[style.attribute("w:styleId").value()] = style;
     const pugi::xml_node defaults = styles.document_element().child("w:docDefaults");
     WordBase(baseFont_, baseFormat_);
     FontOverride font{0, baseFont_};
-    ReadRunProperties(defaults.child("w:rPrDefault").child("w:rPr"), font, notes);
+    ReadRunProperties(defaults.child("w:rPrDefault").child("w:rPr"), font, notes, theme_);
     baseFont_ = font.values;
     FormatOverride format{0, baseFormat_};
     ReadParagraphProperties(defaults.child("w:pPrDefault").child("w:pPr"), format, notes);
@@ -79,7 +79,7 @@ class Resolver {
     FontOverride font{0, baseFont_};
     FormatOverride format{0, baseFormat_};
     for (pugi::xml_node layer : Chain(style.attribute("w:styleId").value())) {
-      ReadRunProperties(layer.child("w:rPr"), font, notes);
+      ReadRunProperties(layer.child("w:rPr"), font, notes, theme_);
       ReadParagraphProperties(layer.child("w:pPr"), format, notes);
       const ListReference list = ReadListReference(layer.child("w:pPr").child("w:numPr"));
       if (list.list >= 0) snapshot.list.list = list.list;
@@ -93,11 +93,12 @@ class Resolver {
 
   FontOverride Character(const std::string& id, Notes& notes) const {
     FontOverride font;
-    for (pugi::xml_node layer : Chain(id)) ReadRunProperties(layer.child("w:rPr"), font, notes);
+    for (pugi::xml_node layer : Chain(id)) ReadRunProperties(layer.child("w:rPr"), font, notes, theme_);
     return font;
   }
 
  private:
+  const ThemeFonts& theme_;
   std::map<std::string, pugi::xml_node> byId_;
   FontValues baseFont_;
   ParagraphFormatValues baseFormat_;
@@ -142,7 +143,7 @@ std::map<std::u16string, std::string> AssignIds(const std::vector<StyleSnapshot>
   return ids;
 }
 
-void WriteStyle(pugi::xml_node root, const StyleSnapshot& style, const std::string& id, float lineUnit) {
+void WriteStyle(pugi::xml_node root, const StyleSnapshot& style, const std::string& id, float lineUnit, const ThemeFonts& theme) {
   pugi::xml_node node = root.append_child("w:style");
   node.append_attribute("w:type").set_value(style.type == 2 ? "character" : "paragraph");
   if (style.name == kNormalStyle) node.append_attribute("w:default").set_value("1");
@@ -157,7 +158,10 @@ void WriteStyle(pugi::xml_node root, const StyleSnapshot& style, const std::stri
     WriteParagraphProperties(pPr, FormatOverride{kAllFields, style.format}, style.font.size, lineUnit);
     WriteListReference(pPr, style.list);  // resolved through the base styles, which are not written
   }
-  WriteRunProperties(node.append_child("w:rPr"), FontOverride{kAllFields, style.font});
+  // A style's values are resolved through its base styles, so which of its names came from the
+  // theme is not known: a name the theme gives is written as the theme's.
+  constexpr std::uint8_t kAllSlots = kThemedEastAsia | kThemedAscii | kThemedHAnsi;
+  WriteRunProperties(node.append_child("w:rPr"), FontOverride{kAllFields, style.font, kAllSlots}, theme);
 }
 
 void StartStylesPart(pugi::xml_document& styles) {
@@ -172,13 +176,14 @@ void StartStylesPart(pugi::xml_document& styles) {
 
 }  // namespace
 
-StyleSheet ReadStyles(const pugi::xml_document* styles, Notes& notes) {
+StyleSheet ReadStyles(const pugi::xml_document* styles, const ThemeFonts& theme, Notes& notes) {
   StyleSheet sheet;
+  sheet.theme = theme;
   if (!styles) {
     sheet.paragraphStyles = DefaultStyles();
     return sheet;
   }
-  const Resolver resolver(*styles, notes);
+  const Resolver resolver(*styles, sheet.theme, notes);
   std::set<std::u16string> names;
   for (pugi::xml_node style : styles->document_element().children("w:style")) {
     const std::string type = style.attribute("w:type").value();
@@ -217,7 +222,7 @@ void NoteStylesInUse(const StyleSheet& sheet, const DocumentContent& content, co
 }
 
 std::map<std::u16string, std::string> WriteStyles(pugi::xml_document& styles, const std::vector<StyleSnapshot>& paragraphStyles,
-                                                  const std::map<std::u16string, std::string>& ids, float lineUnit) {
+                                                  const std::map<std::u16string, std::string>& ids, float lineUnit, const ThemeFonts& theme) {
   if (!styles.document_element()) StartStylesPart(styles);
   pugi::xml_node root = styles.document_element();
   std::set<std::string> taken;
@@ -230,7 +235,7 @@ std::map<std::u16string, std::string> WriteStyles(pugi::xml_document& styles, co
   const auto written = AssignIds(paragraphStyles, ids, taken);
   std::set<std::string> present;
   for (const auto& style : paragraphStyles) {
-    WriteStyle(root, style, written.at(style.name), lineUnit);
+    WriteStyle(root, style, written.at(style.name), lineUnit, theme);
     present.insert(written.at(style.name));
   }
   // Character styles linked to a paragraph style that is gone lose the link.

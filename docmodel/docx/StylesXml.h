@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "docmodel/docx/ThemeFontsXml.h"
 #include "docmodel/docx/WordXml.h"
 #include "docmodel/store/DocumentContent.h"
 #include "docmodel/text/Story.h"
@@ -25,6 +26,7 @@ struct StyleSheet {
   // What each style holds that docmodel does not keep; it matters only where the style is used.
   std::map<std::u16string, Notes> paragraphNotes;  // by docmodel name
   std::map<std::string, Notes> characterNotes;     // by style id
+  ThemeFonts theme;  // the faces the theme references of styles and runs name
 };
 
 // Adds to `ids` the character styles that the runs of `story` (a part's XML) name.
@@ -37,13 +39,14 @@ void NoteStylesInUse(const StyleSheet& sheet, const DocumentContent& content, co
 // `styles` is null for a file without a styles part: docmodel's built-in styles then. `notes`
 // receives what the document defaults hold that docmodel does not keep; what a style holds goes
 // to the sheet's notes, for NoteStylesInUse.
-StyleSheet ReadStyles(const pugi::xml_document* styles, Notes& notes);
+StyleSheet ReadStyles(const pugi::xml_document* styles, const ThemeFonts& theme, Notes& notes);
 
 // Replaces the paragraph styles of `styles` (a styles part, or an empty document for a new file)
 // by `paragraphStyles`, keeping its other styles and defaults. `ids` gives the ids of styles read
 // from the file; other styles get new ones. Returns the id written for each style name. Spacing
-// in line units also gets its points, `lineUnit` each.
+// in line units also gets its points, `lineUnit` each. A style's font that is one of `theme`'s
+// is written as the theme reference.
 std::map<std::u16string, std::string> WriteStyles(pugi::xml_document& styles, const std::vector<StyleSnapshot>& paragraphStyles,
-                                                  const std::map<std::u16string, std::string>& ids, float lineUnit);
+                                                  const std::map<std::u16string, std::string>& ids, float lineUnit, const ThemeFonts& theme);
 
 }  // namespace docmodel::docx

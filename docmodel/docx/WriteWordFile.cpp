@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string_view>
 
 #include "docmodel/docx/DocxError.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
 #include "docmodel/docx/StoryWriter.h"
 #include "docmodel/docx/StylesXml.h"
+#include "docmodel/docx/ThemeFontsXml.h"
 #include "docmodel/docx/WordFile.h"
 #include "docmodel/layout/LineMetrics.h"
 #include "docmodel/store/BuiltInStyles.h"
@@ -77,6 +79,7 @@ class FileWriter {
     // The reader's shell of the main part holds all that is kept of it; a file not read has none.
     const pugi::xml_document originalMain = PartOrNothing(mainShell_ && !mainShell_->empty() ? mainShell_ : Current(main_), main_, "w:document");
     DropStoryParts(originalMain);
+    theme_ = Theme();
     const auto ids = Styles();
     Settings();
     std::vector<StoryReference> references;
@@ -107,6 +110,16 @@ class FileWriter {
   }
 
  private:
+  // The fonts of the main part's theme; none without one.
+  ThemeFonts Theme() const {
+    for (pugi::xml_node r : relationships_.document_element().children("Relationship")) {
+      if (!std::string_view(r.attribute("Type").value()).ends_with("/theme")) continue;
+      const std::string name = ResolveTarget(main_, r.attribute("Target").value());
+      if (const std::string* bytes = Current(name)) return ReadThemeFonts(ParsePart(name, *bytes, "a:theme").document_element());
+    }
+    return {};
+  }
+
   // The part's bytes as they now stand, or null when the package has no such part.
   const std::string* Current(const std::string& name) const {
     if (const auto found = written_.find(name); found != written_.end()) return &found->second;
@@ -222,7 +235,7 @@ class FileWriter {
   std::map<std::u16string, std::string> Styles() {
     const std::string name = TargetOf("styles", "word/styles.xml");
     pugi::xml_document styles = PartOrNothing(Current(name), name, "w:styles");
-    const auto ids = WriteStyles(styles, styles_, styleIds_, LineUnit(content_.pageSetup));
+    const auto ids = WriteStyles(styles, styles_, styleIds_, LineUnit(content_.pageSetup), theme_);
     Put(name, PrintPart(styles));
     Override(name, "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
     return ids;
@@ -248,7 +261,7 @@ class FileWriter {
     const std::string where = std::string("the ") + kSlotNames[slot] + " " + kind.kind;
     // Headers and footers do not snap to the document grid: their line unit is a plain line.
     const PageNumberValues numbers = OnItsSide(story.pageNumbers, slot);
-    WriteStory(root, story.paragraphs, {&ids, kind.style, &styles_, static_cast<float>(kLineUnitWithoutGrid)}, {}, {}, &numbers, fitId_,
+    WriteStory(root, story.paragraphs, {&ids, kind.style, &styles_, static_cast<float>(kLineUnitWithoutGrid), &theme_}, {}, {}, &numbers, fitId_,
                where);
     Put(name, PrintPart(part));
     Override(name, (std::string("application/vnd.openxmlformats-officedocument.wordprocessingml.") + kind.kind + "+xml").c_str());
@@ -276,7 +289,7 @@ class FileWriter {
     for (pugi::xml_node kept : original.document_element().children())
       if (std::string_view(kept.name()) != "w:body") root.append_copy(kept);
     pugi::xml_node body = root.append_child("w:body");
-    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_, LineUnit(content_.pageSetup)}, content_.bookmarks, content_.kept,
+    WriteStory(body, content_.paragraphs, {&ids, kNormalStyle, &styles_, LineUnit(content_.pageSetup), &theme_}, content_.bookmarks, content_.kept,
                nullptr, fitId_, "the main text");
     // With several sections, the first ends in a paragraph: docmodel's section is written there
     // and the last one, the body's, goes back as it was.
@@ -302,6 +315,7 @@ class FileWriter {
   Parts written_;
   std::set<std::string> dropped_;  // parts of the original that go
   std::map<std::u16string, std::string> styleIds_;
+  ThemeFonts theme_;
   std::vector<StyleSnapshot> styles_;
   std::string main_;
   pugi::xml_document relationships_, types_;

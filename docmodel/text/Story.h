@@ -21,8 +21,13 @@ namespace docmodel {
 struct FontOverride {
   std::uint32_t mask = 0;
   FontValues values;
+  // The font slots (kThemedEastAsia, ...) whose name came from a theme reference of the file, so
+  // that writing keeps the reference while the name is still the theme's.
+  std::uint8_t themed = 0;
   friend bool operator==(const FontOverride&, const FontOverride&) = default;
 };
+
+inline constexpr std::uint8_t kThemedEastAsia = 1, kThemedAscii = 2, kThemedHAnsi = 4;
 
 // Direct paragraph formatting, same scheme.
 struct FormatOverride {
