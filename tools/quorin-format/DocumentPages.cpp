@@ -52,16 +52,21 @@ std::u16string Shown(const std::u16string& text) {
 
 }  // namespace
 
-std::vector<PageStart> PageStartsOf(const docmodel::DocumentView& view) {
+std::vector<PageStart> PageStartsOf(const docmodel::DocumentView& view, const std::vector<bool>& rowEnds) {
   const std::vector<int> starts = ParagraphStarts(view);
+  const int count = static_cast<int>(starts.size());
+  const auto isRowEnd = [&](int number) { return number <= static_cast<int>(rowEnds.size()) && rowEnds[static_cast<std::size_t>(number) - 1]; };
+  std::vector<int> counted(starts.size() + 1, 0);  // paragraph number -> number without row ends
+  for (int number = 1; number <= count; ++number) counted[static_cast<std::size_t>(number)] = counted[static_cast<std::size_t>(number) - 1] + !isRowEnd(number);
   std::vector<PageStart> result;
   for (const docmodel::PageSnapshot& page : view.Pages()) {
-    const int at = page.lines.empty() ? page.start : page.lines.front().start;
-    const int paragraph = page.lines.empty() ? ParagraphAt(starts, at) : page.lines.front().paragraph;
+    int at = page.lines.empty() ? page.start : page.lines.front().start;
+    int paragraph = page.lines.empty() ? ParagraphAt(starts, at) : page.lines.front().paragraph;
+    while (isRowEnd(paragraph) && paragraph < count) at = starts[static_cast<std::size_t>(paragraph++)];
     const docmodel::ParagraphSnapshot snapshot = view.Paragraph(paragraph);
     const auto offset = static_cast<std::size_t>(std::clamp(at - snapshot.start, 0, static_cast<int>(snapshot.text.size())));
     result.push_back({.page = page.number,
-                      .paragraph = paragraph,
+                      .paragraph = std::max(counted[static_cast<std::size_t>(paragraph)], 1),
                       .offset = static_cast<int>(offset),
                       .text = FirstCharacters(snapshot.text, offset)});
   }
@@ -70,6 +75,9 @@ std::vector<PageStart> PageStartsOf(const docmodel::DocumentView& view) {
 
 std::vector<PageStart> ReadDocumentPages(const std::string& path) {
   docmodel::docx::WordFile file = ReadDocument(path);
+  std::vector<bool> rowEnds;
+  rowEnds.reserve(file.content.paragraphs.size());
+  for (const docmodel::ContentParagraph& paragraph : file.content.paragraphs) rowEnds.push_back(paragraph.mark == docmodel::MarkKind::RowEnd);
   docmodel::WordProcessor wordProcessor;
   wordProcessor.Journal().SetRecording(false);
   automation::AutomationObject document;
@@ -78,7 +86,7 @@ std::vector<PageStart> ReadDocumentPages(const std::string& path) {
   } catch (const std::invalid_argument& error) {
     throw BadInput(error.what());
   }
-  std::vector<PageStart> pages = PageStartsOf(wordProcessor.View(document));
+  std::vector<PageStart> pages = PageStartsOf(wordProcessor.View(document), rowEnds);
   document = {};  // released before the word processor
   return pages;
 }

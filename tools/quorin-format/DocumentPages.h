@@ -18,8 +18,10 @@ struct PageStart {
 };
 
 // One start per page of `view`, in page order. A page without lines starts where its first
-// character is.
-std::vector<PageStart> PageStartsOf(const docmodel::DocumentView& view);
+// character is. `rowEnds[i]` is true when docmodel's paragraph i + 1 is the mark that ends a table
+// row: Word's Paragraphs has it, the numbering of Word's page starts does not, so it is not
+// counted, and a page that starts on it starts at the next paragraph.
+std::vector<PageStart> PageStartsOf(const docmodel::DocumentView& view, const std::vector<bool>& rowEnds = {});
 
 // The pages of the document at `path` as docmodel lays it out when opened (ReadDocument's
 // formats). Throws BadInput for a file the tool cannot read and content docmodel refuses.

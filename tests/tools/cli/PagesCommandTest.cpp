@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ToolRunner.h"
+#include "docmodel/objects/WordProcessor.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/DocumentPages.h"
 #include "unicode/Utf.h"
@@ -61,6 +62,29 @@ TEST(PagesCommand, EachPageStartsAtItsParagraphAndOffset) {
                   std::to_string(page["off"].get<int>()) + '\t' + page["text"].get<std::string>(),
               lines[i][0] + '\t' + lines[i][1] + '\t' + lines[i][2] + '\t' + lines[i][3]);
   }
+}
+
+// The mark that ends a table row is a paragraph of docmodel's, as of Word's Paragraphs, but not
+// one of the numbering Word's page starts are read in.
+TEST(PagesCommand, RowEndsAreNotCountedAndAPageStartingOnOneStartsAtTheNextParagraph) {
+  std::vector<std::u16string> paragraphs;
+  for (int i = 1; i <= 120; ++i) paragraphs.push_back(u"第" + unicode::FromUtf8(std::to_string(i)) + u"段");
+  docmodel::WordProcessor word;
+  const automation::AutomationObject document = word.OpenDocument(paragraphs);
+  const docmodel::DocumentView view = word.View(document);
+  const std::vector<PageStart> plain = PageStartsOf(view);
+  ASSERT_GT(plain.size(), 1u);
+  const int second = plain[1].paragraph;  // the second page's first paragraph
+  std::vector<bool> rowEnds(paragraphs.size(), false);
+  rowEnds[2] = true;                                          // paragraph 3
+  rowEnds[static_cast<std::size_t>(second) - 1] = true;       // the second page's first
+  const std::vector<PageStart> counted = PageStartsOf(view, rowEnds);
+  ASSERT_EQ(counted.size(), plain.size());
+  EXPECT_EQ(counted[0].paragraph, 1);
+  EXPECT_EQ(counted[1].paragraph, second - 1);  // paragraph second + 1, less the two row ends
+  EXPECT_EQ(counted[1].offset, 0);
+  EXPECT_EQ(counted[1].text, paragraphs[static_cast<std::size_t>(second)]);
+  for (std::size_t page = 2; page < counted.size(); ++page) EXPECT_EQ(counted[page].paragraph, plain[page].paragraph - 2) << page;
 }
 
 // Breaks and objects are shown as Word's page starts show them, so their first characters compare.
