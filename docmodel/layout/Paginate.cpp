@@ -504,7 +504,10 @@ class PageFiller {
     return room > 0 && notes_ == 0 ? room + kNoteSeparator : room;
   }
 
+  // A page break before the paragraph, its section's start, or a manual page break that ends the
+  // line before (outside tables: a row's lines are placed by the row).
   bool HardBreakBefore(int i) const {
+    if (i > 0 && flow_[i - 1].box.breaksPage && flow_[i - 1].row < 0) return true;
     return flow_[i].first && (input_.paragraphs[flow_[i].paragraph].format.pageBreakBefore != 0 || SectionBreakBefore(i));
   }
 
