@@ -318,9 +318,11 @@ class PageFrames {
     frame.headerHeight = static_cast<float>(header);
     frame.footerHeight = static_cast<float>(footer);
     frame.footerTop = static_cast<float>(setup.pageHeight - setup.footerDistance - footer);
-    frame.bodyTop = static_cast<float>(std::max<double>(TextBoxTop(setup), setup.headerDistance + header));
-    frame.bodyBottom =
-        static_cast<float>(setup.pageHeight - std::max<double>(setup.bottomMargin, setup.footerDistance + footer));
+    // A header or footer of no height is none (the document lacks it): its distance pushes nothing.
+    const double headerBottom = header > 0 ? setup.headerDistance + header : 0;
+    const double footerTop = footer > 0 ? setup.footerDistance + footer : 0;
+    frame.bodyTop = static_cast<float>(std::max<double>(TextBoxTop(setup), headerBottom));
+    frame.bodyBottom = static_cast<float>(setup.pageHeight - std::max<double>(setup.bottomMargin, footerTop));
     return frame;
   }
 
