@@ -81,6 +81,7 @@ std::string HelpText() {
        quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
        quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
        quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
+       quorin-format pages FILE [--json]                   (docmodel's pages of FILE as read, unformatted)
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
 INPUT is a Word file (.docx), a text file (one paragraph per line; UTF-8, or UTF-16 with its byte
@@ -126,6 +127,10 @@ converts to a Word file first.
   -h, --help            print this text
                           quorin-format --help
 
+pages FILE prints where docmodel's pages of FILE start, as read and not formatted: one line a page,
+page number, paragraph (body order, table cells' paragraphs in document order), character offset in
+it and the page's first 20 characters, tab-separated; --json prints the same as one JSON object
+                          quorin-format pages judgment.docx
 A parameter file holds the string as UTF-8; one trailing line break is dropped. Start from the
 built-in one: quorin-format params styleinfo > court.styleinfo
 LibreOffice is found as $QUORIN_SOFFICE, else soffice or libreoffice on the PATH; each conversion

@@ -17,6 +17,7 @@
 #include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ParameterFiles.h"
+#include "tools/quorin-format/PagesCommand.h"
 #include "tools/quorin-format/ParamsCommand.h"
 #include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/ProgramExit.h"
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "params")
       return tools::RunParamsCommand({arguments.begin() + 1, arguments.end()});
+    if (!arguments.empty() && arguments[0] == "pages")
+      return tools::RunPagesCommand({arguments.begin() + 1, arguments.end()});
     if (!arguments.empty() && arguments[0] == "serve") tools::StartServeProgram({arguments.begin() + 1, arguments.end()});
     return tools::Run(tools::ParseOptions(arguments));
   });
