@@ -46,6 +46,19 @@ TEST(WordFileBreaks, LayOutAsWordLaysThemOut) {
   }
 }
 
+// Written back, each break is the element it was read from (a carriage return becomes the
+// text-wrapping break it means).
+TEST(WordFileBreaks, SurviveARoundTrip) {
+  ScratchFolder folder;
+  const std::string body = "<w:p><w:r><w:t>甲</w:t><w:br w:type=\"page\"/><w:t>乙</w:t><w:br/><w:t>丙</w:t><w:cr/>"
+                           "<w:t>丁</w:t><w:br w:type=\"column\"/><w:t>戊</w:t></w:r></w:p>";
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "breaks.docx", docxtest::Package(body + kNarrowPage)));
+  docmodel::docx::WriteWordFile(folder / "again.docx", file.content, &file);
+  const auto again = docmodel::docx::ReadWordFile(folder / "again.docx");
+  ASSERT_EQ(again.content.paragraphs.size(), 1u);
+  EXPECT_EQ(again.content.paragraphs[0].text, u"甲\f乙\v丙\v丁\u000E戊");
+}
+
 TEST(WordFileBreaks, WithoutHeaderOrFooterTheBodyFillsTheMargins) {
   const auto pages = PagesOf("<w:p><w:r><w:t>正文</w:t></w:r></w:p>");
   ASSERT_EQ(pages.size(), 1u);
