@@ -76,12 +76,85 @@ void CheckFolder(const std::string& target) {
     throw FileError("cannot write " + target + ": " + name + " is not a folder");
 }
 
+#ifndef _WIN32
+// Whether a link, or a link it leads to, stands in /dev or /proc or points there (/dev/stdout,
+// /proc/self/fd/1): such a link stands for a stream or a device, whatever it reaches.
+bool LeadsThroughDevices(std::filesystem::path link) {
+  const auto special = [](const std::filesystem::path& path) {
+    const std::string text = path.lexically_normal().string();
+    return text.starts_with("/dev/") || text.starts_with("/proc/");
+  };
+  std::error_code error;
+  for (int hop = 0; hop < 40; ++hop) {
+    if (!std::filesystem::is_symlink(link, error)) return false;
+    link = std::filesystem::absolute(link, error);
+    if (special(link)) return true;
+    std::filesystem::path next = std::filesystem::read_symlink(link, error);
+    if (error) return false;
+    link = next.is_absolute() ? next : link.parent_path() / next;
+    if (special(link)) return true;
+  }
+  return false;
+}
+#endif
+
+// Whether `target` is written into where it stands instead of replaced: renaming over a device,
+// a FIFO or a socket, or over a link that stands for one (/dev/stdout), would put a regular file
+// in its place. A folder is refused.
+bool WrittenThrough(const std::string& target) {
+#ifdef _WIN32
+  (void)target;
+  return false;
+#else
+  struct stat reached;
+  if (::stat(target.c_str(), &reached) != 0) return false;  // a new file (or a dangling link)
+  if (S_ISDIR(reached.st_mode)) throw FileError("cannot write " + target + ": it is a folder");
+  return !S_ISREG(reached.st_mode) || LeadsThroughDevices(PathOf(target));
+#endif
+}
+
+// Copies the staged bytes into `target` as it stands (a regular file reached through /proc is
+// truncated first; a device or FIFO just takes them).
+void CopyInto(const std::string& temporary, const std::string& target) {
+#ifndef _WIN32
+  struct stat reached;
+  const bool regular = ::stat(target.c_str(), &reached) == 0 && S_ISREG(reached.st_mode);
+  const int into = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | (regular ? O_TRUNC : 0));
+  if (into < 0) throw std::system_error(errno, std::generic_category());
+  const int from = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  char buffer[1 << 16];
+  long count = from < 0 ? -1 : 0;
+  while (from >= 0 && (count = static_cast<long>(::read(from, buffer, sizeof buffer))) > 0) {
+    for (long done = 0; done < count;) {
+      const long written = static_cast<long>(::write(into, buffer + done, static_cast<std::size_t>(count - done)));
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        count = -1;
+        break;
+      }
+      done += written;
+    }
+    if (count < 0) break;
+  }
+  const int failure = count < 0 ? errno : 0;
+  if (from >= 0) ::close(from);
+  if (::close(into) != 0 && failure == 0) throw std::system_error(errno, std::generic_category());
+  if (failure != 0) throw std::system_error(failure, std::generic_category());
+#else
+  (void)temporary;
+  (void)target;
+#endif
+}
+
 }  // namespace
 
 OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
   CheckFolder(target_);
+  writtenThrough_ = WrittenThrough(target_);
+  // A target written through is staged in the temporary folder: beside /dev/stdout no file may go.
+  const std::string stem = writtenThrough_ ? (std::filesystem::temp_directory_path() / "quorin-output").string() : target_;
   for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
-    temporary_ = target_ + ".part-" + RandomSuffix();
+    temporary_ = stem + ".part-" + RandomSuffix();
     descriptor_ = CreateExclusively(temporary_);
     if (descriptor_ < 0 && errno != EEXIST) Fail(std::strerror(errno));
   }
@@ -92,6 +165,7 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
     : target_(std::move(other.target_)),
       temporary_(std::move(other.temporary_)),
       descriptor_(std::exchange(other.descriptor_, -1)),
+      writtenThrough_(other.writtenThrough_),
       committed_(std::exchange(other.committed_, true)) {}
 
 OutputFile::~OutputFile() {
@@ -124,6 +198,14 @@ void OutputFile::WriteAt(std::uint64_t offset, std::string_view bytes) {
 void OutputFile::Commit() {
   const int descriptor = std::exchange(descriptor_, -1);
   if (CloseFile(descriptor) != 0) Fail(std::strerror(errno));  // a full disk may show only here
+  if (writtenThrough_) {
+    try {
+      CopyInto(temporary_, target_);
+    } catch (const std::system_error& error) {
+      Fail(error.code().message());
+    }
+    return;  // the destructor removes the staged copy
+  }
   std::error_code error;
   std::filesystem::rename(PathOf(temporary_), PathOf(target_), error);
   if (error) Fail(error.message());

@@ -4,6 +4,10 @@
 // file is never followed, reused or removed), and Commit renames it into the target's place. Until
 // then the target is untouched; a file never committed takes its temporary file away, so a failure
 // leaves neither a half-written target nor a temporary file behind.
+//
+// A target that is not a regular file (a device, a FIFO, a socket) or a link that stands for one
+// (/dev/stdout, /proc/self/fd/1) is never replaced: the bytes are staged in the temporary folder and
+// Commit writes them into the target as it stands. A folder is refused.
 
 #include <cstdint>
 #include <string>
@@ -41,6 +45,7 @@ class OutputFile {
   std::string target_;
   std::string temporary_;
   int descriptor_ = -1;
+  bool writtenThrough_ = false;  // the target is a device, a FIFO or a link standing for one
   bool committed_ = false;
 };
 

@@ -165,13 +165,17 @@ class ParagraphBreaker {
     if (paragraph_.label)
       for (char16_t c : paragraph_.label->text) line_.Take(paragraph_.label->font.fontSize, NaturalHeight(IsFullWidth(c), paragraph_.label->font));
     for (int i = 0; i < markIndex; ++i) {
+      if (IsManualBreak(text[i])) {
+        EndLineAt(i);
+        continue;
+      }
       Add(i);
       if (IsUnifiedIdeograph(text[i])) i = AddIdeographsAfter(i);
     }
     // The mark has no glyph: its run's faces give it their line, as to a Latin character.
     const float markSize = runs_.At(markIndex).fontSize;
     line_.Take(markSize, runs_.NaturalHeight(false));
-    Emit(lineStart_, markIndex + 1, inkWidth_, line_, true);
+    Emit(lineStart_, markIndex + 1, inkWidth_, line_, true, pageBreakAtEnd_);
   }
 
  private:
@@ -300,6 +304,26 @@ class ParagraphBreaker {
     return k - 1;
   }
 
+  static bool IsManualBreak(char16_t c) { return c == kPageBreak || c == kColumnBreak || c == kLineBreak; }
+
+  // A manual break `i` ends its line, which holds it at no width and takes its run's height. The
+  // text after it starts a new line; after a page or column break, on a new page. A page or column
+  // break right before the mark keeps the mark on its line, so the paragraph ends on that page.
+  void EndLineAt(int i) {
+    const char16_t c = paragraph_.text[i];
+    const SizedRun& run = runs_.At(i);
+    line_.Take(run.fontSize, runs_.NaturalHeight(false));  // its run's line, as the mark's
+    const bool page = c != kLineBreak;
+    if (page && i + 1 == static_cast<int>(paragraph_.text.size())) {
+      pageBreakAtEnd_ = true;
+      return;
+    }
+    Emit(lineStart_, i + 1, inkWidth_, line_, false, page);
+    Restart(i + 1, 0, {});
+    previousWide_ = previousSpace_ = previousOpening_ = false;
+    previousScript_ = SpacingScript::Other;
+  }
+
   // The text since the last opportunity has no spaces, so all of it is ink on the next line.
   void BreakAtOpportunity() {
     Emit(lineStart_, breakAt_, inkAtBreak_, atBreak_, false);
@@ -315,7 +339,7 @@ class ParagraphBreaker {
     breakAt_ = -1;
   }
 
-  void Emit(int start, int end, double width, Extent extent, bool last) {
+  void Emit(int start, int end, double width, Extent extent, bool last, bool breaksPage = false) {
     const bool firstLine = lines_.size() == first_;
     const double available = Available(firstLine);
     const int alignment = paragraph_.format.alignment;
@@ -330,6 +354,7 @@ class ParagraphBreaker {
     line.left = indents_.left + (firstLine ? indents_.firstLine + label_ : 0) + std::max(0.0, offset);
     line.width = width;
     line.fontSize = extent.size;
+    line.breaksPage = breaksPage;
     lines_.push_back(line);
     fits_ = Available(false) + kFitTolerance;
   }
@@ -344,6 +369,7 @@ class ParagraphBreaker {
   double label_;  // the list number's room on the first line
   double fits_ = Available(true) + kFitTolerance;  // the room on the current line
   bool fitted_ = false;
+  bool pageBreakAtEnd_ = false;  // the mark's line ends with a page or column break
   bool previousWide_ = false, previousSpace_ = false, previousOpening_ = false;
   SpacingScript previousScript_ = SpacingScript::Other;
   int lineStart_ = 0;

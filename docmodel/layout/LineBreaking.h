@@ -17,7 +17,12 @@ struct LineBox {
   double left = 0;         // from the text box's left edge, after indents and alignment
   double width = 0;        // text on the line (trailing spaces hang outside it)
   float fontSize = 0;      // largest on the line, the mark included on the last line
+  bool breaksPage = false; // ends with a page or column break: the next line starts a new page
 };
+
+// Manual breaks as the story holds them: a page break, a column break (Word's character 14) and
+// a text-wrapping break.
+inline constexpr char16_t kPageBreak = u'\f', kColumnBreak = u'\u000E', kLineBreak = u'\v';
 
 // Appends the lines of `paragraph` (1-based `number`) to `lines`. Throws std::invalid_argument,
 // naming the paragraph, when its font runs do not cover its text and mark.

@@ -318,9 +318,11 @@ class PageFrames {
     frame.headerHeight = static_cast<float>(header);
     frame.footerHeight = static_cast<float>(footer);
     frame.footerTop = static_cast<float>(setup.pageHeight - setup.footerDistance - footer);
-    frame.bodyTop = static_cast<float>(std::max<double>(TextBoxTop(setup), setup.headerDistance + header));
-    frame.bodyBottom =
-        static_cast<float>(setup.pageHeight - std::max<double>(setup.bottomMargin, setup.footerDistance + footer));
+    // A header or footer of no height is none (the document lacks it): its distance pushes nothing.
+    const double headerBottom = header > 0 ? setup.headerDistance + header : 0;
+    const double footerTop = footer > 0 ? setup.footerDistance + footer : 0;
+    frame.bodyTop = static_cast<float>(std::max<double>(TextBoxTop(setup), headerBottom));
+    frame.bodyBottom = static_cast<float>(setup.pageHeight - std::max<double>(setup.bottomMargin, footerTop));
     return frame;
   }
 
@@ -504,7 +506,10 @@ class PageFiller {
     return room > 0 && notes_ == 0 ? room + kNoteSeparator : room;
   }
 
+  // A page break before the paragraph, its section's start, or a manual page break that ends the
+  // line before (outside tables: a row's lines are placed by the row).
   bool HardBreakBefore(int i) const {
+    if (i > 0 && flow_[i - 1].box.breaksPage && flow_[i - 1].row < 0) return true;
     return flow_[i].first && (input_.paragraphs[flow_[i].paragraph].format.pageBreakBefore != 0 || SectionBreakBefore(i));
   }
 

@@ -173,13 +173,37 @@ std::vector<LayoutParagraph> LayoutParagraphsOf(const DocumentStore& store, cons
   return paragraphs;
 }
 
+namespace {
+
+// What the store holds for a header or footer the document lacks: its paragraph mark alone, in
+// the story's own style with no formatting of its own, and no page number. A story given another
+// style, formatting, text or a page number exists, as Word makes it exist when it is written.
+bool Untouched(const HeaderFooterRecord& record, StoryId id) {
+  const Story& story = *record.story;
+  if (story.Length() > 1 || record.pageNumbers.present) return false;
+  const ParagraphRecord& mark = story.Paragraph(0);
+  const std::u16string_view style = id.kind == StoryId::Kind::Header ? kHeaderStyle : kFooterStyle;
+  return mark.props.style == style && mark.props.format == 0 && !mark.props.keptFormat && mark.runs.size() == 1 &&
+         mark.runs[0].font == 0;
+}
+
+// A header or footer takes room on its pages only when it exists: an untouched one takes none,
+// as a page without a header in Word.
+LayoutStory HeaderFooterOf(const DocumentStore& store, StoryId id) {
+  const HeaderFooterRecord& record = store.HeaderFooter(id);
+  if (Untouched(record, id)) return {};
+  return LayoutParagraphsOf(store, *record.story);
+}
+
+}  // namespace
+
 LayoutInput LayoutInputOf(const DocumentStore& store) {
   LayoutInput input;
   input.page = store.PageSetup();
   input.paragraphs = LayoutParagraphsOf(store, store.Main());
   for (int i = 0; i < 3; ++i) {
-    input.headers[i] = LayoutParagraphsOf(store, *store.HeaderFooter({StoryId::Kind::Header, i + 1}).story);
-    input.footers[i] = LayoutParagraphsOf(store, *store.HeaderFooter({StoryId::Kind::Footer, i + 1}).story);
+    input.headers[i] = HeaderFooterOf(store, {StoryId::Kind::Header, i + 1});
+    input.footers[i] = HeaderFooterOf(store, {StoryId::Kind::Footer, i + 1});
   }
   input.headerFooterCount = store.HeaderFooterCount();
   if (const StyleRecord* normal = store.FindStyle(kNormalStyle)) input.normalFontSize = normal->font.size;

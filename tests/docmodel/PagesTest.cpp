@@ -66,6 +66,37 @@ TEST(Pages, AFooterPastTheBottomMarginTakesALineFromThePage) {
   }
 }
 
+// A header the document lacks takes no room, as in Word; one written in any way exists and takes
+// its lines. With the header 65 points from the top, one 9-point line (11.7 points) reaches below
+// the 72-point margin and pushes the tenth line to page 2.
+TEST(Pages, AHeaderTakesRoomOnceItExists) {
+  const struct {
+    const char* name;
+    void (*write)(const AutomationObject& header);
+    int pages;
+  } cases[] = {
+      {"none", [](const AutomationObject&) {}, 1},
+      {"text", [](const AutomationObject& h) { h.Get<AutomationObject>(disp::headerFooter::Range).Put(disp::range::Text, Variant::Text(u"页眉")); }, 2},
+      {"its font", [](const AutomationObject& h) {
+         h.Get<AutomationObject>(disp::headerFooter::Range).Get<AutomationObject>(disp::range::Font).Put(disp::font::Size, Variant::Float(9));
+       }, 2},
+      {"another style", [](const AutomationObject& h) {
+         h.Get<AutomationObject>(disp::headerFooter::Range).Put(disp::range::Style, Variant::ByRef(Variant::Text(u"正文")));
+       }, 2},
+      {"a page number", [](const AutomationObject& h) { h.Get<AutomationObject>(disp::headerFooter::PageNumbers).Call(disp::pageNumbers::Add, {}); }, 2},
+  };
+  for (const auto& c : cases) {
+    Doc doc(Lines(10));
+    TenLinesAPage(doc);
+    doc.document.Get<AutomationObject>(disp::document::PageSetup).Put(disp::pageSetup::HeaderDistance, Variant::Float(65));
+    c.write(doc.document.Get<AutomationObject>(disp::document::Sections)
+                .Call<AutomationObject>(disp::sections::Item, {Variant::I4(1)})
+                .Get<AutomationObject>(disp::section::Headers)
+                .Call<AutomationObject>(disp::headersFooters::Item, {Variant::I4(1)}));
+    EXPECT_EQ(PageCount(doc), c.pages) << c.name;
+  }
+}
+
 TEST(Pages, LayoutFollowsEveryChange) {
   Doc doc(Lines(10));
   TenLinesAPage(doc);

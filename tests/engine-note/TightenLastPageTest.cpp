@@ -102,8 +102,9 @@ TEST(TightenLastPage, NarrowsTheMarginsDownToTheirBounds) {
       {"the bounds end the repetitions", 12, u"60_70.9", u"70_71", u"30_35.5", u"40.5_44",
        {68, 66, 64, 62, 60}, {70, 70, 70, 70, 70}, {33.5f, 31.5f, 30, 30, 30}, {42, 40.5f, 40.5f, 40.5f, 40.5f}},
       {"a top that starts on its bound", 12, u"70.9_70.9", u"30_50", u"30_50", u"30_50", {}, {}, {}, {}},
-      // The bound truncates to 0, above itself: the stage ends once the top stays at 0.
-      {"a negative bound that is not whole", 12, u"-0.5_6", u"30_50", u"40_40", u"40_40",
+      // The bound truncates to 0, above itself: the stage ends once the top stays at 0. Without a
+      // header the body starts at the top margin, so fourteen lines keep the judge off the page.
+      {"a negative bound that is not whole", 14, u"-0.5_6", u"30_50", u"40_40", u"40_40",
        {4, 2, 0}, {48, 46, 44}, {40, 40, 40}, {40, 40, 40}},
   };
   for (const auto& c : cases) {

@@ -6,7 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "files/FileError.h"
 
@@ -83,3 +91,35 @@ TEST_F(OutputFileTest, AMissingFolderIsNamedAndNotMade) {
 }
 
 }  // namespace
+
+#ifndef _WIN32
+// A target that stands for a stream (/dev/stdout is a link to /proc/self/fd/1) or a FIFO is written
+// into, never replaced by a regular file.
+TEST_F(OutputFileTest, AStreamOrAFifoIsWrittenIntoNotReplaced) {
+  files::ReplaceFile(Path("sink.txt"), "earlier, longer text");
+  const int sink = ::open(Path("sink.txt").c_str(), O_WRONLY);
+  ASSERT_GE(sink, 0);
+  std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(sink), folder_ / "stdout");
+  files::ReplaceFile(Path("stdout"), "判决书");
+  ::close(sink);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "stdout"));
+  EXPECT_EQ(Read("sink.txt"), "判决书");
+
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] {
+    std::ifstream in(folder_ / "fifo", std::ios::binary);
+    received.assign(std::istreambuf_iterator<char>(in), {});
+  });
+  files::ReplaceFile(Path("fifo"), "裁定书");
+  reader.join();
+  EXPECT_EQ(received, "裁定书");
+  EXPECT_TRUE(std::filesystem::is_fifo(folder_ / "fifo"));
+  EXPECT_EQ(Names().size(), 3u) << "nothing staged is left beside them";
+}
+
+TEST_F(OutputFileTest, AFolderIsRefused) {
+  std::filesystem::create_directory(folder_ / "folder");
+  EXPECT_THROW(files::OutputFile(Path("folder")), files::FileError);
+}
+#endif

@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
     Bands, HeaderFooterRoom,
     ::testing::Values(
         RoomCase{"NoneTakeNoRoom", [](auto&) {}, "1:10 / 1:10 / 1:5"},
+        // Distances far past the margins push nothing when there is no header or footer.
+        RoomCase{"DistancesWithoutBandsPushNothing",
+                 [](auto& in) { in.page.headerDistance = in.page.footerDistance = 80; }, "1:10 / 1:10 / 1:5"},
         RoomCase{"HeaderEndingOnTheMarginFits",
                  [](auto& in) { in.page.headerDistance = 37, in.headers[0] = Band(1); }, "1:10 / 1:10 / 1:5"},
         RoomCase{"HeaderPastTheMarginPushesTheBody",

@@ -22,7 +22,7 @@ namespace {
 // What the layout reaches today, rounded down a little. Raise them as the layout comes closer to
 // Word's; never lower them to let a change through.
 constexpr double kFloorEqualPageCounts = 0.50;  // of the Word files
-constexpr double kFloorMatchedStarts = 0.42;    // of Word's page starts after the first
+constexpr double kFloorMatchedStarts = 0.62;    // of Word's page starts after the first
 
 const std::filesystem::path kFolder = QUORIN_WORD_PAGES_DIR;
 

@@ -31,7 +31,8 @@ int JobsOf(const std::string& count) {
 // Options that take a value, by their names as CLI11 reads them ("-o,--output": either).
 const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> options = {
-      {"-o,--output", [](Options& o, const std::string& v) { o.output = v; }},
+      // "-" is standard output, as in other tools; the one safe writer writes into it, never over it.
+      {"-o,--output", [](Options& o, const std::string& v) { o.output = v == "-" ? "/dev/stdout" : v; }},
       {"--seginfo", [](Options& o, const std::string& v) { o.seginfo = v; }},
       {"--styleinfo", [](Options& o, const std::string& v) { o.styleinfo = v; }},
       {"--pageinfo", [](Options& o, const std::string& v) { o.pageinfo = v; }},
@@ -90,6 +91,7 @@ converts to a Word file first.
 
   -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx;
                         PDF, .doc, .rtf or .odt through LibreOffice; else the document's dump
+                        ("-": the dump on standard output); a device or FIFO is written into
                           quorin-format judgment.docx -o formatted.docx
                           quorin-format judgment.doc -o formatted.pdf
                           quorin-format examples/civil-judgment.txt -o out/civil-judgment.txt

@@ -132,6 +132,15 @@ TEST(Run, TextInEveryByteOrderMarkedEncodingFormatsAlike) {
   }
 }
 
+// "-o -" is the dump on standard output, the same as the file; the stream is written into.
+TEST(Run, DashIsStandardOutput) {
+  ScratchFolder scratch;
+  ASSERT_EQ(scratch.Run({Example("ruling.txt"), "-o", "dump.txt"}).status, 0);
+  const ToolResult streamed = scratch.Run({Example("ruling.txt"), "-o", "-"});
+  ASSERT_EQ(streamed.status, 0) << streamed.err;
+  EXPECT_EQ(streamed.out, ReadFile(scratch / "dump.txt"));
+}
+
 TEST(Run, ShownSegmentListPassedBackGivesTheSameDocument) {
   ScratchFolder scratch;
   const std::string input = Example("appellate-judgment.txt");
