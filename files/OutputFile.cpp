@@ -19,6 +19,7 @@
 #endif
 
 #include "files/FileError.h"
+#include "files/TextFile.h"
 
 namespace files {
 namespace {
@@ -113,35 +114,33 @@ bool WrittenThrough(const std::string& target) {
 #endif
 }
 
-// Copies the staged bytes into `target` as it stands (a regular file reached through /proc is
-// truncated first; a device or FIFO just takes them).
+// All of `bytes`, from the file's position on; throws std::system_error with the cause.
+void WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const long written = WriteSome(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw std::system_error(errno, std::generic_category());
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// Writes the staged bytes into `target` as it stands (a regular file reached through /proc is
+// truncated first; a device or FIFO just takes them). Only targets WrittenThrough names come here.
 void CopyInto(const std::string& temporary, const std::string& target) {
+  const std::string bytes = ReadFileBytes(temporary);
 #ifndef _WIN32
   struct stat reached;
   const bool regular = ::stat(target.c_str(), &reached) == 0 && S_ISREG(reached.st_mode);
   const int into = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | (regular ? O_TRUNC : 0));
   if (into < 0) throw std::system_error(errno, std::generic_category());
-  const int from = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
-  char buffer[1 << 16];
-  long count = from < 0 ? -1 : 0;
-  while (from >= 0 && (count = static_cast<long>(::read(from, buffer, sizeof buffer))) > 0) {
-    for (long done = 0; done < count;) {
-      const long written = static_cast<long>(::write(into, buffer + done, static_cast<std::size_t>(count - done)));
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) {
-        count = -1;
-        break;
-      }
-      done += written;
-    }
-    if (count < 0) break;
+  try {
+    WriteAll(into, bytes);
+  } catch (...) {
+    ::close(into);
+    throw;
   }
-  const int failure = count < 0 ? errno : 0;
-  if (from >= 0) ::close(from);
-  if (::close(into) != 0 && failure == 0) throw std::system_error(errno, std::generic_category());
-  if (failure != 0) throw std::system_error(failure, std::generic_category());
+  if (::close(into) != 0) throw std::system_error(errno, std::generic_category());
 #else
-  (void)temporary;
   (void)target;
 #endif
 }
@@ -177,11 +176,10 @@ OutputFile::~OutputFile() {
 void OutputFile::Fail(const std::string& reason) const { throw FileError("cannot write " + target_ + ": " + reason); }
 
 void OutputFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const long written = WriteSome(descriptor_, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) Fail(std::strerror(errno));
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  try {
+    WriteAll(descriptor_, bytes);
+  } catch (const std::system_error& error) {
+    Fail(error.code().message());
   }
 }
 

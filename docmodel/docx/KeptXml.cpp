@@ -7,7 +7,9 @@
 #include "xml/XmlError.h"
 
 namespace docmodel::docx {
+namespace {
 
+// The kept `xml` as a document of its own.
 pugi::xml_document ParseKeptXml(const std::string& xml) {
   try {
     return xml::ParseXml(xml);
@@ -15,6 +17,8 @@ pugi::xml_document ParseKeptXml(const std::string& xml) {
     throw DocxError("kept markup is not well-formed XML: " + xml.substr(0, 60));
   }
 }
+
+}  // namespace
 
 std::string ShellOf(pugi::xml_node element, std::initializer_list<std::string_view> without) {
   pugi::xml_document shell;

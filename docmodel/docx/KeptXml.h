@@ -13,10 +13,8 @@ namespace docmodel::docx {
 std::string ShellOf(pugi::xml_node element, std::initializer_list<std::string_view> without);
 // A run holding one child, with the run's properties: a piece of a run kept apart from its text.
 std::string RunOf(pugi::xml_node rPr, pugi::xml_node child);
-// The kept `xml` as a document of its own; its prefixes are bound by the part it goes back into.
-// Throws DocxError when it is not well-formed.
-pugi::xml_document ParseKeptXml(const std::string& xml);
-// Appends the element that `xml` holds to `parent` and gives it.
+// Appends the element that the kept `xml` holds to `parent` and gives it (its prefixes are bound by
+// the part it goes back into); throws DocxError when it is not well-formed.
 pugi::xml_node AppendXml(pugi::xml_node parent, const std::string& xml);
 // Gives `target` (an element made for it) the attributes and children the kept `xml` holds,
 // the children before the ones `target` has.

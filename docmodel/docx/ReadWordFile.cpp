@@ -5,7 +5,6 @@
 #include <set>
 
 #include "docmodel/docx/DocxError.h"
-#include "docmodel/docx/KeptXml.h"
 #include "docmodel/docx/MainShell.h"
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"

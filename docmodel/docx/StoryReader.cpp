@@ -280,9 +280,9 @@ class Reader {
     if (Main()) {
       paragraph_.keptFormat = KeptProperties(pPr);
       paragraph_.list = ReadListReference(pPr.child("w:numPr"));
-      // The reader of the whole file gives the section its page setup.
+      // The reader of the whole file makes the section, its kept XML and page setup, of the node.
       if (pugi::xml_node sectPr = pPr.child("w:sectPr")) {
-        paragraph_.sectionEnd = std::make_shared<const SectionBreak>(SectionBreak{XmlOf(sectPr), {}});
+        paragraph_.sectionEnd = std::make_shared<const SectionBreak>();
         story_.sectionBreaks.push_back(sectPr);
       }
     }

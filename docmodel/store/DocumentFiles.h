@@ -40,11 +40,4 @@ std::string FilePath(std::u16string_view path);
 // The platform's path of a UTF-8 path (wide on Windows, so that any name opens).
 std::filesystem::path NativePath(const std::string& path);
 
-// The bytes of a file, or FileRefused naming the path.
-std::string ReadWholeFile(const std::string& path);
-
-// The UTF-8 text of a text file (files/TextFile.h: UTF-8, or UTF-16 with its byte order mark), or
-// FileRefused naming the path and, for text that is neither, where it goes wrong.
-std::string TextOfFile(const std::string& path);
-
 }  // namespace docmodel

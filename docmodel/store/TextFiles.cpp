@@ -9,6 +9,17 @@
 namespace docmodel {
 namespace {
 
+// The text of the file at `path`, read as files/TextFile.h reads text, or FileRefused naming the
+// fault (marked missing when there is no such file, which Word answers with 5174).
+std::string TextOfFile(const std::string& path) {
+  try {
+    return files::ReadTextFile(path);
+  } catch (const files::FileError& error) {
+    if (error.Missing()) throw FileRefused(path + ": no such file", true);
+    throw FileRefused(error.what());
+  }
+}
+
 class PlainTextFiles : public DocumentFiles {
  public:
   DocumentContent Read(const std::string& path) override {
@@ -67,22 +78,6 @@ std::string FilePath(std::u16string_view path) {
 
 std::filesystem::path NativePath(const std::string& path) {
   return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  try {
-    return files::ReadFileBytes(path);
-  } catch (const files::FileError& error) {
-    throw FileRefused(error.Missing() ? path + ": no such file" : path + ": cannot be read", error.Missing());
-  }
-}
-
-std::string TextOfFile(const std::string& path) {
-  try {
-    return files::TextOfBytes(ReadWholeFile(path), path);
-  } catch (const files::FileError& error) {
-    throw FileRefused(error.what());
-  }
 }
 
 std::shared_ptr<DocumentFiles> TextFiles() { return std::make_shared<PlainTextFiles>(); }
