@@ -13,20 +13,6 @@
 #include "unicode/Utf8Check.h"
 
 namespace files {
-namespace {
-
-// UTF-16 code units after a byte order mark, in the order it gives.
-std::string Utf8OfUtf16(const std::string& bytes, bool littleEndian) {
-  std::u16string text;
-  text.reserve(bytes.size() / 2);
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-    const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
-    text.push_back(static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second));
-  }
-  return unicode::ToUtf8(text);
-}
-
-}  // namespace
 
 std::string ReadFileBytes(const std::string& path) {
   const std::filesystem::path native(std::u8string(path.begin(), path.end()));
@@ -42,8 +28,7 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 std::string TextOfBytes(std::string bytes, const std::string& path) {
-  if (bytes.starts_with("\xFF\xFE")) return Utf8OfUtf16(bytes, true);
-  if (bytes.starts_with("\xFE\xFF")) return Utf8OfUtf16(bytes, false);
+  if (unicode::HasUtf16ByteOrderMark(bytes)) return unicode::Utf8OfMarkedUtf16(bytes);
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
   if (const auto malformed = unicode::FirstMalformedUtf8(bytes)) {
     const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(*malformed), '\n') + 1;

@@ -137,4 +137,17 @@ std::string ToUtf8(std::u16string_view text) {
   return result;
 }
 
+bool HasUtf16ByteOrderMark(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
+
+std::string Utf8OfMarkedUtf16(std::string_view bytes) {
+  const bool littleEndian = bytes.starts_with("\xFF\xFE");
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+    units.push_back(static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second));
+  }
+  return ToUtf8(units);
+}
+
 }  // namespace unicode

@@ -36,18 +36,11 @@ std::ptrdiff_t StartOf(pugi::xml_node element) { return element.offset_debug() -
 // UTF-16 with its byte order mark, as the UTF-8 it stands for (held in `converted`); else `bytes`,
 // which must be UTF-8.
 std::string_view Utf8Of(std::string_view bytes, std::string& converted) {
-  if (!bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF")) {
+  if (!unicode::HasUtf16ByteOrderMark(bytes)) {
     if (const auto malformed = unicode::FirstMalformedUtf8(bytes)) throw XmlError("not UTF-8 at byte " + std::to_string(*malformed));
     return bytes;
   }
-  const bool little = bytes[0] == '\xFF';
-  std::u16string units;
-  units.reserve(bytes.size() / 2);
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-    const auto low = static_cast<unsigned char>(bytes[i + (little ? 0 : 1)]), high = static_cast<unsigned char>(bytes[i + (little ? 1 : 0)]);
-    units.push_back(static_cast<char16_t>(low | high << 8));
-  }
-  converted = unicode::ToUtf8(units);
+  converted = unicode::Utf8OfMarkedUtf16(bytes);
   return converted;
 }
 

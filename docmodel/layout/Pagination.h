@@ -25,7 +25,7 @@ struct SizedRun {
   int scaling = 100;   // Font.Scaling: width of each character in percent
   LatinFace latin = LatinFace::None;  // the ASCII slot's font (NameAscii); None: half-width is half the size
   bool bold = false;
-  RunLines lines;      // Word's single lines of its faces; 0: the Latin face's, else kLineFactor
+  RunLines lines{};    // Word's single lines of its faces; 0: the Latin face's, else kLineFactor
   float objectWidth = 0;  // an inline picture's character: its width (its height gives fontSize)
   friend bool operator==(const SizedRun&, const SizedRun&) = default;
 };

@@ -35,7 +35,9 @@ TEST(SharedWork, FailureStopsTheRestAndIsRethrown) {
     } catch (const std::runtime_error& error) {
       EXPECT_STREQ(error.what(), "item 10") << threads << " threads";
     }
-    if (threads == 1) EXPECT_EQ(started, 11);
+    if (threads == 1) {
+      EXPECT_EQ(started, 11);
+    }
   }
 }
 
