@@ -58,9 +58,15 @@ TEST(WordSamples, TheToolRefusesWhatItCannotKeepAndNotesWhatItDrops) {
   EXPECT_EQ(folder.Files(), std::vector<std::string>{"broken.docx"});
 
   docxtest::Save(folder, "marked.docx", docxtest::Package("<w:p><w:r><w:rPr><w:highlight w:val=\"red\"/></w:rPr><w:t>判决书</w:t></w:r></w:p>"));
+  // A note in a clerk's words by default; the file's own terms with --verbose.
   const auto noted = folder.Run({"marked.docx", "-o", "out.docx"});
   EXPECT_EQ(noted.status, 0) << noted.err;
-  EXPECT_NE(noted.err.find("quorin-format: marked.docx: not kept: character formatting <w:highlight>\n"), std::string::npos) << noted.err;
+  EXPECT_NE(noted.err.find("quorin-format: note: the characters' setting \"highlight\" was not kept; text that had it may look "
+                           "slightly different: check it\n"),
+            std::string::npos)
+      << noted.err;
+  const auto verbose = folder.Run({"marked.docx", "-o", "out.docx", "--verbose"});
+  EXPECT_NE(verbose.err.find("quorin-format: marked.docx: not kept: character formatting <w:highlight>\n"), std::string::npos) << verbose.err;
 }
 
 }  // namespace

@@ -10,5 +10,12 @@ namespace messages {
 
 std::span<const Message> ToolMessages();     // the command line: options, files, formats
 std::span<const Message> KindNames();        // the kinds of paragraph by their Chinese names
+std::span<const Message> InputMessages();    // the files and documents read and written
+std::span<const Message> RunMessages();      // a formatting run, its parameters and segment list
+std::span<const Message> NoteMessages();     // what a Word file held that is not kept, in a clerk's words
+std::span<const Message> BatchMessages();    // the batch: its plan, progress and closing line
+std::span<const Message> ServiceMessages();  // the service's refusals and serve's options
+std::span<const Message> PageMessages();     // the clerk's web page
+std::span<const Message> ProfileMessages();  // court profiles: their keys and values
 
 }  // namespace messages

@@ -19,7 +19,7 @@ void MakeOutputFolder(const std::string& output) {
   const std::filesystem::path folder = std::filesystem::path(output).parent_path();
   std::error_code error;
   if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  if (error) throw BadInput("cannot write " + output + ": cannot make the folder " + folder.string() + ": " + error.message());
+  if (error) throw BadInput(messages::Say("output.folder", output, folder.string(), error.message()));
 }
 
 BatchRecord FormatItem(const BatchItem& item, const BatchSettings& settings) {
@@ -35,13 +35,16 @@ BatchRecord FormatItem(const BatchItem& item, const BatchSettings& settings) {
   } catch (const BadInput& error) {
     record.status = BatchStatus::BadInput;
     record.error = error.what();
+    record.shown = messages::TextOf(error);
   } catch (const files::FileError& error) {
     record.status = BatchStatus::BadInput;
     record.error = error.what();
+    record.shown = messages::TextOf(error);
   } catch (const std::exception& error) {
     // RunFailed, or anything else one document brings about: the others still run.
     record.status = BatchStatus::RunFailed;
     record.error = error.what();
+    record.shown = messages::TextOf(error);
   }
   return record;
 }

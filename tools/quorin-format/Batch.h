@@ -19,7 +19,8 @@ struct BatchRecord {
   std::string output;
   BatchStatus status = BatchStatus::Formatted;
   RunSummary summary;  // of a formatted file
-  std::string error;   // the message of a failed one
+  std::string error;   // the message of a failed one, in English as the report states it
+  std::string shown;   // the same in the process's language, as the progress line says it
 };
 
 struct BatchSettings {

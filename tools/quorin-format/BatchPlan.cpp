@@ -48,15 +48,15 @@ std::vector<fs::path> DocumentsIn(const fs::path& folder, const fs::path& output
     const fs::path relative = fs::relative(it->path(), folder);
     if (it->is_regular_file() && IsDocumentName(relative) && !IsHidden(relative)) found.push_back(relative);
   }
-  if (error) throw BadInput("cannot read the folder " + folder.string() + ": " + error.message());
+  if (error) throw BadInput(messages::Say("batch.folder-unreadable", folder.string(), error.message()));
   std::sort(found.begin(), found.end());
   return found;
 }
 
 void RefuseSingleRunOptions(const Options& options) {
-  if (options.seginfo) throw BadInput("--seginfo gives the list of one document; a batch classifies each file");
+  if (options.seginfo) throw BadInput(messages::Say("batch.seginfo"));
   if (options.dump || options.previewDir || options.showSegments)
-    throw BadInput("--dump, --preview and --show-segments take one INPUT; a batch writes its files to -o FOLDER/");
+    throw BadInput(messages::Say("batch.single-run-options"));
 }
 
 void CheckOutputs(const std::vector<BatchItem>& items) {
@@ -64,8 +64,7 @@ void CheckOutputs(const std::vector<BatchItem>& items) {
   for (const auto& item : items) {
     const fs::path output = fs::path(item.output).lexically_normal();
     if (auto [at, fresh] = seen.emplace(output, &item); !fresh)
-      throw BadInput(at->second->input + " and " + item.input + " would both be written to " + item.output +
-                     "; give them folders of their own");
+      throw BadInput(messages::Say("batch.same-output", at->second->input, item.input, item.output));
     CheckOutputKeepsInput(item.input, item.output);
   }
 }
@@ -80,14 +79,13 @@ bool IsBatch(const Options& options) {
 }
 
 std::vector<BatchItem> PlanBatch(const Options& options) {
-  if (!options.output) throw BadInput("several INPUTs need -o FOLDER/ for the formatted files (see --help)");
+  if (!options.output) throw BadInput(messages::Say("batch.needs-folder"));
   RefuseSingleRunOptions(options);
   const fs::path folder(*options.output);
   if (!options.output->ends_with('/') && !fs::is_directory(folder))
-    throw BadInput("-o " + *options.output + ": a batch writes into a folder; name it with a trailing / (" +
-                   *options.output + "/)");
+    throw BadInput(messages::Say("batch.folder-slash", *options.output));
   if (fs::exists(folder) && !fs::is_directory(folder))
-    throw BadInput("-o " + *options.output + " is a file; a batch writes into a folder");
+    throw BadInput(messages::Say("batch.output-is-file", *options.output));
   std::vector<BatchItem> items;
   for (const auto& input : options.inputs) {
     if (!fs::is_directory(input)) {

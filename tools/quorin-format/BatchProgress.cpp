@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tools/messages/Catalogue.h"
+
 namespace tools {
 namespace {
 
@@ -16,6 +18,9 @@ std::string OneLine(std::string text) {
   std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return text;
 }
+
+// A line of the tool's, in the process's language.
+std::string Said(const messages::Said& said) { return messages::Text(messages::Say("tool.failed", messages::Text(said))); }
 
 }  // namespace
 
@@ -35,13 +40,16 @@ void BatchProgressLine::Finished(const BatchRecord& record) {
   ClearLine();
   if (record.status != BatchStatus::Formatted) {
     ++failed_;
-    const bool named = record.error.starts_with(record.input);
-    out_ << "quorin-format: " << (named ? "" : record.input + ": ") << OneLine(record.error) << '\n';
+    const std::string& shown = record.shown.empty() ? record.error : record.shown;
+    const bool named = shown.starts_with(record.input);
+    out_ << Said(named ? messages::Say("tool.failed", OneLine(shown))
+                       : messages::Say("tool.failed", messages::Text(messages::Say("batch.failed-file", record.input, OneLine(shown)))))
+         << '\n';
   }
   if (terminal_) {
     const double seconds = std::max(Seconds(), 1e-3);
-    out_ << "quorin-format: " << done_ << "/" << total_ << " files, " << failed_ << " failed, "
-         << OneDecimal(done_ / seconds) << " files/s";
+    out_ << Said(messages::Say("batch.progress", std::to_string(done_), std::to_string(total_), std::to_string(failed_),
+                               OneDecimal(done_ / seconds)));
   }
   out_.flush();
 }
@@ -51,10 +59,11 @@ void BatchProgressLine::Summary(const std::vector<BatchRecord>& records) {
   const auto failed = std::count_if(records.begin(), records.end(),
                                     [](const BatchRecord& r) { return r.status != BatchStatus::Formatted; });
   const double seconds = Seconds();
-  out_ << "quorin-format: formatted " << records.size() - failed << " of " << records.size() << " files";
-  if (failed) out_ << " (" << failed << " failed)";
-  out_ << " in " << OneDecimal(seconds) << " s (" << OneDecimal(records.size() / std::max(seconds, 1e-3))
-       << " files/s)\n";
+  const std::string rate = OneDecimal(records.size() / std::max(seconds, 1e-3));
+  const std::string total = std::to_string(records.size()), formatted = std::to_string(records.size() - failed);
+  out_ << Said(failed ? messages::Say("batch.done-failed", total, formatted, OneDecimal(seconds), rate, std::to_string(failed))
+                      : messages::Say("batch.done", total, formatted, OneDecimal(seconds), rate))
+       << '\n';
   out_.flush();
 }
 

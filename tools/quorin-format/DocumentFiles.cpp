@@ -24,20 +24,20 @@ std::size_t CountLines(std::string_view text) {
   return breaks + (open ? 1 : 0);
 }
 
+// `units`: the catalogue's word for what is counted.
 [[noreturn]] void RefuseSize(const std::string& path, std::size_t most, const char* units) {
-  throw BadInput(path + ": more than " + std::to_string(most) + " " + units + "; docmodel opens at most " +
-                 std::to_string(most));
+  throw BadInput(messages::Say("input.too-large", path, std::to_string(most), messages::Text(messages::Say(units))));
 }
 
 docmodel::docx::WordFile ReadText(const std::string& path) {
   const std::string text = ReadUtf8File(path);
   const std::size_t lines = CountLines(text);
-  if (lines > docmodel::kMostParagraphs) RefuseSize(path, docmodel::kMostParagraphs, "paragraphs");
+  if (lines > docmodel::kMostParagraphs) RefuseSize(path, docmodel::kMostParagraphs, "input.unit-paragraphs");
   docmodel::docx::WordFile file;
   file.content.paragraphs.reserve(lines + 1);
   std::size_t characters = 0;
   for (auto& paragraph : docmodel::ParagraphsFromText(text)) {
-    if ((characters += paragraph.size()) > docmodel::kMostCharacters) RefuseSize(path, docmodel::kMostCharacters, "characters");
+    if ((characters += paragraph.size()) > docmodel::kMostCharacters) RefuseSize(path, docmodel::kMostCharacters, "input.unit-characters");
     file.content.paragraphs.push_back({.text = std::move(paragraph)});
   }
   return file;
@@ -47,7 +47,7 @@ docmodel::docx::WordFile ReadWord(const std::string& path) {
   try {
     return docmodel::docx::ReadWordFile(path);
   } catch (const docmodel::docx::DocxError& error) {
-    throw BadInput(error.what());
+    throw BadInput(messages::Say("document.unusable", error.what()));
   }
 }
 
@@ -65,7 +65,7 @@ docmodel::docx::WordFile ReadConverted(const std::string& path) {
   } catch (const docmodel::docx::DocxError& error) {
     std::string reason = error.what();
     if (reason.starts_with(converted)) reason.replace(0, converted.size(), path + " (converted by LibreOffice)");
-    throw BadInput(reason);
+    throw BadInput(messages::Say("document.unusable", reason));
   }
 }
 
@@ -77,7 +77,7 @@ void WriteWord(const std::string& path, const std::string& shown, const docmodel
   } catch (const docmodel::docx::DocxError& error) {
     std::string reason = error.what();
     if (reason.starts_with(path + ": ")) reason.erase(0, path.size() + 2);
-    throw BadInput("cannot write " + shown + ": " + reason);
+    throw BadInput(messages::Say("output.unwritable", shown, reason));
   }
 }
 
@@ -106,7 +106,7 @@ DocumentFormat FormatOfPath(const std::string& path) {
 docmodel::docx::WordFile ReadDocument(const std::string& path) {
   const DocumentFormat format = FormatOfPath(path);
   if (format == DocumentFormat::Pdf)
-    throw BadInput("cannot read " + path + ": a PDF is output only; give the .docx (or .doc, .rtf, .odt) it was made from");
+    throw BadInput(messages::Say("input.pdf", path));
   RequireRegularFile(path);
   switch (format) {
     case DocumentFormat::Text: return ReadText(path);
@@ -126,8 +126,8 @@ std::vector<std::u16string> LoadDocument(const std::string& path) {
 void CheckOutputFormat(const std::string& path) {
   const DocumentFormat format = FormatOfPath(path);
   if (format != DocumentFormat::Office && format != DocumentFormat::Pdf) return;
-  if (Extension(path) == ".wps") throw BadInput("cannot write " + path + ": LibreOffice does not write .wps; write .docx, .doc or .pdf");
-  OfficeProgram("writing " + std::filesystem::path(path).filename().string());
+  if (Extension(path) == ".wps") throw BadInput(messages::Say("output.wps", path));
+  OfficeProgram(OfficeUse::Writing, std::filesystem::path(path).filename().string());
 }
 
 OutputFile StageDocument(const std::string& path, const docmodel::WordProcessor& wordProcessor,

@@ -84,7 +84,7 @@ std::vector<PageStart> ReadDocumentPages(const std::string& path) {
   try {
     document = docmodel::OpenContent(wordProcessor, file.content);
   } catch (const std::invalid_argument& error) {
-    throw BadInput(error.what());
+    throw BadInput(messages::Say("document.unusable", error.what()));
   }
   std::vector<PageStart> pages = PageStartsOf(wordProcessor.View(document), rowEnds);
   document = {};  // released before the word processor

@@ -33,12 +33,12 @@ FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16stri
                            {Variant::Text(parameters.styleinfo), Variant::Text(parameters.pageinfo),
                             Variant::Text(parameters.otherinfo)});
   } catch (const std::exception& error) {
-    throw BadInput(DescriptionOf(error));
+    throw BadInput(messages::Say("params.malformed", DescriptionOf(error)));
   }
   try {
     result.document = docmodel::OpenContent(*result.wordProcessor, content);
   } catch (const std::invalid_argument& error) {
-    throw BadInput(error.what());
+    throw BadInput(messages::Say("document.unusable", error.what()));
   }
   content = {};
   // The segment list is the largest string of a run: it moves into the call, never copied (a
@@ -52,7 +52,7 @@ FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16stri
   try {
     control.Control().Call(control::method::kSetWordStyle, std::move(arguments));
   } catch (const std::exception& error) {
-    throw RunFailed("the formatting run failed: " + DescriptionOf(error));
+    throw RunFailed(messages::Say("run.failed", DescriptionOf(error)));
   }
   result.messages = control.Messages();
   return result;

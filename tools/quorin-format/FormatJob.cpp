@@ -10,6 +10,7 @@
 #include "params/ParseStyleList.h"
 #include "params/StyleRecord.h"
 #include "tools/quorin-format/ParagraphTexts.h"
+#include "tools/quorin-format/ClerkNote.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/UndefinedKinds.h"
 #include "unicode/Utf.h"
@@ -102,9 +103,15 @@ RunSummary Summarise(const FormattedDocument& formatted, const RunParameters& pa
   if (DateBlanksRemoved(view, plan, parameters.styleinfo)) summary.tightening.push_back("date lines");
   if (MarginsNarrowed(view, parameters.pageinfo)) summary.tightening.push_back("margins");
   if (LineSpacingLowered(view)) summary.tightening.push_back("line spacing");
-  for (const auto& note : notes) summary.warnings.push_back("not kept: " + note);
-  for (const auto& message : formatted.messages)
-    summary.warnings.push_back("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
+  for (const auto& note : notes) {
+    summary.warnings.push_back("not kept: " + note);
+    summary.notes.push_back(messages::Say("note.unkept", note));
+  }
+  for (const auto& message : formatted.messages) {
+    const messages::Said said = messages::Say("run.message-box", unicode::ToUtf8(message));
+    summary.warnings.push_back(messages::Text(said, messages::Language::English));
+    summary.notes.push_back(said);
+  }
   return summary;
 }
 
@@ -116,21 +123,31 @@ std::u16string NoteTextOf(const std::u16string& otherinfo) {
   return settings.blankPageNote.firstKind.empty() ? u"" : settings.blankPageNote.noteText;
 }
 
-std::vector<std::string> KindWarnings(const SegmentPlan& plan, const RunParameters& parameters, bool strict) {
+std::vector<messages::Said> KindWarnings(const SegmentPlan& plan, const RunParameters& parameters, bool strict) {
   auto warnings = UndefinedKindWarnings(plan.segments, parameters.styleinfo);
   if (!strict || warnings.empty()) return warnings;
   std::string refusal;
-  for (const auto& message : warnings) refusal += (refusal.empty() ? "--strict: " : "; ") + message;
-  throw BadInput(refusal);
+  for (const auto& said : warnings) refusal += (refusal.empty() ? "" : "; ") + messages::Text(said);
+  throw BadInput(messages::Say("segments.strict", refusal));
+}
+
+std::vector<std::string> NoteLines(const RunSummary& summary, messages::Language language) {
+  std::vector<std::string> lines;
+  for (const auto& said : summary.notes)
+    lines.push_back(messages::Text(said.id == "note.unkept" ? ClerkNoteOf(said.values[0], language) : said, language));
+  return lines;
 }
 
 FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
                        const RunParameters& parameters, docmodel::HostProfile host, bool strict) {
   SegmentPlan plan = PlanSegments(ParagraphTexts(source.content), seginfo, parameters.otherinfo);
-  const std::vector<std::string> kindWarnings = KindWarnings(plan, parameters, strict);
+  const std::vector<messages::Said> kindWarnings = KindWarnings(plan, parameters, strict);
   FormattedDocument formatted = FormatDocument(source.content, plan.seginfo, parameters, host);
   RunSummary summary = Summarise(formatted, parameters, plan, source.notes);
-  summary.warnings.insert(summary.warnings.begin(), kindWarnings.begin(), kindWarnings.end());
+  for (auto said = kindWarnings.rbegin(); said != kindWarnings.rend(); ++said) {
+    summary.warnings.insert(summary.warnings.begin(), messages::Text(*said, messages::Language::English));
+    summary.notes.insert(summary.notes.begin(), *said);
+  }
   return {std::move(plan), std::move(formatted), std::move(summary)};
 }
 

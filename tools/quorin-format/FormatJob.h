@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "docmodel/docx/WordFile.h"
+#include "tools/messages/Catalogue.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/ParameterFiles.h"
 #include "tools/quorin-format/SegmentPlan.h"
@@ -20,8 +21,13 @@ struct RunSummary {
   int paragraphs = 0;
   bool blankPageNote = false;             // the run wrote the note on a page without body text
   std::vector<std::string> tightening;    // stages of the last-page fitting that changed the document
-  std::vector<std::string> warnings;      // kinds without a style, content not kept, message boxes
+  std::vector<std::string> warnings;      // kinds without a style, content not kept, message boxes:
+                                          // the technical form, in English, as a report states it
+  std::vector<messages::Said> notes;      // the same in a clerk's words, said where they are shown
 };
+
+// The run's notes in `language`, one line each.
+std::vector<std::string> NoteLines(const RunSummary& summary, messages::Language language);
 
 struct FormatJob {
   SegmentPlan plan;
@@ -34,8 +40,8 @@ std::u16string NoteTextOf(const std::u16string& otherinfo);
 
 // One warning per segment whose kind the style parameters do not define (UndefinedKindWarnings);
 // with `strict` none is returned and BadInput "--strict: <each warning, joined by "; ">" is thrown
-// instead when there is any.
-std::vector<std::string> KindWarnings(const SegmentPlan& plan, const RunParameters& parameters, bool strict);
+// instead when there is any, the warnings said in the process's language.
+std::vector<messages::Said> KindWarnings(const SegmentPlan& plan, const RunParameters& parameters, bool strict);
 
 // Plans the segments of `source` (`seginfo` when given), checks their kinds (KindWarnings; the
 // warnings go into the summary) and formats it. Throws BadInput and RunFailed as PlanSegments,

@@ -11,12 +11,12 @@ namespace tools {
 namespace {
 
 const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a directory";
-  if (S_ISFIFO(mode)) return "it is a FIFO (named pipe)";
-  if (S_ISCHR(mode)) return "it is a character device";
-  if (S_ISBLK(mode)) return "it is a block device";
-  if (S_ISSOCK(mode)) return "it is a socket";
-  return "it is not a regular file";
+  if (S_ISDIR(mode)) return "input.directory";
+  if (S_ISFIFO(mode)) return "input.fifo";
+  if (S_ISCHR(mode)) return "input.device";
+  if (S_ISBLK(mode)) return "input.block-device";
+  if (S_ISSOCK(mode)) return "input.socket";
+  return "input.not-a-file";
 }
 
 }  // namespace
@@ -25,9 +25,10 @@ void RequireRegularFile(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
     const int error = errno;
-    throw BadInput("cannot read " + path + ": " + (error == ENOENT ? std::string("no such file") : std::strerror(error)));
+    if (error == ENOENT) throw BadInput(messages::Say("input.missing", path));
+    throw BadInput(messages::Say("input.unreadable", path, std::strerror(error)));
   }
-  if (!S_ISREG(status.st_mode)) throw BadInput("cannot read " + path + ": " + KindOf(status.st_mode));
+  if (!S_ISREG(status.st_mode)) throw BadInput(messages::Say(KindOf(status.st_mode), path));
 }
 
 }  // namespace tools

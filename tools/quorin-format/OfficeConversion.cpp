@@ -71,7 +71,7 @@ int RunBounded(const std::vector<std::string>& arguments, const fs::path& log, s
   const int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  if (spawned != 0) throw BadInput("cannot start " + arguments[0] + ": " + std::strerror(spawned));
+  if (spawned != 0) throw BadInput(messages::Say("office.cannot-start", arguments[0], std::strerror(spawned)));
 
   const auto deadline = std::chrono::steady_clock::now() + limit;
   int status = 0;
@@ -103,20 +103,22 @@ std::optional<fs::path> FindOnPath(const std::string& program) {
 
 }  // namespace
 
-fs::path OfficeProgram(const std::string& why) {
+fs::path OfficeProgram(OfficeUse use, const std::string& file) {
+  const std::string why = use == OfficeUse::Reading  ? "reading"
+                          : use == OfficeUse::Writing ? "writing"
+                                                      : "writing-pdf";
   if (const char* given = std::getenv("QUORIN_SOFFICE"); given && *given) {
-    if (::access(given, X_OK) != 0) throw BadInput(why + " needs LibreOffice, but QUORIN_SOFFICE names " + given + ", which is not a program");
+    if (::access(given, X_OK) != 0) throw BadInput(messages::Say("office.not-a-program." + why, file, given));
     return given;
   }
   for (const char* name : {"soffice", "libreoffice"})
     if (auto found = FindOnPath(name)) return *found;
-  throw BadInput(why + " needs LibreOffice, which is not installed (Debian: apt-get install libreoffice-writer-nogui)");
+  throw BadInput(messages::Say("office.missing." + why, file));
 }
 
 fs::path ConvertWithOffice(const fs::path& input, const std::string& extension, const fs::path& folder,
                            std::chrono::seconds limit) {
-  const std::string why = (extension == "pdf" ? "writing PDF from " : "reading ") + input.filename().string();
-  const fs::path program = OfficeProgram(why);
+  const fs::path program = OfficeProgram(extension == "pdf" ? OfficeUse::WritingPdf : OfficeUse::Reading, input.filename().string());
   const fs::path profile = folder / "profile";
   const fs::path converted = folder / "converted";
   fs::create_directories(converted);
@@ -125,12 +127,12 @@ fs::path ConvertWithOffice(const fs::path& input, const std::string& extension, 
                                               converted.string(), fs::absolute(input).string()};
   const fs::path log = folder / "soffice.log";
   const int status = RunBounded(arguments, log, limit);
-  if (status < 0) throw BadInput("LibreOffice did not convert " + input.string() + " within " + std::to_string(limit.count()) + " s");
+  if (status < 0) throw BadInput(messages::Say("office.too-slow", input.string(), std::to_string(limit.count())));
   const fs::path result = converted / (input.stem().string() + "." + extension);
   if (status != 0 || !fs::is_regular_file(result)) {
     const std::string said = LastLines(log);
-    throw BadInput("LibreOffice could not convert " + input.string() + " to " + extension +
-                   (said.empty() ? "" : " (it said: " + said + ")"));
+    if (said.empty()) throw BadInput(messages::Say("office.failed", input.string(), extension));
+    throw BadInput(messages::Say("office.failed-said", input.string(), extension, said));
   }
   return result;
 }

@@ -16,8 +16,9 @@ namespace tools {
 inline constexpr std::chrono::seconds kConversionTimeLimit{120};
 
 // The LibreOffice program: $QUORIN_SOFFICE when set, else `soffice` or `libreoffice` on the PATH.
-// Throws BadInput saying what to install, naming `why` ("reading x.doc"), when there is none.
-std::filesystem::path OfficeProgram(const std::string& why);
+// Throws BadInput saying what to install, naming what it is needed for, when there is none.
+enum class OfficeUse { Reading, Writing, WritingPdf };
+std::filesystem::path OfficeProgram(OfficeUse use, const std::string& file);
 
 // Converts `input` to `extension` ("docx", "pdf", "doc", "rtf", "odt") in `folder` and returns
 // the new file's path. Throws BadInput naming `input` when LibreOffice is missing, fails, writes

@@ -14,7 +14,7 @@ using Setter = std::function<void(Options&, const std::string&)>;
 docmodel::HostProfile HostOf(const std::string& name) {
   if (name == "word") return docmodel::HostProfile::Word;
   if (name == "wps") return docmodel::HostProfile::Wps;
-  throw BadInput("--host takes word or wps, not \"" + name + "\"");
+  throw BadInput(messages::Say("option.host", name));
 }
 
 int JobsOf(const std::string& count) {
@@ -24,7 +24,7 @@ int JobsOf(const std::string& count) {
     jobs = std::stoi(count, &used);
   } catch (const std::exception&) {
   }
-  if (used != count.size() || jobs < 1) throw BadInput("--jobs takes a whole number from 1, not \"" + count + "\"");
+  if (used != count.size() || jobs < 1) throw BadInput(messages::Say("option.jobs", count));
   return jobs;
 }
 
@@ -50,6 +50,7 @@ const std::map<std::string, bool Options::*>& FlagOptions() {
   static const std::map<std::string, bool Options::*> options = {
       {"--show-segments", &Options::showSegments}, {"--dump", &Options::dump},
       {"--strict", &Options::strict},              {"--help", &Options::help},
+      {"--verbose", &Options::verbose},
       {"-h", &Options::help},                      {"--version", &Options::version},
   };
   return options;
@@ -70,7 +71,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   for (const auto& [names, member] : FlagOptions()) app.add_flag(names, options.*member);
   ParseCommandLine(app, arguments, "--help");
   if (options.help || options.version) return options;
-  if (inputs.empty()) throw BadInput("no INPUT document given (see --help)");
+  if (inputs.empty()) throw BadInput(messages::Say("input.none"));
   options.input = inputs[0];
   options.inputs = std::move(inputs);
   return options;
@@ -78,7 +79,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
   return R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR] [--strict]
+                     [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR] [--strict] [--verbose]
        quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
        quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
        quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
@@ -114,6 +115,9 @@ converts to a Word file first.
                           quorin-format judgment.txt --dump
   --preview DIR         write one SVG per page and DIR/index.html showing them side by side
                           quorin-format examples/civil-judgment.txt --preview out/preview
+  --verbose             say what a Word file held that is not kept in the file's own terms
+                        (<w:suppressAutoHyphens>), as the batch report does, not in a clerk's words
+                          quorin-format judgment.docx --verbose -o formatted.docx
   --strict              refuse (exit 2) a segment list naming a kind that the style parameters do
                         not define, instead of warning and leaving its paragraph unstyled
                           quorin-format judgment.txt --seginfo judgment.seginfo --strict -o out.txt

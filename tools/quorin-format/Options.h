@@ -21,6 +21,7 @@ struct Options {
   bool showSegments = false;
   bool dump = false;
   bool strict = false;  // a kind without a style is bad input, not a warning
+  bool verbose = false;  // notes in the Word file's own terms, as the batch report has them
   std::optional<std::string> previewDir;
   int jobs = 0;                          // --jobs: documents formatted at once; 0: one per core
   std::optional<std::string> report;     // --report FILE.json

@@ -10,7 +10,7 @@ namespace tools {
 void CheckOutputKeepsInput(const std::string& input, const std::string& output) {
   std::error_code error;  // an output that does not exist yet is not the input
   if (FormatOfPath(output) == DocumentFormat::Text && std::filesystem::equivalent(input, output, error))
-    throw BadInput("OUTPUT " + output + " is the INPUT document; the dump would replace it, choose another name");
+    throw BadInput(messages::Say("output.is-input", output));
 }
 
 }  // namespace tools

@@ -24,14 +24,14 @@ PagesRequest ParsePagesRequest(const std::vector<std::string>& arguments) {
     if (argument == "--json") {
       request.json = true;
     } else if (argument.size() > 1 && argument[0] == '-') {
-      throw BadInput("pages: unknown option " + argument.substr(0, 40) + " (pages FILE [--json])");
+      throw BadInput(messages::Say("pages.unknown-option", argument.substr(0, 40)));
     } else if (file) {
-      throw BadInput("pages takes one FILE, not \"" + file->substr(0, 40) + "\" and \"" + argument.substr(0, 40) + "\"");
+      throw BadInput(messages::Say("pages.two-files", file->substr(0, 40), argument.substr(0, 40)));
     } else {
       file = argument;
     }
   }
-  if (!file) throw BadInput("pages takes a FILE: quorin-format pages judgment.docx [--json]");
+  if (!file) throw BadInput(messages::Say("pages.no-file"));
   request.file = *file;
   return request;
 }

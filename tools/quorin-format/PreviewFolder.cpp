@@ -15,7 +15,7 @@ namespace tools {
 namespace fs = std::filesystem;
 
 void CannotWritePreview(const fs::path& folder, const std::string& reason) {
-  throw BadInput("cannot write the preview to " + folder.string() + ": " + reason);
+  throw BadInput(messages::Say("output.preview", folder.string(), reason));
 }
 
 namespace {

@@ -13,7 +13,7 @@ namespace tools {
 ScratchFolder::ScratchFolder() {
   const std::filesystem::path base = std::filesystem::temp_directory_path();
   std::string pattern = (base / "quorin-format-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw BadInput("cannot make a temporary folder in " + base.string() + ": " + std::strerror(errno));
+  if (::mkdtemp(pattern.data()) == nullptr) throw BadInput(messages::Say("output.scratch", base.string(), std::strerror(errno)));
   path_ = pattern;
 }
 

@@ -26,11 +26,10 @@ SegmentPlan CheckedPlan(const std::vector<std::u16string>& paragraphs, const std
   try {
     params::ParseSegmentList(seginfo, plan.table);
   } catch (const params::InvalidArgument& error) {
-    throw BadInput(error.what());
+    throw BadInput(messages::Say("params.malformed", error.what()));
   }
   if (plan.table.size() != paragraphs.size())
-    throw BadInput("seginfo: the segment list has " + std::to_string(plan.table.size()) + " records for " +
-                   std::to_string(paragraphs.size()) + " paragraphs; it needs one record per paragraph");
+    throw BadInput(messages::Say("segments.count", std::to_string(plan.table.size()), std::to_string(paragraphs.size())));
   plan.segments = SegmentsOf(plan.table);
   return plan;
 }
@@ -47,7 +46,7 @@ SegmentPlan BuiltPlan(const std::vector<std::u16string>& paragraphs, const std::
   try {
     plan.seginfo = BuildSegmentList(plan.segments);
   } catch (const std::invalid_argument& error) {
-    throw BadInput(error.what());
+    throw BadInput(messages::Say("segments.unbuildable", error.what()));
   }
   return plan;
 }
@@ -57,7 +56,7 @@ SegmentPlan BuiltPlan(const std::vector<std::u16string>& paragraphs, const std::
 SegmentPlan PlanSegments(const std::vector<std::u16string>& paragraphs, const std::optional<std::u16string>& given,
                          const std::u16string& otherinfo) {
   if (std::all_of(paragraphs.begin(), paragraphs.end(), [](const auto& text) { return TrimBlanks(text).empty(); }))
-    throw BadInput("the document holds no text");
+    throw BadInput(messages::Say("input.no-text"));
   return given ? CheckedPlan(paragraphs, *given) : BuiltPlan(paragraphs, otherinfo);
 }
 

@@ -15,7 +15,7 @@ namespace tools {
 std::string ServeProgramPath() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw RunFailed("serve: cannot find the folder of quorin-format (/proc/self/exe): " + error.message());
+  if (error) throw RunFailed(messages::Say("serve.no-self", error.message()));
   return (self.parent_path() / "quorin-format-serve").string();
 }
 
@@ -27,7 +27,7 @@ void StartServeProgram(const std::vector<std::string>& arguments) {
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   ::execv(program.c_str(), argv.data());
-  throw RunFailed("serve: cannot start " + program + ": " + std::strerror(errno));
+  throw RunFailed(messages::Say("serve.cannot-start", program, std::strerror(errno)));
 }
 
 }  // namespace tools

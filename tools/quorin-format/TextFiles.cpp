@@ -12,7 +12,7 @@ std::string ReadTextFile(const std::string& path) {
   try {
     return files::ReadFileBytes(path);
   } catch (const files::FileError& error) {
-    throw BadInput(error.what());
+    throw BadInput(messages::Say("file.failed", error.what()));
   }
 }
 
@@ -20,7 +20,7 @@ std::string ReadUtf8File(const std::string& path) {
   try {
     return files::TextOfBytes(ReadTextFile(path), path);
   } catch (const files::FileError& error) {
-    throw BadInput(error.what());
+    throw BadInput(messages::Say("file.failed", error.what()));
   }
 }
 

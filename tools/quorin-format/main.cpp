@@ -10,6 +10,7 @@
 #include "tools/classifier/SegmentListText.h"
 #include "tools/quorin-format/BatchCommand.h"
 #include "tools/quorin-format/BatchPlan.h"
+#include "tools/quorin-format/ClerkNote.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/FormatJob.h"
@@ -34,7 +35,7 @@
 namespace tools {
 namespace {
 
-void Note(const std::string& text) { std::cerr << "quorin-format: " << text << '\n'; }
+void Note(const messages::Said& said) { std::cerr << messages::Text(messages::Say("tool.failed", messages::Text(said))) << '\n'; }
 
 // Keeps up to 32 MB of freed memory at the top of the heap rather than giving it back to the
 // system: each stage of a run frees many blocks whose room the next stage takes again, and every
@@ -52,9 +53,12 @@ void ShowSegments(const SegmentPlan& plan) {
             << unicode::ToUtf8(plan.seginfo) << '\n';
 }
 
-// What a Word file held that docmodel does not keep is said once, before the run.
-void NoteUnkept(const std::string& path, const docmodel::docx::Notes& notes) {
-  for (const auto& note : notes) Note(path + ": not kept: " + note);
+// What a Word file held that docmodel does not keep is said once, before the run: in a clerk's
+// words, or with --verbose as the file's own terms.
+void NoteUnkept(const std::string& path, const docmodel::docx::Notes& notes, bool verbose) {
+  for (const auto& note : notes)
+    Note(verbose ? messages::Say("run.unkept", path, note)
+                 : messages::Say("run.note", messages::Text(ClerkNoteOf(note, messages::ProcessLanguage()))));
 }
 
 // The closing line's page count is laid out while a Word file is written (or the one LibreOffice
@@ -66,7 +70,7 @@ bool CountsPagesAside(const Options& options) {
 void Deliver(const Options& options, const FormattedDocument& formatted, const RunParameters& parameters,
              const docmodel::docx::WordFile& source) {
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
-  for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
+  for (const auto& message : formatted.messages) Note(messages::Say("run.message-box", unicode::ToUtf8(message)));
   if (options.dump) formatted.wordProcessor->Dump(formatted.document, [](std::string_view piece) { std::cout << piece; });
   std::optional<docmodel::PageCounting> counting;
   if (CountsPagesAside(options)) counting.emplace(view);
@@ -82,16 +86,16 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
   if (preview) preview->Commit();
   if (output) {
     output->Commit();
-    Note("wrote " + *options.output);
+    Note(messages::Say("run.wrote", *options.output));
   }
-  if (preview) Note("wrote the preview of " + std::to_string(preview->pages) + " pages: " + *options.previewDir + "/index.html");
-  Note("formatted " + std::to_string(view.ParagraphCount()) + " paragraphs on " + std::to_string(pages) + " pages");
+  if (preview) Note(messages::Say("run.wrote-preview", std::to_string(preview->pages), *options.previewDir + "/index.html"));
+  Note(messages::Say("run.formatted", std::to_string(view.ParagraphCount()), std::to_string(pages)));
 }
 
 // Each kind without a style is named in a warning; --strict refuses the list instead, in one
 // line, before anything is formatted.
 void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool strict) {
-  for (const auto& message : KindWarnings(plan, parameters, strict)) Note("warning: " + message);
+  for (const auto& said : KindWarnings(plan, parameters, strict)) Note(messages::Say("run.warning", messages::Text(said)));
 }
 
 // The run's segment list, checked and shown when asked for; the paragraph texts and the table
@@ -124,7 +128,7 @@ int Run(const Options& options) {
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   std::u16string seginfo = SegmentList(options, source.content, parameters);
   if (!options.WantsRun()) return 0;
-  NoteUnkept(options.input, source.notes);
+  NoteUnkept(options.input, source.notes, options.verbose);
   // The content goes into the run (docmodel holds the document then); saving takes only the
   // file's other parts.
   Deliver(options, FormatDocument(std::move(source.content), std::move(seginfo), parameters, options.host), parameters,

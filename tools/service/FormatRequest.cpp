@@ -4,17 +4,18 @@
 
 #include "unicode/Utf8Check.h"
 #include "tools/service/ServiceError.h"
+#include "unicode/NearestName.h"
 #include "unicode/Utf.h"
 
 namespace service {
 namespace {
 
-ServiceError BadRequest(const std::string& message) { return ServiceError(400, "bad request", message); }
+ServiceError BadRequest(messages::Said said) { return ServiceError(400, "bad request", std::move(said)); }
 
 std::optional<std::u16string> TextField(const std::map<std::string, std::string>& fields, const std::string& name) {
   const auto at = fields.find(name);
   if (at == fields.end() || at->second.empty()) return std::nullopt;  // a form's empty field: not given
-  if (unicode::FirstMalformedUtf8(at->second)) throw BadRequest("the field " + name + " is not UTF-8 text");
+  if (unicode::FirstMalformedUtf8(at->second)) throw BadRequest(messages::Say("service.field-not-utf8", name));
   std::string text = at->second;
   if (text.ends_with("\n")) text.pop_back();  // as a parameter file is read
   if (text.ends_with("\r")) text.pop_back();
@@ -24,7 +25,7 @@ std::optional<std::u16string> TextField(const std::map<std::string, std::string>
 docmodel::HostProfile HostOf(const std::string& name) {
   if (name == "word") return docmodel::HostProfile::Word;
   if (name == "wps") return docmodel::HostProfile::Wps;
-  throw BadRequest("host takes word or wps, not \"" + name + "\"");
+  throw BadRequest(messages::Say("service.host", name));
 }
 
 OutputKind OutputOf(const std::string& name) {
@@ -32,7 +33,7 @@ OutputKind OutputOf(const std::string& name) {
   if (name == "pdf") return OutputKind::Pdf;
   if (name == "dump") return OutputKind::Dump;
   if (name == "preview") return OutputKind::Preview;
-  throw BadRequest("output takes docx, pdf, dump or preview, not \"" + name + "\"");
+  throw BadRequest(messages::Say("service.output", name));
 }
 
 }  // namespace
@@ -40,9 +41,13 @@ OutputKind OutputOf(const std::string& name) {
 FormatRequest ReadFormatRequest(const std::map<std::string, std::string>& fields) {
   static const std::set<std::string> kKnown = {"file", "seginfo", "styleinfo", "pageinfo", "otherinfo", "host", "output"};
   for (const auto& [name, value] : fields)
-    if (!kKnown.count(name)) throw BadRequest("unknown field \"" + name + "\"");
+    if (!kKnown.count(name)) {
+      if (const auto meant = unicode::NearestName(name, std::vector<std::string>(kKnown.begin(), kKnown.end())))
+        throw BadRequest(messages::Say("service.unknown-field-did-you-mean", name, *meant));
+      throw BadRequest(messages::Say("service.unknown-field", name));
+    }
   const auto file = fields.find("file");
-  if (file == fields.end() || file->second.empty()) throw BadRequest("the form has no file (the field \"file\")");
+  if (file == fields.end() || file->second.empty()) throw BadRequest(messages::Say("service.no-file"));
   FormatRequest request;
   request.file = file->second;
   request.seginfo = TextField(fields, "seginfo");

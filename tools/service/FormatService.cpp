@@ -42,8 +42,8 @@ docmodel::docx::WordFile ReadWithinLimits(const FormatRequest& request, const to
   docmodel::docx::WordFile source = ReadUploadedDocument(request.file, folder);
   if (source.content.paragraphs.size() > limits.maxParagraphs)
     throw ServiceError(422, "paragraph limit",
-                       "the document has " + std::to_string(source.content.paragraphs.size()) +
-                           " paragraphs; this service formats at most " + std::to_string(limits.maxParagraphs));
+                       messages::Say("service.paragraph-limit", std::to_string(source.content.paragraphs.size()),
+                                     std::to_string(limits.maxParagraphs)));
   return source;
 }
 
@@ -53,11 +53,11 @@ auto Answering(Work work) {
   try {
     return work();
   } catch (const tools::BadInput& error) {
-    throw ServiceError(422, "bad input", error.what());
+    throw ServiceError(422, "bad input", SaidOf(error));
   } catch (const files::FileError& error) {
-    throw ServiceError(422, "bad input", error.what());
+    throw ServiceError(422, "bad input", messages::Say("file.failed", error.what()));
   } catch (const tools::RunFailed& error) {
-    throw ServiceError(422, "run failed", error.what());
+    throw ServiceError(422, "run failed", SaidOf(error));
   }
 }
 
@@ -80,19 +80,22 @@ Json KindsOf(const std::u16string& styleinfo) {
   try {
     params::ParseStyleList(styleinfo, table);
   } catch (const params::InvalidArgument& error) {
-    throw tools::BadInput(error.what());
+    throw tools::BadInput(messages::Say("params.malformed", error.what()));
   }
   Json kinds = Json::array();
   for (const auto& [kind, record] : table.Records()) kinds.push_back(unicode::ToUtf8(kind));
   return kinds;
 }
 
-Json PreviewJson(const tools::FormatJob& job, const tools::RunParameters& parameters) {
+Json PreviewJson(const tools::FormatJob& job, const tools::RunParameters& parameters, messages::Language language) {
   const docmodel::DocumentView view = job.formatted.wordProcessor->View(job.formatted.document);
   tools::PreviewDocument document(view, tools::NoteTextOf(parameters.otherinfo));
   Json pages = Json::array();
   for (const auto& page : view.Pages()) pages.push_back(tools::RenderPageSvg(page, document));
-  return {{"summary", tools::SummaryJson(job.summary)}, {"segments", SegmentsJson(job.plan.segments)}, {"pages", pages}};
+  return {{"summary", tools::SummaryJson(job.summary)},
+          {"notes", tools::NoteLines(job.summary, language)},
+          {"segments", SegmentsJson(job.plan.segments)},
+          {"pages", pages}};
 }
 
 std::string WordFileOf(const tools::FormatJob& job, const docmodel::docx::WordFile& source,
@@ -101,7 +104,7 @@ std::string WordFileOf(const tools::FormatJob& job, const docmodel::docx::WordFi
     docmodel::docx::WriteWordFile(path.string(), docmodel::ContentOf(*job.formatted.wordProcessor, job.formatted.document),
                                   &source);
   } catch (const docmodel::docx::DocxError& error) {
-    throw tools::BadInput(std::string("cannot write the Word file: ") + error.what());
+    throw tools::BadInput(messages::Say("service.word-file", error.what()));
   }
   return tools::ReadTextFile(path.string());
 }
@@ -112,7 +115,7 @@ std::filesystem::path PdfOf(const std::filesystem::path& docx, const tools::Scra
   try {
     return tools::ConvertWithOffice(docx, "pdf", folder.Path(), limits.pdfTimeLimit);
   } catch (const tools::BadInput& error) {
-    throw ServiceError(500, "pdf", error.what());
+    throw ServiceError(500, "pdf", SaidOf(error));
   }
 }
 
@@ -124,7 +127,7 @@ ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job,
     case OutputKind::Dump:
       return {"text/plain; charset=utf-8", job.formatted.wordProcessor->Dump(job.formatted.document), "", summary};
     case OutputKind::Preview:
-      return {"application/json", Dumped(PreviewJson(job, parameters)), "", summary};
+      return {"application/json", Dumped(PreviewJson(job, parameters, request.language)), "", summary};
     case OutputKind::Pdf: {
       const auto docx = folder.Path() / "formatted.docx";
       WordFileOf(job, source, docx);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/VersionText.h"
 #include "tools/service/FormatService.h"
 #include "tools/service/RunGate.h"
@@ -21,18 +22,41 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void AnswerError(httplib::Response& response, int status, const std::string& cause, const std::string& message) {
+// The language a request asks its answer in: Chinese unless Accept-Language prefers English.
+messages::Language LanguageOf(const httplib::Request& request) {
+  return messages::LanguageOfAcceptLanguage(request.get_header_value("Accept-Language"));
+}
+
+// An error's answer: the message in the request's language, its catalogue id as the stable code a
+// program tests, and the cause.
+void AnswerError(httplib::Response& response, const httplib::Request& request, int status, const std::string& cause,
+                 const messages::Said& said) {
   response.status = status;
-  response.set_content(Json{{"error", message}, {"cause", cause}}.dump(-1, ' ', false, Json::error_handler_t::replace),
+  const Json body = {{"error", messages::Text(said, LanguageOf(request))}, {"code", said.id}, {"cause", cause}};
+  response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+  response.set_header("Content-Language", LanguageOf(request) == messages::Language::Chinese ? "zh-CN" : "en");
+}
+
+// Every message of the catalogue in one language ("zh" or "en" by ?lang=, else Accept-Language):
+// the page's words and the kinds' names.
+void AnswerMessages(const httplib::Request& request, httplib::Response& response) {
+  const std::string asked = request.get_param_value("lang");
+  const messages::Language language = asked == "en"   ? messages::Language::English
+                                      : asked == "zh" ? messages::Language::Chinese
+                                                      : LanguageOf(request);
+  Json all = Json::object();
+  for (const auto& message : messages::AllMessages())
+    all[std::string(message.id)] = std::string(language == messages::Language::Chinese ? message.chinese : message.english);
+  response.set_content(Json{{"language", language == messages::Language::Chinese ? "zh" : "en"}, {"messages", all}}.dump(),
                        "application/json");
 }
 
 std::map<std::string, std::string> FieldsOf(const httplib::Request& request) {
   if (!request.is_multipart_form_data())
-    throw ServiceError(400, "bad request", "send the document as a multipart form (multipart/form-data)");
+    throw ServiceError(400, "bad request", messages::Say("service.not-multipart"));
   std::map<std::string, std::string> fields;
   for (const auto& [name, field] : request.files)
-    if (!fields.emplace(name, field.content).second) throw ServiceError(400, "bad request", "the field " + name + " is given twice");
+    if (!fields.emplace(name, field.content).second) throw ServiceError(400, "bad request", messages::Say("service.field-twice", name));
   return fields;
 }
 
@@ -62,12 +86,13 @@ struct HttpService::Parts {
     server.Post(path, [this, handling](const httplib::Request& request, httplib::Response& response) {
       try {
         FormatRequest read = ReadFormatRequest(FieldsOf(request));
+        read.language = LanguageOf(request);
         const ServiceLimits& bounds = limits;
         Answer(response, gate.Run([read = std::move(read), handling, bounds] { return handling(read, bounds); },
                                   limits.timeLimit));
       } catch (const ServiceError& error) {
         if (error.Status() == 503) response.set_header("Retry-After", "5");
-        AnswerError(response, error.Status(), error.Cause(), error.what());
+        AnswerError(response, request, error.Status(), error.Cause(), error.GetSaid());
       }
     });
   }
@@ -79,29 +104,31 @@ struct HttpService::Parts {
       response.set_content(Json{{"status", "ok"}, {"version", VersionLine()}, {"running", gate.Running()}}.dump(),
                            "application/json");
     });
+    server.Get("/messages", AnswerMessages);
     server.Get(R"(/[a-z.]*)", [](const httplib::Request& request, httplib::Response& response) {
       const WebAsset* asset = FindWebAsset(request.path);
-      if (!asset) return AnswerError(response, 404, "not found", "no page " + request.path);
+      if (!asset) return AnswerError(response, request, 404, "not found", messages::Say("service.no-page", request.path));
       response.set_content(std::string(asset->body), std::string(asset->contentType));
     });
     // What the server refuses itself (an oversized body, an unknown path) is answered in JSON too.
     server.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
       if (!response.body.empty()) return;
       if (response.status == 413)
-        return AnswerError(response, 413, "body size",
-                           "the request is larger than the limit of " + std::to_string(limits.maxBodyBytes) + " bytes");
-      if (response.status == 404) return AnswerError(response, 404, "not found", "no such address: " + request.path);
-      AnswerError(response, response.status, "bad request", "the request could not be served");
+        return AnswerError(response, request, 413, "body size",
+                           messages::Say("service.body-size", std::to_string(limits.maxBodyBytes)));
+      if (response.status == 404)
+        return AnswerError(response, request, 404, "not found", messages::Say("service.no-address", request.path));
+      AnswerError(response, request, response.status, "bad request", messages::Say("service.not-served"));
     });
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-      std::string message = "internal error";
+    server.set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+      std::string message;
       try {
         std::rethrow_exception(error);
       } catch (const std::exception& e) {
-        message += std::string(": ") + e.what();
+        message = e.what();
       } catch (...) {
       }
-      AnswerError(response, 500, "internal", message);
+      AnswerError(response, request, 500, "internal", messages::Say("service.internal", message));
     });
     server.set_payload_max_length(limits.maxBodyBytes);
     // Answers go out in several writes; waiting for the client's delayed acknowledgement between
@@ -130,7 +157,7 @@ HttpService::~HttpService() { Stop(); }
 
 int HttpService::Bind(const std::string& host, int port) {
   const bool bound = port == 0 ? (port = parts_->server.bind_to_any_port(host)) > 0 : parts_->server.bind_to_port(host, port);
-  if (!bound) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+  if (!bound) throw tools::BadInput(messages::Say("serve.cannot-listen", host + ":" + std::to_string(port)));
   // The library listens with a queue of five: a burst of new connections beyond it would wait a
   // second for the client's retry. Listening again on the bound socket lengthens the queue.
   ::listen(parts_->listening, SOMAXCONN);

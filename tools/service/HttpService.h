@@ -20,7 +20,7 @@ class HttpService {
   HttpService(const HttpService&) = delete;
   HttpService& operator=(const HttpService&) = delete;
 
-  // Binds to `host`:`port` (0: any free port) and gives the port. Throws std::runtime_error when
+  // Binds to `host`:`port` (0: any free port) and gives the port. Throws tools::BadInput when
   // the address cannot be bound.
   int Bind(const std::string& host, int port);
   // Answers requests until Stop(); requests run in parallel, each on its own document.

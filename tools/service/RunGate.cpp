@@ -23,7 +23,7 @@ ServiceAnswer RunGate::Run(std::function<ServiceAnswer()> work, std::chrono::mil
   {
     const std::lock_guard lock(state_->mutex);
     if (state_->running >= maxRunning_)
-      throw ServiceError(503, "busy", "all " + std::to_string(maxRunning_) + " runs of this service are under way; try again");
+      throw ServiceError(503, "busy", messages::Say("service.busy", std::to_string(maxRunning_)));
     ++state_->running;
   }
   auto task = std::make_shared<std::packaged_task<ServiceAnswer()>>(std::move(work));
@@ -36,8 +36,7 @@ ServiceAnswer RunGate::Run(std::function<ServiceAnswer()> work, std::chrono::mil
     if (--state->running == 0) state->idle.notify_all();
   }).detach();
   if (answer.wait_for(timeLimit) == std::future_status::timeout)
-    throw ServiceError(503, "time limit",
-                       "the run took longer than the limit of " + std::to_string(timeLimit.count()) + " ms");
+    throw ServiceError(503, "time limit", messages::Say("service.time-limit", std::to_string(timeLimit.count())));
   return answer.get();
 }
 

@@ -22,17 +22,17 @@ long WholeNumber(const std::string& option, const std::string& text, long lowest
   } catch (const std::exception&) {
   }
   if (used != text.size() || value < lowest)
-    throw tools::BadInput(option + " takes a whole number from " + std::to_string(lowest) + ", not \"" + text + "\"");
+    throw tools::BadInput(messages::Say("serve.number", option, std::to_string(lowest), text));
   return value;
 }
 
 void ReadListen(const std::string& text, ServeOptions& options) {
   const auto colon = text.rfind(':');
   if (colon == std::string::npos || colon == 0)
-    throw tools::BadInput("--listen takes HOST:PORT (127.0.0.1:8080), not \"" + text + "\"");
+    throw tools::BadInput(messages::Say("serve.listen", text));
   options.host = text.substr(0, colon);
   options.port = static_cast<int>(WholeNumber("--listen", text.substr(colon + 1), 0));
-  if (options.port > 65535) throw tools::BadInput("--listen: port " + text.substr(colon + 1) + " is beyond 65535");
+  if (options.port > 65535) throw tools::BadInput(messages::Say("serve.port", text.substr(colon + 1)));
 }
 
 // Blocks SIGINT and SIGTERM in every thread made from here on, so that one thread waits for them.
@@ -66,7 +66,7 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
   std::vector<std::string> positionals;
   app.add_option("WORDS", positionals);
   tools::ParseCommandLine(app, arguments, "serve --help");
-  if (!positionals.empty()) throw tools::BadInput("serve takes no INPUT, got \"" + positionals[0] + "\" (see serve --help)");
+  if (!positionals.empty()) throw tools::BadInput(messages::Say("serve.no-input", positionals[0]));
   return options;
 }
 
@@ -102,17 +102,13 @@ int RunServeCommand(const std::vector<std::string>& arguments) {
   }
   const sigset_t signals = BlockStopSignals();
   HttpService service(options.limits);
-  int port = 0;
-  try {
-    port = service.Bind(options.host, options.port);
-  } catch (const std::runtime_error& error) {
-    throw tools::BadInput(error.what());
-  }
-  std::cerr << "quorin-format: serving on http://" << options.host << ":" << port << "/" << std::endl;
+  const int port = service.Bind(options.host, options.port);
+  std::cerr << messages::Text(messages::Say("tool.failed", messages::Text(messages::Say("serve.serving", options.host, std::to_string(port)))))
+            << std::endl;
   std::thread serving([&] { service.Serve(); });
   int signal = 0;
   sigwait(&signals, &signal);
-  std::cerr << "quorin-format: stopping" << std::endl;
+  std::cerr << messages::Text(messages::Say("tool.failed", messages::Text(messages::Say("serve.stopping")))) << std::endl;
   service.Stop();
   serving.join();
   return 0;

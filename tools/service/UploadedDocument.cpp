@@ -8,6 +8,7 @@
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
+#include "tools/service/ServiceError.h"
 
 namespace service {
 namespace {
@@ -39,7 +40,9 @@ docmodel::docx::WordFile ReadOffice(const std::string& bytes, const std::string&
   try {
     return tools::ReadDocument(path);
   } catch (const tools::BadInput& error) {
-    throw tools::BadInput(Replaced(error.what(), path, kUpload));  // the private folder is no one's business
+    messages::Said said = SaidOf(error);  // the private folder is no one's business
+    for (std::string& value : said.values) value = Replaced(value, path, kUpload);
+    throw tools::BadInput(std::move(said));
   }
 }
 
@@ -49,7 +52,7 @@ docmodel::docx::WordFile ReadText(const std::string& bytes) {
   try {
     text = files::TextOfBytes(bytes, kUpload);
   } catch (const files::FileError& error) {
-    throw tools::BadInput(error.what());
+    throw tools::BadInput(messages::Say("file.failed", error.what()));
   }
   docmodel::docx::WordFile file;
   for (auto& paragraph : docmodel::ParagraphsFromText(text)) file.content.paragraphs.push_back({std::move(paragraph), {}, {}, {}, 0});

@@ -142,6 +142,25 @@ TEST_F(ExitStatus, SaysItsFailuresInTheLanguageOfTheEnvironment) {
   }
 }
 
+// Every line of a run, its notes and its failures included, is in the environment's language.
+TEST_F(ExitStatus, SaysARunAndItsFailuresInChinese) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* said;
+  } cases[] = {
+      {{"@doc.txt", "-o", "out.docx"}, 0, "quorin-format：已写入 out.docx\nquorin-format：已排版："},
+      {{"missing.txt", "-o", "out.docx"}, 2, "quorin-format：无法读取 missing.txt：没有这个文件\n"},
+      {{"@doc.txt", "--seginfo", "@misspelled.seginfo", "--dump"}, 0, "quorin-format：警告：seginfo 第 1 条记录：类别“Foo”"},
+      {{"@doc.txt", "--host", "wrd"}, 2, "quorin-format：--host 只接受 word 或 wps，而不是“wrd”\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result = scratch.RunWithLang("zh_CN.UTF-8", Resolved(c.arguments));
+    EXPECT_EQ(result.status, c.status) << c.said << result.err;
+    EXPECT_TRUE(result.err.starts_with(c.said)) << result.err;
+  }
+}
+
 TEST_F(ExitStatus, KindsWithoutAStyleAreNamedAndLeftUnstyled) {
   const ToolResult result = scratch.Run(Resolved({"@doc.txt", "--seginfo", "@misspelled.seginfo", "--dump"}));
   EXPECT_EQ(result.status, 0) << result.err;

@@ -17,10 +17,14 @@ namespace {
 
 using Fields = httplib::MultipartFormDataItems;
 
-httplib::Result Post(const RunningService& running, const std::string& path, const Fields& fields) {
+// `language`: the request's Accept-Language; English unless a test asks for another.
+httplib::Result Post(const RunningService& running, const std::string& path, const Fields& fields,
+                     const std::string& language = "en") {
   httplib::Client client("127.0.0.1", running.Port());
   client.set_read_timeout(60, 0);
-  return client.Post(path.c_str(), fields);
+  httplib::Headers headers;
+  if (!language.empty()) headers.emplace("Accept-Language", language);
+  return client.Post(path.c_str(), headers, fields);
 }
 
 Fields Upload(const std::string& document, const std::string& output = "dump") {
@@ -99,20 +103,28 @@ TEST(Service, RefusesWithTheCauseNamed) {
     Fields fields;
     int status;
     std::string cause;
+    std::string code;
     std::string message;
   } cases[] = {
-      {"body too large", "/format", Upload(std::string(100 * 1024, 'a')), 413, "body size", "larger than the limit of 65536"},
-      {"too many paragraphs", "/format", Upload(LongJudgment(150)), 422, "paragraph limit", "the document has 152 paragraphs"},
-      {"not UTF-8", "/format", Upload("ok\n\xC3\xF1\xCA\xC2\n"), 422, "bad input", "the uploaded file is not UTF-8 text (line 2"},
-      {"no Word file", "/segments", Upload("PK\x03\x04 broken"), 422, "bad input", "the uploaded file: not a Word document"},
-      {"no text", "/format", Upload("\n \n"), 422, "bad input", "the document holds no text"},
+      {"body too large", "/format", Upload(std::string(100 * 1024, 'a')), 413, "body size", "service.body-size",
+       "larger than the limit of 65536"},
+      {"too many paragraphs", "/format", Upload(LongJudgment(150)), 422, "paragraph limit", "service.paragraph-limit",
+       "the document has 152 paragraphs"},
+      {"not UTF-8", "/format", Upload("ok\n\xC3\xF1\xCA\xC2\n"), 422, "bad input", "file.failed",
+       "the uploaded file is not UTF-8 text (line 2"},
+      {"no Word file", "/segments", Upload("PK\x03\x04 broken"), 422, "bad input", "document.unusable",
+       "the uploaded file: not a Word document"},
+      {"no text", "/format", Upload("\n \n"), 422, "bad input", "input.no-text", "the document holds no text"},
       {"malformed style list", "/format", {{"file", ruling, "", ""}, {"styleinfo", "Judge▼仿宋|16▼0▼0▼", "", ""}}, 422,
-       "bad input", "styleinfo: record 0"},
-      {"no file", "/format", {{"output", "dump", "", ""}}, 400, "bad request", "the form has no file"},
-      {"unknown output", "/format", Upload(ruling, "odt"), 400, "bad request", "output takes docx, pdf, dump or preview"},
+       "bad input", "params.malformed", "styleinfo: record 0"},
+      {"no file", "/format", {{"output", "dump", "", ""}}, 400, "bad request", "service.no-file", "the form has no file"},
+      {"unknown output", "/format", Upload(ruling, "odt"), 400, "bad request", "service.output",
+       "output takes docx, pdf, dump or preview"},
       {"unknown field", "/format", {{"file", ruling, "", ""}, {"../../etc/passwd", "x", "", ""}}, 400, "bad request",
-       "unknown field"},
-      {"unknown address", "/../format", Upload(ruling), 404, "not found", ""},
+       "service.unknown-field", "unknown field"},
+      {"misspelt field", "/format", {{"file", ruling, "", ""}, {"styelinfo", "x", "", ""}}, 400, "bad request",
+       "service.unknown-field-did-you-mean", "did you mean \"styleinfo\"?"},
+      {"unknown address", "/../format", Upload(ruling), 404, "not found", "service.no-address", ""},
   };
   for (const auto& c : cases) {
     const auto answer = Post(running, c.path, c.fields);
@@ -121,10 +133,30 @@ TEST(Service, RefusesWithTheCauseNamed) {
     const auto error = nlohmann::json::parse(answer->body, nullptr, false);
     ASSERT_FALSE(error.is_discarded()) << c.name << ": " << answer->body;
     EXPECT_EQ(error["cause"], c.cause) << c.name;
+    EXPECT_EQ(error["code"], c.code) << c.name;
     EXPECT_NE(error["error"].get<std::string>().find(c.message), std::string::npos) << c.name << ": " << error;
   }
   const auto health = httplib::Client("127.0.0.1", running.Port()).Get("/health");
   EXPECT_EQ(nlohmann::json::parse(health->body)["status"], "ok");
+}
+
+TEST(Service, AnswersInTheRequestsLanguageChineseWhenItNamesNone) {
+  const RunningService running;
+  const struct {
+    std::string language;
+    std::string message;
+  } cases[] = {
+      {"", "表单中没有文件（字段“file”）"},
+      {"zh-CN,zh;q=0.9,en;q=0.8", "表单中没有文件（字段“file”）"},
+      {"en-US,en;q=0.9,zh;q=0.5", "the form has no file (the field \"file\")"},
+  };
+  for (const auto& c : cases) {
+    const auto answer = Post(running, "/format", {{"output", "dump", "", ""}}, c.language);
+    ASSERT_TRUE(answer) << c.language;
+    const auto error = nlohmann::json::parse(answer->body);
+    EXPECT_EQ(error["error"], c.message) << c.language;
+    EXPECT_EQ(error["code"], "service.no-file") << "the code is the same in every language";
+  }
 }
 
 TEST(Service, LongRunsAndTooManyRunsAreAnswered503) {
