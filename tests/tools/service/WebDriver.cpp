@@ -55,7 +55,8 @@ std::filesystem::path PrivateProfile() {
 
 bool WebDriver::Available() { return ::access(kDriver, X_OK) == 0 && ::access(kBrowser, X_OK) == 0; }
 
-WebDriver::WebDriver(const std::filesystem::path& downloads) : port_(FreePort()), profile_(PrivateProfile()) {
+WebDriver::WebDriver(const std::filesystem::path& downloads, const std::string& language)
+    : port_(FreePort()), profile_(PrivateProfile()) {
   driver_ = Spawn({kDriver, "--port=" + std::to_string(port_), "--silent"});
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!httplib::Client("127.0.0.1", port_).Get("/status")) {
@@ -65,8 +66,11 @@ WebDriver::WebDriver(const std::filesystem::path& downloads) : port_(FreePort())
   const nlohmann::json options = {
       {"binary", kBrowser},
       {"args", {"--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                "--user-data-dir=" + profile_.string()}},
-      {"prefs", {{"download.default_directory", downloads.string()}, {"download.prompt_for_download", false}}}};
+                "--user-data-dir=" + profile_.string(), "--window-size=1366,768", "--lang=" + language}},
+      {"prefs",
+       {{"download.default_directory", downloads.string()},
+        {"download.prompt_for_download", false},
+        {"intl.accept_languages", language}}}};
   const auto answer =
       Call("POST", "/session", {{"capabilities", {{"alwaysMatch", {{"goog:chromeOptions", options}}}}}});
   session_ = answer.at("sessionId");
@@ -110,6 +114,20 @@ void WebDriver::SendKeys(const std::string& element, const std::string& text) {
 
 void WebDriver::Click(const std::string& element) {
   Call("POST", "/session/" + session_ + "/element/" + element + "/click", nlohmann::json::object());
+}
+
+void WebDriver::PressKeys(const std::string& keys) {
+  nlohmann::json presses = nlohmann::json::array();
+  for (std::size_t at = 0; at < keys.size();) {  // one UTF-8 character a key
+    std::size_t length = 1;
+    while (at + length < keys.size() && (static_cast<unsigned char>(keys[at + length]) & 0xC0) == 0x80) ++length;
+    const std::string one = keys.substr(at, length);
+    at += length;
+    presses.push_back({{"type", "keyDown"}, {"value", one}});
+    presses.push_back({{"type", "keyUp"}, {"value", one}});
+  }
+  Call("POST", "/session/" + session_ + "/actions",
+       {{"actions", {{{"type", "key"}, {"id", "keyboard"}, {"actions", presses}}}}});
 }
 
 nlohmann::json WebDriver::Execute(const std::string& script) {

@@ -16,9 +16,10 @@ namespace service::testing {
 
 class WebDriver {
  public:
-  // Starts chromedriver and a headless Chromium whose downloads go to `downloads`. Throws
+  // Starts chromedriver and a headless Chromium of a 1366×768 window (a common court desk) whose
+  // downloads go to `downloads` and that prefers `language` ("en-US", "zh-CN"). Throws
   // std::runtime_error when either does not start.
-  explicit WebDriver(const std::filesystem::path& downloads);
+  explicit WebDriver(const std::filesystem::path& downloads, const std::string& language = "en-US");
   ~WebDriver();  // ends the session and chromedriver
   WebDriver(const WebDriver&) = delete;
   WebDriver& operator=(const WebDriver&) = delete;
@@ -31,6 +32,9 @@ class WebDriver {
   std::string Find(const std::string& css);
   void SendKeys(const std::string& element, const std::string& text);
   void Click(const std::string& element);
+  // Presses `keys` on the focused element, one after the other (WebDriver's key codes: Tab
+  // "\uE004", Enter "\uE007", Escape "\uE00C").
+  void PressKeys(const std::string& keys);
   // Runs `script` (a function body) in the page and gives its return value.
   nlohmann::json Execute(const std::string& script);
   // Polls `script` until it returns true; throws after `limit` naming `what`.

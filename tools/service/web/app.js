@@ -1,5 +1,7 @@
 // The clerk's page: the uploaded judgment's paragraphs with their kinds, a preview of the pages
 // for the segment list as corrected, and downloads. Every step is one request to this service.
+// Its words come from the service's catalogue (GET /messages) in the reader's language: Chinese
+// unless the browser prefers English or the reader switched.
 "use strict";
 
 const FIELD = "\u25BC";   // ▼ between the fields of a segment record
@@ -9,13 +11,55 @@ const page = {
   file: null,      // the chosen File
   segments: [],    // records as /segments answered them, kinds as corrected
   kinds: [],
+  language: "zh",  // "zh" or "en"
+  words: {},       // catalogue id to words in that language
 };
 
 const $ = (id) => document.getElementById(id);
 
-function say(text, failed) {
-  $("status").textContent = text;
-  $("status").classList.toggle("error", Boolean(failed));
+// The catalogue's words for `id`, its places {1}, {2}, … filled with `values`.
+function words(id, ...values) {
+  const text = page.words[id];
+  if (text === undefined) return [id, ...values].join(" ");
+  return text.replace(/\{(\d+)\}/g, (place, n) => (n >= 1 && n <= values.length ? String(values[n - 1]) : place));
+}
+
+function kindName(kind) {
+  return page.words["kind." + kind] || kind;
+}
+
+function preferredLanguage() {
+  const chosen = localStorage.getItem("quorin-language");
+  if (chosen === "zh" || chosen === "en") return chosen;
+  for (const tag of navigator.languages || [navigator.language || ""]) {
+    if (tag.toLowerCase().startsWith("zh")) return "zh";
+    if (tag.toLowerCase().startsWith("en")) return "en";
+  }
+  return "zh";
+}
+
+async function speak(language) {
+  const answer = await (await fetch("/messages?lang=" + language)).json();
+  page.language = answer.language;
+  page.words = answer.messages;
+  document.documentElement.lang = page.language === "zh" ? "zh-CN" : "en";
+  document.title = words("page.title");
+  for (const element of document.querySelectorAll("[data-say]")) element.textContent = words(element.dataset.say);
+  if (page.segments.length) showSegments();
+  showProfiles();
+}
+
+// `notes`: what the run did not keep, in a clerk's words; shown as notes, not as a failure.
+function say(text, failed, notes) {
+  const status = $("status");
+  status.replaceChildren(text);
+  status.classList.toggle("error", Boolean(failed));
+  if (notes && notes.length) {
+    const note = document.createElement("span");
+    note.className = "note";
+    note.textContent = " " + words("page.notes", notes.join("；"));
+    status.append(note);
+  }
 }
 
 function seginfo() {
@@ -28,12 +72,14 @@ function form(extra) {
   const data = new FormData();
   data.append("file", page.file, page.file.name);
   data.append("host", $("host").value);
+  if ($("profile").value) data.append("profile", $("profile").value);
   for (const [name, value] of Object.entries(extra)) data.append(name, value);
   return data;
 }
 
 async function post(path, extra) {
-  const response = await fetch(path, { method: "POST", body: form(extra) });
+  const headers = { "Accept-Language": page.language === "zh" ? "zh-CN" : "en" };
+  const response = await fetch(path, { method: "POST", body: form(extra), headers });
   if (!response.ok) {
     let message = response.status + " " + response.statusText;
     try { message = (await response.json()).error; } catch (ignored) { /* not JSON */ }
@@ -42,10 +88,11 @@ async function post(path, extra) {
   return response;
 }
 
-function kindSelect(segment) {
+function kindSelect(segment, row) {
   const select = document.createElement("select");
   select.className = "kind";
-  for (const kind of page.kinds) select.add(new Option(kind, kind, false, kind === segment.kind));
+  select.setAttribute("aria-label", words("page.column-kind") + " " + row);
+  for (const kind of page.kinds) select.add(new Option(kindName(kind), kind, false, kind === segment.kind));
   if (!page.kinds.includes(segment.kind)) select.add(new Option(segment.kind, segment.kind, true, true));
   select.addEventListener("change", () => {
     segment.kind = select.value;
@@ -61,54 +108,68 @@ function showSegments() {
     const row = body.insertRow();
     if (segment.mark === "s") row.className = "blank";
     row.insertCell().textContent = segment.index + 1;
-    row.insertCell().append(kindSelect(segment));
+    row.insertCell().append(kindSelect(segment, segment.index + 1));
     const text = row.insertCell();
     text.className = "text";
-    text.textContent = segment.target || "(removed)";
+    text.textContent = segment.target || words("page.removed");
     text.title = segment.text;
   }
 }
 
+function enlarge(svg) {
+  $("enlarged-page").innerHTML = svg;
+  $("enlarged").showModal();
+  $("close-enlarged").focus();
+}
+
+function showPages(svgs) {
+  const pages = $("pages");
+  pages.replaceChildren();
+  svgs.forEach((svg, i) => {
+    const holder = document.createElement("button");
+    holder.type = "button";
+    holder.className = "page";
+    holder.setAttribute("aria-label", words("page.page-picture", i + 1));
+    holder.innerHTML = svg;  // our own SVG, its texts escaped by the service
+    holder.addEventListener("click", () => enlarge(svg));
+    pages.append(holder);
+  });
+}
+
 async function preview() {
-  say("Formatting…");
+  say(words("page.formatting"));
   try {
     const answer = await (await post("/format", { output: "preview", seginfo: seginfo() })).json();
-    const pages = $("pages");
-    pages.replaceChildren();
-    for (const svg of answer.pages) {
-      const holder = document.createElement("div");
-      holder.className = "page";
-      holder.innerHTML = svg;  // our own SVG, its texts escaped by the service
-      pages.append(holder);
-    }
+    showPages(answer.pages);
     const s = answer.summary;
-    $("summary").textContent = `${s.paragraphs} paragraphs on ${s.pages} pages` + (s.blankPageNote ? ", blank-page note" : "");
+    $("summary").textContent = words(s.blankPageNote ? "page.summary-note" : "page.summary", s.paragraphs, s.pages);
     document.body.dataset.previews = Number(document.body.dataset.previews) + 1;
-    say(`Formatted ${page.file.name}: ${s.pages} pages.` + (s.warnings.length ? " Warnings: " + s.warnings.join("; ") : ""),
-        s.warnings.length > 0);
+    say(words("page.formatted", page.file.name, s.pages), false, answer.notes);
   } catch (error) {
-    say("Cannot format: " + error.message, true);
+    say(words("page.cannot-format", error.message), true);
   }
 }
 
 async function open(file) {
   page.file = file;
-  say("Reading " + file.name + "…");
+  say(words("page.reading", file.name));
   try {
     const answer = await (await post("/segments", {})).json();
     page.segments = answer.segments;
     page.kinds = answer.kinds;
     showSegments();
     $("work").hidden = false;
+    $("download-docx").disabled = $("download-pdf").disabled = false;
     await preview();
   } catch (error) {
     $("work").hidden = true;
-    say("Cannot read " + file.name + ": " + error.message, true);
+    $("download-docx").disabled = $("download-pdf").disabled = true;
+    say(words("page.cannot-read", file.name, error.message), true);
   }
 }
 
 async function download(output) {
-  say("Making the " + output + "…");
+  say(words("page.making", output));
   try {
     const response = await post("/format", { output, seginfo: seginfo() });
     const blob = await response.blob();
@@ -118,16 +179,42 @@ async function download(output) {
     link.download = name;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-    say(`Downloaded ${name} (${blob.size} bytes).`);
+    say(words("page.downloaded", name, blob.size));
   } catch (error) {
-    say("Cannot make the " + output + ": " + error.message, true);
+    say(words("page.cannot-make", output, error.message), true);
   }
+}
+
+// The court profiles the service offers (serve --profile-dir); none: the choice stays hidden.
+let profiles = [];
+function showProfiles() {
+  const select = $("profile");
+  const chosen = select.value;
+  select.replaceChildren(new Option(words("page.profile-built-in"), ""));
+  for (const name of profiles) select.add(new Option(name, name, false, name === chosen));
+  $("profile-choice").hidden = profiles.length === 0;
+}
+
+async function loadProfiles() {
+  try {
+    profiles = (await (await fetch("/profiles")).json()).profiles || [];
+  } catch (ignored) {
+    profiles = [];
+  }
+  showProfiles();
 }
 
 $("file").addEventListener("change", () => { if ($("file").files.length) open($("file").files[0]); });
 $("host").addEventListener("change", () => { if (page.file) preview(); });
+$("profile").addEventListener("change", () => { if (page.file) preview(); });
 $("download-docx").addEventListener("click", () => download("docx"));
 $("download-pdf").addEventListener("click", () => download("pdf"));
+$("close-enlarged").addEventListener("click", () => $("enlarged").close());
+$("language").addEventListener("click", () => {
+  const other = page.language === "zh" ? "en" : "zh";
+  localStorage.setItem("quorin-language", other);
+  speak(other);
+});
 const drop = $("drop");
 drop.addEventListener("dragover", (event) => { event.preventDefault(); drop.classList.add("over"); });
 drop.addEventListener("dragleave", () => drop.classList.remove("over"));
@@ -136,3 +223,5 @@ drop.addEventListener("drop", (event) => {
   drop.classList.remove("over");
   if (event.dataTransfer.files.length) open(event.dataTransfer.files[0]);
 });
+
+Promise.all([speak(preferredLanguage()), loadProfiles()]).then(() => { document.body.dataset.ready = "1"; });
