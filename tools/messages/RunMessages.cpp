@@ -16,7 +16,7 @@ std::span<const Message> RunMessages() {
       {"run.message-box", "控件弹出了提示“{1}”", "the control showed the message \"{1}\""},
       {"params.malformed", "参数串有误：{1}", "{1}"},
       {"params.command-usage", "params 需要 styleinfo、pageinfo、otherinfo 之一，或 --profile 文件",
-       "params takes one of styleinfo, pageinfo, otherinfo"},
+       "params takes one of styleinfo, pageinfo, otherinfo, or --profile FILE [--strings]"},
       {"params.command-unknown", "params 只接受 styleinfo、pageinfo 或 otherinfo，而不是“{1}”",
        "params takes styleinfo, pageinfo or otherinfo, not \"{1}\""},
       {"segments.count", "seginfo：段落列表有 {1} 条记录，文书却有 {2} 个段落；每个段落需要一条记录",

@@ -37,6 +37,7 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--styleinfo", [](Options& o, const std::string& v) { o.styleinfo = v; }},
       {"--pageinfo", [](Options& o, const std::string& v) { o.pageinfo = v; }},
       {"--otherinfo", [](Options& o, const std::string& v) { o.otherinfo = v; }},
+      {"--profile", [](Options& o, const std::string& v) { o.profile = v; }},
       {"--host", [](Options& o, const std::string& v) { o.host = HostOf(v); }},
       {"--preview", [](Options& o, const std::string& v) { o.previewDir = v; }},
       {"--jobs", [](Options& o, const std::string& v) { o.jobs = JobsOf(v); }},
@@ -79,9 +80,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
   return R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR] [--strict] [--verbose]
+                     [--otherinfo FILE] [--profile FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR] [--strict] [--verbose]
        quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
        quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
+       quorin-format params [--profile FILE --strings]     (the built-in profile; FILE's three strings)
        quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
        quorin-format pages FILE [--json]                   (docmodel's pages of FILE as read, unformatted)
 
@@ -106,6 +108,10 @@ converts to a Word file first.
   --otherinfo FILE      the placement rules (default: the tool's own, which keep the whole closing
                         block with the last body paragraph; --version prints them)
                           quorin-format judgment.txt --otherinfo rules.otherinfo --dump
+  --profile FILE        the court's standard by name: a court profile (JSON; docs/profile.md has every
+                        key) that states what differs from the built-in one; --styleinfo, --pageinfo
+                        and --otherinfo replace its strings
+                          quorin-format judgment.docx --profile court.json -o formatted.docx
   --host word|wps       the word processor to imitate: word (default) or wps
                           quorin-format judgment.txt --host wps --dump
   --show-segments       print the segment list as a table and as the seginfo string; without -o,

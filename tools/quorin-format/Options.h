@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::string> styleinfo;
   std::optional<std::string> pageinfo;
   std::optional<std::string> otherinfo;
+  std::optional<std::string> profile;    // --profile: a court profile, before the string files
   docmodel::HostProfile host = docmodel::HostProfile::Word;
   bool showSegments = false;
   bool dump = false;

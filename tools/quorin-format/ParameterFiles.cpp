@@ -27,4 +27,24 @@ RunParameters ReadRunParameters(const std::optional<std::string>& styleinfo, con
           FileOrBuiltIn(otherinfo, ToolPlacementRules())};
 }
 
+profile::Strings BuiltInStrings() {
+  const RunParameters builtIn = ReadRunParameters({}, {}, {});
+  return {builtIn.styleinfo, builtIn.pageinfo, builtIn.otherinfo};
+}
+
+RunParameters ProfileParameters(const std::string& path) {
+  profile::Strings strings = profile::ReadProfileFile(path, BuiltInStrings());
+  return {std::move(strings.styleinfo), std::move(strings.pageinfo), std::move(strings.otherinfo)};
+}
+
+RunParameters ReadRunParameters(const std::optional<std::string>& profile, const std::optional<std::string>& styleinfo,
+                                const std::optional<std::string>& pageinfo, const std::optional<std::string>& otherinfo) {
+  if (!profile) return ReadRunParameters(styleinfo, pageinfo, otherinfo);
+  RunParameters parameters = ProfileParameters(*profile);
+  if (styleinfo) parameters.styleinfo = ReadParameterFile(*styleinfo);
+  if (pageinfo) parameters.pageinfo = ReadParameterFile(*pageinfo);
+  if (otherinfo) parameters.otherinfo = ReadParameterFile(*otherinfo);
+  return parameters;
+}
+
 }  // namespace tools

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "tools/profile/CourtProfile.h"
+
 namespace tools {
 
 struct RunParameters {
@@ -21,5 +23,17 @@ std::u16string ReadParameterFile(const std::string& path);
 // list and the tool's placement rules (ToolPlacementRules).
 RunParameters ReadRunParameters(const std::optional<std::string>& styleinfo, const std::optional<std::string>& pageinfo,
                                 const std::optional<std::string>& otherinfo);
+
+// The same starting from the court profile `profile` (tools/profile/CourtProfile.h) where one is
+// given: a string's file, where given, replaces the profile's string. Throws BadInput for a
+// profile that cannot be read or compiled.
+RunParameters ReadRunParameters(const std::optional<std::string>& profile, const std::optional<std::string>& styleinfo,
+                                const std::optional<std::string>& pageinfo, const std::optional<std::string>& otherinfo);
+
+// The three strings of the court profile in the file `path`, laid over the built-in one.
+RunParameters ProfileParameters(const std::string& path);
+
+// The built-in parameters as a profile.
+profile::Strings BuiltInStrings();
 
 }  // namespace tools

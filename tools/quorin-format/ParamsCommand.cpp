@@ -2,21 +2,41 @@
 
 #include <iostream>
 
+#include "tools/profile/CourtProfile.h"
 #include "tools/quorin-format/ParameterFiles.h"
 #include "tools/quorin-format/ToolError.h"
 #include "unicode/Utf.h"
 
 namespace tools {
+namespace {
+
+// `params --profile FILE [--strings]`: the three strings of FILE, one a line, in the order
+// SetWordStyleParams takes them.
+int PrintProfileStrings(const std::vector<std::string>& arguments) {
+  if (arguments.size() < 2 || (arguments.size() == 3 && arguments[2] != "--strings") || arguments.size() > 3)
+    throw BadInput(messages::Say("params.command-usage"));
+  const RunParameters parameters = ProfileParameters(arguments[1]);
+  for (const auto* text : {&parameters.styleinfo, &parameters.pageinfo, &parameters.otherinfo})
+    std::cout << unicode::ToUtf8(*text) << '\n';
+  return 0;
+}
+
+}  // namespace
 
 int RunParamsCommand(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1) throw BadInput("params takes one of styleinfo, pageinfo, otherinfo");
+  if (arguments.empty()) {
+    std::cout << profile::ProfileText(profile::ProfileOfStrings(BuiltInStrings()));
+    return 0;
+  }
+  if (arguments[0] == "--profile") return PrintProfileStrings(arguments);
+  if (arguments.size() != 1) throw BadInput(messages::Say("params.command-usage"));
   const RunParameters builtIn = ReadRunParameters({}, {}, {});
   const std::string& kind = arguments[0];
   const std::u16string* text = kind == "styleinfo"   ? &builtIn.styleinfo
                                : kind == "pageinfo"  ? &builtIn.pageinfo
                                : kind == "otherinfo" ? &builtIn.otherinfo
                                                      : nullptr;
-  if (!text) throw BadInput("params takes styleinfo, pageinfo or otherinfo, not \"" + kind + "\"");
+  if (!text) throw BadInput(messages::Say("params.command-unknown", kind));
   std::cout << unicode::ToUtf8(*text) << '\n';
   return 0;
 }

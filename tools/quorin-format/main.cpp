@@ -125,7 +125,7 @@ int Run(const Options& options) {
     CheckOutputFormat(*options.output);
   }
   docmodel::docx::WordFile source = ReadDocument(options.input);
-  const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
+  const RunParameters parameters = ReadRunParameters(options.profile, options.styleinfo, options.pageinfo, options.otherinfo);
   std::u16string seginfo = SegmentList(options, source.content, parameters);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes, options.verbose);

@@ -39,7 +39,7 @@ OutputKind OutputOf(const std::string& name) {
 }  // namespace
 
 FormatRequest ReadFormatRequest(const std::map<std::string, std::string>& fields) {
-  static const std::set<std::string> kKnown = {"file", "seginfo", "styleinfo", "pageinfo", "otherinfo", "host", "output"};
+  static const std::set<std::string> kKnown = {"file", "seginfo", "styleinfo", "pageinfo", "otherinfo", "host", "output", "profile"};
   for (const auto& [name, value] : fields)
     if (!kKnown.count(name)) {
       if (const auto meant = unicode::NearestName(name, std::vector<std::string>(kKnown.begin(), kKnown.end())))
@@ -54,6 +54,7 @@ FormatRequest ReadFormatRequest(const std::map<std::string, std::string>& fields
   request.styleinfo = TextField(fields, "styleinfo");
   request.pageinfo = TextField(fields, "pageinfo");
   request.otherinfo = TextField(fields, "otherinfo");
+  if (auto profile = fields.find("profile"); profile != fields.end() && !profile->second.empty()) request.profile = profile->second;
   if (auto host = fields.find("host"); host != fields.end()) request.host = HostOf(host->second);
   if (auto output = fields.find("output"); output != fields.end()) request.output = OutputOf(output->second);
   return request;

@@ -18,6 +18,7 @@ struct FormatRequest {
   std::optional<std::u16string> styleinfo; // absent: the built-in lists
   std::optional<std::u16string> pageinfo;
   std::optional<std::u16string> otherinfo;
+  std::optional<std::string> profile;      // a court profile the service offers, by name
   docmodel::HostProfile host = docmodel::HostProfile::Word;  // "host": word | wps
   OutputKind output = OutputKind::Docx;    // "output": docx | pdf | dump | preview
   messages::Language language = messages::Language::Chinese;  // the answer's, from Accept-Language

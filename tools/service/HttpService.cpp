@@ -76,8 +76,9 @@ std::string VersionLine() {
 }  // namespace
 
 struct HttpService::Parts {
-  explicit Parts(ServiceLimits given)
-      : limits(given), gate(given.maxRunning > 0 ? given.maxRunning
+  Parts(ServiceLimits given, CourtProfiles offered)
+      : limits(given),
+        profiles(std::move(offered)), gate(given.maxRunning > 0 ? given.maxRunning
                                                  : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
 
   using Handling = ServiceAnswer (*)(const FormatRequest&, const ServiceLimits&);
@@ -87,6 +88,7 @@ struct HttpService::Parts {
       try {
         FormatRequest read = ReadFormatRequest(FieldsOf(request));
         read.language = LanguageOf(request);
+        ApplyProfile(read, profiles);
         const ServiceLimits& bounds = limits;
         Answer(response, gate.Run([read = std::move(read), handling, bounds] { return handling(read, bounds); },
                                   limits.timeLimit));
@@ -105,6 +107,11 @@ struct HttpService::Parts {
                            "application/json");
     });
     server.Get("/messages", AnswerMessages);
+    server.Get("/profiles", [this](const httplib::Request&, httplib::Response& response) {
+      Json names = Json::array();
+      for (const auto& [name, parameters] : profiles) names.push_back(name);
+      response.set_content(Json{{"profiles", names}}.dump(), "application/json");
+    });
     server.Get(R"(/[a-z.]*)", [](const httplib::Request& request, httplib::Response& response) {
       const WebAsset* asset = FindWebAsset(request.path);
       if (!asset) return AnswerError(response, request, 404, "not found", messages::Say("service.no-page", request.path));
@@ -144,6 +151,7 @@ struct HttpService::Parts {
   }
 
   ServiceLimits limits;
+  CourtProfiles profiles;
   // Stop() may come before Serve() has begun to listen, when the server's own stop does nothing.
   std::atomic<bool> serveCalled{false}, serveReturned{false}, stopRequested{false};
   std::atomic<int> listening{-1};
@@ -151,7 +159,8 @@ struct HttpService::Parts {
   httplib::Server server;
 };
 
-HttpService::HttpService(ServiceLimits limits) : parts_(std::make_unique<Parts>(limits)) { parts_->Routes(); }
+HttpService::HttpService(ServiceLimits limits, CourtProfiles profiles)
+    : parts_(std::make_unique<Parts>(limits, std::move(profiles))) { parts_->Routes(); }
 
 HttpService::~HttpService() { Stop(); }
 

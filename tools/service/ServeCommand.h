@@ -2,6 +2,7 @@
 // `quorin-format serve [--listen HOST:PORT] [limits]`: runs the formatting service until SIGINT or
 // SIGTERM.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct ServeOptions {
   std::string host = "127.0.0.1";
   int port = 8080;
   ServiceLimits limits;
+  std::optional<std::string> profileDir;  // --profile-dir: the court profiles offered by name
   bool help = false;
 };
 

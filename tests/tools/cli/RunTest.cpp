@@ -173,7 +173,8 @@ TEST(Run, PrintedBuiltInParametersReadBackAsTheDefaults) {
             0);
   EXPECT_EQ(ReadFile(scratch / "files.txt"), ReadFile(scratch / "defaults.txt"));
 
-  for (const auto& wrong : std::vector<std::vector<std::string>>{{"params"}, {"params", "seginfo"}, {"params", "a", "b"}}) {
+  // Without a word, params prints the built-in profile (CourtProfileTest); a word it does not take is refused.
+  for (const auto& wrong : std::vector<std::vector<std::string>>{{"params", "--profile"}, {"params", "seginfo"}, {"params", "a", "b"}}) {
     const ToolResult refused = scratch.Run(wrong);
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(refused.err.starts_with("quorin-format: params takes")) << refused.err;

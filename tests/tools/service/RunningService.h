@@ -10,7 +10,7 @@ namespace service::testing {
 
 class RunningService {
  public:
-  explicit RunningService(ServiceLimits limits = {});
+  explicit RunningService(ServiceLimits limits = {}, CourtProfiles profiles = {});
   ~RunningService();  // stops the service and waits for it
   RunningService(const RunningService&) = delete;
   RunningService& operator=(const RunningService&) = delete;

@@ -11,6 +11,7 @@
 #include "RunningService.h"
 #include "tools/quorin-format/FormatJob.h"
 #include "tools/quorin-format/TextFiles.h"
+#include "unicode/Utf.h"
 
 namespace service::testing {
 namespace {
@@ -157,6 +158,26 @@ TEST(Service, AnswersInTheRequestsLanguageChineseWhenItNamesNone) {
     EXPECT_EQ(error["error"], c.message) << c.language;
     EXPECT_EQ(error["code"], "service.no-file") << "the code is the same in every language";
   }
+}
+
+// A court profile offered by name gives the run of its strings; a string the form gives itself
+// replaces the profile's.
+TEST(Service, FormatsWithTheProfileNamed) {
+  tools::RunParameters court = tools::ReadRunParameters({}, {}, {});
+  court.pageinfo.replace(0, 4, u"80");  // the top margin
+  const RunningService running({}, {{"court", court}});
+  const std::string ruling = ExampleText("ruling.txt");
+  EXPECT_EQ(nlohmann::json::parse(httplib::Client("127.0.0.1", running.Port()).Get("/profiles")->body)["profiles"],
+            nlohmann::json::array({"court"}));
+  const auto named = Post(running, "/format", {{"file", ruling, "", ""}, {"output", "dump", "", ""}, {"profile", "court", "", ""}});
+  const auto given = Post(running, "/format", {{"file", ruling, "", ""}, {"output", "dump", "", ""},
+                                               {"pageinfo", unicode::ToUtf8(court.pageinfo), "", ""}});
+  ASSERT_EQ(named->status, 200) << named->body;
+  EXPECT_EQ(named->body, given->body);
+  EXPECT_NE(named->body, DumpOf(ruling));
+  const auto misspelt = Post(running, "/format", {{"file", ruling, "", ""}, {"profile", "curt", "", ""}});
+  EXPECT_EQ(misspelt->status, 400);
+  EXPECT_EQ(nlohmann::json::parse(misspelt->body)["code"], "service.unknown-profile-did-you-mean") << misspelt->body;
 }
 
 TEST(Service, LongRunsAndTooManyRunsAreAnswered503) {

@@ -1,0 +1,395 @@
+#include "tools/profile/CourtProfile.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "files/FileError.h"
+#include "files/TextFile.h"
+#include "params/TextConventions.h"
+#include "tools/profile/ProfileKeys.h"
+#include "tools/quorin-format/ToolError.h"
+#include "unicode/NearestName.h"
+#include "unicode/Utf.h"
+
+namespace profile {
+namespace {
+
+using tools::BadInput;
+
+constexpr std::string_view kPositions[] = {"First", "Previous", "Next", "Last"};
+
+// ---- Reading the strings into a profile ----
+
+std::string Utf8(std::u16string_view text) { return unicode::ToUtf8(text); }
+
+std::vector<std::string> Split(std::string_view text, std::u16string_view separator) {
+  std::vector<std::string> pieces;
+  for (const auto& piece : params::SplitText(unicode::FromUtf8(std::string(text)), separator)) pieces.push_back(Utf8(piece));
+  return pieces;
+}
+
+std::string At(const std::vector<std::string>& values, std::size_t position) {
+  return position < values.size() ? values[position] : std::string();
+}
+
+// A number as the string spells it: a whole number, or a real one when it has a point or an
+// exponent; null for an empty value; the text itself when it is no number (compiling refuses it).
+Json NumberOf(const std::string& text) {
+  if (text.empty()) return nullptr;
+  char* end = nullptr;
+  if (text.find_first_of(".eE") != std::string::npos) {
+    const double value = std::strtod(text.c_str(), &end);
+    return *end == '\0' ? Json(value) : Json(text);
+  }
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  return *end == '\0' ? Json(value) : Json(text);
+}
+
+Json ValueOf(const Key& key, const std::string& text) {
+  switch (key.kind) {
+    case ValueKind::Text: return text;
+    case ValueKind::Number:
+    case ValueKind::Whole: return NumberOf(text);
+    case ValueKind::Flag:
+      return key.trueOnlyIfExact ? text == key.trueText : !text.empty() && text != key.falseText;
+    case ValueKind::Alignment: {
+      const Json code = NumberOf(text);
+      const std::string_view name = code.is_number_integer() ? AlignmentName(code.get<int>()) : "";
+      return name.empty() ? Json(text) : Json(std::string(name));
+    }
+    case ValueKind::Position: return text;
+  }
+  return text;
+}
+
+// `json[a][b]` for the key "a.b".
+Json& Place(Json& json, std::string_view name) {
+  Json* at = &json;
+  for (std::size_t dot; (dot = name.find('.')) != std::string_view::npos; name.remove_prefix(dot + 1))
+    at = &(*at)[std::string(name.substr(0, dot))];
+  return (*at)[std::string(name)];
+}
+
+Json KindOf(const std::vector<std::string>& fields) {
+  Json kind = Json::object();
+  const auto font = Split(At(fields, 1), params::ValueSeparator);
+  for (std::size_t i = 0; i < FontKeys().size(); ++i) kind["font"][std::string(FontKeys()[i].name)] = ValueOf(FontKeys()[i], At(font, i));
+  const auto paragraph = Split(At(fields, 2), params::ValueSeparator);
+  Json& format = kind["paragraph"];
+  format["first_line_indent_chars"] = NumberOf(At(paragraph, 19));
+  for (std::size_t i = 0; i < ParagraphKeys().size(); ++i)
+    format[std::string(ParagraphKeys()[i].name)] = ValueOf(ParagraphKeys()[i], At(paragraph, i + 1));
+  format["fit_width_chars"] = paragraph.size() > 26 ? NumberOf(paragraph[26]) : Json(nullptr);
+  const auto spacing = Split(At(fields, 3), params::ValueSeparator);
+  // Line units run variant 0, 1, 2 from position 20; the empty paragraphs run variant 1, 0, 2.
+  for (const auto& [variant, lines, blanks] : {std::tuple{"variant_0", 20, 3}, {"variant_1", 22, 0}, {"variant_2", 24, 6}}) {
+    Json& v = kind[variant];
+    v["lines_before"] = NumberOf(At(paragraph, lines));
+    v["lines_after"] = NumberOf(At(paragraph, lines + 1));
+    v["blank_before"] = NumberOf(At(spacing, blanks));
+    v["blank_after"] = NumberOf(At(spacing, blanks + 1));
+    v["blank_size_pt"] = NumberOf(At(spacing, blanks + 2));
+  }
+  return kind;
+}
+
+Json Reference(const std::string& entry) {
+  const auto values = Split(entry, params::ValueSeparator);
+  return {{"kind", At(values, 0)}, {"position", At(values, 1)}};
+}
+
+Json PairOf(const std::string& text) {
+  const auto values = Split(text, u"_");
+  return {{"least", NumberOf(At(values, 0))}, {"start", NumberOf(At(values, 1))}};
+}
+
+Json PlacementOf(const std::string& otherinfo) {
+  const auto sections = Split(otherinfo, params::RecordSeparator);
+  Json placement = {{"page_breaks", Json::array()}, {"keep_together", Json::array()}};
+  for (const auto& entry : Split(At(sections, 0), params::ListSeparator)) placement["page_breaks"].push_back(Reference(entry));
+  if (!At(sections, 1).empty())
+    for (const auto& entry : Split(At(sections, 1), params::FieldSeparator)) {
+      const auto ends = Split(entry, params::ListSeparator);
+      placement["keep_together"].push_back({{"from", Reference(At(ends, 0))}, {"to", Reference(At(ends, 1))}});
+    }
+  const auto note = Split(At(sections, 2), params::ListSeparator);
+  placement["blank_page_note"] = note.size() == 3 ? Json{{"first", Reference(note[0])}, {"second", Reference(note[1])}, {"text", note[2]}}
+                                                  : Json(nullptr);
+  const auto fit = Split(At(sections, 3), params::ListSeparator);
+  if (fit.size() >= 3) {
+    const auto values = Split(fit[0], params::ValueSeparator);
+    placement["fitting"] = {{"top_margin_pt", PairOf(At(values, 0))},     {"bottom_margin_pt", PairOf(At(values, 1))},
+                            {"left_margin_pt", PairOf(At(values, 2))},    {"right_margin_pt", PairOf(At(values, 3))},
+                            {"segments_containing", At(values, 4)},        {"line_spacing_pt", PairOf(At(values, 5))},
+                            {"least_blank_before_date", NumberOf(At(values, 6))}, {"target_a", Reference(fit[1])},
+                            {"target_b", Reference(fit[2])}};
+  } else {
+    placement["fitting"] = nullptr;
+  }
+  return placement;
+}
+
+// ---- Compiling a profile into the strings ----
+
+std::string Shown(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+class Compiler {
+ public:
+  explicit Compiler(std::string source) : source_(std::move(source)) {}
+
+  // The object at `path` with only the keys `known`: an unknown key is refused with the nearest.
+  const Json& Table(const Json& parent, const std::string& name, const std::string& path, const std::vector<std::string>& known) {
+    const Json& table = Member(parent, name, path);
+    if (!table.is_object()) throw BadInput(messages::Say("profile.not-a-table", source_, path, Shown(table)));
+    for (const auto& [key, value] : table.items()) {
+      if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+      if (const auto meant = unicode::NearestName(key, known))
+        throw BadInput(messages::Say("profile.unknown-key-did-you-mean", source_, Joined(path, key), Joined(path, *meant)));
+      throw BadInput(messages::Say("profile.unknown-key", source_, Joined(path, key)));
+    }
+    return table;
+  }
+
+  const Json& Member(const Json& parent, const std::string& name, const std::string& path) {
+    if (!parent.contains(name)) throw BadInput(messages::Say("profile.missing", source_, path));
+    return parent.at(name);
+  }
+
+  // The key's value as the string writes it.
+  std::string Text(const Json& table, const Key& key, const std::string& path) {
+    const std::string name = std::string(key.name.substr(key.name.rfind('.') + 1));
+    const std::string where = Joined(path, name);
+    const Json& value = Member(table, name, where);
+    if (value.is_null() && key.mayBeEmpty) return "";
+    switch (key.kind) {
+      case ValueKind::Text:
+        if (value.is_string()) return value.get<std::string>();
+        return Wrong(where, value, "profile.takes-text");
+      case ValueKind::Number:
+        if (value.is_number_float()) return Shown(value);
+        if (value.is_number_integer()) return std::to_string(value.get<long long>());
+        return Wrong(where, value, "profile.takes-number");
+      case ValueKind::Whole:
+        if (value.is_number_integer()) return std::to_string(value.get<long long>());
+        return Wrong(where, value, "profile.takes-whole-number");
+      case ValueKind::Flag:
+        if (value.is_boolean()) return std::string(value.get<bool>() ? key.trueText : key.falseText);
+        return Wrong(where, value, "profile.takes-flag");
+      case ValueKind::Alignment:
+        for (int code = 0; code < 4; ++code)
+          if (value.is_string() && value.get<std::string>() == AlignmentName(code)) return std::to_string(code);
+        return WrongChoice(where, value, "left, centre, right, justify");
+      case ValueKind::Position:
+        for (const auto position : kPositions)
+          if (value.is_string() && value.get<std::string>() == position) return std::string(position);
+        return WrongChoice(where, value, "First, Previous, Next, Last");
+    }
+    return "";
+  }
+
+  std::string Text(const Json& table, std::string_view name, ValueKind kind, const std::string& path, bool mayBeEmpty = false) {
+    return Text(table, Key{name, kind, mayBeEmpty}, path);
+  }
+
+  const std::string& Source() const { return source_; }
+
+  static std::string Joined(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+
+ private:
+  [[noreturn]] std::string Wrong(const std::string& where, const Json& value, const char* takes) {
+    throw BadInput(messages::Say("profile.wrong-value", source_, where, Shown(value), messages::Text(messages::Say(takes))));
+  }
+  [[noreturn]] std::string WrongChoice(const std::string& where, const Json& value, const std::string& choices) {
+    throw BadInput(messages::Say("profile.wrong-value", source_, where, Shown(value),
+                                 messages::Text(messages::Say("profile.takes-one-of", choices))));
+  }
+
+  std::string source_;
+};
+
+std::vector<std::string> NamesOf(std::span<const Key> keys, std::string_view section = "") {
+  std::vector<std::string> names;
+  for (const Key& key : keys) {
+    const std::string_view name = key.name;
+    const auto dot = name.find('.');
+    if (section.empty() && dot == std::string_view::npos) names.emplace_back(name);
+    if (!section.empty() && name.substr(0, dot) == section) names.emplace_back(name.substr(dot + 1));
+  }
+  return names;
+}
+
+std::vector<std::string> With(std::vector<std::string> names, std::initializer_list<const char*> more) {
+  names.insert(names.end(), more.begin(), more.end());
+  return names;
+}
+
+std::string Joined(const std::vector<std::string>& values, std::string_view separator) {
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) text += (i ? std::string(separator) : "") + values[i];
+  return text;
+}
+
+const std::string kValue = Utf8(params::ValueSeparator), kField = Utf8(params::FieldSeparator),
+                  kRecord = Utf8(params::RecordSeparator), kList = Utf8(params::ListSeparator);
+
+std::string StyleRecordOf(Compiler& c, const Json& kinds, const std::string& kind) {
+  const std::string path = "kinds." + kind;
+  const Json& record = c.Table(kinds, kind, path, {"font", "paragraph", "variant_0", "variant_1", "variant_2"});
+  std::vector<std::string> font;
+  const Json& fontTable = c.Table(record, "font", path + ".font", NamesOf(FontKeys()));
+  for (const Key& key : FontKeys()) font.push_back(c.Text(fontTable, key, path + ".font"));
+  const Json& format =
+      c.Table(record, "paragraph", path + ".paragraph", With(NamesOf(ParagraphKeys()), {"first_line_indent_chars", "fit_width_chars"}));
+  const std::string firstLine = c.Text(format, "first_line_indent_chars", ValueKind::Number, path + ".paragraph");
+  std::vector<std::string> paragraph = {firstLine};
+  for (const Key& key : ParagraphKeys()) paragraph.push_back(c.Text(format, key, path + ".paragraph"));
+  paragraph.push_back(firstLine);
+  std::vector<std::string> spacing(9);
+  for (const auto& [variant, blanks] : {std::pair{"variant_0", 3}, {"variant_1", 0}, {"variant_2", 6}}) {
+    const std::string where = path + "." + variant;
+    const Json& v = c.Table(record, variant, where, NamesOf(VariantKeys()));
+    paragraph.push_back(c.Text(v, VariantKeys()[0], where));
+    paragraph.push_back(c.Text(v, VariantKeys()[1], where));
+    for (int i = 0; i < 3; ++i) spacing[blanks + i] = c.Text(v, VariantKeys()[2 + i], where);
+  }
+  // The line units come in variant order 0, 1, 2: the loop above ran them so.
+  const std::string fit = c.Text(format, "fit_width_chars", ValueKind::Number, path + ".paragraph", true);
+  if (!fit.empty()) paragraph.push_back(fit);
+  return kind + kField + Joined(font, kValue) + kField + Joined(paragraph, kValue) + kField + Joined(spacing, kValue) + kField;
+}
+
+std::string PageListOf(Compiler& c, const Json& profile) {
+  std::vector<std::string> sections;
+  for (const Key& key : PageKeys()) {
+    const std::string section(key.name.substr(0, key.name.find('.')));
+    if (std::find(sections.begin(), sections.end(), section) == sections.end()) sections.push_back(section);
+  }
+  const Json& page = c.Table(profile, "page", "page", sections);
+  std::vector<std::string> a, b;
+  for (std::size_t i = 0; i < PageKeys().size(); ++i) {
+    const Key& key = PageKeys()[i];
+    const std::string section(key.name.substr(0, key.name.find('.')));
+    const Json& table = c.Table(page, section, "page." + section, NamesOf(PageKeys(), section));
+    (i < kPagePartA ? a : b).push_back(c.Text(table, key, "page." + section));
+  }
+  return Joined(a, kValue) + kField + Joined(b, kValue);
+}
+
+std::string ReferenceOf(Compiler& c, const Json& parent, const std::string& name, const std::string& path) {
+  const Json& reference = c.Table(parent, name, path, {"kind", "position"});
+  return c.Text(reference, "kind", ValueKind::Text, path) + kValue + c.Text(reference, "position", ValueKind::Position, path);
+}
+
+std::string PairOf(Compiler& c, const Json& parent, const std::string& name, const std::string& path) {
+  const Json& pair = c.Table(parent, name, path, {"least", "start"});
+  return c.Text(pair, "least", ValueKind::Number, path) + "_" + c.Text(pair, "start", ValueKind::Number, path);
+}
+
+const Json& Listed(Compiler& c, const Json& parent, const std::string& name, const std::string& path) {
+  const Json& list = c.Member(parent, name, path);
+  if (!list.is_array()) throw BadInput(messages::Say("profile.not-a-list", c.Source(), path, Shown(list)));
+  return list;
+}
+
+std::string PlacementRulesOf(Compiler& c, const Json& profile) {
+  const Json& placement = c.Table(profile, "placement", "placement", {"page_breaks", "keep_together", "blank_page_note", "fitting"});
+  std::vector<std::string> breaks, together;
+  const Json& breakList = Listed(c, placement, "page_breaks", "placement.page_breaks");
+  for (std::size_t i = 0; i < breakList.size(); ++i) {
+    const Json holder = {{"entry", breakList[i]}};
+    breaks.push_back(ReferenceOf(c, holder, "entry", "placement.page_breaks[" + std::to_string(i) + "]"));
+  }
+  const Json& togetherList = Listed(c, placement, "keep_together", "placement.keep_together");
+  for (std::size_t i = 0; i < togetherList.size(); ++i) {
+    const std::string where = "placement.keep_together[" + std::to_string(i) + "]";
+    const Json holder = {{"entry", togetherList[i]}};
+    const Json& entry = c.Table(holder, "entry", where, {"from", "to"});
+    together.push_back(ReferenceOf(c, entry, "from", where + ".from") + kList + ReferenceOf(c, entry, "to", where + ".to"));
+  }
+  std::string rules = Joined(breaks, kList) + kRecord + Joined(together, kField) + kRecord;
+  const Json& note = c.Member(placement, "blank_page_note", "placement.blank_page_note");
+  if (!note.is_null()) {
+    const Json& n = c.Table(placement, "blank_page_note", "placement.blank_page_note", {"first", "second", "text"});
+    rules += ReferenceOf(c, n, "first", "placement.blank_page_note.first") + kList +
+             ReferenceOf(c, n, "second", "placement.blank_page_note.second") + kList +
+             c.Text(n, "text", ValueKind::Text, "placement.blank_page_note");
+  }
+  const Json& fitting = c.Member(placement, "fitting", "placement.fitting");
+  if (fitting.is_null()) return rules;
+  const std::string path = "placement.fitting";
+  const Json& f = c.Table(placement, "fitting", path,
+                          {"top_margin_pt", "bottom_margin_pt", "left_margin_pt", "right_margin_pt", "segments_containing",
+                           "line_spacing_pt", "least_blank_before_date", "target_a", "target_b"});
+  const std::vector<std::string> values = {
+      PairOf(c, f, "top_margin_pt", path + ".top_margin_pt"),     PairOf(c, f, "bottom_margin_pt", path + ".bottom_margin_pt"),
+      PairOf(c, f, "left_margin_pt", path + ".left_margin_pt"),   PairOf(c, f, "right_margin_pt", path + ".right_margin_pt"),
+      c.Text(f, "segments_containing", ValueKind::Text, path),      PairOf(c, f, "line_spacing_pt", path + ".line_spacing_pt"),
+      c.Text(f, "least_blank_before_date", ValueKind::Whole, path)};
+  return rules + kRecord + Joined(values, kValue) + kList + ReferenceOf(c, f, "target_a", path + ".target_a") + kList +
+         ReferenceOf(c, f, "target_b", path + ".target_b");
+}
+
+// `over` laid on `base`: tables key by key, anything else (a value, a list, null) replaces.
+Json Laid(Json base, const Json& over) {
+  if (!base.is_object() || !over.is_object()) return over;
+  for (const auto& [key, value] : over.items()) base[key] = base.contains(key) ? Laid(base[key], value) : value;
+  return base;
+}
+
+}  // namespace
+
+Json ProfileOfStrings(const Strings& strings) {
+  Json profile = {{"format", kFormatVersion}, {"kinds", Json::object()}};
+  for (const auto& record : Split(Utf8(strings.styleinfo), params::RecordSeparator)) {
+    const auto fields = Split(record, params::FieldSeparator);
+    for (const auto& kind : Split(At(fields, 0), params::ValueSeparator)) profile["kinds"][kind] = KindOf(fields);
+  }
+  const auto parts = Split(Utf8(strings.pageinfo), params::FieldSeparator);
+  const auto a = Split(At(parts, 0), params::ValueSeparator), b = Split(At(parts, 1), params::ValueSeparator);
+  for (std::size_t i = 0; i < PageKeys().size(); ++i) {
+    const Key& key = PageKeys()[i];
+    Place(profile["page"], key.name) = ValueOf(key, i < kPagePartA ? At(a, i) : At(b, i - kPagePartA));
+  }
+  profile["placement"] = PlacementOf(Utf8(strings.otherinfo));
+  return profile;
+}
+
+Strings CompileProfile(const Json& profile, const std::string& source) {
+  Compiler c(source);
+  const Json root = {{"profile", profile}};
+  const Json& top = c.Table(root, "profile", "", {"format", "base", "description", "kinds", "page", "placement"});
+  const Json& kinds = c.Member(top, "kinds", "kinds");
+  if (!kinds.is_object()) throw BadInput(messages::Say("profile.not-a-table", source, "kinds", Shown(kinds)));
+  std::vector<std::string> records;
+  for (const auto& [kind, record] : kinds.items()) records.push_back(StyleRecordOf(c, kinds, kind));
+  return {unicode::FromUtf8(Joined(records, kRecord)), unicode::FromUtf8(PageListOf(c, top)),
+          unicode::FromUtf8(PlacementRulesOf(c, top))};
+}
+
+Strings ReadProfileFile(const std::string& path, const Strings& builtIn) {
+  std::string text;
+  try {
+    text = files::TextOfBytes(files::ReadFileBytes(path), path);
+  } catch (const files::FileError& error) {
+    throw BadInput(messages::Say("file.failed", error.what()));
+  }
+  Json given;
+  try {
+    given = Json::parse(text, nullptr, true, true);  // comments allowed: court IT notes why a value is so
+  } catch (const Json::parse_error& error) {
+    throw BadInput(messages::Say("profile.not-json", path, error.what()));
+  }
+  if (!given.is_object()) throw BadInput(messages::Say("profile.not-a-table", path, "(the file)", Shown(given)));
+  if (!given.contains("format")) throw BadInput(messages::Say("profile.no-format", path, std::to_string(kFormatVersion)));
+  if (given["format"] != kFormatVersion)
+    throw BadInput(messages::Say("profile.format", path, Shown(given["format"]), std::to_string(kFormatVersion)));
+  if (given.contains("base") && given["base"] != "built-in")
+    throw BadInput(messages::Say("profile.unknown-base", path, Shown(given["base"]), "built-in"));
+  return CompileProfile(Laid(ProfileOfStrings(builtIn), given), path);
+}
+
+std::string ProfileText(const Json& profile) { return profile.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
+
+}  // namespace profile
