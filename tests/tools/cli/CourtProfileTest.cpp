@@ -42,6 +42,19 @@ TEST(CourtProfile, TheBuiltInProfileIsTheBuiltInStrings) {
   EXPECT_EQ(written["page"]["headers"]["header_distance_cm"], 3.5);
 }
 
+// The reference names every key of a kind and of the page as the built-in profile has it.
+TEST(CourtProfile, TheReferenceNamesEveryKey) {
+  const std::string reference = ReadFile(std::string(QUORIN_EXAMPLES_DIR) + "/../docs/profile.md");
+  const profile::Json builtIn = profile::ProfileOfStrings(BuiltInStrings());
+  for (const auto& [section, keys] : builtIn["kinds"]["WritContent"].items())
+    for (const auto& [key, value] : keys.items())
+      EXPECT_NE(reference.find("`" + (section.starts_with("variant") ? std::string("variant_N") : section) + "." + key + "`"),
+                std::string::npos) << section << "." << key;
+  for (const auto& [section, keys] : builtIn["page"].items())
+    for (const auto& [key, value] : keys.items())
+      EXPECT_NE(reference.find("`" + section + "." + key + "`"), std::string::npos) << section << "." << key;
+}
+
 TEST(CourtProfile, AProfileOfWhatDiffersGivesTheStringsOfTheToolAndTheBatch) {
   ScratchFolder scratch;
   scratch.Write("court.json", kSmallerBody);
