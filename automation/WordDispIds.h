@@ -34,7 +34,21 @@ constexpr DispId Range = 0x7D0;  // method (start, end)
 constexpr DispId Sections = 0xf;
 constexpr DispId AcceptAllRevisions = 0x13D;
 constexpr DispId SaveAs2 = 0x238;  // method (file name, file format, ...); Word 2010 type library
+constexpr DispId SaveAs = 0x178;   // method, SaveAs2's arguments but the last; every Word since 2000
+constexpr DispId Name = 0x00;
+constexpr DispId Path = 0x03;
+constexpr DispId FullName = 0x1D;
+constexpr DispId Saved = 0x28;
+constexpr DispId Close = 0x451;    // method (save changes, original format, route document)
+constexpr DispId Words = 0x11;
+constexpr DispId Sentences = 0x12;
+constexpr DispId Characters = 0x13;
+// Close's first argument.
+constexpr int SaveChanges = -1;
+constexpr int DoNotSaveChanges = 0;
+constexpr int PromptToSaveChanges = -2;
 }  // namespace document
+
 
 namespace window {
 constexpr DispId ActivePane = 0x01;
@@ -125,6 +139,15 @@ constexpr DispId First = 0x03;
 constexpr DispId Last = 0x04;
 }  // namespace paragraphs
 
+// Characters, Words and Sentences: a document's text cut into units, each a Range; their members
+// are the paragraphs' own.
+namespace textUnits {
+constexpr DispId Item = paragraphs::Item;
+constexpr DispId Count = paragraphs::Count;
+constexpr DispId First = paragraphs::First;
+constexpr DispId Last = paragraphs::Last;
+}  // namespace textUnits
+
 namespace range {
 constexpr DispId Text = 0x00;
 constexpr DispId Start = 0x03;
@@ -142,6 +165,13 @@ constexpr DispId WholeStory = 0x80;
 constexpr DispId StoryType = 0x07;
 constexpr DispId Collapse = 0x65;  // method (direction)
 constexpr DispId ListFormat = 0x44;
+constexpr DispId Information = 0x139;  // get (what): WdInformation below
+// What Range.Information tells.
+constexpr int ActiveEndAdjustedPageNumber = 1;
+constexpr int ActiveEndPageNumber = 3;
+constexpr int NumberOfPagesInDocument = 4;
+constexpr int FirstCharacterLineNumber = 10;
+constexpr int WithInTable = 12;
 }  // namespace range
 
 namespace listFormat {

@@ -71,6 +71,7 @@ TEST_F(MemberTables, ReachEveryObjectType) {
   std::set<std::u16string> types;
   for (const auto& [type, object] : objects) types.insert(type);
   const std::set<std::u16string> expected = {u"Application",     u"Bookmark",   u"Bookmarks", u"Border",       u"Borders",
+                                             u"Characters",      u"Sentences",  u"Words",
                                              u"Document",        u"Documents",  u"Font",      u"HeaderFooter", u"HeadersFooters", u"ListFormat",
                                              u"PageNumbers",     u"PageSetup",  u"Pages",     u"Pane",         u"Paragraph",
                                              u"ParagraphFormat", u"Paragraphs", u"Range",     u"Section",      u"Sections",
@@ -102,7 +103,7 @@ TEST_F(MemberTables, EveryPropertyReadsAndTakesBackItsValue) {
     const ModelObject& model = Model(object);
     for (std::size_t i = 0; i < model.MemberCount(); ++i) {
       const docmodel::Member member = model.MemberAt(i);
-      if (!(member.kinds & docmodel::kGet)) continue;
+      if (!(member.kinds & docmodel::kGet) || member.required > 0) continue;  // a property of arguments, as Information
       const std::string where = unicode::ToUtf8(type) + "." + unicode::ToUtf8(member.name);
       Variant value;
       ASSERT_NO_THROW(value = object.Get()->Invoke(member.id, InvokeKind::Get, std::vector<Variant>{})) << where;

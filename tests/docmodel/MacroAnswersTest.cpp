@@ -1,0 +1,137 @@
+// What a macro writer reads of a document, checked against Word's documented answers: the
+// document's names and saved state, its text units, Range.Information, and which headers and
+// footers exist.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "automation/AutomationError.h"
+#include "automation/WordDispIds.h"
+#include "tests/support/DocFixture.h"
+#include "unicode/Utf.h"
+
+namespace {
+
+using automation::AutomationError;
+using automation::AutomationObject;
+using automation::Variant;
+using docfixture::Doc;
+namespace disp = automation::disp;
+namespace d = disp::document;
+
+std::u16string Text(const AutomationObject& object, automation::DispId id) { return object.Get<std::u16string>(id); }
+bool Saved(const AutomationObject& document) { return document.Get<bool>(d::Saved); }
+int DocumentCount(const Doc& doc) {
+  return doc.word.Application().Get<AutomationObject>(disp::application::Documents).Get<int>(disp::documents::Count);
+}
+
+TEST(MacroAnswers, ADocumentIsNamedByItsFileOrAsChineseWordNamesANewOne) {
+  Doc doc("甲");
+  EXPECT_EQ(Text(doc.document, d::Name), u"文档1");
+  EXPECT_EQ(Text(doc.document, d::FullName), u"文档1");
+  EXPECT_EQ(Text(doc.document, d::Path), u"");
+
+  doc.word.MapPath(u"C:\\案件\\判决书.docx", {u"乙"});
+  const auto documents = doc.word.Application().Get<AutomationObject>(disp::application::Documents);
+  const auto opened = documents.Call<AutomationObject>(disp::documents::Open, {Variant::Text(u"C:\\案件\\判决书.docx")});
+  EXPECT_EQ(Text(opened, d::Name), u"判决书.docx");
+  EXPECT_EQ(Text(opened, d::FullName), u"C:\\案件\\判决书.docx");
+  EXPECT_EQ(Text(opened, d::Path), u"C:\\案件");
+}
+
+TEST(MacroAnswers, SavedFollowsEditsSavingAndTheScript) {
+  Doc doc("甲");
+  EXPECT_TRUE(Saved(doc.document));
+  doc.Range(0, 0).Call(disp::range::InsertBefore, {Variant::Text(u"乙")});
+  EXPECT_FALSE(Saved(doc.document));
+  doc.document.Put(d::Saved, Variant::Bool(true));
+  EXPECT_TRUE(Saved(doc.document));
+  doc.document.Put(d::Saved, Variant::Bool(false));
+  EXPECT_FALSE(Saved(doc.document));
+
+  const auto path = std::filesystem::temp_directory_path() / ("macro-answers-" + std::to_string(::getpid()) + ".txt");
+  doc.document.Call(d::SaveAs, {Variant::Text(unicode::FromUtf8(path.string()))});
+  EXPECT_TRUE(Saved(doc.document));
+  EXPECT_EQ(Text(doc.document, d::Name), unicode::FromUtf8(path.filename().string()));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  std::filesystem::remove(path);
+}
+
+TEST(MacroAnswers, CloseTakesTheDocumentOutOfDocuments) {
+  Doc doc("甲");
+  doc.Range(0, 0).Call(disp::range::InsertBefore, {Variant::Text(u"乙")});
+  // A document never saved has no file to save its changes into.
+  EXPECT_THROW(doc.document.Call(d::Close, {Variant::I4(d::SaveChanges)}), AutomationError);
+  EXPECT_EQ(DocumentCount(doc), 1);
+  doc.document.Call(d::Close, {Variant::I4(d::DoNotSaveChanges)});
+  EXPECT_EQ(DocumentCount(doc), 0);
+}
+
+TEST(MacroAnswers, TextUnitsCountAsWordCutsThem) {
+  const struct {
+    const char* notation;
+    int characters, words, sentences;
+  } cases[] = {
+      {"", 1, 1, 1},                                      // the last mark alone
+      {"本院认为。", 6, 6, 1},                             // each ideograph a word, the full stop one too
+      {"原告 Zhang San 诉称：被告欠款。|判决如下", 27, 18, 2},  // a Latin word takes its space
+      {"第一句。第二句！第三句", 12, 12, 3},
+  };
+  for (const auto& c : cases) {
+    Doc doc(c.notation);
+    const auto count = [&](automation::DispId units) {
+      return doc.document.Get<AutomationObject>(units).Get<int>(disp::textUnits::Count);
+    };
+    EXPECT_EQ(count(d::Characters), c.characters) << c.notation;
+    EXPECT_EQ(count(d::Words), c.words) << c.notation;
+    EXPECT_EQ(count(d::Sentences), c.sentences) << c.notation;
+  }
+  Doc doc("原告 Zhang 诉称。|二");
+  const auto words = doc.document.Get<AutomationObject>(d::Words);
+  EXPECT_EQ(Text(words.Call<AutomationObject>(disp::textUnits::Item, {Variant::I4(3)}), disp::range::Text), u"Zhang ");
+  EXPECT_EQ(Text(doc.document.Get<AutomationObject>(d::Sentences).Get<AutomationObject>(disp::textUnits::Last), disp::range::Text),
+            u"二\r");
+  EXPECT_THROW(words.Call<AutomationObject>(disp::textUnits::Item, {Variant::I4(99)}), AutomationError);
+}
+
+TEST(MacroAnswers, InformationTellsPagesAndLinesOfTheLayout) {
+  std::string notation;
+  for (int i = 1; i <= 80; ++i) notation += (i > 1 ? "|" : "") + std::string("第") + std::to_string(i) + "段";
+  Doc doc(notation);
+  const auto pages = doc.View().Pages();
+  ASSERT_GE(pages.size(), 2u);
+  const int secondPage = pages[1].start;
+  const auto information = [&](int start, int end, int what) {
+    return doc.Range(start, end).Invoke(disp::range::Information, automation::InvokeKind::Get, {Variant::I4(what)});
+  };
+  namespace r = disp::range;
+  EXPECT_EQ(information(0, 0, r::ActiveEndPageNumber).ToInt32(), 1);
+  EXPECT_EQ(information(0, secondPage, r::ActiveEndPageNumber).ToInt32(), 1) << "the active end is the last character";
+  EXPECT_EQ(information(0, secondPage + 1, r::ActiveEndPageNumber).ToInt32(), 2);
+  EXPECT_EQ(information(secondPage, secondPage, r::ActiveEndAdjustedPageNumber).ToInt32(), 2);
+  EXPECT_EQ(information(0, 0, r::NumberOfPagesInDocument).ToInt32(), static_cast<int>(pages.size()));
+  EXPECT_EQ(information(secondPage, secondPage, r::FirstCharacterLineNumber).ToInt32(), 1);
+  EXPECT_EQ(information(pages[0].lines[2].start, pages[0].lines[2].start, r::FirstCharacterLineNumber).ToInt32(), 3);
+  EXPECT_FALSE(information(0, 0, r::WithInTable).ToBool());
+  EXPECT_THROW(information(0, 0, 99), AutomationError);
+}
+
+TEST(MacroAnswers, OnlyTheHeadersAndFootersTheSectionUsesExist) {
+  Doc doc("甲");
+  const auto section = doc.document.Get<AutomationObject>(d::Sections).Call<AutomationObject>(disp::sections::Item, {Variant::I4(1)});
+  const auto exists = [&](int index) {
+    return section.Get<AutomationObject>(disp::section::Headers)
+        .Call<AutomationObject>(disp::headersFooters::Item, {Variant::I4(index)})
+        .Get<bool>(disp::headerFooter::Exists);
+  };
+  EXPECT_TRUE(exists(disp::headersFooters::Primary));
+  EXPECT_FALSE(exists(disp::headersFooters::FirstPage));
+  EXPECT_FALSE(exists(disp::headersFooters::EvenPages));
+  const auto setup = doc.document.Get<AutomationObject>(disp::document::PageSetup);
+  setup.Put(disp::pageSetup::DifferentFirstPageHeaderFooter, Variant::I4(-1));
+  EXPECT_TRUE(exists(disp::headersFooters::FirstPage));
+}
+
+}  // namespace
