@@ -135,3 +135,25 @@ TEST(MacroAnswers, OnlyTheHeadersAndFootersTheSectionUsesExist) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MacroAnswers, BuiltInStylesAnswerToTheirNumbersAndEnglishNames) {
+  Doc doc("甲");
+  const auto styles = doc.document.Get<AutomationObject>(d::Styles);
+  const auto nameOf = [&](Variant which) {
+    return Text(styles.Call<AutomationObject>(disp::styles::Item, {which}), disp::style::NameLocal);
+  };
+  EXPECT_EQ(nameOf(Variant::I4(-1)), u"正文");
+  EXPECT_EQ(nameOf(Variant::Text(u"Normal")), u"正文");
+  EXPECT_EQ(nameOf(Variant::Text(u"header")), u"页眉");
+  EXPECT_EQ(nameOf(Variant::Text(u"Footer")), u"页脚");
+  EXPECT_THROW(nameOf(Variant::I4(-2)), AutomationError) << "a built-in style the document lacks is not made";
+
+  styles.Call(disp::styles::Add, {Variant::Text(u"标题 1")});
+  EXPECT_EQ(nameOf(Variant::I4(-2)), u"标题 1");
+  EXPECT_EQ(nameOf(Variant::Text(u"Heading 1")), u"标题 1");
+  EXPECT_THROW(nameOf(Variant::Text(u"Heading 11")), AutomationError);
+}
+
+}  // namespace
