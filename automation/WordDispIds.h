@@ -89,6 +89,7 @@ constexpr DispId RightMargin = 0x67;
 constexpr DispId Gutter = 0x68;
 constexpr DispId PageWidth = 0x69;
 constexpr DispId PageHeight = 0x6a;
+constexpr DispId Orientation = 0x6b;  // wdOrientPortrait 0, wdOrientLandscape 1
 constexpr DispId HeaderDistance = 0x70;
 constexpr DispId FooterDistance = 0x71;
 constexpr DispId OddAndEvenPagesHeaderFooter = 0x73;

@@ -9,6 +9,8 @@
 
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "docmodel/objects/DocumentImport.h"
+#include "docmodel/store/DocumentContent.h"
 #include "tests/support/DocFixture.h"
 #include "unicode/Utf.h"
 
@@ -134,9 +136,6 @@ TEST(MacroAnswers, OnlyTheHeadersAndFootersTheSectionUsesExist) {
   EXPECT_TRUE(exists(disp::headersFooters::FirstPage));
 }
 
-}  // namespace
-
-namespace {
 
 TEST(MacroAnswers, BuiltInStylesAnswerToTheirNumbersAndEnglishNames) {
   Doc doc("甲");
@@ -154,6 +153,44 @@ TEST(MacroAnswers, BuiltInStylesAnswerToTheirNumbersAndEnglishNames) {
   EXPECT_EQ(nameOf(Variant::I4(-2)), u"标题 1");
   EXPECT_EQ(nameOf(Variant::Text(u"Heading 1")), u"标题 1");
   EXPECT_THROW(nameOf(Variant::Text(u"Heading 11")), AutomationError);
+}
+
+
+// Three sections: A4 portrait, then a landscape section, then the last one of its own size.
+TEST(MacroAnswers, EachSectionHasItsRangeAndPageSetup) {
+  docmodel::DocumentContent content;
+  content.paragraphs.resize(4);
+  content.paragraphs[0].text = u"正文";
+  content.paragraphs[0].sectionEnd = std::make_shared<const docmodel::SectionBreak>();
+  docmodel::SectionBreak landscape;
+  std::swap(landscape.page.pageWidth, landscape.page.pageHeight);
+  content.paragraphs[1].text = u"附表";
+  content.paragraphs[1].sectionEnd = std::make_shared<const docmodel::SectionBreak>(landscape);
+  content.paragraphs[2].text = u"附件";
+  docmodel::SectionBreak last;
+  last.page.pageWidth = 500;
+  content.lastSection = std::make_shared<const docmodel::SectionBreak>(last);
+  docmodel::WordProcessor word;
+  const auto document = docmodel::OpenContent(word, content);
+  const auto sections = document.Get<AutomationObject>(d::Sections);
+  ASSERT_EQ(sections.Get<int>(disp::sections::Count), 3);
+  const auto section = [&](int number) { return sections.Call<AutomationObject>(disp::sections::Item, {Variant::I4(number)}); };
+  const auto setup = [&](int number) { return section(number).Get<AutomationObject>(disp::section::PageSetup); };
+
+  EXPECT_EQ(Text(section(1).Get<AutomationObject>(disp::section::Range), disp::range::Text), u"正文\f");
+  EXPECT_EQ(Text(section(2).Get<AutomationObject>(disp::section::Range), disp::range::Text), u"附表\f");
+  EXPECT_EQ(Text(section(3).Get<AutomationObject>(disp::section::Range), disp::range::Text), u"附件\r\r");
+  EXPECT_EQ(setup(1).Get<int>(disp::pageSetup::Orientation), 0);
+  EXPECT_EQ(setup(2).Get<int>(disp::pageSetup::Orientation), 1);
+  EXPECT_FLOAT_EQ(setup(3).Get<float>(disp::pageSetup::PageWidth), 500);
+  EXPECT_THROW(sections.Call<AutomationObject>(disp::sections::Item, {Variant::I4(4)}), AutomationError);
+
+  // The first section's setup is the one a run sets; the others are kept as the file has them.
+  setup(1).Put(disp::pageSetup::Orientation, Variant::I4(1));
+  EXPECT_EQ(setup(1).Get<int>(disp::pageSetup::Orientation), 1);
+  EXPECT_GT(word.View(document).PageSetup().pageWidth, word.View(document).PageSetup().pageHeight);
+  EXPECT_THROW(setup(2).Put(disp::pageSetup::TopMargin, Variant::Float(30)), AutomationError);
+  EXPECT_THROW(section(2).Get<AutomationObject>(disp::section::Headers), AutomationError);
 }
 
 }  // namespace
