@@ -194,3 +194,19 @@ TEST(MacroAnswers, EachSectionHasItsRangeAndPageSetup) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script's `document.Sections(1)` and `document.Styles(-1)`: a property of no arguments read
+// with arguments hands them to the default member of the object it answers.
+TEST(MacroAnswers, ArgumentsOfACollectionPropertyGoToItsItem) {
+  Doc doc("甲");
+  const auto section = doc.document.Invoke(d::Sections, automation::InvokeKind::Get, {Variant::I4(1)});
+  EXPECT_EQ(section.ToObject().Get()->TypeName(), u"Section");
+  const AutomationObject normal(doc.document.Invoke(d::Styles, automation::InvokeKind::Method, {Variant::I4(-1)}).ToObject());
+  EXPECT_EQ(Text(normal, disp::style::NameLocal), u"正文");
+  EXPECT_THROW(doc.document.Invoke(d::Name, automation::InvokeKind::Get, {Variant::I4(1)}), AutomationError)
+      << "a property that answers text takes no arguments";
+}
+
+}  // namespace
