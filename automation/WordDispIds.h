@@ -43,6 +43,7 @@ constexpr DispId Close = 0x451;    // method (save changes, original format, rou
 constexpr DispId Words = 0x11;
 constexpr DispId Sentences = 0x12;
 constexpr DispId Characters = 0x13;
+constexpr DispId Tables = 0x06;
 // Close's first argument.
 constexpr int SaveChanges = -1;
 constexpr int DoNotSaveChanges = 0;
@@ -174,6 +175,24 @@ constexpr int NumberOfPagesInDocument = 4;
 constexpr int FirstCharacterLineNumber = 10;
 constexpr int WithInTable = 12;
 }  // namespace range
+
+// Tables, Table, Rows, Row, Cells and Cell. Collections answer Item, Count, First and Last as
+// paragraphs do. Table's are Word's type library's; Row.Cells, Row.Index, Cell.RowIndex and
+// Cell.ColumnIndex were not checked against it: scripts that call them by name are unaffected.
+namespace tables {
+constexpr DispId Item = paragraphs::Item;
+constexpr DispId Count = paragraphs::Count;
+constexpr DispId First = paragraphs::First;
+constexpr DispId Last = paragraphs::Last;
+constexpr DispId Range = 0x00;  // Table, Row and Cell
+constexpr DispId Rows = 0x65;
+constexpr DispId Cell = 0x11;   // method (row, column)
+constexpr DispId NestingLevel = 0x6C;
+constexpr DispId Cells = 0x64;
+constexpr DispId Index = 0x66;
+constexpr DispId RowIndex = 0x04;
+constexpr DispId ColumnIndex = 0x05;
+}  // namespace tables
 
 namespace listFormat {
 constexpr DispId ListString = 0x4B;

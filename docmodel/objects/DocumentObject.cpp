@@ -70,6 +70,7 @@ class DocumentObject : public TableObject<DocumentObject> {
         Method(u"Close", d::Close, {Arg::Int, Arg::Any, Arg::Any}, 0, [](Self& o, Args& args) { o.Close(IntArg(args, 0, d::PromptToSaveChanges)); return Variant(); }),
         Get(u"Words", d::Words, [](Self& o) { return ObjectResult(MakeTextUnits(o.SharedHost(), o.store_, 2)); }),
         Get(u"Sentences", d::Sentences, [](Self& o) { return ObjectResult(MakeTextUnits(o.SharedHost(), o.store_, 3)); }),
+        Get(u"Tables", d::Tables, [](Self& o) { return ObjectResult(MakeTables(o.SharedHost(), o.store_)); }),
         Get(u"Characters", d::Characters, [](Self& o) { return ObjectResult(MakeTextUnits(o.SharedHost(), o.store_, 1)); }),
     };
     return members;

@@ -210,3 +210,48 @@ TEST(MacroAnswers, ArgumentsOfACollectionPropertyGoToItsItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// 前 | a table of two rows of two cells, the second row's first cell holding two paragraphs | 后
+TEST(MacroAnswers, TablesRowsAndCellsAreTheTablesOfTheText) {
+  docmodel::DocumentContent content;
+  const auto add = [&](const char16_t* text, int depth, docmodel::MarkKind mark) {
+    content.paragraphs.emplace_back();
+    content.paragraphs.back().text = text;
+    content.paragraphs.back().tableDepth = depth;
+    content.paragraphs.back().mark = mark;
+  };
+  using docmodel::MarkKind;
+  add(u"前", 0, MarkKind::Paragraph);
+  add(u"甲", 1, MarkKind::CellEnd);
+  add(u"乙", 1, MarkKind::CellEnd);
+  add(u"", 1, MarkKind::RowEnd);
+  add(u"丙一", 1, MarkKind::Paragraph);
+  add(u"丙二", 1, MarkKind::CellEnd);
+  add(u"丁", 1, MarkKind::CellEnd);
+  add(u"", 1, MarkKind::RowEnd);
+  add(u"后", 0, MarkKind::Paragraph);
+  docmodel::WordProcessor word;
+  const auto document = docmodel::OpenContent(word, content);
+  namespace t = disp::tables;
+  const auto tables = document.Get<AutomationObject>(d::Tables);
+  ASSERT_EQ(tables.Get<int>(t::Count), 1);
+  const auto table = tables.Call<AutomationObject>(t::Item, {Variant::I4(1)});
+  const auto rows = table.Get<AutomationObject>(t::Rows);
+  ASSERT_EQ(rows.Get<int>(t::Count), 2);
+  const auto second = rows.Call<AutomationObject>(t::Item, {Variant::I4(2)});
+  EXPECT_EQ(second.Get<AutomationObject>(t::Cells).Get<int>(t::Count), 2);
+  const auto cellText = [&](const AutomationObject& cell) { return Text(cell.Get<AutomationObject>(t::Range), disp::range::Text); };
+  EXPECT_EQ(cellText(table.Call<AutomationObject>(t::Cell, {Variant::I4(2), Variant::I4(1)})), u"丙一\r丙二\r\a");
+  EXPECT_EQ(cellText(second.Get<AutomationObject>(t::Cells).Get<AutomationObject>(t::Last)), u"丁\r\a");
+  EXPECT_EQ(table.Get<AutomationObject>(t::Range).Get<int>(disp::range::Start), 2);
+  EXPECT_EQ(Text(document.Get<AutomationObject>(d::Content), disp::range::Text).substr(0, 2), u"前\r");
+  EXPECT_THROW(table.Call<AutomationObject>(t::Cell, {Variant::I4(3), Variant::I4(1)}), AutomationError);
+  EXPECT_TRUE(table.Call<AutomationObject>(t::Cell, {Variant::I4(1), Variant::I4(2)})
+                  .Get<AutomationObject>(t::Range)
+                  .Invoke(disp::range::Information, automation::InvokeKind::Get, {Variant::I4(disp::range::WithInTable)})
+                  .ToBool());
+}
+
+}  // namespace
