@@ -18,6 +18,7 @@ std::span<const Message> BatchMessages() {
       {"batch.folder-slash", "-o {1}：批量排版写入文件夹；请在名称末尾加 /（{1}/）",
        "-o {1}: a batch writes into a folder; name it with a trailing / ({1}/)"},
       {"batch.output-is-file", "-o {1} 是一个文件；批量排版写入文件夹", "-o {1} is a file; a batch writes into a folder"},
+      {"batch.wrote-report", "已写入报告 {1}", "wrote the report {1}"},
       {"batch.failed-file", "{1}：{2}", "{1}: {2}"},
       {"batch.progress", "{1}/{2} 个文件，{3} 个失败，每秒 {4} 个", "{1}/{2} files, {3} failed, {4} files/s"},
       {"batch.done", "已排版 {1} 个文件中的 {2} 个，用时 {3} 秒（每秒 {4} 个）",

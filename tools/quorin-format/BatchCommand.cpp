@@ -29,7 +29,9 @@ int RunBatchCommand(const Options& options) {
     WriteFileAtomically(*options.report, BatchReportJson(records));
   }
   line.Summary(records);
-  if (options.report) std::cerr << "quorin-format: wrote the report " << *options.report << '\n';
+  if (options.report)
+    std::cerr << messages::Text(messages::Say("tool.failed", messages::Text(messages::Say("batch.wrote-report", *options.report))))
+              << '\n';
   return ExitStatusOf(records);
 }
 

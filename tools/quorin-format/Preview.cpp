@@ -1,3 +1,4 @@
+#include "tools/messages/Catalogue.h"
 #include "tools/quorin-format/Preview.h"
 
 #include <cerrno>
@@ -23,18 +24,19 @@ std::string PageFileName(int number) {
 
 std::string IndexHtml(const std::vector<docmodel::PageSnapshot>& pages) {
   std::string html =
-      "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>quorin-format preview</title>\n"
+      "<!DOCTYPE html>\n<html lang=\"" + std::string(messages::ProcessLanguage() == messages::Language::Chinese ? "zh-CN" : "en") +
+      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + messages::Text(messages::Say("preview.title")) + "</title>\n"
       "<style>\n"
       "body { background: #e8e8e8; margin: 16px; font-family: sans-serif; }\n"
       ".pages { display: flex; flex-wrap: wrap; gap: 16px; align-items: flex-start; }\n"
       "figure { margin: 0; background: white; box-shadow: 0 1px 4px rgba(0,0,0,.3); }\n"
       "figcaption { text-align: center; font-size: 12px; color: #555; padding: 4px; }\n"
       "</style>\n</head>\n<body>\n<p>" +
-      std::to_string(pages.size()) + " pages</p>\n<div class=\"pages\">\n";
+      messages::Text(messages::Say("preview.pages", std::to_string(pages.size()))) + "</p>\n<div class=\"pages\">\n";
   for (const auto& page : pages) {
-    const std::string number = std::to_string(page.number);
-    html += "<figure><img src=\"" + PageFileName(page.number) + "\" alt=\"page " + number +
-            "\"><figcaption>page " + number + "</figcaption></figure>\n";
+    const std::string name = messages::Text(messages::Say("preview.page", std::to_string(page.number)));
+    html += "<figure><img src=\"" + PageFileName(page.number) + "\" alt=\"" + name + "\"><figcaption>" + name +
+            "</figcaption></figure>\n";
   }
   return html + "</div>\n</body>\n</html>\n";
 }
@@ -44,7 +46,7 @@ void WriteFile(const fs::path& path, const std::string& content, const std::stri
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.close();
-  if (!out) CannotWritePreview(directory, "cannot write " + path.filename().string() + ": " + std::strerror(errno));
+  if (!out) CannotWritePreview(directory, messages::Text(messages::Say("preview.cannot-write-file", path.filename().string(), std::strerror(errno))));
 }
 
 }  // namespace

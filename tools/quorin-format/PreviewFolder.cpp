@@ -70,8 +70,8 @@ fs::path FinalFolder(const std::string& directory) {
   fs::path folder = fs::absolute(directory).lexically_normal();
   if (!folder.has_filename()) folder = folder.parent_path();
   std::error_code error;
-  if (folder == folder.root_path()) CannotWritePreview(directory, "not a folder of its own");
-  if (fs::exists(folder, error) && !fs::is_directory(folder, error)) CannotWritePreview(directory, "not a directory");
+  if (folder == folder.root_path()) CannotWritePreview(directory, messages::Text(messages::Say("preview.not-own-folder")));
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error)) CannotWritePreview(directory, messages::Text(messages::Say("preview.not-a-directory")));
   fs::create_directories(folder.parent_path(), error);
   if (error) CannotWritePreview(directory, error.message());
   return folder;
@@ -103,8 +103,8 @@ void ReplaceFolder(const fs::path& folder, const fs::path& staging) {
     fs::rename(entry.path(), folder / entry.path().filename(), error);
     if (error) {
       old.Keep();
-      CannotWritePreview(folder, "cannot move " + entry.path().filename().string() + " back from " + old.Path().string() +
-                              ": " + error.message());
+      CannotWritePreview(folder, messages::Text(messages::Say("preview.cannot-move-back", entry.path().filename().string(),
+                                                              old.Path().string(), error.message())));
     }
   }
 }
@@ -116,7 +116,7 @@ StagedPreview::StagedPreview(std::string directory) : directory(std::move(direct
   std::error_code error;
   // A new folder of our own: failing when the name is taken, so nobody's folder is written into.
   if (!fs::create_directory(staging, error))
-    CannotWritePreview(this->directory, error ? error.message() : "a staging folder is in the way");
+    CannotWritePreview(this->directory, error ? error.message() : messages::Text(messages::Say("preview.staging-in-the-way")));
   staging_ = std::move(staging);
 }
 
