@@ -1,4 +1,3 @@
-#include "tools/messages/Catalogue.h"
 #include "tools/quorin-format/Preview.h"
 
 #include <cerrno>
@@ -6,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "tools/messages/Catalogue.h"
 
 namespace tools {
 namespace {
