@@ -1,8 +1,7 @@
 #include "tools/profile/CourtProfile.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <vector>
 
 #include "files/FileError.h"
@@ -135,6 +134,15 @@ Json PlacementOf(const std::string& otherinfo) {
 
 std::string Shown(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// The known key a mistyped one meant: the nearest by spelling, or the one it names without its
+// unit ("top" for "top_pt").
+std::optional<std::string> Meant(const std::string& typed, const std::vector<std::string>& known) {
+  if (auto nearest = unicode::NearestName(typed, known)) return nearest;
+  for (const auto& name : known)
+    if (name.starts_with(typed + "_")) return name;
+  return std::nullopt;
+}
+
 class Compiler {
  public:
   explicit Compiler(std::string source) : source_(std::move(source)) {}
@@ -145,7 +153,7 @@ class Compiler {
     if (!table.is_object()) throw BadInput(messages::Say("profile.not-a-table", source_, path, Shown(table)));
     for (const auto& [key, value] : table.items()) {
       if (std::find(known.begin(), known.end(), key) != known.end()) continue;
-      if (const auto meant = unicode::NearestName(key, known))
+      if (const auto meant = Meant(key, known))
         throw BadInput(messages::Say("profile.unknown-key-did-you-mean", source_, Joined(path, key), Joined(path, *meant)));
       throw BadInput(messages::Say("profile.unknown-key", source_, Joined(path, key)));
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -28,6 +31,25 @@ TEST(CatalogueTest, EveryMessageIsSaidOnceInBothLanguagesWithTheSamePlaces) {
     EXPECT_FALSE(message.english.empty()) << message.id;
     EXPECT_EQ(PlacesOf(message.chinese), PlacesOf(message.english)) << message.id;
   }
+}
+
+// Every id the tools say by name (messages::Say("area.what", …)) is in the catalogue: a missing
+// entry would show the bare id to a clerk.
+TEST(CatalogueTest, EveryIdTheToolsSayIsCatalogued) {
+  std::set<std::string_view> ids;
+  for (const auto& message : messages::AllMessages()) ids.insert(message.id);
+  const std::regex said(R"re(Say\("([a-z]+\.[a-z.-]*[a-z])")re");  // an id made of parts is left out
+  std::size_t found = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORIN_TOOLS_DIR)) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), said); it != std::sregex_iterator(); ++it, ++found)
+      EXPECT_TRUE(ids.count((*it)[1].str())) << (*it)[1] << " in " << entry.path();
+  }
+  EXPECT_GT(found, 50u) << "the tools' sources were read";
 }
 
 TEST(CatalogueTest, FillsPlacesInTheReadersLanguage) {

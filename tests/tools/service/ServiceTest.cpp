@@ -90,6 +90,15 @@ TEST(Service, AnswersTheSegmentListAndTakesItBack) {
   EXPECT_EQ(Post(running, "/format", given)->body, DumpOf(ruling));
   given.back().content = corrected;
   EXPECT_NE(Post(running, "/format", given)->body, DumpOf(ruling));
+
+  // A kind without a style: a note in the request's language, the technical form in the summary.
+  std::string unknown = list["seginfo"];
+  unknown.replace(unknown.find("▼WritName▼"), std::string("▼WritName▼").size(), "▼Title▼");
+  const Fields previewed = {{"file", ruling, "", ""}, {"output", "preview", "", ""}, {"seginfo", unknown, "", ""}};
+  const auto chinese = nlohmann::json::parse(Post(running, "/format", previewed, "zh-CN")->body);
+  EXPECT_EQ(chinese["notes"][0], "seginfo 第 1 条记录：类别“Title”在样式参数中没有样式，该段落不设样式");
+  EXPECT_EQ(chinese["summary"]["warnings"][0],
+            "seginfo record 1: kind \"Title\" has no style in the style parameters; its paragraph stays unstyled");
 }
 
 TEST(Service, RefusesWithTheCauseNamed) {

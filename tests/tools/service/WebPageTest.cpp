@@ -8,6 +8,7 @@
 
 #include "RunningService.h"
 #include "WebDriver.h"
+#include "tools/quorin-format/ParameterFiles.h"
 #include "tools/quorin-format/ScratchFolder.h"
 #include "tools/quorin-format/TextFiles.h"
 
@@ -70,7 +71,9 @@ std::string Focused(WebDriver& browser) {
 
 TEST(WebPage, AChineseBrowserSeesThePageKindsAndMessagesInChinese) {
   if (!WebDriver::Available()) GTEST_SKIP() << "chromium and chromedriver are not installed";
-  const RunningService running;
+  tools::RunParameters court = tools::ReadRunParameters({}, {}, {});
+  court.pageinfo.replace(0, 4, u"80");  // a wider top margin
+  const RunningService running({}, {{"court", court}});
   const tools::ScratchFolder folder;
   const auto judgment = folder.Path() / "ruling.txt";
   std::ofstream(judgment, std::ios::binary) << ExampleText("ruling.txt");
@@ -92,6 +95,14 @@ TEST(WebPage, AChineseBrowserSeesThePageKindsAndMessagesInChinese) {
             "WritName 文书名称");
   EXPECT_TRUE(browser.Execute("return document.getElementById('status').textContent.startsWith('已排版 ruling.txt')") == true)
       << browser.Execute("return document.getElementById('status').textContent");
+
+  // The court's profile by name: the pages change.
+  EXPECT_EQ(browser.Execute("return document.getElementById('profile-choice').hidden"), false);
+  EXPECT_EQ(browser.Execute("return document.querySelector('#profile option:first-child').textContent"), "内置标准");
+  const auto builtInPages = browser.Execute("return document.getElementById('pages').innerHTML");
+  browser.Click(browser.Find("#profile option[value='court']"));
+  browser.WaitFor("return document.body.dataset.previews === '2'", "the preview with the court's profile");
+  EXPECT_NE(browser.Execute("return document.getElementById('pages').innerHTML"), builtInPages);
 
   browser.SendKeys(browser.Find("#file"), broken.string());
   browser.WaitFor("return document.getElementById('status').classList.contains('error')", "the refusal");
