@@ -14,8 +14,7 @@ void CheckCarriable(std::size_t position, std::u16string_view text) {
   // Each separator is one character, which std::find looks for faster than a string search.
   for (std::u16string_view separator : {params::RecordSeparator, params::FieldSeparator})
     if (std::find(text.begin(), text.end(), separator.front()) != text.end())
-      throw std::invalid_argument("paragraph " + std::to_string(position + 1) + " holds \"" +
-                                  unicode::ToUtf8(separator) + "\", which a segment list cannot carry");
+      throw UncarriableText(position + 1, unicode::ToUtf8(separator));
 }
 
 std::u16string Number(std::size_t value) {
@@ -50,6 +49,12 @@ std::u16string Padded(std::u16string_view text, std::size_t width, bool right = 
 }
 
 }  // namespace
+
+UncarriableText::UncarriableText(std::size_t paragraph, std::string separator)
+    : std::invalid_argument("paragraph " + std::to_string(paragraph) + " holds \"" + separator +
+                            "\", which a segment list cannot carry"),
+      paragraph(paragraph),
+      separator(std::move(separator)) {}
 
 std::u16string BuildSegmentList(const std::vector<Segment>& segments) {
   // Reserved whole: a long document's list is large, and growing it would leave up to half again

@@ -45,8 +45,8 @@ SegmentPlan BuiltPlan(const std::vector<std::u16string>& paragraphs, const std::
   }
   try {
     plan.seginfo = BuildSegmentList(plan.segments);
-  } catch (const std::invalid_argument& error) {
-    throw BadInput(messages::Say("segments.unbuildable", error.what()));
+  } catch (const UncarriableText& error) {
+    throw BadInput(messages::Say("segments.uncarriable", std::to_string(error.paragraph), error.separator));
   }
   return plan;
 }
