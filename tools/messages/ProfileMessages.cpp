@@ -14,6 +14,8 @@ std::span<const Message> ProfileMessages() {
       {"profile.not-a-list", "{1}：“{2}”应当是一个列表（[…]），而不是 {3}", "{1}: \"{2}\" holds a list ([…]), not {3}"},
       {"profile.not-a-table", "{1}：“{2}”应当是一组键（{…}），而不是 {3}", "{1}: \"{2}\" holds keys ({…}), not {3}"},
       {"profile.wrong-value", "{1}：“{2}”不能是 {3}：它需要{4}", "{1}: \"{2}\" cannot be {3}: it takes {4}"},
+      {"profile.separator", "{1}：“{2}”的值“{3}”含有“{4}”，参数串用它分隔各项，不能出现在值中",
+       "{1}: \"{2}\" cannot hold \"{4}\" (in \"{3}\"): the parameter strings separate their values with it"},
       {"profile.takes-number", "一个数", "a number"},
       {"profile.takes-whole-number", "一个整数", "a whole number"},
       {"profile.takes-flag", " true 或 false", "true or false"},

@@ -1,13 +1,13 @@
+// The three strings of a complete profile, every key checked by name and kind of value.
 #include "tools/profile/CourtProfile.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "files/FileError.h"
-#include "files/TextFile.h"
 #include "params/TextConventions.h"
 #include "tools/profile/ProfileKeys.h"
+#include "tools/profile/ProfileStrings.h"
 #include "tools/quorin-format/ToolError.h"
 #include "unicode/NearestName.h"
 #include "unicode/Utf.h"
@@ -19,120 +19,7 @@ using tools::BadInput;
 
 constexpr std::string_view kPositions[] = {"First", "Previous", "Next", "Last"};
 
-// ---- Reading the strings into a profile ----
 
-std::string Utf8(std::u16string_view text) { return unicode::ToUtf8(text); }
-
-std::vector<std::string> Split(std::string_view text, std::u16string_view separator) {
-  std::vector<std::string> pieces;
-  for (const auto& piece : params::SplitText(unicode::FromUtf8(std::string(text)), separator)) pieces.push_back(Utf8(piece));
-  return pieces;
-}
-
-std::string At(const std::vector<std::string>& values, std::size_t position) {
-  return position < values.size() ? values[position] : std::string();
-}
-
-// A number as the string spells it: a whole number, or a real one when it has a point or an
-// exponent; null for an empty value; the text itself when it is no number (compiling refuses it).
-Json NumberOf(const std::string& text) {
-  if (text.empty()) return nullptr;
-  char* end = nullptr;
-  if (text.find_first_of(".eE") != std::string::npos) {
-    const double value = std::strtod(text.c_str(), &end);
-    return *end == '\0' ? Json(value) : Json(text);
-  }
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  return *end == '\0' ? Json(value) : Json(text);
-}
-
-Json ValueOf(const Key& key, const std::string& text) {
-  switch (key.kind) {
-    case ValueKind::Text: return text;
-    case ValueKind::Number:
-    case ValueKind::Whole: return NumberOf(text);
-    case ValueKind::Flag:
-      return key.trueOnlyIfExact ? text == key.trueText : !text.empty() && text != key.falseText;
-    case ValueKind::Alignment: {
-      const Json code = NumberOf(text);
-      const std::string_view name = code.is_number_integer() ? AlignmentName(code.get<int>()) : "";
-      return name.empty() ? Json(text) : Json(std::string(name));
-    }
-    case ValueKind::Position: return text;
-  }
-  return text;
-}
-
-// `json[a][b]` for the key "a.b".
-Json& Place(Json& json, std::string_view name) {
-  Json* at = &json;
-  for (std::size_t dot; (dot = name.find('.')) != std::string_view::npos; name.remove_prefix(dot + 1))
-    at = &(*at)[std::string(name.substr(0, dot))];
-  return (*at)[std::string(name)];
-}
-
-Json KindOf(const std::vector<std::string>& fields) {
-  Json kind = Json::object();
-  const auto font = Split(At(fields, 1), params::ValueSeparator);
-  for (std::size_t i = 0; i < FontKeys().size(); ++i) kind["font"][std::string(FontKeys()[i].name)] = ValueOf(FontKeys()[i], At(font, i));
-  const auto paragraph = Split(At(fields, 2), params::ValueSeparator);
-  Json& format = kind["paragraph"];
-  format["first_line_indent_chars"] = NumberOf(At(paragraph, 19));
-  for (std::size_t i = 0; i < ParagraphKeys().size(); ++i)
-    format[std::string(ParagraphKeys()[i].name)] = ValueOf(ParagraphKeys()[i], At(paragraph, i + 1));
-  format["fit_width_chars"] = paragraph.size() > 26 ? NumberOf(paragraph[26]) : Json(nullptr);
-  const auto spacing = Split(At(fields, 3), params::ValueSeparator);
-  // Line units run variant 0, 1, 2 from position 20; the empty paragraphs run variant 1, 0, 2.
-  for (const auto& [variant, lines, blanks] : {std::tuple{"variant_0", 20, 3}, {"variant_1", 22, 0}, {"variant_2", 24, 6}}) {
-    Json& v = kind[variant];
-    v["lines_before"] = NumberOf(At(paragraph, lines));
-    v["lines_after"] = NumberOf(At(paragraph, lines + 1));
-    v["blank_before"] = NumberOf(At(spacing, blanks));
-    v["blank_after"] = NumberOf(At(spacing, blanks + 1));
-    v["blank_size_pt"] = NumberOf(At(spacing, blanks + 2));
-  }
-  return kind;
-}
-
-Json Reference(const std::string& entry) {
-  const auto values = Split(entry, params::ValueSeparator);
-  return {{"kind", At(values, 0)}, {"position", At(values, 1)}};
-}
-
-Json PairOf(const std::string& text) {
-  const auto values = Split(text, u"_");
-  return {{"least", NumberOf(At(values, 0))}, {"start", NumberOf(At(values, 1))}};
-}
-
-Json PlacementOf(const std::string& otherinfo) {
-  const auto sections = Split(otherinfo, params::RecordSeparator);
-  Json placement = {{"page_breaks", Json::array()}, {"keep_together", Json::array()}};
-  for (const auto& entry : Split(At(sections, 0), params::ListSeparator)) placement["page_breaks"].push_back(Reference(entry));
-  if (!At(sections, 1).empty())
-    for (const auto& entry : Split(At(sections, 1), params::FieldSeparator)) {
-      const auto ends = Split(entry, params::ListSeparator);
-      placement["keep_together"].push_back({{"from", Reference(At(ends, 0))}, {"to", Reference(At(ends, 1))}});
-    }
-  const auto note = Split(At(sections, 2), params::ListSeparator);
-  placement["blank_page_note"] = note.size() == 3 ? Json{{"first", Reference(note[0])}, {"second", Reference(note[1])}, {"text", note[2]}}
-                                                  : Json(nullptr);
-  const auto fit = Split(At(sections, 3), params::ListSeparator);
-  if (fit.size() >= 3) {
-    const auto values = Split(fit[0], params::ValueSeparator);
-    placement["fitting"] = {{"top_margin_pt", PairOf(At(values, 0))},     {"bottom_margin_pt", PairOf(At(values, 1))},
-                            {"left_margin_pt", PairOf(At(values, 2))},    {"right_margin_pt", PairOf(At(values, 3))},
-                            {"segments_containing", At(values, 4)},        {"line_spacing_pt", PairOf(At(values, 5))},
-                            {"least_blank_before_date", NumberOf(At(values, 6))}, {"target_a", Reference(fit[1])},
-                            {"target_b", Reference(fit[2])}};
-  } else {
-    placement["fitting"] = nullptr;
-  }
-  return placement;
-}
-
-// ---- Compiling a profile into the strings ----
-
-std::string Shown(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // The known key a mistyped one meant: the nearest by spelling, or the one it names without its
 // unit ("top" for "top_pt").
@@ -173,7 +60,7 @@ class Compiler {
     if (value.is_null() && key.mayBeEmpty) return "";
     switch (key.kind) {
       case ValueKind::Text:
-        if (value.is_string()) return value.get<std::string>();
+        if (value.is_string()) return Carried(where, value.get<std::string>(), "|");
         return Wrong(where, value, "profile.takes-text");
       case ValueKind::Number:
         if (value.is_number_float()) return Shown(value);
@@ -202,6 +89,22 @@ class Compiler {
   }
 
   const std::string& Source() const { return source_; }
+
+  // The note's text, which may hold "|": the last entry of its section is taken whole.
+  std::string NoteText(const Json& note, const std::string& where) {
+    const Json& value = Member(note, "text", where);
+    if (!value.is_string()) Wrong(where, value, "profile.takes-text");
+    return Carried(where, value.get<std::string>(), "");
+  }
+
+  // `text` as a value of a string, refused when it holds a separator the string cannot carry
+  // there: ▲, ▼, ";" and, unless `bar` is empty, "|".
+  std::string Carried(const std::string& where, const std::string& text, const std::string& bar) {
+    for (const std::string& separator : {std::string("▲"), std::string("▼"), std::string(";"), bar})
+      if (!separator.empty() && text.find(separator) != std::string::npos)
+        throw BadInput(messages::Say("profile.separator", source_, where, text, separator));
+    return text;
+  }
 
   static std::string Joined(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 
@@ -244,6 +147,7 @@ const std::string kValue = Utf8(params::ValueSeparator), kField = Utf8(params::F
 
 std::string StyleRecordOf(Compiler& c, const Json& kinds, const std::string& kind) {
   const std::string path = "kinds." + kind;
+  c.Carried(path, kind, "|");
   const Json& record = c.Table(kinds, kind, path, {"font", "paragraph", "variant_0", "variant_1", "variant_2"});
   std::vector<std::string> font;
   const Json& fontTable = c.Table(record, "font", path + ".font", NamesOf(FontKeys()));
@@ -322,7 +226,7 @@ std::string PlacementRulesOf(Compiler& c, const Json& profile) {
     const Json& n = c.Table(placement, "blank_page_note", "placement.blank_page_note", {"first", "second", "text"});
     rules += ReferenceOf(c, n, "first", "placement.blank_page_note.first") + kList +
              ReferenceOf(c, n, "second", "placement.blank_page_note.second") + kList +
-             c.Text(n, "text", ValueKind::Text, "placement.blank_page_note");
+             c.NoteText(n, "placement.blank_page_note.text");
   }
   const Json& fitting = c.Member(placement, "fitting", "placement.fitting");
   if (fitting.is_null()) return rules;
@@ -339,30 +243,7 @@ std::string PlacementRulesOf(Compiler& c, const Json& profile) {
          ReferenceOf(c, f, "target_b", path + ".target_b");
 }
 
-// `over` laid on `base`: tables key by key, anything else (a value, a list, null) replaces.
-Json Laid(Json base, const Json& over) {
-  if (!base.is_object() || !over.is_object()) return over;
-  for (const auto& [key, value] : over.items()) base[key] = base.contains(key) ? Laid(base[key], value) : value;
-  return base;
-}
-
 }  // namespace
-
-Json ProfileOfStrings(const Strings& strings) {
-  Json profile = {{"format", kFormatVersion}, {"kinds", Json::object()}};
-  for (const auto& record : Split(Utf8(strings.styleinfo), params::RecordSeparator)) {
-    const auto fields = Split(record, params::FieldSeparator);
-    for (const auto& kind : Split(At(fields, 0), params::ValueSeparator)) profile["kinds"][kind] = KindOf(fields);
-  }
-  const auto parts = Split(Utf8(strings.pageinfo), params::FieldSeparator);
-  const auto a = Split(At(parts, 0), params::ValueSeparator), b = Split(At(parts, 1), params::ValueSeparator);
-  for (std::size_t i = 0; i < PageKeys().size(); ++i) {
-    const Key& key = PageKeys()[i];
-    Place(profile["page"], key.name) = ValueOf(key, i < kPagePartA ? At(a, i) : At(b, i - kPagePartA));
-  }
-  profile["placement"] = PlacementOf(Utf8(strings.otherinfo));
-  return profile;
-}
 
 Strings CompileProfile(const Json& profile, const std::string& source) {
   Compiler c(source);
@@ -376,28 +257,5 @@ Strings CompileProfile(const Json& profile, const std::string& source) {
           unicode::FromUtf8(PlacementRulesOf(c, top))};
 }
 
-Strings ReadProfileFile(const std::string& path, const Strings& builtIn) {
-  std::string text;
-  try {
-    text = files::TextOfBytes(files::ReadFileBytes(path), path);
-  } catch (const files::FileError& error) {
-    throw BadInput(messages::Say("file.failed", error.what()));
-  }
-  Json given;
-  try {
-    given = Json::parse(text, nullptr, true, true);  // comments allowed: court IT notes why a value is so
-  } catch (const Json::parse_error& error) {
-    throw BadInput(messages::Say("profile.not-json", path, error.what()));
-  }
-  if (!given.is_object()) throw BadInput(messages::Say("profile.not-a-table", path, "(the file)", Shown(given)));
-  if (!given.contains("format")) throw BadInput(messages::Say("profile.no-format", path, std::to_string(kFormatVersion)));
-  if (given["format"] != kFormatVersion)
-    throw BadInput(messages::Say("profile.format", path, Shown(given["format"]), std::to_string(kFormatVersion)));
-  if (given.contains("base") && given["base"] != "built-in")
-    throw BadInput(messages::Say("profile.unknown-base", path, Shown(given["base"]), "built-in"));
-  return CompileProfile(Laid(ProfileOfStrings(builtIn), given), path);
-}
-
-std::string ProfileText(const Json& profile) { return profile.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
 
 }  // namespace profile
