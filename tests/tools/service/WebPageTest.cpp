@@ -161,6 +161,7 @@ TEST(WebPage, At1366x768EverythingIsInViewAndReachedByKeyboard) {
   // The last paragraph's kind, scrolled to in its panel, is in view with the buttons and status.
   browser.Execute("document.querySelector('#segments tr:last-child select').focus(); return true");
   EXPECT_TRUE(InView(browser, "#segments tr:last-child select"));
+  EXPECT_TRUE(InView(browser, ".segments thead th")) << "the table's head stays above its rows";
   for (const char* css : {"#download-docx", "#status"}) EXPECT_TRUE(InView(browser, css)) << css << " after scrolling";
 
   // A page picture opens large by key and closes by Escape.

@@ -57,7 +57,7 @@ function say(text, failed, notes) {
   if (notes && notes.length) {
     const note = document.createElement("span");
     note.className = "note";
-    note.textContent = " " + words("page.notes", notes.join("；"));
+    note.textContent = " " + words("page.notes", notes.join(page.language === "zh" ? "；" : "; "));
     status.append(note);
   }
 }
