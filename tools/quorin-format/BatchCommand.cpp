@@ -11,6 +11,7 @@
 #include "tools/quorin-format/BatchReport.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
+#include "tools/quorin-format/ToolLine.h"
 
 namespace tools {
 
@@ -30,8 +31,7 @@ int RunBatchCommand(const Options& options) {
   }
   line.Summary(records);
   if (options.report)
-    std::cerr << messages::Text(messages::Say("tool.failed", messages::Text(messages::Say("batch.wrote-report", *options.report))))
-              << '\n';
+    std::cerr << ToolLine(messages::Say("batch.wrote-report", *options.report)) << '\n';
   return ExitStatusOf(records);
 }
 

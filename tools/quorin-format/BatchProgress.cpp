@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "tools/messages/Catalogue.h"
+#include "tools/quorin-format/ToolLine.h"
 
 namespace tools {
 namespace {
@@ -18,9 +19,6 @@ std::string OneLine(std::string text) {
   std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return text;
 }
-
-// A line of the tool's, in the process's language.
-std::string Said(const messages::Said& said) { return messages::Text(messages::Say("tool.failed", messages::Text(said))); }
 
 }  // namespace
 
@@ -42,13 +40,12 @@ void BatchProgressLine::Finished(const BatchRecord& record) {
     ++failed_;
     const std::string& shown = record.shown.empty() ? record.error : record.shown;
     const bool named = shown.starts_with(record.input);
-    out_ << Said(named ? messages::Say("tool.failed", OneLine(shown))
-                       : messages::Say("tool.failed", messages::Text(messages::Say("batch.failed-file", record.input, OneLine(shown)))))
-         << '\n';
+    const std::string line = named ? shown : messages::Text(messages::Say("batch.failed-file", record.input, shown));
+    out_ << messages::Text(messages::Say("tool.line", OneLine(line))) << '\n';
   }
   if (terminal_) {
     const double seconds = std::max(Seconds(), 1e-3);
-    out_ << Said(messages::Say("batch.progress", std::to_string(done_), std::to_string(total_), std::to_string(failed_),
+    out_ << ToolLine(messages::Say("batch.progress", std::to_string(done_), std::to_string(total_), std::to_string(failed_),
                                OneDecimal(done_ / seconds)));
   }
   out_.flush();
@@ -61,7 +58,7 @@ void BatchProgressLine::Summary(const std::vector<BatchRecord>& records) {
   const double seconds = Seconds();
   const std::string rate = OneDecimal(records.size() / std::max(seconds, 1e-3));
   const std::string total = std::to_string(records.size()), formatted = std::to_string(records.size() - failed);
-  out_ << Said(failed ? messages::Say("batch.done-failed", total, formatted, OneDecimal(seconds), rate, std::to_string(failed))
+  out_ << ToolLine(failed ? messages::Say("batch.done-failed", total, formatted, OneDecimal(seconds), rate, std::to_string(failed))
                       : messages::Say("batch.done", total, formatted, OneDecimal(seconds), rate))
        << '\n';
   out_.flush();

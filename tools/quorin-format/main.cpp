@@ -25,6 +25,7 @@
 #include "tools/quorin-format/SegmentPlan.h"
 #include "tools/quorin-format/ServeProgram.h"
 #include "tools/quorin-format/ToolError.h"
+#include "tools/quorin-format/ToolLine.h"
 #include "tools/quorin-format/VersionText.h"
 #include "unicode/Utf.h"
 
@@ -35,7 +36,7 @@
 namespace tools {
 namespace {
 
-void Note(const messages::Said& said) { std::cerr << messages::Text(messages::Say("tool.failed", messages::Text(said))) << '\n'; }
+void Note(const messages::Said& said) { std::cerr << ToolLine(said) << '\n'; }
 
 // Keeps up to 32 MB of freed memory at the top of the heap rather than giving it back to the
 // system: each stage of a run frees many blocks whose room the next stage takes again, and every

@@ -78,8 +78,9 @@ std::string VersionLine() {
 struct HttpService::Parts {
   Parts(ServiceLimits given, CourtProfiles offered)
       : limits(given),
-        profiles(std::move(offered)), gate(given.maxRunning > 0 ? given.maxRunning
-                                                 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
+        profiles(std::move(offered)),
+        gate(given.maxRunning > 0 ? given.maxRunning
+                                  : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
 
   using Handling = ServiceAnswer (*)(const FormatRequest&, const ServiceLimits&);
 

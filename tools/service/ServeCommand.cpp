@@ -9,6 +9,7 @@
 
 #include "tools/quorin-format/CommandLine.h"
 #include "tools/quorin-format/ToolError.h"
+#include "tools/quorin-format/ToolLine.h"
 #include "tools/service/HttpService.h"
 
 namespace service {
@@ -110,12 +111,11 @@ int RunServeCommand(const std::vector<std::string>& arguments) {
   const sigset_t signals = BlockStopSignals();
   HttpService service(options.limits, options.profileDir ? ReadProfileFolder(*options.profileDir) : CourtProfiles{});
   const int port = service.Bind(options.host, options.port);
-  std::cerr << messages::Text(messages::Say("tool.failed", messages::Text(messages::Say("serve.serving", options.host, std::to_string(port)))))
-            << std::endl;
+  std::cerr << tools::ToolLine(messages::Say("serve.serving", options.host, std::to_string(port))) << std::endl;
   std::thread serving([&] { service.Serve(); });
   int signal = 0;
   sigwait(&signals, &signal);
-  std::cerr << messages::Text(messages::Say("tool.failed", messages::Text(messages::Say("serve.stopping")))) << std::endl;
+  std::cerr << tools::ToolLine(messages::Say("serve.stopping")) << std::endl;
   service.Stop();
   serving.join();
   return 0;

@@ -24,6 +24,7 @@ TEST(Batch, FormatsEverySampleAndReportsTheBrokenOne) {
   const ToolResult result = scratch.Run(arguments);
   EXPECT_EQ(result.status, 2) << result.err;
   EXPECT_NE(result.err.find("quorin-format: broken.docx: not a Word document"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("quorin-format: quorin-format"), std::string::npos) << "one prefix a line: " << result.err;
   EXPECT_NE(result.err.find("formatted 4 of 5 files (1 failed)"), std::string::npos) << result.err;
   EXPECT_EQ(result.err.find('\r'), std::string::npos) << "no progress line when standard error is no terminal";
 
