@@ -1,5 +1,6 @@
 // The control's IDispatch as a C++ host calls it: names found whatever their case, SetWordStyle's
-// result left empty, a refused call as DISP_E_EXCEPTION with the cause in EXCEPINFO, a document that is not an object or refuses IDispatch answered with the
+// result left empty, a refused call as DISP_E_EXCEPTION with the cause in EXCEPINFO and the failing
+// step in its source, a document that is not an object or refuses IDispatch answered with the
 // control's message, the document taken as the IDispatch its object answers, and malformed calls
 // refused without reading what they do not hold.
 #include <gtest/gtest.h>
@@ -177,6 +178,40 @@ TEST_F(DispatchCallTest, TheDocumentIsTheIDispatchItsObjectAnswers) {
   EXPECT_EQ(kCourtNameStyle, docModel.ParagraphStyle(document.Get(), 1));
   EXPECT_EQ(0, second.RefusedCalls());
   EXPECT_EQ(0, second.References());
+}
+
+TEST_F(DispatchCallTest, AFailureNamesItsStepInTheSourceAndKeepsItsDescription) {
+  // The document refuses one of its members: the step that called it fails the method.
+  const RunParameters& p = docModel.Builtin();
+  const struct {
+    DISPID refused;
+    const wchar_t* source;
+  } cases[] = {
+      {0x44D, L"QuorinFormat: SetPageLayout"},             // PageSetup
+      {0x04, L"QuorinFormat: PurgePrefixedItems"},         // Bookmarks
+      {0x10, L"QuorinFormat: PrepareSegmentParagraphs"},   // Paragraphs (clearing, which uses them first, is guarded)
+      {0x13D, L"QuorinFormat: AcceptAllRevisions"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    const ComPtr<IDispatch> document = docModel.Open(JudgmentText(), L"Word");
+    StandInDocument refusing = StandInDocument::Forwarding(document.Get(), c.refused);
+    const Outcome outcome =
+        Invoke(*control.Get(), control::method::kSetWordStyle,
+               {static_cast<IDispatch*>(&refusing), JudgmentSegments(), p.styleinfo, p.pageinfo, p.otherinfo});
+    EXPECT_EQ(DISP_E_EXCEPTION, outcome.status);
+    EXPECT_EQ(StandInDocument::kRefusalCode, outcome.scode);
+    EXPECT_EQ(c.source, outcome.source);
+    EXPECT_EQ(StandInDocument::kRefusal, outcome.description);
+    EXPECT_EQ(1, refusing.RefusedCalls());
+  }
+  // ExecWordStyle on a document whose application has no ScreenUpdating.
+  ASSERT_EQ(S_OK, Invoke(*control.Get(), control::method::kSetWordStyleParams, {p.styleinfo, p.pageinfo, p.otherinfo})
+                      .status);
+  const ComPtr<IDispatch> wps = docModel.Open(JudgmentText(), L"Wps");
+  const Outcome exec = Invoke(*control.Get(), control::method::kExecWordStyle, {wps.Get(), JudgmentSegments()});
+  EXPECT_EQ(DISP_E_EXCEPTION, exec.status);
+  EXPECT_EQ(L"QuorinFormat: ScreenUpdating", exec.source);
 }
 
 TEST_F(DispatchCallTest, MalformedCallsAreRefusedWithoutReadingWhatTheyLack) {
