@@ -1,5 +1,5 @@
 // The control's embedding, view and persistence interfaces: an invisible control that draws
-// nothing, activates in place without a window of its own, shows its property page for the
+// nothing, has a hidden window of its own while active in place, shows its property page for the
 // Properties verb and persists only its version.
 #include <cstring>
 #include <memory>
@@ -89,8 +89,28 @@ HRESULT STDMETHODCALLTYPE ComControl::DoVerb(LONG verb, LPMSG, IOleClientSite* s
   if (inPlaceSite->CanInPlaceActivate() != S_OK) return E_FAIL;
   const HRESULT hr = inPlaceSite->OnInPlaceActivate();
   if (FAILED(hr)) return hr;
-  inPlaceActive_ = true;
-  return S_OK;
+  const HRESULT activated = ActivateInPlace(*inPlaceSite.Get());
+  if (FAILED(activated)) inPlaceSite->OnInPlaceDeactivate();
+  return activated;
+}
+
+HRESULT ComControl::ActivateInPlace(IOleInPlaceSite& site) {
+  HWND parent = nullptr;
+  HRESULT hr = site.GetWindow(&parent);
+  if (FAILED(hr)) return hr;
+  ComPtr<IOleInPlaceFrame> frame;
+  ComPtr<IOleInPlaceUIWindow> document;
+  RECT position{}, clip{};
+  OLEINPLACEFRAMEINFO frameInfo{};
+  frameInfo.cb = sizeof frameInfo;
+  hr = site.GetWindowContext(frame.Receive(), document.Receive(), &position, &clip, &frameInfo);
+  if (FAILED(hr)) return hr;
+  return GuardEntry([&] {
+    window_.emplace(parent, position);
+    messageBox_.OwnBy(window_->Handle());
+    inPlaceActive_ = true;
+    return S_OK;
+  });
 }
 
 HRESULT ComControl::ShowPropertyFrame(HWND parent) {
@@ -161,12 +181,12 @@ HRESULT STDMETHODCALLTYPE ComControl::GetMiscStatus(DWORD, DWORD* status) {
 
 HRESULT STDMETHODCALLTYPE ComControl::SetColorScheme(LOGPALETTE*) { return E_NOTIMPL; }
 
-// IOleWindow, IOleInPlaceObject: the control has no window.
+// IOleWindow, IOleInPlaceObject: the control's window while active in place.
 
 HRESULT STDMETHODCALLTYPE ComControl::GetWindow(HWND* window) {
   if (window == nullptr) return E_POINTER;
-  *window = nullptr;
-  return E_FAIL;
+  *window = window_ ? window_->Handle() : nullptr;
+  return window_ ? S_OK : E_FAIL;
 }
 
 HRESULT STDMETHODCALLTYPE ComControl::ContextSensitiveHelp(BOOL) { return E_NOTIMPL; }
@@ -174,12 +194,17 @@ HRESULT STDMETHODCALLTYPE ComControl::ContextSensitiveHelp(BOOL) { return E_NOTI
 HRESULT STDMETHODCALLTYPE ComControl::InPlaceDeactivate() {
   if (!inPlaceActive_) return S_OK;
   inPlaceActive_ = false;
+  messageBox_.OwnBy(nullptr);
+  window_.reset();
   if (const auto site = clientSite_.TryQuery<IOleInPlaceSite>(IID_IOleInPlaceSite)) site->OnInPlaceDeactivate();
   return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE ComControl::UIDeactivate() { return S_OK; }
-HRESULT STDMETHODCALLTYPE ComControl::SetObjectRects(LPCRECT, LPCRECT) { return S_OK; }
+HRESULT STDMETHODCALLTYPE ComControl::SetObjectRects(LPCRECT position, LPCRECT) {
+  if (window_ && position) window_->Place(*position);
+  return S_OK;
+}
 HRESULT STDMETHODCALLTYPE ComControl::ReactivateAndUndo() { return E_NOTIMPL; }
 
 // IOleControl: no mnemonics, no ambient properties of interest.
