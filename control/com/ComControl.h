@@ -136,8 +136,9 @@ class ComControl final
   HRESULT ShowPropertyFrame(HWND parent);
   // `iid` when QueryInterface answers it, else nothing: what the object-safety rules call exposed.
   std::vector<Guid> ExposedAmong(REFIID iid);
-  // In-place activation in `site`: the control's window in the site's window, at the site's place.
-  HRESULT ActivateInPlace(IOleInPlaceSite& site);
+  // The control's window while active in place in `site`: in the site's window at the site's
+  // place (else in `parent` at `position`, the verb's); none when it cannot be made.
+  void OpenWindow(IOleInPlaceSite& site, HWND parent, LPCRECT position);
 
   WindowsRegistry registry_;
   WindowsMessageBox messageBox_;

@@ -2,6 +2,7 @@
 // nothing, has a hidden window of its own while active in place, shows its property page for the
 // Properties verb and persists only its version.
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -71,7 +72,8 @@ HRESULT STDMETHODCALLTYPE ComControl::GetClipboardData(DWORD, IDataObject** data
   return E_NOTIMPL;
 }
 
-HRESULT STDMETHODCALLTYPE ComControl::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent, LPCRECT) {
+HRESULT STDMETHODCALLTYPE ComControl::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent,
+                                             LPCRECT position) {
   switch (verb) {
     case OLEIVERB_PRIMARY:
     case OLEIVERB_SHOW:
@@ -89,28 +91,31 @@ HRESULT STDMETHODCALLTYPE ComControl::DoVerb(LONG verb, LPMSG, IOleClientSite* s
   if (inPlaceSite->CanInPlaceActivate() != S_OK) return E_FAIL;
   const HRESULT hr = inPlaceSite->OnInPlaceActivate();
   if (FAILED(hr)) return hr;
-  const HRESULT activated = ActivateInPlace(*inPlaceSite.Get());
-  if (FAILED(activated)) inPlaceSite->OnInPlaceDeactivate();
-  return activated;
+  inPlaceActive_ = true;
+  OpenWindow(*inPlaceSite.Get(), parent, position);
+  return S_OK;
 }
 
-HRESULT ComControl::ActivateInPlace(IOleInPlaceSite& site) {
-  HWND parent = nullptr;
-  HRESULT hr = site.GetWindow(&parent);
-  if (FAILED(hr)) return hr;
+// The window goes where the site says; the verb's own parent and place stand in for a site that
+// cannot say. A control active in place without a window still works: its boxes are owned by none.
+void ComControl::OpenWindow(IOleInPlaceSite& site, HWND parent, LPCRECT position) {
+  HWND siteWindow = nullptr;
+  if (SUCCEEDED(site.GetWindow(&siteWindow)) && siteWindow != nullptr) parent = siteWindow;
+  if (parent == nullptr) return;
   ComPtr<IOleInPlaceFrame> frame;
   ComPtr<IOleInPlaceUIWindow> document;
-  RECT position{}, clip{};
+  RECT place = position ? *position : RECT{}, clip{};
   OLEINPLACEFRAMEINFO frameInfo{};
   frameInfo.cb = sizeof frameInfo;
-  hr = site.GetWindowContext(frame.Receive(), document.Receive(), &position, &clip, &frameInfo);
-  if (FAILED(hr)) return hr;
-  return GuardEntry([&] {
-    window_.emplace(parent, position);
+  RECT sitePlace{};
+  if (SUCCEEDED(site.GetWindowContext(frame.Receive(), document.Receive(), &sitePlace, &clip, &frameInfo)))
+    place = sitePlace;
+  try {
+    window_.emplace(parent, place);
     messageBox_.OwnBy(window_->Handle());
-    inPlaceActive_ = true;
-    return S_OK;
-  });
+  } catch (const std::exception&) {
+    window_.reset();  // active in place without one: GetWindow answers E_FAIL, boxes have no owner
+  }
 }
 
 HRESULT ComControl::ShowPropertyFrame(HWND parent) {
