@@ -22,6 +22,7 @@ std::span<const Message> ServiceMessages() {
        "all {1} runs of this service are under way; try again"},
       {"service.time-limit", "排版用时超过了 {1} 毫秒的限制", "the run took longer than the limit of {1} ms"},
       {"service.body-size", "请求超过了 {1} 字节的限制", "the request is larger than the limit of {1} bytes"},
+      {"service.method", "{2} 不接受 {1} 请求；请用 {3}", "{1} is not answered at {2}; use {3}"},
       {"service.no-page", "没有页面 {1}", "no page {1}"},
       {"service.no-address", "没有这个地址：{1}", "no such address: {1}"},
       {"service.not-served", "无法处理这个请求", "the request could not be served"},

@@ -104,16 +104,17 @@ std::optional<fs::path> FindOnPath(const std::string& program) {
 }  // namespace
 
 fs::path OfficeProgram(OfficeUse use, const std::string& file) {
-  const std::string why = use == OfficeUse::Reading  ? "reading"
-                          : use == OfficeUse::Writing ? "writing"
-                                                      : "writing-pdf";
+  const std::string why = use == OfficeUse::Reading      ? "reading"
+                          : use == OfficeUse::Writing    ? "writing"
+                          : use == OfficeUse::WritingPdf ? "writing-pdf"
+                                                         : "serving";
   if (const char* given = std::getenv("QUORIN_SOFFICE"); given && *given) {
-    if (::access(given, X_OK) != 0) throw BadInput(messages::Say("office.not-a-program." + why, file, given));
+    if (::access(given, X_OK) != 0) throw OfficeMissing(messages::Say("office.not-a-program." + why, file, given));
     return given;
   }
   for (const char* name : {"soffice", "libreoffice"})
     if (auto found = FindOnPath(name)) return *found;
-  throw BadInput(messages::Say("office.missing." + why, file));
+  throw OfficeMissing(messages::Say("office.missing." + why, file));
 }
 
 fs::path ConvertWithOffice(const fs::path& input, const std::string& extension, const fs::path& folder,

@@ -63,6 +63,7 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
   number("--max-paragraphs", 1, [&](long n) { options.limits.maxParagraphs = static_cast<std::size_t>(n); });
   number("--time-limit", 1, [&](long n) { options.limits.timeLimit = std::chrono::seconds(n); });
   number("--max-running", 1, [&](long n) { options.limits.maxRunning = static_cast<int>(n); });
+  number("--max-connections", 1, [&](long n) { options.limits.maxConnections = static_cast<int>(n); });
   app.add_option_function<std::string>("--profile-dir", [&](const std::string& folder) { options.profileDir = folder; })
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_flag("-h,--help", options.help);
@@ -75,14 +76,16 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
 
 std::string ServeHelpText() {
   return R"(usage: quorin-format serve [--listen HOST:PORT] [--max-body BYTES] [--max-paragraphs N]
-                           [--time-limit SECONDS] [--max-running N] [--profile-dir DIR]
+                           [--time-limit SECONDS] [--max-running N] [--max-connections N]
+                           [--profile-dir DIR]
 
 Runs the formatting service: POST /format and /segments take a multipart form with the field
 file (a .docx or UTF-8 text judgment) and optionally seginfo, styleinfo, pageinfo, otherinfo,
 host (word|wps), output (docx, pdf, dump or preview) and profile (a name --profile-dir offers);
-GET /health; GET /profiles; GET /messages; GET / is the clerk's page. Errors are JSON with the
-message in the request's language (Accept-Language; Chinese when it names neither) and its code.
-It stops on SIGINT or SIGTERM.
+GET /health (alive), /ready (able to take any run now), /metrics (Prometheus), /openapi.yaml,
+/profiles, /messages; GET / is the clerk's page. Errors are JSON with the message in the
+request's language (Accept-Language; Chinese when it names neither) and its code. Each request
+is one JSON line on standard error. It stops on SIGINT or SIGTERM, after the runs under way.
 
   --listen HOST:PORT    the address to listen on (default 127.0.0.1:8080; 0.0.0.0:8080 for all)
                           quorin-format serve --listen 127.0.0.1:8080
@@ -94,6 +97,9 @@ It stops on SIGINT or SIGTERM.
                           quorin-format serve --time-limit 20
   --max-running N       runs at once; more requests are answered 503 (default: one per core)
                           quorin-format serve --max-running 4
+  --max-connections N   connections served at once, each kept open by its client at most two
+                        seconds between requests; more wait for one to close (default 64)
+                          quorin-format serve --max-connections 128
   --profile-dir DIR     offer the court profiles DIR/NAME.json by NAME on the page and in the
                         form's field profile (each is compiled at start; docs/profile.md)
                           quorin-format serve --profile-dir /etc/quorin/profiles
@@ -109,7 +115,7 @@ int RunServeCommand(const std::vector<std::string>& arguments) {
     return 0;
   }
   const sigset_t signals = BlockStopSignals();
-  HttpService service(options.limits, options.profileDir ? ReadProfileFolder(*options.profileDir) : CourtProfiles{});
+  HttpService service(options.limits, {}, options.profileDir ? ReadProfileFolder(*options.profileDir) : CourtProfiles{});
   const int port = service.Bind(options.host, options.port);
   std::cerr << tools::ToolLine(messages::Say("serve.serving", options.host, std::to_string(port))) << std::endl;
   std::thread serving([&] { service.Serve(); });

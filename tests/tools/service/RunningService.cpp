@@ -5,8 +5,10 @@
 
 namespace service::testing {
 
-RunningService::RunningService(ServiceLimits limits, CourtProfiles profiles)
-    : service_(limits, std::move(profiles)), port_(service_.Bind("127.0.0.1", 0)), serving_([this] { service_.Serve(); }) {}
+RunningService::RunningService(ServiceLimits limits, std::function<void(const std::string&)> log, CourtProfiles profiles)
+    : service_(limits, log ? std::move(log) : [](const std::string&) {}, std::move(profiles)),
+      port_(service_.Bind("127.0.0.1", 0)),
+      serving_([this] { service_.Serve(); }) {}
 
 RunningService::~RunningService() {
   service_.Stop();

@@ -174,7 +174,7 @@ TEST(Service, AnswersInTheRequestsLanguageChineseWhenItNamesNone) {
 TEST(Service, FormatsWithTheProfileNamed) {
   tools::RunParameters court = tools::ReadRunParameters({}, {}, {});
   court.pageinfo.replace(0, 4, u"80");  // the top margin
-  const RunningService running({}, {{"court", court}});
+  const RunningService running({}, {}, {{"court", court}});
   const std::string ruling = ExampleText("ruling.txt");
   EXPECT_EQ(nlohmann::json::parse(httplib::Client("127.0.0.1", running.Port()).Get("/profiles")->body)["profiles"],
             nlohmann::json::array({"court"}));

@@ -73,7 +73,7 @@ TEST(WebPage, AChineseBrowserSeesThePageKindsAndMessagesInChinese) {
   if (!WebDriver::Available()) GTEST_SKIP() << "chromium and chromedriver are not installed";
   tools::RunParameters court = tools::ReadRunParameters({}, {}, {});
   court.pageinfo.replace(0, 4, u"80");  // a wider top margin
-  const RunningService running({}, {{"court", court}});
+  const RunningService running({}, {}, {{"court", court}});
   const tools::ScratchFolder folder;
   const auto judgment = folder.Path() / "ruling.txt";
   std::ofstream(judgment, std::ios::binary) << ExampleText("ruling.txt");
