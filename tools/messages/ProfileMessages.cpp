@@ -21,7 +21,7 @@ std::span<const Message> ProfileMessages() {
       {"profile.takes-flag", " true 或 false", "true or false"},
       {"profile.takes-text", "一段文字", "a text"},
       {"profile.takes-one-of", "以下之一：{1}", "one of {1}"},
-      {"profile.unknown-base", "{1}：没有基础标准“{2}”（可用：{3}）", "{1}: no base profile \"{2}\" (there is: {3})"},
+      {"profile.base-cycle", "{1}：基础标准“{2}”又以它自己为基础", "{1}: the base \"{2}\" is based on this profile again"},
       {"profile.strings-needs-profile", "params --strings 需要 --profile 文件", "params --strings needs --profile FILE"},
   };
   return kMessages;

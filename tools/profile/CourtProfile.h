@@ -2,7 +2,8 @@
 // A court profile: the court's standard as one JSON file of named values (comments allowed), read
 // by court IT in any editor and compiled exactly to the three parameter strings a court sets once
 // (styleinfo, pageinfo, otherinfo). A profile states its format version and may state only what
-// differs from its base, the built-in profile; docs/profile.md has every key.
+// differs from its base: the built-in profile, or another profile file beside it ("base":
+// "province.json"); docs/profile.md has every key.
 
 #include <string>
 
@@ -28,9 +29,10 @@ Json ProfileOfStrings(const Strings& strings);
 // unknown key (with the nearest known one), a missing key, or a value of the wrong kind.
 Strings CompileProfile(const Json& profile, const std::string& source);
 
-// The profile in the file `path` laid over its base (the profile of `builtIn`), compiled. Throws
-// tools::BadInput for a file that cannot be read, is not JSON, lacks or has another format
-// version, names another base, or does not compile.
+// The profile in the file `path` laid over its base (the profile of `builtIn`, or the file "base"
+// names, relative to `path`'s folder, laid over its own), compiled. Throws tools::BadInput for a
+// file that cannot be read, is not JSON, lacks or has another format version, is its own base,
+// or does not compile.
 Strings ReadProfileFile(const std::string& path, const Strings& builtIn);
 
 // The profile as a file holds it: two-space indents, characters as they are.

@@ -80,6 +80,23 @@ TEST(CourtProfile, AProfileOfWhatDiffersGivesTheStringsOfTheToolAndTheBatch) {
   EXPECT_EQ(ReadFile(scratch / "named/ruling.txt"), ReadFile(scratch / "positioned/ruling.txt"));
 }
 
+// A court's profile on its province's: each states what it changes, the nearer one last.
+TEST(CourtProfile, AProfileMayStandOnAnotherBesideIt) {
+  ScratchFolder scratch;
+  scratch.Write("province.json", R"({"format": 1, "kinds": {"WritContent": {"font": {"size_pt": 15}}},
+                                     "page": {"margins": {"top_pt": 75}}})");
+  scratch.Write("court.json", R"({"format": 1, "base": "province.json", "page": {"margins": {"top_pt": 80}}})");
+  const ToolResult strings = scratch.Run({"params", "--profile", "court.json", "--strings"});
+  ASSERT_EQ(strings.status, 0) << strings.err;
+  const RunParameters expected = SmallerBodyStrings();
+  EXPECT_EQ(strings.out, unicode::ToUtf8(expected.styleinfo + u"\n" + expected.pageinfo + u"\n" + expected.otherinfo + u"\n"));
+
+  scratch.Write("province.json", R"({"format": 1, "base": "court.json"})");
+  const ToolResult cycle = scratch.Run({"params", "--profile", "court.json", "--strings"});
+  EXPECT_EQ(cycle.status, 2);
+  EXPECT_NE(cycle.err.find("court.json: the base \"province.json\" is based on this profile again"), std::string::npos) << cycle.err;
+}
+
 TEST(CourtProfile, RefusesAMistypedKeyAndAWrongValueByName) {
   const struct {
     const char* profile;
