@@ -73,7 +73,11 @@ TEST(WebPage, AChineseBrowserSeesThePageKindsAndMessagesInChinese) {
   if (!WebDriver::Available()) GTEST_SKIP() << "chromium and chromedriver are not installed";
   tools::RunParameters court = tools::ReadRunParameters({}, {}, {});
   court.pageinfo.replace(0, 4, u"80");  // a wider top margin
-  const RunningService running({}, {}, {{"court", court}});
+  // A style list without the title's kind: the title is left unstyled, which the page notes.
+  tools::RunParameters untitled = court;
+  const auto title = untitled.styleinfo.find(u"WritName▼");
+  untitled.styleinfo.erase(title, untitled.styleinfo.find(u"▲", title) + 1 - title);
+  const RunningService running({}, {}, {{"court", court}, {"untitled", untitled}});
   const tools::ScratchFolder folder;
   const auto judgment = folder.Path() / "ruling.txt";
   std::ofstream(judgment, std::ios::binary) << ExampleText("ruling.txt");
@@ -103,6 +107,13 @@ TEST(WebPage, AChineseBrowserSeesThePageKindsAndMessagesInChinese) {
   browser.Click(browser.Find("#profile option[value='court']"));
   browser.WaitFor("return document.body.dataset.previews === '2'", "the preview with the court's profile");
   EXPECT_NE(browser.Execute("return document.getElementById('pages').innerHTML"), builtInPages);
+
+  browser.Click(browser.Find("#profile option[value='untitled']"));
+  browser.WaitFor("return document.body.dataset.previews === '3'", "the preview without a title style");
+  EXPECT_EQ(browser.Execute("return document.getElementById('status').classList.contains('error')"), false)
+      << "a note is no failure";
+  const std::string note = browser.Execute("const n = document.querySelector('#status .note'); return n ? n.textContent : ''");
+  EXPECT_NE(note.find("类别“WritName”在样式参数中没有样式"), std::string::npos) << note;
 
   browser.SendKeys(browser.Find("#file"), broken.string());
   browser.WaitFor("return document.getElementById('status').classList.contains('error')", "the refusal");
