@@ -17,5 +17,6 @@ std::span<const Message> BatchMessages();    // the batch: its plan, progress an
 std::span<const Message> ServiceMessages();  // the service's refusals and serve's options
 std::span<const Message> PageMessages();     // the clerk's web page
 std::span<const Message> ProfileMessages();  // court profiles: their keys and values
+std::span<const Message> HelpMessages();     // the tool's and serve's --help
 
 }  // namespace messages

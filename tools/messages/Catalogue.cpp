@@ -10,7 +10,8 @@ namespace {
 std::vector<Message> Gathered() {
   std::vector<Message> all;
   for (const auto area : {ToolMessages(), KindNames(), InputMessages(), RunMessages(), NoteMessages(), BatchMessages(),
-                           ServiceMessages(), PageMessages(), ProfileMessages()}) all.insert(all.end(), area.begin(), area.end());
+                          ServiceMessages(), PageMessages(), ProfileMessages(), HelpMessages()})
+    all.insert(all.end(), area.begin(), area.end());
   return all;
 }
 

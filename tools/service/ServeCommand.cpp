@@ -74,39 +74,8 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
-std::string ServeHelpText() {
-  return R"(usage: quorin-format serve [--listen HOST:PORT] [--max-body BYTES] [--max-paragraphs N]
-                           [--time-limit SECONDS] [--max-running N] [--max-connections N]
-                           [--profile-dir DIR]
-
-Runs the formatting service: POST /format and /segments take a multipart form with the field
-file (a .docx or UTF-8 text judgment) and optionally seginfo, styleinfo, pageinfo, otherinfo,
-host (word|wps), output (docx, pdf, dump or preview) and profile (a name --profile-dir offers);
-GET /health (alive), /ready (able to take any run now), /metrics (Prometheus), /openapi.yaml,
-/profiles, /messages; GET / is the clerk's page. Errors are JSON with the message in the
-request's language (Accept-Language; Chinese when it names neither) and its code. Each request
-is one JSON line on standard error. It stops on SIGINT or SIGTERM, after the runs under way.
-
-  --listen HOST:PORT    the address to listen on (default 127.0.0.1:8080; 0.0.0.0:8080 for all)
-                          quorin-format serve --listen 127.0.0.1:8080
-  --max-body BYTES      larger requests are answered 413 (default 16777216)
-                          quorin-format serve --max-body 4194304
-  --max-paragraphs N    documents with more paragraphs are answered 422 (default 20000)
-                          quorin-format serve --max-paragraphs 5000
-  --time-limit SECONDS  a run that takes longer is answered 503 (default 60)
-                          quorin-format serve --time-limit 20
-  --max-running N       runs at once; more requests are answered 503 (default: one per core)
-                          quorin-format serve --max-running 4
-  --max-connections N   connections served at once, each kept open by its client at most two
-                        seconds between requests; more wait for one to close (default 64)
-                          quorin-format serve --max-connections 128
-  --profile-dir DIR     offer the court profiles DIR/NAME.json by NAME on the page and in the
-                        form's field profile (each is compiled at start; docs/profile.md)
-                          quorin-format serve --profile-dir /etc/quorin/profiles
-  -h, --help            print this text
-                          quorin-format serve --help
-)";
-}
+// The text is in the catalogue (tools/messages/HelpMessages.cpp), in Chinese and English.
+std::string ServeHelpText() { return messages::Text(messages::Say("help.serve")); }
 
 int RunServeCommand(const std::vector<std::string>& arguments) {
   const ServeOptions options = ParseServeOptions(arguments);

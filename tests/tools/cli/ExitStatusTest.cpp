@@ -231,15 +231,18 @@ TEST_F(ExitStatus, PageThatCannotBeWrittenKeepsTheEarlierPreview) {
 }
 
 TEST_F(ExitStatus, HelpAndVersion) {
-  const ToolResult help = scratch.Run({"--help"});
-  EXPECT_EQ(help.status, 0);
-  // Every option is explained and used in an example line of its own.
-  for (const char* option : {"-o", "--seginfo", "--styleinfo", "--pageinfo", "--otherinfo", "--profile", "--host",
-                             "--show-segments", "--dump", "--preview", "--strict", "--verbose", "--jobs", "--report", "--version",
-                             "--help"}) {
-    EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n  (-[a-z], )?") + option + "[ ,]"))) << option;
-    EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n +quorin-format [^\\n]*") + option + "( |\\n)")))
-        << option;
+  // Every option is explained and used in an example line of its own, in either language.
+  for (const char* lang : {"en_US.UTF-8", "zh_CN.UTF-8"}) {
+    const ToolResult help = scratch.RunWithLang(lang, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.starts_with("用法："), std::string(lang).starts_with("zh")) << lang;
+    for (const char* option : {"-o", "--seginfo", "--styleinfo", "--pageinfo", "--otherinfo", "--profile", "--host",
+                               "--show-segments", "--dump", "--preview", "--strict", "--verbose", "--jobs", "--report",
+                               "--version", "--help"}) {
+      EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n  (-[a-z], )?") + option + "[ ,]"))) << lang << option;
+      EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n +quorin-format [^\\n]*") + option + "( |\\n)")))
+          << lang << option;
+    }
   }
 
   const ToolResult version = scratch.Run({"--version"});
