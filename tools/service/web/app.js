@@ -11,6 +11,7 @@ const page = {
   file: null,      // the chosen File
   segments: [],    // records as /segments answered them, kinds as corrected
   kinds: [],
+  corrected: false,  // the clerk changed a kind
   language: "zh",  // "zh" or "en"
   words: {},       // catalogue id to words in that language
 };
@@ -96,6 +97,7 @@ function kindSelect(segment, row) {
   if (!page.kinds.includes(segment.kind)) select.add(new Option(segment.kind, segment.kind, true, true));
   select.addEventListener("change", () => {
     segment.kind = select.value;
+    page.corrected = true;
     preview();
   });
   return select;
@@ -150,11 +152,15 @@ async function preview() {
   }
 }
 
+// Reads `file`'s segment list (after a change of profile, the clerk's corrections are sent back
+// and kept: the answer brings that profile's kinds).
 async function open(file) {
+  const keep = file === page.file && page.corrected;
   page.file = file;
+  page.corrected = keep;
   say(words("page.reading", file.name));
   try {
-    const answer = await (await post("/segments", {})).json();
+    const answer = await (await post("/segments", keep ? { seginfo: seginfo() } : {})).json();
     page.segments = answer.segments;
     page.kinds = answer.kinds;
     showSegments();
@@ -206,7 +212,7 @@ async function loadProfiles() {
 
 $("file").addEventListener("change", () => { if ($("file").files.length) open($("file").files[0]); });
 $("host").addEventListener("change", () => { if (page.file) preview(); });
-$("profile").addEventListener("change", () => { if (page.file) preview(); });
+$("profile").addEventListener("change", () => { if (page.file) open(page.file); });
 $("download-docx").addEventListener("click", () => download("docx"));
 $("download-pdf").addEventListener("click", () => download("pdf"));
 $("close-enlarged").addEventListener("click", () => $("enlarged").close());
