@@ -22,6 +22,12 @@ void MakeOutputFolder(const std::string& output) {
   if (error) throw BadInput(messages::Say("output.folder", output, folder.string(), error.message()));
 }
 
+// The catalogue's id of a failure's message, for a program reading the report.
+std::string CodeOf(const std::exception& error) {
+  const auto* said = dynamic_cast<const messages::SaidError*>(&error);
+  return said ? said->GetSaid().id : "";
+}
+
 BatchRecord FormatItem(const BatchItem& item, const BatchSettings& settings) {
   BatchRecord record;
   record.input = item.input;
@@ -36,15 +42,18 @@ BatchRecord FormatItem(const BatchItem& item, const BatchSettings& settings) {
     record.status = BatchStatus::BadInput;
     record.error = error.what();
     record.shown = messages::TextOf(error);
+    record.code = CodeOf(error);
   } catch (const files::FileError& error) {
     record.status = BatchStatus::BadInput;
     record.error = error.what();
     record.shown = messages::TextOf(error);
+    record.code = CodeOf(error);
   } catch (const std::exception& error) {
     // RunFailed, or anything else one document brings about: the others still run.
     record.status = BatchStatus::RunFailed;
     record.error = error.what();
     record.shown = messages::TextOf(error);
+    record.code = CodeOf(error);
   }
   return record;
 }

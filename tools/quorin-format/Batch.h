@@ -21,6 +21,7 @@ struct BatchRecord {
   RunSummary summary;  // of a formatted file
   std::string error;   // the message of a failed one, in English as the report states it
   std::string shown;   // the same in the process's language, as the progress line says it
+  std::string code;    // its id in the message catalogue; empty for words from elsewhere
 };
 
 struct BatchSettings {

@@ -27,6 +27,7 @@ std::string BatchReportJson(const std::vector<BatchRecord>& records) {
     const nlohmann::ordered_json summary = SummaryJson(record.summary);
     for (auto it = summary.begin(); it != summary.end(); ++it) entry[it.key()] = formatted ? *it : nullptr;
     entry["error"] = formatted ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.error);
+    entry["code"] = formatted || record.code.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.code);
     report.push_back(std::move(entry));
   }
   // Invalid UTF-8 in a file name or message is replaced rather than refused.

@@ -14,8 +14,8 @@ namespace tools {
 nlohmann::ordered_json SummaryJson(const RunSummary& summary);
 
 // A JSON array, one object per record in their order: "input", "output", "status" ("formatted",
-// "bad input" or "run failed"), the summary's members (null for a failed file) and "error"
-// (null for a formatted one).
+// "bad input" or "run failed"), the summary's members (null for a failed file), "error" and
+// "code", its message's catalogue id (both null for a formatted one).
 std::string BatchReportJson(const std::vector<BatchRecord>& records);
 
 // "formatted", "bad input" or "run failed".

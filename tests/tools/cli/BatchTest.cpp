@@ -34,6 +34,7 @@ TEST(Batch, FormatsEverySampleAndReportsTheBrokenOne) {
   const auto& broken = report[2];
   EXPECT_EQ(broken["status"], "bad input");
   EXPECT_NE(broken["error"].get<std::string>().find("not a zip package"), std::string::npos) << broken;
+  EXPECT_EQ(broken["code"], "document.unusable");
   EXPECT_TRUE(broken["pages"].is_null());
   EXPECT_FALSE(std::filesystem::exists(scratch / "out/broken.docx"));
   // The report is written even when no file made the output folder.
@@ -50,6 +51,7 @@ TEST(Batch, FormatsEverySampleAndReportsTheBrokenOne) {
   EXPECT_EQ(civil["pages"], 8);
   EXPECT_EQ(civil["paragraphs"], 56);
   EXPECT_TRUE(civil["error"].is_null());
+  EXPECT_TRUE(civil["code"].is_null());
 }
 
 TEST(Batch, ReportsTheNoteAndTheFitting) {
