@@ -11,7 +11,7 @@ std::span<const Message> HelpMessages() {
                      [--preview DIR] [--strict] [--verbose]
        quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
        quorin-format params styleinfo|pageinfo|otherinfo   （内置的参数串，可作为起点）
-       quorin-format params [--profile FILE --strings]     （内置的排版标准；FILE 的三个参数串）
+       quorin-format params [--profile FILE [--strings]]   （内置的排版标准；FILE 的完整标准或三个参数串）
        quorin-format serve [--listen 127.0.0.1:8080]       （排版服务；见 serve --help）
        quorin-format pages FILE [--json]                   （按读入、未排版的样子列出 FILE 的分页）
 
@@ -78,7 +78,7 @@ LibreOffice 按 $QUORIN_SOFFICE 查找，否则在 PATH 中找 soffice 或 libre
                      [--preview DIR] [--strict] [--verbose]
        quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
        quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
-       quorin-format params [--profile FILE --strings]     (the built-in profile; FILE's three strings)
+       quorin-format params [--profile FILE [--strings]]   (the built-in profile; FILE's in full or its strings)
        quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
        quorin-format pages FILE [--json]                   (docmodel's pages of FILE as read, unformatted)
 

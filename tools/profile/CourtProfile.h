@@ -35,6 +35,10 @@ Strings CompileProfile(const Json& profile, const std::string& source);
 // or does not compile.
 Strings ReadProfileFile(const std::string& path, const Strings& builtIn);
 
+// The profile in the file `path` laid over its bases, every key with its value, as it compiles;
+// throws as ReadProfileFile does.
+Json CompleteProfile(const std::string& path, const Strings& builtIn);
+
 // The profile as a file holds it: two-space indents, characters as they are.
 std::string ProfileText(const Json& profile);
 

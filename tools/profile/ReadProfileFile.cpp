@@ -63,6 +63,14 @@ Json LaidProfile(const std::string& path, const Strings& builtIn, std::vector<st
 
 }  // namespace
 
+Json CompleteProfile(const std::string& path, const Strings& builtIn) {
+  std::vector<std::filesystem::path> under;
+  Json complete = LaidProfile(path, builtIn, under);
+  CompileProfile(complete, path);  // refused as a run would refuse it
+  complete.erase("base");
+  return complete;
+}
+
 Strings ReadProfileFile(const std::string& path, const Strings& builtIn) {
   std::vector<std::filesystem::path> under;
   return CompileProfile(LaidProfile(path, builtIn, under), path);

@@ -89,6 +89,10 @@ TEST(CourtProfile, AProfileMayStandOnAnotherBesideIt) {
   const ToolResult strings = scratch.Run({"params", "--profile", "court.json", "--strings"});
   ASSERT_EQ(strings.status, 0) << strings.err;
   const RunParameters expected = SmallerBodyStrings();
+  const auto complete = profile::Json::parse(scratch.Run({"params", "--profile", "court.json"}).out);
+  EXPECT_EQ(complete["kinds"]["WritContent"]["font"]["size_pt"], 15) << "from the province";
+  EXPECT_EQ(complete["page"]["margins"]["top_pt"], 80) << "the court's own";
+  EXPECT_EQ(complete["page"]["margins"]["bottom_pt"], 70.9) << "built in";
   EXPECT_EQ(strings.out, unicode::ToUtf8(expected.styleinfo + u"\n" + expected.pageinfo + u"\n" + expected.otherinfo + u"\n"));
 
   scratch.Write("province.json", R"({"format": 1, "base": "court.json"})");
