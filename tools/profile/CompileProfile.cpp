@@ -19,8 +19,6 @@ using tools::BadInput;
 
 constexpr std::string_view kPositions[] = {"First", "Previous", "Next", "Last"};
 
-
-
 // The known key a mistyped one meant: the nearest by spelling, or the one it names without its
 // unit ("top" for "top_pt").
 std::optional<std::string> Meant(const std::string& typed, const std::vector<std::string>& known) {

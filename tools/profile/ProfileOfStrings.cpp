@@ -12,7 +12,6 @@
 namespace profile {
 namespace {
 
-
 // A number as the string spells it: a whole number, or a real one when it has a point or an
 // exponent ("." whatever the locale); null for an empty value; the text itself when it is no
 // number (compiling refuses it).
