@@ -101,6 +101,15 @@ TEST(CourtProfile, AProfileMayStandOnAnotherBesideIt) {
   EXPECT_NE(cycle.err.find("court.json: the base \"province.json\" is based on this profile again"), std::string::npos) << cycle.err;
 }
 
+// The bundled profiles compile; the note and fitting one to the placement string beside it.
+TEST(CourtProfile, TheBundledProfilesCompile) {
+  ScratchFolder scratch;
+  const ToolResult fitting = scratch.Run({"params", "--profile", Example("profiles/note-and-fitting.json"), "--strings"});
+  ASSERT_EQ(fitting.status, 0) << fitting.err;
+  EXPECT_NE(fitting.out.find("\n" + ReadFile(Example("otherinfo-fit.txt"))), std::string::npos) << fitting.out;
+  EXPECT_EQ(scratch.Run({"params", "--profile", Example("profiles/court.json"), "--strings"}).status, 0);
+}
+
 TEST(CourtProfile, RefusesAMistypedKeyAndAWrongValueByName) {
   const struct {
     const char* profile;
