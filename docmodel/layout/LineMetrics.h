@@ -60,7 +60,8 @@ inline double CharacterWidth(bool fullWidth, double fontSize, int scaling = 100,
 double SingleLineHeight(double natural, double gridPitch);
 
 // Height of a line under the paragraph's line-spacing rule: single, 1.5, double and multiple scale
-// the (gridded) single line; at least and exactly are not snapped to the grid.
+// the single line; on the grid, spacing of more than one line gives a line that fits that many
+// pitches just those; at least and exactly are not snapped to the grid.
 double LineHeight(const ParagraphFormatValues& format, double natural, double gridPitch);
 
 // Space above and below a paragraph: line units when non-zero (grid pitch, or a 12-point line
