@@ -371,7 +371,7 @@ class PageFiller {
       }
       const double before = SpaceAbove(i);
       const double height = flow_[i].box.height + NotesOf(i);
-      if (i > pageFirst_ && used_ + notes_ + before + height > height_ + kFitTolerance) {
+      if (i > pageFirst_ && !OnlyABreak(flow_[i]) && used_ + notes_ + before + height > height_ + kFitTolerance) {
         i = BreakPoint(i);
         StartPage(i);
         continue;
@@ -511,6 +511,12 @@ class PageFiller {
   bool HardBreakBefore(int i) const {
     if (i > 0 && flow_[i - 1].box.breaksPage && flow_[i - 1].row < 0) return true;
     return flow_[i].first && (input_.paragraphs[flow_[i].paragraph].format.pageBreakBefore != 0 || SectionBreakBefore(i));
+  }
+
+  // A line that holds nothing but a page or column break (and the mark after it) shows nothing:
+  // it ends the page it comes to even where it does not fit there.
+  static bool OnlyABreak(const FlowLine& line) {
+    return line.box.breaksPage && line.box.width <= 0 && line.box.end - line.box.start <= (line.last ? 2 : 1);
   }
 
   bool SectionBreakBefore(int i) const {
