@@ -109,7 +109,6 @@ class FileReader {
     if (type == "continuous") section.start = SectionStart::Continuous;
     if (type == "evenPage") section.start = SectionStart::EvenPage;
     if (type == "oddPage") section.start = SectionStart::OddPage;
-    section.columns = std::max(1, IntAttribute(sectPr.child("w:cols"), "w:num").value_or(1));
     OwnHeadersFooters(sectPr, sheet, section);
     return std::make_shared<const SectionBreak>(std::move(section));
   }
