@@ -114,12 +114,13 @@ double LineHeight(const ParagraphFormatValues& format, double natural, double gr
   // At least: one grid pitch, the natural line or the given height, not rounded to pitches.
   if (format.lineSpacingRule == 3) return std::max({gridPitch, natural, static_cast<double>(format.lineSpacing)});
   // On the grid, spacing of more than one line makes a slot of that many pitches: a line that
-  // fits it takes the slot, a taller one its own line under the rule, not rounded to pitches.
-  // Single spacing (and less) scales whole pitches.
+  // fits it takes the slot; a taller one (a large font, a picture) the whole pitches it needs and
+  // the pitches the spacing adds to one. Single spacing (and less) scales whole pitches.
   const double slot = WithRule(format, gridPitch);
   if (gridPitch <= 0 || format.lineSpacingRule == 4 || slot <= gridPitch + kFitTolerance)
     return WithRule(format, SingleLineHeight(natural, gridPitch));
-  return natural <= slot + kFitTolerance ? slot : WithRule(format, natural);
+  if (natural <= slot + kFitTolerance) return slot;
+  return SingleLineHeight(natural, gridPitch) + slot - gridPitch;
 }
 
 double SpaceBefore(const ParagraphFormatValues& format, double gridPitch) {

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpacingCase{"GridTakesWholePitches", 0, 12, 10, 13, 20},
                       SpacingCase{"GridDoubleIsTwoPitchesForALineThatFitsThem", 2, 12, 10, 13, 20},
                       SpacingCase{"GridOneAndAHalfHoldsALineTallerThanAPitch", 1, 12, 10, 13, 15},
-                      SpacingCase{"GridDoubleOfALineTallerThanItsSlotIsNotRounded", 2, 12, 20, 13, 52},
+                      SpacingCase{"GridDoubleOfALineTallerThanItsSlotAddsAPitchToItsOwn", 2, 12, 20, 13, 40},
                       SpacingCase{"GridLargeFontTakesThreePitches", 0, 12, 20, 13, 30},
                       SpacingCase{"GridLeavesExactlyAlone", 4, 7, 10, 13, 7},
                       SpacingCase{"GridMultipleScalesThePitch", 5, 18, 10, 10, 19.5f},
