@@ -647,6 +647,7 @@ class PageFiller {
   // its own first column. The columns of the section before are balanced first, as Word
   // balances them at a continuous section break.
   void NewBand(int first) {
+    const bool balanced = sections_.Columns(bandSection_) > 1;
     BalanceBand(first);
     bandFirst_ = first;
     bandLine_ = first;
@@ -655,6 +656,12 @@ class PageFiller {
     used_ = bandTop_;
     column_ = 0;
     bandSection_ = sections_.Of(static_cast<std::size_t>(flow_[first].paragraph));
+    // Balanced columns are laid out for good: a break goes back no further than this band's
+    // start, where no keep holds.
+    if (balanced) {
+      lastFree_ = lastKept_ = -1;
+      flow_[first].before = Gap::Free;
+    }
   }
 
   void Place(int i, double before) {

@@ -73,6 +73,19 @@ TEST(Columns, AreBalancedBeforeAContinuousSectionBreak) {
   EXPECT_EQ(places[6], std::make_tuple(1, 40.f, 89.f)) << "the next section starts below the balanced columns";
 }
 
+// A break in the section after the break stays in that section: the balanced columns above it
+// stay where they are, even when a keep ties the two.
+TEST(Columns, TheSectionBelowBalancedColumnsBreaksWithinItself) {
+  Story story;
+  story.input.page = TwoColumns();
+  auto& columns = story.Add(std::u16string(16, u'字'));  // four lines: two in each column
+  columns.format.widowControl = 0;
+  columns.format.keepWithNext = 1;
+  story.AddLines(9).format.keepTogether = 1;  // does not fit below them
+  story.input.sections.push_back({1, SmallPage(), SectionStart::Continuous});
+  EXPECT_EQ(pagination_test::Shape(story.Layout()), "1:4 / 2:9");
+}
+
 TEST(Columns, UnequalColumnsStandAtTheirOwnWidths) {
   Story story;
   story.input.page = SmallPage();
