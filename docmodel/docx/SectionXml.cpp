@@ -138,7 +138,7 @@ void WriteModelled(pugi::xml_node sectPr, std::string_view name, const PageSetup
 
 }  // namespace
 
-void ReadSection(pugi::xml_node sectPr, float normalSize, PageSetupValues& page, PageNumberValues& numbering, Notes& notes) {
+void ReadSection(pugi::xml_node sectPr, float normalSize, PageSetupValues& page, PageNumberValues& numbering) {
   if (!sectPr) return;
   if (const pugi::xml_node pgSz = sectPr.child("w:pgSz")) {
     if (auto w = IntAttribute(pgSz, "w:w")) page.pageWidth = PointsOfTwips(*w);
