@@ -153,5 +153,5 @@ TEST(WordFileSections, TextColumnsAreReadEqualOrUnequal) {
       docxtest::Save(folder, "columns.docx", docxtest::Package(Paragraph("说明", unequal) + Paragraph("甲乙") + equal)));
   EXPECT_EQ(file.content.pageSetup.columns, (docmodel::TextColumns{.count = 2, .spacing = 36, .widths = {100, 300}, .spaces = {20, 0}}));
   ASSERT_TRUE(file.content.lastSection);
-  EXPECT_EQ(file.content.lastSection->page.columns, (docmodel::TextColumns{.count = 3, .spacing = 36}));
+  EXPECT_EQ(file.content.lastSection->page.columns, (docmodel::TextColumns{.count = 3, .spacing = 36, .widths = {}, .spaces = {}}));
 }
