@@ -17,7 +17,6 @@ std::span<const Message> NoteMessages() {
        "theme fonts the theme does not name were replaced by the named fonts; this rarely changes the result"},
       {"note.underline", "“{1}”样式的下划线显示为单线，请核对", "underlines in the style \"{1}\" are shown as a single line: check them"},
       {"note.superscript", "上标文字显示为普通文字（如注释序号），请核对", "superscript is shown as ordinary text (note numbers, for instance): check it"},
-      {"note.columns", "分栏的文字排成了一栏，请核对", "text in several columns is laid out in one: check it"},
       {"note.tags", "文字上的标记未保留，文字本身不变，不影响结果", "tags on text were not kept; the text itself is, so the result is the same"},
       {"note.content-controls", "内容控件未保留，其中的文字保留，不影响结果",
        "content controls were not kept; their text is, so the result is the same"},

@@ -20,7 +20,6 @@ constexpr std::array kShapes = {
     NoteShape{"theme fonts ", "note.theme-fonts"},
     NoteShape{"underline style ", "note.underline"},
     NoteShape{"superscript", "note.superscript"},
-    NoteShape{"text in several columns", "note.columns"},
     NoteShape{"tags on text", "note.tags"},
     NoteShape{"content controls", "note.content-controls"},
     NoteShape{"paragraphs of the missing style ", "note.missing-style"},
