@@ -167,6 +167,13 @@ TEST(Service, AnswersInTheRequestsLanguageChineseWhenItNamesNone) {
     EXPECT_EQ(error["error"], c.message) << c.language;
     EXPECT_EQ(error["code"], "service.no-file") << "the code is the same in every language";
   }
+  // The catalogue for the page: by ?lang=, else by Accept-Language.
+  httplib::Client client("127.0.0.1", running.Port());
+  const auto english = nlohmann::json::parse(client.Get("/messages?lang=en")->body);
+  EXPECT_EQ(english["language"], "en");
+  EXPECT_EQ(english["messages"]["kind.WritName"], "Document title");
+  const auto chinese = nlohmann::json::parse(client.Get("/messages", {{"Accept-Language", "zh-CN"}})->body);
+  EXPECT_EQ(chinese["messages"]["kind.WritName"], "文书名称");
 }
 
 // A court profile offered by name gives the run of its strings; a string the form gives itself
