@@ -118,7 +118,8 @@ function showSegments() {
   }
 }
 
-function enlarge(svg) {
+function enlarge(svg, label) {
+  $("enlarged").setAttribute("aria-label", label);
   $("enlarged-page").innerHTML = svg;
   $("enlarged").showModal();
   $("close-enlarged").focus();
@@ -133,7 +134,7 @@ function showPages(svgs) {
     holder.className = "page";
     holder.setAttribute("aria-label", words("page.page-picture", i + 1));
     holder.innerHTML = svg;  // our own SVG, its texts escaped by the service
-    holder.addEventListener("click", () => enlarge(svg));
+    holder.addEventListener("click", () => enlarge(svg, words("preview.page", i + 1)));
     pages.append(holder);
   });
 }
