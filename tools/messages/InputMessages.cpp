@@ -38,7 +38,6 @@ std::span<const Message> InputMessages() {
       {"preview.not-own-folder", "不是一个单独的文件夹", "not a folder of its own"},
       {"preview.not-a-directory", "不是文件夹", "not a directory"},
       {"preview.staging-in-the-way", "临时文件夹已被占用", "a staging folder is in the way"},
-      {"preview.cannot-write-file", "无法写入 {1}：{2}", "cannot write {1}: {2}"},
       {"preview.cannot-move-back", "无法把 {1} 从 {2} 移回：{3}", "cannot move {1} back from {2}: {3}"},
       {"office.not-a-program.reading", "读取 {1} 需要 LibreOffice，但 QUORIN_SOFFICE 所指的 {2} 不是程序",
        "reading {1} needs LibreOffice, but QUORIN_SOFFICE names {2}, which is not a program"},

@@ -47,7 +47,7 @@ void WriteFile(const fs::path& path, const std::string& content, const std::stri
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(content.data(), static_cast<std::streamsize>(content.size()));
   out.close();
-  if (!out) CannotWritePreview(directory, messages::Text(messages::Say("preview.cannot-write-file", path.filename().string(), std::strerror(errno))));
+  if (!out) CannotWritePreview(directory, messages::Text(messages::Say("output.unwritable", path.filename().string(), std::strerror(errno))));
 }
 
 }  // namespace
