@@ -62,7 +62,7 @@ void AssignVariants(std::vector<Segment>& segments, bool closingFollows) {
 }
 
 KindReason ReasonFor(Column column, const FeatureSet& features) {
-  KindReason reason{true, Score(column, features), {}, false};
+  KindReason reason{true, column, Score(column, features), {}, false};
   const auto c = static_cast<std::size_t>(column);
   for (std::size_t f = 0; f < features.size(); ++f) {
     const int weight = FeatureWeightTable()[f].weights[c];

@@ -51,7 +51,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/classifier/SegmentRules.h"
+#include "tools/classifier/KindScores.h"
 
 namespace tools {
 
@@ -68,6 +68,7 @@ struct Segment {
 // Why a paragraph got its kind, for a person checking the classification.
 struct KindReason {
   bool classified = false;  // false: a blank or kept paragraph, which no part holds
+  Column column{};          // the kind as scored (the attachments' first line apart from the rest)
   int score = 0;            // the line's score for its kind (KindScores)
   std::vector<std::pair<Feature, int>> features;  // the features that counted for the kind, with their weights
   bool byContext = false;   // the line alone scores higher for another kind: the block around it decided

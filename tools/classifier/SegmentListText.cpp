@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "params/TextConventions.h"
+#include "tools/classifier/KindScores.h"
 #include "unicode/Utf.h"
 
 namespace tools {
@@ -49,6 +50,21 @@ std::u16string Padded(std::u16string_view text, std::size_t width, bool right = 
   return right ? fill + std::u16string(text) : std::u16string(text) + fill;
 }
 
+// Filled with spaces to `columns` terminal columns.
+std::u16string PaddedColumns(std::u16string text, int columns) {
+  int used = 0;
+  for (char16_t c : text) used += Columns(c);
+  return text.append(static_cast<std::size_t>(std::max(0, columns - used)), u' ');
+}
+
+std::u16string Signed(int value) { return (value > 0 ? u"+" : value < 0 ? u"-" : u"") + Number(static_cast<std::size_t>(value < 0 ? -value : value)); }
+
+// The text column: the target text, or what becomes of an empty one.
+std::u16string Shown(const Segment& s) {
+  const bool kept = s.mark == u"t" || s.mark == u"p";
+  return !s.targetText.empty() ? Shortened(s.targetText, 40) : kept ? u"(kept as it stands)" : u"(blank: removed)";
+}
+
 }  // namespace
 
 std::u16string BuildSegmentList(const std::vector<Segment>& segments) {
@@ -73,14 +89,34 @@ std::u16string BuildSegmentList(const std::vector<Segment>& segments) {
   return list;
 }
 
-std::u16string FormatSegmentTable(const std::vector<Segment>& segments) {
-  std::u16string table = u"     #  kind         variant  mark  text\n";
+std::u16string ReasonText(const KindReason& reason) {
+  if (!reason.classified) return u"不属任何部分";
+  std::u16string text = std::u16string(KindColumns()[static_cast<std::size_t>(reason.column)].name) + u"：";
+  const int base = BaseWeights().weights[static_cast<std::size_t>(reason.column)];
+  std::u16string parts;
+  auto add = [&](std::u16string_view label, int weight) {
+    parts += (parts.empty() ? u"" : u"，") + std::u16string(label) + u" " + Signed(weight);
+  };
+  for (const auto& [feature, weight] : reason.features) add(FeatureWeightTable()[static_cast<std::size_t>(feature)].label, weight);
+  if (base != 0) add(BaseWeights().label, base);
+  text += parts.empty() ? u"无特征" : parts;
+  if (reason.byContext) text += u"；随所在部分";
+  return text;
+}
+
+std::u16string FormatSegmentTable(const std::vector<Segment>& segments, const std::vector<KindReason>* reasons) {
+  std::u16string table = u"     #  kind         variant  mark  text";
+  table += reasons ? u"                                      得分  依据\n" : u"\n";
   for (std::size_t k = 0; k < segments.size(); ++k) {
     const Segment& s = segments[k];
     table += Padded(Number(k), 6, true) + u"  " + Padded(s.kind, 13) + Padded(s.variant, 9) + Padded(s.mark, 6);
-    const bool kept = s.mark == u"t" || s.mark == u"p";
-    table += !s.targetText.empty() ? Shortened(s.targetText, 40) : kept ? u"(kept as it stands)" : u"(blank: removed)";
-    table += u'\n';
+    if (!reasons) {
+      table += Shown(s) + u'\n';
+      continue;
+    }
+    const KindReason& reason = reasons->at(k);
+    table += PaddedColumns(Shown(s), 40) + Padded(reason.classified ? Signed(reason.score) : u"", 6, true) + u"  " +
+             ReasonText(reason) + u'\n';
   }
   return table;
 }
