@@ -13,10 +13,15 @@
 
 namespace tools {
 
-// The kinds a line is scored for. The closing block's Other serves the seal, the copy note and any
-// line of the block that looks like nothing; the attachments' first line, which needs its cue, is
-// scored apart from the lines after it, which need nothing.
-enum class Column { CountryName, CourtName, WritName, CaseNum, ManInfo, WritContent, Other, Judge, Date, Clerk, AttachFirst, AttachRest, Count };
+// The kinds a line is scored for. The party block's first line, which needs a listed role, is
+// scored apart from the lines after it, which may carry on a paragraph or read as nothing; so are
+// the attachments' first line, which needs its cue, and the lines after it, which need nothing. The
+// closing block's Other serves the seal, the copy note and any line of the block that looks like
+// nothing.
+enum class Column {
+  CountryName, CourtName, WritName, CaseNum, FirstParty, ManInfo, WritContent, Other, Judge, Date, Clerk, AttachFirst,
+  AttachRest, Count
+};
 inline constexpr std::size_t kColumns = static_cast<std::size_t>(Column::Count);
 
 struct KindColumn {
@@ -43,10 +48,12 @@ inline constexpr int kImpossible = std::numeric_limits<int>::min() / 4;
 int Score(Column column, const FeatureSet& features);
 
 // The states of the walk over a document, in the order of its parts: the head's four kinds
-// (never back to an earlier one), the parties, the body, the closing block before and after its
-// first signature line (judge, date, clerk), the attachments' first line and the rest.
+// (never back to an earlier one), the parties' first line and the rest of them, the body, the
+// closing block before and after its first signature line (judge, date, clerk), the attachments'
+// first line and the rest.
 enum class State {
-  Country, Court, Title, CaseNumber, Parties, Body, Unsigned, Judge, Date, Clerk, SignedOther, AttachFirst, AttachRest, Count
+  Country, Court, Title, CaseNumber, FirstParty, Parties, Body, Unsigned, Judge, Date, Clerk, SignedOther, AttachFirst,
+  AttachRest, Count
 };
 inline constexpr std::size_t kStates = static_cast<std::size_t>(State::Count);
 

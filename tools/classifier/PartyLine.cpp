@@ -25,6 +25,8 @@ const Words& RoleWords() {
       u"二审上诉人", u"二审被上诉人", u"再审被申请人", u"复议被申请人", u"异议申请人", u"原审申请执行人",
       u"原审被执行人", u"下落不明人", u"被宣告失踪人", u"被宣告死亡人", u"财产代管人", u"担保人", u"保证人",
       u"破产管理人",
+      // decisions on sanctions against obstructing proceedings
+      u"被拘留人", u"被罚款人", u"被处罚人",
       // enforcement
       u"申请执行人", u"被执行人", u"协助执行人", u"申请执行人代表",
       // criminal, incidental civil actions, second instance and retrial
@@ -64,7 +66,7 @@ const Words& BodyCues() {
       u"一案", u"本院", u"辩称", u"诉称", u"述称", u"请求", u"不服", u"纠纷", u"认为", u"答辩", u"陈述",
       u"提出", u"指控", u"审理", u"因与", u"上诉称", u"申请再审", u"抗诉", u"起诉", u"判决", u"裁定",
       u"认定", u"查明", u"期间", u"表现", u"建议", u"报请", u"提请", u"为由", u"到庭", u"传唤",
-      u"申请", u"履行",
+      u"申请", u"履行", u"应当", u"之日起", u"日内", u"异议", u"对本",
   };
   return cues;
 }

@@ -28,7 +28,8 @@ constexpr std::u16string_view kParticularSeparators = u"，。；,;";
 constexpr std::u16string_view kParticularOpenings[] = {
     u"住", u"现住", u"户籍", u"户口", u"住所", u"住址", u"经常居住地", u"现居", u"居住", u"身份证", u"公民身份号码",
     u"统一社会信用代码", u"组织机构代码", u"注册号", u"注册地", u"联系电话", u"电话", u"国籍", u"护照", u"文化程度",
-    u"职业", u"捕前", u"系", u"该", u"原系", u"现任",
+    u"职业", u"捕前", u"原系", u"现任", u"该公司", u"该局", u"该院", u"该单位", u"该中心", u"该所", u"该行", u"该分行",
+    u"该厂", u"该校", u"该会", u"该委", u"该区", u"该县", u"该市", u"该镇", u"该村", u"该处", u"该部", u"该店",
 };
 
 // Endings of an occupation, a post, a schooling or an employer's description.
@@ -39,8 +40,25 @@ constexpr std::u16string_view kParticularEndings[] = {
     u"会长", u"理事长", u"所长", u"站长", u"股东", u"文化", u"学历", u"国籍", u"公民", u"居民",
 };
 
-// Words a particular holds anywhere.
-constexpr std::u16string_view kParticularWords[] = {u"律师事务所", u"法律服务所", u"住所地", u"身份号码", u"身份证号"};
+// Words a particular holds anywhere: a lawyer's firm, a seat, a number, and a defendant's record
+// and custody.
+constexpr std::u16string_view kParticularWords[] = {
+    u"律师事务所", u"法律服务所", u"住所地", u"身份号码", u"身份证号", u"因涉嫌", u"因犯", u"被判处", u"刑满释放",
+    u"被刑事拘留", u"被逮捕", u"取保候审", u"监视居住", u"羁押", u"被行政拘留", u"被拘留",
+};
+
+// An address's last word, and a word that makes the clause a place.
+constexpr std::u16string_view kAddressEndings[] = {u"号", u"室", u"单元", u"栋", u"幢", u"村", u"组", u"社区", u"小区"};
+constexpr std::u16string_view kPlaceWords[] = {u"省", u"市", u"区", u"县", u"镇", u"乡", u"村", u"路", u"街", u"巷",
+                                               u"弄", u"花园", u"小区", u"大厦", u"大道", u"栋", u"单元"};
+
+// The rest of an address wrapped onto its own line ("滨江区幸福路22号", "江滨花园3栋2单元"); a case
+// number ends in 号 too, but names no place.
+bool IsAddress(std::u16string_view clause) {
+  return EndsWithWordOf(clause, kAddressEndings) && HoldsWordOf(clause, kPlaceWords) &&
+         clause.find(u"字第") == std::u16string_view::npos && clause.find(u'）') == std::u16string_view::npos &&
+         clause.find(u')') == std::u16string_view::npos;
+}
 
 // Words of the body's sentences that no party's particulars hold.
 constexpr std::u16string_view kBodyWords[] = {
@@ -52,7 +70,7 @@ constexpr std::u16string_view kBodyWords[] = {
 bool IsHouseNumber(std::u16string_view text) {
   const std::size_t digits = text.find_first_not_of(u"0123456789０１２３４５６７８９");
   return digits != 0 && digits != std::u16string_view::npos &&
-         std::u16string_view(u"号室单元楼栋幢弄巷组层-－").find(text[digits]) != std::u16string_view::npos;
+         std::u16string_view(u"号室单元楼栋幢弄巷组层").find(text[digits]) != std::u16string_view::npos;
 }
 
 std::u16string_view FirstParticularClause(std::u16string_view text) { return text.substr(0, text.find_first_of(kParticularSeparators)); }
@@ -76,7 +94,7 @@ bool IsParticular(std::u16string_view clause) {
   if (clause.ends_with(u"族") && clause.size() <= 6) return true;  // 汉族, 维吾尔族
   if (clause.ends_with(u"生") && clause.find(u'年') != std::u16string_view::npos) return true;  // 1985年生
   return OpensWithWordOf(clause, kParticularOpenings) || EndsWithWordOf(clause, kParticularEndings) ||
-         HoldsWordOf(clause, kParticularWords);
+         HoldsWordOf(clause, kParticularWords) || IsAddress(clause);
 }
 
 bool HoldsBodyWords(std::u16string_view compact) { return HoldsWordOf(compact, kBodyWords); }
@@ -95,9 +113,9 @@ bool IsLabelledParticulars(std::u16string_view compact) {
 }
 
 bool IsParticularsContinued(std::u16string_view compact) {
-  if (HoldsBodyWords(compact)) return false;
   const std::u16string plain = WithoutNotes(compact);
-  return IsHouseNumber(plain) || IsParticular(FirstParticularClause(plain));
+  const std::u16string_view first = FirstParticularClause(plain);
+  return !HoldsBodyWords(first) && (IsHouseNumber(plain) || IsParticular(first));
 }
 
 }  // namespace tools

@@ -34,10 +34,12 @@ int Columns(char16_t c) {
              : 1;
 }
 
+// Control characters (a picture's, a field's marks) shown as a box, which takes the columns it is given.
 std::u16string Shortened(std::u16string_view text, int columns) {
   std::u16string result;
   int used = 0;
   for (char16_t c : text) {
+    if (c < u' ') c = u'□';
     if (used + Columns(c) > columns - 1) return result + u"…";
     result += c;
     used += Columns(c);

@@ -16,7 +16,10 @@ bool OpensSentence(std::u16string_view line) {
 }
 bool UnlistedParticulars(std::u16string_view line) { return !OpensWithRole(line) && IsLabelledParticulars(line); }
 bool ContinuedParticulars(std::u16string_view line) { return !OpensWithRole(line) && IsParticularsContinued(line); }
-bool BodyWordsOutsideRoles(std::u16string_view line) { return !OpensWithRole(line) && HoldsBodyWords(line); }
+// A party's wrapped particulars may go on into the body's words ("…，经本院决定逮捕。").
+bool BodyWordsOutsideRoles(std::u16string_view line) {
+  return !OpensWithRole(line) && HoldsBodyWords(line) && !IsParticularsContinued(line);
+}
 
 bool IsSentenceEnd(char16_t c) { return std::u16string_view(u"。！？.!?").find(c) != std::u16string_view::npos; }
 bool HoldsClauses(std::u16string_view line) {
@@ -43,7 +46,9 @@ const std::vector<LineRule>& SegmentRules() {
       {Feature::RoleOpensSentence, Match::Shape, {}, OpensSentence},
       {Feature::BodyWords, Match::Shape, {}, BodyWordsOutsideRoles},
       {Feature::Judge, Match::Prefix,
-       {u"审判长", u"审判员", u"代理审判员", u"助理审判员", u"人民陪审员", u"陪审员", u"执行员"}, nullptr,
+       {u"审判长", u"审判员", u"代理审判员", u"助理审判员", u"人民陪审员", u"陪审员", u"执行员", u"院长", u"副院长",
+        u"庭长", u"副庭长"},
+       nullptr,
        Rest::PersonName},
       {Feature::Date, Match::Shape, {}, IsDate},
       {Feature::Clerk, Match::Prefix, {u"书记员", u"代理书记员", u"法官助理"}, nullptr, Rest::PersonName},
