@@ -4,19 +4,19 @@ namespace tools {
 
 const std::array<KindColumn, kColumns>& KindColumns() {
   static const std::array<KindColumn, kColumns> columns = {{
-      {u"CountryName", u"国名", true},
-      {u"CourtName", u"法院名称", true},
-      {u"WritName", u"文书名称", true},
-      {u"CaseNum", u"案号", true},
-      {u"ManInfo", u"当事人信息", true},
-      {u"ManInfo", u"当事人信息", false},
-      {u"WritContent", u"正文", false},
-      {u"Other", u"其他", false},
-      {u"Judge", u"审判人员", true},
-      {u"Date", u"日期", true},
-      {u"Clerk", u"书记员", true},
-      {u"Attach", u"附件", true},
-      {u"Attach", u"附件", false},
+      {u"CountryName", "kind.CountryName", true},
+      {u"CourtName", "kind.CourtName", true},
+      {u"WritName", "kind.WritName", true},
+      {u"CaseNum", "kind.CaseNum", true},
+      {u"ManInfo", "kind.ManInfo", true},
+      {u"ManInfo", "kind.ManInfo", false},
+      {u"WritContent", "kind.WritContent", false},
+      {u"Other", "kind.Other", false},
+      {u"Judge", "kind.Judge", true},
+      {u"Date", "kind.Date", true},
+      {u"Clerk", "kind.Clerk", true},
+      {u"Attach", "kind.Attach", true},
+      {u"Attach", "kind.Attach", false},
   }};
   return columns;
 }
@@ -30,33 +30,33 @@ const std::array<KindColumn, kColumns>& KindColumns() {
 // words cost a party line more than any party evidence brings. A sentence costs the closing block
 // more than its signature lines bring, so a signature-shaped line in the body stays body text.
 const FeatureWeights& BaseWeights() {
-  static const FeatureWeights base = {u"每行", {0, 0, 0, 0, -1, -1, 0, -1, 0, 0, 0, 0, 0}};
+  static const FeatureWeights base = {"feature.every-line", {0, 0, 0, 0, -1, -1, 0, -1, 0, 0, 0, 0, 0}};
   return base;
 }
 
 const std::array<FeatureWeights, static_cast<std::size_t>(Feature::Count)>& FeatureWeightTable() {
   // clang-format off
   static const std::array<FeatureWeights, static_cast<std::size_t>(Feature::Count)> table = {{
-      //                        Cty Crt Wrt Num Pt1 Man Bdy  Oth Jdg Dat Clk AtF AtR
-      {u"国名",               {10,  0,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
-      {u"法院名称",           { 0, 10,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
-      {u"文书名称",           { 0,  0, 10,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
-      {u"案号",               { 0,  0,  0, 10,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
-      {u"诉讼地位开头",       { 0,  0,  0,  0, 11, 11,  0,   0,  0,  0,  0,  0,  0}},
-      {u"共同代理人",         { 0,  0,  0,  0, 11, 11,  0,   0,  0,  0,  0,  0,  0}},
-      {u"称谓与身份事项",     { 0,  0,  0,  0,  0,  7,  0,   0,  0,  0,  0,  0,  0}},
-      {u"接续身份事项",       { 0,  0,  0,  0,  0,  5,  0,   0,  0,  0,  0,  0,  0}},
-      {u"诉讼地位开头的叙述", { 0,  0,  0,  0,-12,-12,  1,   0,  0,  0,  0,  0,  0}},
-      {u"正文用语",           { 0,  0,  0,  0,-12,-12,  1, -20,  0,  0,  0,  0,  0}},
-      {u"审判人员署名",       { 0,  0,  0,  0,  0,  0,  0,   0, 10,  0,  0,  0,  0}},
-      {u"日期",               { 0,  0,  0,  0,  0,  0,  0,   0,  0, 10,  0,  0,  0}},
-      {u"书记员署名",         { 0,  0,  0,  0,  0,  0,  0,   0,  0,  0, 10,  0,  0}},
-      {u"院印或核对附注",     { 0,  0,  0,  0,  0,  0,  0,   6,  0,  0,  0,  0,  0}},
-      {u"法院署名",           { 0,  0,  0,  0,  0,  0,  0,   2,  0,  0,  0,  0,  0}},
-      {u"附件标记",           { 0,  0,  0,  0,  0,  0,  0,   0,  0,  0,  0, 10,  0}},
-      {u"句中标点",           { 0,  0,  0,  0,  0,  0,  0, -20,  0,  0,  0,  0,  0}},
-      {u"长行",               { 0,  0,  0,  0,  0,  0,  0, -20,  0,  0,  0,  0,  0}},
-      {u"句号结尾",           { 0,  0,  0,  0,  0,  0,  0,  -2,  0,  0,  0,  0,  0}},
+      //                                Cty Crt Wrt Num Pt1 Man Bdy  Oth Jdg Dat Clk AtF AtR
+      {"feature.country",               {10,  0,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.court-name",            { 0, 10,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.title",                 { 0,  0, 10,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.case-number",           { 0,  0,  0, 10,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.party-role",            { 0,  0,  0,  0, 11, 11,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.shared-representative", { 0,  0,  0,  0, 11, 11,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.labelled-particulars",  { 0,  0,  0,  0,  0,  7,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.particulars-continued", { 0,  0,  0,  0,  0,  5,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.role-opens-sentence",   { 0,  0,  0,  0,-12,-12,  1,   0,  0,  0,  0,  0,  0}},
+      {"feature.body-words",            { 0,  0,  0,  0,-12,-12,  1, -20,  0,  0,  0,  0,  0}},
+      {"feature.judge",                 { 0,  0,  0,  0,  0,  0,  0,   0, 10,  0,  0,  0,  0}},
+      {"feature.date",                  { 0,  0,  0,  0,  0,  0,  0,   0,  0, 10,  0,  0,  0}},
+      {"feature.clerk",                 { 0,  0,  0,  0,  0,  0,  0,   0,  0,  0, 10,  0,  0}},
+      {"feature.seal-or-copy-note",     { 0,  0,  0,  0,  0,  0,  0,   6,  0,  0,  0,  0,  0}},
+      {"feature.court-signature",       { 0,  0,  0,  0,  0,  0,  0,   2,  0,  0,  0,  0,  0}},
+      {"feature.attachment-cue",        { 0,  0,  0,  0,  0,  0,  0,   0,  0,  0,  0, 10,  0}},
+      {"feature.clauses",               { 0,  0,  0,  0,  0,  0,  0, -20,  0,  0,  0,  0,  0}},
+      {"feature.long-line",             { 0,  0,  0,  0,  0,  0,  0, -20,  0,  0,  0,  0,  0}},
+      {"feature.full-stop",             { 0,  0,  0,  0,  0,  0,  0,  -2,  0,  0,  0,  0,  0}},
   }};
   // clang-format on
   return table;

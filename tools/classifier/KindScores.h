@@ -26,14 +26,14 @@ inline constexpr std::size_t kColumns = static_cast<std::size_t>(Column::Count);
 
 struct KindColumn {
   std::u16string_view kind;  // SegmentKind keyword
-  std::u16string_view name;  // what a clerk calls it
+  std::string_view name;     // what a clerk calls it: its id in the message catalogue
   bool needsEvidence;        // only a line with a feature that counts for it may take it
 };
 const std::array<KindColumn, kColumns>& KindColumns();
 
 // One row of weights: what a feature adds to a line's score for each kind.
 struct FeatureWeights {
-  std::u16string_view label;  // what a clerk reads in --why
+  std::string_view label;  // what a clerk reads in --why: its id in the message catalogue
   std::array<int, kColumns> weights;
 };
 // The weights every line gets, whatever its features.

@@ -6,6 +6,7 @@
 
 #include "params/TextConventions.h"
 #include "tools/classifier/KindScores.h"
+#include "tools/messages/Catalogue.h"
 #include "unicode/Utf.h"
 
 namespace tools {
@@ -91,24 +92,35 @@ std::u16string BuildSegmentList(const std::vector<Segment>& segments) {
   return list;
 }
 
-std::u16string ReasonText(const KindReason& reason) {
-  if (!reason.classified) return u"不属任何部分";
-  std::u16string text = std::u16string(KindColumns()[static_cast<std::size_t>(reason.column)].name) + u"：";
-  const int base = BaseWeights().weights[static_cast<std::size_t>(reason.column)];
-  std::u16string parts;
-  auto add = [&](std::u16string_view label, int weight) {
-    parts += (parts.empty() ? u"" : u"，") + std::u16string(label) + u" " + Signed(weight);
+std::u16string ReasonText(const KindReason& reason, messages::Language language) {
+  using messages::Say;
+  auto words = [&](const messages::Said& said) { return messages::Text(said, language); };
+  if (!reason.classified) return unicode::FromUtf8(words(Say("why.no-part")));
+  const auto column = static_cast<std::size_t>(reason.column);
+  std::string parts;
+  auto add = [&](std::string_view label, int weight) {
+    const std::string part = words(Say("why.weight", words(Say(std::string(label))), unicode::ToUtf8(Signed(weight))));
+    parts = parts.empty() ? part : words(Say("why.and", parts, part));
   };
   for (const auto& [feature, weight] : reason.features) add(FeatureWeightTable()[static_cast<std::size_t>(feature)].label, weight);
-  if (base != 0) add(BaseWeights().label, base);
-  text += parts.empty() ? u"无特征" : parts;
-  if (reason.byContext) text += u"；随所在部分";
-  return text;
+  if (const int base = BaseWeights().weights[column]; base != 0) add(BaseWeights().label, base);
+  std::string text = words(Say("why.reason", words(Say(std::string(KindColumns()[column].name))),
+                               parts.empty() ? words(Say("why.no-features")) : parts));
+  if (reason.byContext) text = words(Say("why.by-context", text));
+  return unicode::FromUtf8(text);
 }
 
-std::u16string FormatSegmentTable(const std::vector<Segment>& segments, const std::vector<KindReason>* reasons) {
+std::u16string FormatSegmentTable(const std::vector<Segment>& segments, const std::vector<KindReason>* reasons,
+                                  messages::Language language) {
   std::u16string table = u"     #  kind         variant  mark  text";
-  table += reasons ? u"                                      得分  依据\n" : u"\n";
+  if (reasons) {
+    auto heading = [&](const char* id) { return unicode::FromUtf8(messages::Text(messages::Say(id), language)); };
+    std::u16string score = heading("why.score");
+    int columns = 0;
+    for (char16_t c : score) columns += Columns(c);
+    table += std::u16string(36 + static_cast<std::size_t>(std::max(0, 6 - columns)), u' ') + score + u"  " + heading("why.why");
+  }
+  table += u'\n';
   for (std::size_t k = 0; k < segments.size(); ++k) {
     const Segment& s = segments[k];
     table += Padded(Number(k), 6, true) + u"  " + Padded(s.kind, 13) + Padded(s.variant, 9) + Padded(s.mark, 6);
@@ -118,7 +130,7 @@ std::u16string FormatSegmentTable(const std::vector<Segment>& segments, const st
     }
     const KindReason& reason = reasons->at(k);
     table += PaddedColumns(Shown(s), 40) + Padded(reason.classified ? Signed(reason.score) : u"", 6, true) + u"  " +
-             ReasonText(reason) + u'\n';
+             ReasonText(reason, language) + u'\n';
   }
   return table;
 }

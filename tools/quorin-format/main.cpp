@@ -25,6 +25,7 @@
 #include "tools/quorin-format/ServeProgram.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/VersionText.h"
+#include "tools/messages/Catalogue.h"
 #include "unicode/Utf.h"
 
 #if defined(__GLIBC__)
@@ -50,7 +51,7 @@ void KeepFreedMemoryForTheNextStage() {
 // With --why, a built list's table gives each paragraph's reasons (the paragraphs are classified
 // once more for them); a given list has none.
 void ShowSegments(const SegmentPlan& plan, const std::vector<std::u16string>& paragraphs, bool why, bool given) {
-  if (why && given) Note("--why: the segment list was given (--seginfo), so it has no reasons to show");
+  if (why && given) std::cerr << messages::Text(messages::Say("why.given-list")) << '\n';
   std::vector<KindReason> reasons;
   if (why && !given) ClassifySegments(paragraphs, &reasons);
   std::cout << unicode::ToUtf8(FormatSegmentTable(plan.segments, why && !given ? &reasons : nullptr)) << "\nseginfo:\n"

@@ -56,15 +56,17 @@ TEST(SegmentListText, ReasonsNameTheKindAndTheFeaturesThatCounted) {
                                                   u"本院认为，请求成立。", u""};
   std::vector<KindReason> reasons;
   const auto segments = ClassifySegments(paragraphs, &reasons);
+  constexpr auto Chinese = messages::Language::Chinese;
   ASSERT_EQ(reasons.size(), paragraphs.size());
-  EXPECT_EQ(ReasonText(reasons[0]), u"文书名称：文书名称 +10");
+  EXPECT_EQ(ReasonText(reasons[0], Chinese), u"文书名称：文书名称 +10");
   EXPECT_EQ(reasons[1].score, 10);
-  EXPECT_EQ(ReasonText(reasons[1]), u"当事人信息：诉讼地位开头 +11，每行 -1");
-  EXPECT_EQ(ReasonText(reasons[2]), u"当事人信息：每行 -1；随所在部分");
-  EXPECT_EQ(ReasonText(reasons[4]), u"正文：正文用语 +1");
-  EXPECT_EQ(ReasonText(reasons[5]), u"不属任何部分");
-  const std::u16string table = FormatSegmentTable(segments, &reasons);
+  EXPECT_EQ(ReasonText(reasons[1], Chinese), u"当事人信息：诉讼地位开头 +11，每行 -1");
+  EXPECT_EQ(ReasonText(reasons[2], Chinese), u"当事人信息：每行 -1；随所在部分");
+  EXPECT_EQ(ReasonText(reasons[4], Chinese), u"正文：正文用语 +1");
+  EXPECT_EQ(ReasonText(reasons[5], Chinese), u"不属任何部分");
+  const std::u16string table = FormatSegmentTable(segments, &reasons, Chinese);
   EXPECT_NE(table.find(u"    -1  当事人信息：每行 -1；随所在部分\n"), std::u16string::npos);
+  EXPECT_EQ(ReasonText(reasons[2], messages::Language::English), u"Parties: every line -1; decided by its block");
 }
 
 }  // namespace
