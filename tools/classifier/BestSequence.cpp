@@ -41,7 +41,7 @@ std::vector<State> BestStates(const std::vector<FeatureSet>& lines) {
       next[s] = kImpossible;
       if (scores[s] == kImpossible) continue;
       for (std::size_t from : Predecessors()[s]) {
-        if (totals[from] == kImpossible || totals[from] + scores[s] <= next[s]) continue;
+        if (totals[from] == kImpossible || totals[from] + scores[s] < next[s]) continue;
         next[s] = totals[from] + scores[s];
         steps[i][s] = static_cast<std::uint8_t>(from);
       }
@@ -50,7 +50,7 @@ std::vector<State> BestStates(const std::vector<FeatureSet>& lines) {
   }
   std::size_t best = kStates;
   for (std::size_t s = 0; s < kStates; ++s)
-    if (KindStates()[s].last && totals[s] != kImpossible && (best == kStates || totals[s] > totals[best])) best = s;
+    if (KindStates()[s].last && totals[s] != kImpossible && (best == kStates || totals[s] >= totals[best])) best = s;
   std::vector<State> states(lines.size());
   for (std::size_t i = lines.size(); i-- > 0;) {
     states[i] = static_cast<State>(best);

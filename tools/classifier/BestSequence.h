@@ -10,8 +10,9 @@
 
 namespace tools {
 
-// One state per line, in order; ties go to the earlier state (a line with no evidence either way
-// stays in the block before it). Empty for no lines.
+// One state per line, in order; ties go to the later state (a line in the head with no evidence
+// takes the kind of the head line after it: a title wrapped in two is one title). Empty for no
+// lines.
 std::vector<State> BestStates(const std::vector<FeatureSet>& lines);
 
 }  // namespace tools

@@ -4,10 +4,10 @@ namespace tools {
 
 const std::array<KindColumn, kColumns>& KindColumns() {
   static const std::array<KindColumn, kColumns> columns = {{
-      {u"CountryName", "kind.CountryName", true},
-      {u"CourtName", "kind.CourtName", true},
-      {u"WritName", "kind.WritName", true},
-      {u"CaseNum", "kind.CaseNum", true},
+      {u"CountryName", "kind.CountryName", false},
+      {u"CourtName", "kind.CourtName", false},
+      {u"WritName", "kind.WritName", false},
+      {u"CaseNum", "kind.CaseNum", false},
       {u"ManInfo", "kind.ManInfo", true},
       {u"ManInfo", "kind.ManInfo", false},
       {u"WritContent", "kind.WritContent", false},
@@ -23,14 +23,15 @@ const std::array<KindColumn, kColumns>& KindColumns() {
 
 // Weights by column: CountryName CourtName WritName CaseNum FirstParty ManInfo WritContent Other
 // Judge Date Clerk AttachFirst AttachRest. A line that looks like nothing loses a point in the
-// party block and the closing block and none in the body, so it goes with the block around it:
-// between two party lines it stays a party's (-1 against the +10 of the party line after it),
-// after the last one it starts the body. Only a listed role starts the party block; particulars
+// head, the party block and the closing block and none in the body, so it goes with the block
+// around it: between two party lines it stays a party's (-1 against the +10 of the party line
+// after it), after the last one it starts the body; in the head (a title wrapped in two, a stamp
+// above the court's name) it takes the kind of the head line before it, or of the first one. Only a listed role starts the party block; particulars
 // under a role the list lacks and the rest of a wrapped paragraph only carry it on. The body's
 // words cost a party line more than any party evidence brings. A sentence costs the closing block
 // more than its signature lines bring, so a signature-shaped line in the body stays body text.
 const FeatureWeights& BaseWeights() {
-  static const FeatureWeights base = {"feature.every-line", {0, 0, 0, 0, -1, -1, 0, -1, 0, 0, 0, 0, 0}};
+  static const FeatureWeights base = {"feature.every-line", {-1, -1, -1, -1, -1, -1, 0, -1, 0, 0, 0, 0, 0}};
   return base;
 }
 
@@ -38,10 +39,10 @@ const std::array<FeatureWeights, static_cast<std::size_t>(Feature::Count)>& Feat
   // clang-format off
   static const std::array<FeatureWeights, static_cast<std::size_t>(Feature::Count)> table = {{
       //                                Cty Crt Wrt Num Pt1 Man Bdy  Oth Jdg Dat Clk AtF AtR
-      {"feature.country",               {10,  0,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
-      {"feature.court-name",            { 0, 10,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
-      {"feature.title",                 { 0,  0, 10,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
-      {"feature.case-number",           { 0,  0,  0, 10,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.country",               {11,  0,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.court-name",            { 0, 11,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.title",                 { 0,  0, 11,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.case-number",           { 0,  0,  0, 11,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
       {"feature.party-role",            { 0,  0,  0,  0, 11, 11,  0,   0,  0,  0,  0,  0,  0}},
       {"feature.shared-representative", { 0,  0,  0,  0, 11, 11,  0,   0,  0,  0,  0,  0,  0}},
       {"feature.labelled-particulars",  { 0,  0,  0,  0,  0,  7,  0,   0,  0,  0,  0,  0,  0}},
@@ -54,9 +55,9 @@ const std::array<FeatureWeights, static_cast<std::size_t>(Feature::Count)>& Feat
       {"feature.seal-or-copy-note",     { 0,  0,  0,  0,  0,  0,  0,   6,  0,  0,  0,  0,  0}},
       {"feature.court-signature",       { 0,  0,  0,  0,  0,  0,  0,   2,  0,  0,  0,  0,  0}},
       {"feature.attachment-cue",        { 0,  0,  0,  0,  0,  0,  0,   0,  0,  0,  0, 10,  0}},
-      {"feature.clauses",               { 0,  0,  0,  0,  0,  0,  0, -20,  0,  0,  0,  0,  0}},
-      {"feature.long-line",             { 0,  0,  0,  0,  0,  0,  0, -20,  0,  0,  0,  0,  0}},
-      {"feature.full-stop",             { 0,  0,  0,  0,  0,  0,  0,  -2,  0,  0,  0,  0,  0}},
+      {"feature.clauses",               {-20,-20,-20,-20, 0,  0,  0, -20,  0,  0,  0,  0,  0}},
+      {"feature.long-line",             {-20,-20,-20,-20, 0,  0,  0, -20,  0,  0,  0,  0,  0}},
+      {"feature.full-stop",             {-2, -2, -2, -2,  0,  0,  0,  -2,  0,  0,  0,  0,  0}},
   }};
   // clang-format on
   return table;
