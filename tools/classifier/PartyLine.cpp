@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "tools/classifier/TextShape.h"
+#include "tools/classifier/WordList.h"
 
 namespace tools {
 namespace {
 
-using Words = std::vector<std::u16string_view>;
+using Words = WordList;
 
 // The roles under which the published formats of court documents list parties, representatives
 // and other participants, by kind of case. The longest word a line opens with is its role.
@@ -90,21 +91,12 @@ const Words& OrganisationEndings() {
   return endings;
 }
 
-bool HoldsAny(std::u16string_view text, const Words& words) {
-  return std::any_of(words.begin(), words.end(), [&](auto word) { return text.find(word) != std::u16string_view::npos; });
-}
+bool HoldsAny(std::u16string_view text, const Words& words) { return words.FoundIn(text); }
 
-bool EndsWithAny(std::u16string_view text, const Words& words) {
-  return std::any_of(words.begin(), words.end(), [&](auto word) { return text.ends_with(word); });
-}
+bool EndsWithAny(std::u16string_view text, const Words& words) { return words.EndOf(text); }
 
 // The length of the longest role word the line opens with; 0 for none.
-std::size_t RoleLength(std::u16string_view line) {
-  std::size_t longest = 0;
-  for (auto word : RoleWords())
-    if (word.size() > longest && line.starts_with(word)) longest = word.size();
-  return longest;
-}
+std::size_t RoleLength(std::u16string_view line) { return RoleWords().LongestPrefix(line); }
 
 // A second party joined to the first ("张某与被告李某…", "张某诉被告…"): a sentence naming both.
 bool JoinsAnotherParty(std::u16string_view clause) {
@@ -155,9 +147,7 @@ std::u16string SecondClause(std::u16string_view rest) {
   return end == std::u16string::npos ? std::u16string() : plain.substr(end + 1);
 }
 
-bool OpensWithAny(std::u16string_view text, const Words& words) {
-  return std::any_of(words.begin(), words.end(), [&](auto word) { return text.starts_with(word); });
-}
+bool OpensWithAny(std::u16string_view text, const Words& words) { return words.LongestPrefix(text) > 0; }
 
 // Skips the role's origin: one or more bracketed notes directly after it.
 std::u16string_view AfterOrigin(std::u16string_view rest) {
@@ -192,7 +182,7 @@ std::u16string_view AfterCount(std::u16string_view line) {
 std::size_t RepresentativeEnd(std::u16string_view label, bool atEnd) {
   if (atEnd) return EndsWithAny(label, RepresentativeWords()) ? label.size() : std::u16string_view::npos;
   std::size_t at = std::u16string_view::npos, length = 0;
-  for (auto word : RepresentativeWords()) {
+  for (auto word : RepresentativeWords().Words()) {
     const std::size_t found = label.find(word);
     if (found == std::u16string_view::npos) continue;
     if (found < at || (found == at && word.size() > length)) {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "tools/classifier/TextShape.h"
+#include "tools/classifier/WordList.h"
 
 namespace tools {
 namespace {
@@ -61,7 +62,7 @@ bool IsAddress(std::u16string_view clause) {
 }
 
 // Words of the body's sentences that no party's particulars hold.
-constexpr std::u16string_view kBodyWords[] = {
+const WordList kBodyWords = {
     u"本院", u"一案", u"纠纷", u"认为", u"诉称", u"辩称", u"述称", u"判决如下", u"裁定如下", u"决定如下", u"查明",
     u"审理", u"指控", u"不服", u"综上", u"依照", u"提起", u"立案", u"诉讼请求", u"上诉请求", u"事实和理由",
     u"本判决", u"本裁定", u"本调解书", u"如下",
@@ -75,10 +76,12 @@ bool IsHouseNumber(std::u16string_view text) {
 
 std::u16string_view FirstParticularClause(std::u16string_view text) { return text.substr(0, text.find_first_of(kParticularSeparators)); }
 
-// Calls `visit` on each clause after the first until it returns true.
+// Calls `visit` on the clauses after the first, up to three (a party's sex, birth or seat comes
+// right after the name), until it returns true.
 template <typename Visit>
-bool AnyLaterClause(std::u16string_view text, Visit visit) {
-  for (std::size_t end = text.find_first_of(kParticularSeparators); end != std::u16string_view::npos;) {
+bool AnyNextClause(std::u16string_view text, Visit visit) {
+  std::size_t end = text.find_first_of(kParticularSeparators);
+  for (int clauses = 0; clauses < 3 && end != std::u16string_view::npos; ++clauses) {
     const std::size_t next = text.find_first_of(kParticularSeparators, end + 1);
     if (visit(text.substr(end + 1, next == std::u16string_view::npos ? next : next - end - 1))) return true;
     end = next;
@@ -97,10 +100,14 @@ bool IsParticular(std::u16string_view clause) {
          HoldsWordOf(clause, kParticularWords) || IsAddress(clause);
 }
 
-bool HoldsBodyWords(std::u16string_view compact) { return HoldsWordOf(compact, kBodyWords); }
+bool HoldsBodyWords(std::u16string_view compact) { return kBodyWords.FoundIn(compact); }
 
 bool IsLabelledParticulars(std::u16string_view compact) {
-  const std::u16string plain = WithoutNotes(compact);
+  // A label is short: a colon among the first characters (its notes allowed for), or a short first
+  // clause; most of the body's sentences fail here, before the line is copied.
+  const std::size_t rawColon = compact.find_first_of(u"：:");
+  if ((rawColon == std::u16string_view::npos || rawColon > 40) && FirstParticularClause(compact).size() > 40) return false;
+  const std::u16string plain = WithoutNotes(compact.substr(0, 200));  // the label and the clauses after it
   const std::u16string_view text = plain;
   const std::size_t colon = text.find_first_of(u"：:");
   const std::u16string_view first = FirstParticularClause(text);
@@ -109,13 +116,13 @@ bool IsLabelledParticulars(std::u16string_view compact) {
   if (!labelled && first.size() > 20) return false;
   if (HoldsBodyWords(labelled ? text.substr(0, colon) : first) || HasPunctuation(labelled ? text.substr(0, colon) : first))
     return false;
-  return AnyLaterClause(text, [](std::u16string_view clause) { return IsParticular(clause); });
+  return AnyNextClause(text, [](std::u16string_view clause) { return IsParticular(clause); });
 }
 
 bool IsParticularsContinued(std::u16string_view compact) {
-  const std::u16string plain = WithoutNotes(compact);
-  const std::u16string_view first = FirstParticularClause(plain);
-  return !HoldsBodyWords(first) && (IsHouseNumber(plain) || IsParticular(first));
+  // Only the opening counts: the first clause, its notes left out.
+  const std::u16string plain = WithoutNotes(compact.substr(0, compact.find_first_of(u"，。；,;")));
+  return !HoldsBodyWords(plain) && (IsHouseNumber(plain) || IsParticular(plain));
 }
 
 }  // namespace tools

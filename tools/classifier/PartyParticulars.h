@@ -13,7 +13,7 @@ namespace tools {
 bool IsParticular(std::u16string_view clause);
 
 // True when a short label (with a colon, or a first clause of a few words without the body's
-// words) is followed by clauses of which one is a particular: the line of a party or
+// words) is followed by clauses of which one of the next three is a particular: the line of a party or
 // representative under a role the role list lacks ("授权代表：约翰·史密斯，该公司董事。").
 bool IsLabelledParticulars(std::u16string_view compact);
 

@@ -113,7 +113,15 @@ std::u16string_view Compact(std::u16string_view text, std::u16string& room) {
 }
 
 bool HasPunctuation(std::u16string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char16_t c) { return IsOneOf(c, u"，。；：、！？,.;:!?"); });
+  return std::any_of(text.begin(), text.end(), [](char16_t c) {
+    switch (c) {
+      case u'，': case u'。': case u'；': case u'：': case u'、': case u'！': case u'？':
+      case u',': case u'.': case u';': case u':': case u'!': case u'?':
+        return true;
+      default:
+        return false;
+    }
+  });
 }
 
 bool IsChineseDate(std::u16string_view text) {
