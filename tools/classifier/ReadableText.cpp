@@ -17,9 +17,10 @@ bool IsObjectCharacter(char16_t c) {
          c == kFieldSeparator || c == kFieldEnd;
 }
 
-// Blanks and characters that take no room: none of them is read.
+// Blanks, a table cell's end mark (U+0007, which Word's Range.Text shows) and characters that take
+// no room: none of them is read.
 bool IsUnread(char16_t c) {
-  return IsBlank(c) || c == u'\u00A0' || (c >= u'\u2000' && c <= u'\u200D') || c == u'\u202F' || c == u'\u205F' ||
+  return IsBlank(c) || c == u'\u0007' || c == u'\u00A0' || (c >= u'\u2000' && c <= u'\u200D') || c == u'\u202F' || c == u'\u205F' ||
          c == u'\u2060' || c == u'\uFEFF';
 }
 

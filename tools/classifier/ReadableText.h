@@ -8,7 +8,7 @@
 namespace tools {
 
 // The paragraph's text without blanks (those of TrimBlanks and the other Unicode spaces, such as
-// the no-break space), without invisible format characters (zero-width space and joiners, the
+// the no-break space) and a table cell's end mark (U+0007), without invisible format characters (zero-width space and joiners, the
 // byte order mark) and without the characters that stand for objects rather than text: an inline
 // picture or object (U+0001), a note's reference mark (U+0002), a comment's mark (U+0005), a
 // drawing's anchor (U+0008), and a field's begin, separator and end marks (U+0013, U+0014, U+0015)

@@ -21,6 +21,15 @@ bool BodyWordsOutsideRoles(std::u16string_view line) {
   return !OpensWithRole(line) && HoldsBodyWords(line) && !IsParticularsContinued(line);
 }
 
+// A date with the seal's place written before or after it: "二〇二五年一月八日（院印）".
+bool IsSealedDate(std::u16string_view line) {
+  for (std::size_t split = 1; split + 1 < line.size(); ++split)
+    if ((IsSealNote(line.substr(0, split)) && IsDate(line.substr(split))) ||
+        (IsDate(line.substr(0, split)) && IsSealNote(line.substr(split))))
+      return true;
+  return false;
+}
+
 bool IsSentenceEnd(char16_t c) { return std::u16string_view(u"。！？.!?").find(c) != std::u16string_view::npos; }
 bool HoldsClauses(std::u16string_view line) {
   return !line.empty() && HasPunctuation(IsSentenceEnd(line.back()) ? line.substr(0, line.size() - 1) : line);
@@ -51,6 +60,7 @@ const std::vector<LineRule>& SegmentRules() {
        nullptr,
        Rest::PersonName},
       {Feature::Date, Match::Shape, {}, IsDate},
+      {Feature::Date, Match::Shape, {}, IsSealedDate, Rest::Any, 30},
       {Feature::Clerk, Match::Prefix, {u"书记员", u"代理书记员", u"法官助理"}, nullptr, Rest::PersonName},
       {Feature::SealOrCopyNote, Match::Shape, {}, IsSealNote},
       {Feature::SealOrCopyNote, Match::Shape, {}, IsCopyNote},

@@ -346,6 +346,7 @@ TEST(ClassifySegments, OneOddClosingLineKeepsTheJudgesAndTheDate) {
       {"a month written digit by digit", closing(u"二〇二四年一〇月五日", date, u"本件与原本核对无异", copyNote)},
       {"a Chinese year with Arabic month and day", closing(u"二〇二四年3月5日", date, u"本件与原本核对无异", copyNote)},
       {"dots between the parts", closing(u"2024.3.5", date, u"本件与原本核对无异", copyNote)},
+      {"the seal's place beside the date", closing(u"二〇二四年三月五日（院印）", date, u"本件与原本核对无异", copyNote)},
       {"another copy-note wording", closing(u"二〇二四年三月五日", date, u"此件与原件核对无误", copyNote)},
       {"a copy note with a full stop", closing(u"二〇二四年三月五日", date, u"本件与原本核对无异。", copyNote)},
       {"a line that reads as nothing", closing(u"二〇二四年三月五日", date, u"第三审判庭", "Other/1")},

@@ -21,6 +21,7 @@ TEST(ReadableText, LeavesOutBlanksObjectsAndFieldCodes) {
       {u"\u0013 IF \u0013 PAGE \u00141\u0015 = 1 \u0014一\u0015号", u"一号"},  // a field in a field's code
       {u"\u0013 REF a \u0014甲\u0013 PAGE \u00142\u0015乙\u0015", u"甲2乙"},  // a field in a field's result
       {u"注\u0002", u"注"},
+      {u"审判员张某\u0007", u"审判员张某"},  // a table cell's end mark
       {u" \u0001 ", u""},
   };
   for (const auto& c : cases) {
