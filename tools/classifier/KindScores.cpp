@@ -26,12 +26,13 @@ const std::array<KindColumn, kColumns>& KindColumns() {
 // head, the party block and the closing block and none in the body, so it goes with the block
 // around it: between two party lines it stays a party's (-1 against the +10 of the party line
 // after it), after the last one it starts the body; in the head (a title wrapped in two, a stamp
-// above the court's name) it takes the kind of the head line before it, or of the first one. Only a listed role starts the party block; particulars
+// above the court's name) it costs two and takes the kind of the head line after it; between the
+// head and a party block it is the first party's, under a role the list lacks. Only a listed role starts the party block; particulars
 // under a role the list lacks and the rest of a wrapped paragraph only carry it on. The body's
 // words cost a party line more than any party evidence brings. A sentence costs the closing block
 // more than its signature lines bring, so a signature-shaped line in the body stays body text.
 const FeatureWeights& BaseWeights() {
-  static const FeatureWeights base = {"feature.every-line", {-1, -1, -1, -1, -1, -1, 0, -1, 0, 0, 0, 0, 0}};
+  static const FeatureWeights base = {"feature.every-line", {-2, -2, -2, -2, -1, -1, 0, -1, 0, 0, 0, 0, 0}};
   return base;
 }
 
@@ -39,10 +40,10 @@ const std::array<FeatureWeights, static_cast<std::size_t>(Feature::Count)>& Feat
   // clang-format off
   static const std::array<FeatureWeights, static_cast<std::size_t>(Feature::Count)> table = {{
       //                                Cty Crt Wrt Num Pt1 Man Bdy  Oth Jdg Dat Clk AtF AtR
-      {"feature.country",               {11,  0,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
-      {"feature.court-name",            { 0, 11,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
-      {"feature.title",                 { 0,  0, 11,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
-      {"feature.case-number",           { 0,  0,  0, 11,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.country",               {12,  0,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.court-name",            { 0, 12,  0,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.title",                 { 0,  0, 12,  0,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
+      {"feature.case-number",           { 0,  0,  0, 12,  0,  0,  0,   0,  0,  0,  0,  0,  0}},
       {"feature.party-role",            { 0,  0,  0,  0, 11, 11,  0,   0,  0,  0,  0,  0,  0}},
       {"feature.shared-representative", { 0,  0,  0,  0, 11, 11,  0,   0,  0,  0,  0,  0,  0}},
       {"feature.labelled-particulars",  { 0,  0,  0,  0,  0,  7,  0,   0,  0,  0,  0,  0,  0}},
@@ -85,10 +86,12 @@ const std::array<KindState, kStates>& KindStates() {
     return states;
   };
   static const std::array<KindState, kStates> states = {{
-      {Column::CountryName, true, true, then({S::Country, S::Court, S::Title, S::CaseNumber, S::FirstParty, S::Body})},
-      {Column::CourtName, true, true, then({S::Court, S::Title, S::CaseNumber, S::FirstParty, S::Body})},
-      {Column::WritName, true, true, then({S::Title, S::CaseNumber, S::FirstParty, S::Body})},
-      {Column::CaseNum, true, true, then({S::CaseNumber, S::FirstParty, S::Body})},
+      {Column::CountryName, true, true,
+       then({S::Country, S::Court, S::Title, S::CaseNumber, S::LeadingParty, S::FirstParty, S::Body})},
+      {Column::CourtName, true, true, then({S::Court, S::Title, S::CaseNumber, S::LeadingParty, S::FirstParty, S::Body})},
+      {Column::WritName, true, true, then({S::Title, S::CaseNumber, S::LeadingParty, S::FirstParty, S::Body})},
+      {Column::CaseNum, true, true, then({S::CaseNumber, S::LeadingParty, S::FirstParty, S::Body})},
+      {Column::ManInfo, false, false, {S::FirstParty}},
       {Column::FirstParty, true, true, then({S::Parties, S::Body})},
       {Column::ManInfo, false, true, then({S::Parties, S::Body})},
       {Column::WritContent, true, true, then({S::Body})},

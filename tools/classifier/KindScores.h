@@ -48,12 +48,13 @@ inline constexpr int kImpossible = std::numeric_limits<int>::min() / 4;
 int Score(Column column, const FeatureSet& features);
 
 // The states of the walk over a document, in the order of its parts: the head's four kinds
-// (never back to an earlier one), the parties' first line and the rest of them, the body, the
-// closing block before and after its first signature line (judge, date, clerk), the attachments'
-// first line and the rest.
+// (never back to an earlier one), an unknown line between the head and the first listed role
+// (the first party's, under a role the list lacks), the parties' first line and the rest of them,
+// the body, the closing block before and after its first signature line (judge, date, clerk), the
+// attachments' first line and the rest.
 enum class State {
-  Country, Court, Title, CaseNumber, FirstParty, Parties, Body, Unsigned, Judge, Date, Clerk, SignedOther, AttachFirst,
-  AttachRest, Count
+  Country, Court, Title, CaseNumber, LeadingParty, FirstParty, Parties, Body, Unsigned, Judge, Date, Clerk, SignedOther,
+  AttachFirst, AttachRest, Count
 };
 inline constexpr std::size_t kStates = static_cast<std::size_t>(State::Count);
 

@@ -327,6 +327,25 @@ TEST(ClassifySegments, OneUnknownPartyLineKeepsThePartyBlock) {
   });
 }
 
+// Any one line of a party block replaced by one under a role the list lacks: the block stays whole.
+TEST(ClassifySegments, AnyOnePartyLineUnknown) {
+  const std::vector<std::u16string> block = {
+      u"原告：甲某，男，1980年出生，住江川市。",   u"委托诉讼代理人：乙某，江川某某律师事务所律师。",
+      u"被告：江川某某有限公司，住所地江川市。", u"法定代表人：丙某，该公司经理。",
+      u"第三人：丁某，女，1985年出生，住江川市。",
+  };
+  for (std::size_t unknown = 0; unknown < block.size(); ++unknown) {
+    SCOPED_TRACE(unknown + 1);
+    std::vector<std::u16string> paragraphs = {u"民事判决书", u"（2025）江0102民初9号"};
+    for (std::size_t k = 0; k < block.size(); ++k) paragraphs.push_back(k == unknown ? u"首席代表：约翰·史密斯，该公司董事。" : block[k]);
+    paragraphs.insert(paragraphs.end(), {u"原告甲某与被告江川某某有限公司买卖合同纠纷一案，本院受理。", u"审判员　戊某",
+                                         u"二〇二五年三月五日", u"书记员　己某"});
+    const auto segments = ClassifySegments(paragraphs);
+    for (std::size_t k = 0; k < block.size(); ++k) EXPECT_EQ(Label(segments[2 + k]), k == 0 ? "ManInfo/1" : "ManInfo/0") << k + 1;
+    EXPECT_EQ(Label(segments[2 + block.size()]), "WritContent/2");
+  }
+}
+
 TEST(ClassifySegments, OneOddClosingLineKeepsTheJudgesAndTheDate) {
   auto closing = [](std::u16string_view date, const char* dateLabel, std::u16string_view note, const char* noteLabel) {
     return std::vector<Row>{{u"民事判决书", "WritName/1"},

@@ -58,7 +58,7 @@ TEST(SegmentListText, ReasonsNameTheKindAndTheFeaturesThatCounted) {
   const auto segments = ClassifySegments(paragraphs, &reasons);
   constexpr auto Chinese = messages::Language::Chinese;
   ASSERT_EQ(reasons.size(), paragraphs.size());
-  EXPECT_EQ(ReasonText(reasons[0], Chinese), u"文书名称：文书名称 +11，每行 -1");
+  EXPECT_EQ(ReasonText(reasons[0], Chinese), u"文书名称：文书名称 +12，每行 -2");
   EXPECT_EQ(reasons[1].score, 10);
   EXPECT_EQ(ReasonText(reasons[1], Chinese), u"当事人信息：诉讼地位开头 +11，每行 -1");
   EXPECT_EQ(ReasonText(reasons[2], Chinese), u"当事人信息：每行 -1；随所在部分");
