@@ -20,9 +20,12 @@ const std::array<std::vector<std::size_t>, kStates>& Predecessors() {
   return predecessors;
 }
 
+// Each column is scored once; states share their columns' scores.
 Totals Scores(const FeatureSet& line) {
+  std::array<int, kColumns> columns;
+  for (std::size_t c = 0; c < kColumns; ++c) columns[c] = Score(static_cast<Column>(c), line);
   Totals scores;
-  for (std::size_t s = 0; s < kStates; ++s) scores[s] = Score(KindStates()[s].column, line);
+  for (std::size_t s = 0; s < kStates; ++s) scores[s] = columns[static_cast<std::size_t>(KindStates()[s].column)];
   return scores;
 }
 
