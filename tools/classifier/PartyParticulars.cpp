@@ -62,11 +62,14 @@ bool IsAddress(std::u16string_view clause) {
 }
 
 // Words of the body's sentences that no party's particulars hold.
-const WordList kBodyWords = {
-    u"本院", u"一案", u"纠纷", u"认为", u"诉称", u"辩称", u"述称", u"判决如下", u"裁定如下", u"决定如下", u"查明",
-    u"审理", u"指控", u"不服", u"综上", u"依照", u"提起", u"立案", u"诉讼请求", u"上诉请求", u"事实和理由",
-    u"本判决", u"本裁定", u"本调解书", u"如下",
-};
+const WordList& BodyWords() {
+  static const WordList words = {
+      u"本院", u"一案", u"纠纷", u"认为", u"诉称", u"辩称", u"述称", u"判决如下", u"裁定如下", u"决定如下", u"查明",
+      u"审理", u"指控", u"不服", u"综上", u"依照", u"提起", u"立案", u"诉讼请求", u"上诉请求", u"事实和理由",
+      u"本判决", u"本裁定", u"本调解书", u"如下",
+  };
+  return words;
+}
 
 bool IsHouseNumber(std::u16string_view text) {
   const std::size_t digits = text.find_first_not_of(u"0123456789０１２３４５６７８９");
@@ -100,7 +103,7 @@ bool IsParticular(std::u16string_view clause) {
          HoldsWordOf(clause, kParticularWords) || IsAddress(clause);
 }
 
-bool HoldsBodyWords(std::u16string_view compact) { return kBodyWords.FoundIn(compact); }
+bool HoldsBodyWords(std::u16string_view compact) { return BodyWords().FoundIn(compact); }
 
 bool IsLabelledParticulars(std::u16string_view compact) {
   // A label is short: a colon among the first characters (its notes allowed for), or a short first
@@ -121,7 +124,7 @@ bool IsLabelledParticulars(std::u16string_view compact) {
 
 bool IsParticularsContinued(std::u16string_view compact) {
   // Only the opening counts: the first clause, its notes left out.
-  const std::u16string plain = WithoutNotes(compact.substr(0, compact.find_first_of(u"，。；,;")));
+  const std::u16string plain = WithoutNotes(FirstParticularClause(compact));
   return !HoldsBodyWords(plain) && (IsHouseNumber(plain) || IsParticular(plain));
 }
 
