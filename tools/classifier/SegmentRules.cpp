@@ -77,7 +77,11 @@ const std::vector<LineRule>& SegmentRules() {
 
 namespace {
 
-bool RestFits(Rest rest, std::u16string_view remainder) { return rest == Rest::Any || IsPersonName(remainder); }
+// A signature's name may be a picture (a signature image), which the line is read without: the
+// role alone, maybe with its colon, is a signature line too.
+bool RestFits(Rest rest, std::u16string_view remainder) {
+  return rest == Rest::Any || remainder.empty() || remainder == u"：" || remainder == u":" || IsPersonName(remainder);
+}
 
 // The longest keyword the line opens with, or null.
 const std::u16string_view* LongestPrefix(const LineRule& rule, std::u16string_view line) {

@@ -48,7 +48,7 @@ enum class Match {
 // What must follow a Prefix keyword.
 enum class Rest {
   Any,
-  PersonName,  // a name and nothing else: a signature line
+  PersonName,  // a name and nothing else, or nothing (the name a picture): a signature line
 };
 
 struct LineRule {

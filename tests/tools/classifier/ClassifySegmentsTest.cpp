@@ -399,6 +399,7 @@ TEST(ClassifySegments, PicturesAndFieldsInSignatureLines) {
        {{u"民事判决书", "WritName/1"},
         {u"本院认为，原告的请求成立。", "WritContent/2"},
         {u"审判员　甲某\u0001", "Judge/1"},
+        {u"审判员　\u0001", "Judge/0"},  // the name a signature image
         {u"\u0001", "Other/0/t"},
         {u"\u0001二〇二四年三月五日", "Date/1"},
         {u" \u0001\u3000", "Other/0/t"},
