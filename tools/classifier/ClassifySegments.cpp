@@ -22,8 +22,9 @@ struct Lines {
   std::vector<FeatureSet> features;
 };
 
-// Blank paragraphs are removed; paragraphs of breaks or objects only are kept as they stand;
-// neither belongs to a part. The others are read once, for their features.
+// Blank paragraphs (spaces of any kind only) are removed; paragraphs of breaks or objects and
+// spaces only are kept as they stand; neither belongs to a part. The others are read once, for
+// their features.
 Lines ReadLines(const std::vector<std::u16string>& paragraphs, std::vector<Segment>& segments) {
   Lines lines;
   std::u16string room;
@@ -36,7 +37,8 @@ Lines ReadLines(const std::vector<std::u16string>& paragraphs, std::vector<Segme
     if (target.empty() || readable.empty()) {
       segment.kind = kBlankKind;
       segment.variant = u"0";
-      const bool kept = !target.empty() || text.find(kBreak) != std::u16string::npos;
+      // A picture or a break is kept; spaces of any kind (the no-break space too) are a blank line.
+      const bool kept = HoldsObjects(text) || text.find(kBreak) != std::u16string::npos;
       segment.mark = kept ? kKeptMark : kBlankMark;
       continue;
     }

@@ -13,9 +13,9 @@
 //
 // Lines are read without blanks and without the characters that stand for objects (pictures,
 // anchors, fields' codes; ReadableText), so a seal or signature picture in a signature line does
-// not hide it. A paragraph with nothing to read that is no blank one (a picture on a line of its
-// own, a no-break space) is kept as it stands, mark "t" and an empty target text, like a
-// paragraph of breaks.
+// not hide it. A paragraph that holds an object and nothing to read (a picture on a line of its
+// own) is kept as it stands, mark "t" and an empty target text, like a paragraph of breaks; one of
+// spaces of other kinds only (no-break, zero-width) is a blank one.
 //
 // Paragraph texts are given without their paragraph marks, as the host reads them from Word; a
 // page break is "\f", and so is a section break that stands in place of an empty paragraph's

@@ -403,6 +403,7 @@ TEST(ClassifySegments, PicturesAndFieldsInSignatureLines) {
         {u"\u0001", "Other/0/t"},
         {u"\u0001二〇二四年三月五日", "Date/1"},
         {u" \u0001\u3000", "Other/0/t"},
+        {u"\u00A0\u200B", "Other/0/s"},  // no-break and zero-width spaces: a blank line
         {u"书记员　\u0013 AUTHOR \u0014乙某\u0015", "Clerk/1"},
         {u"附件：\u0001证据清单", "Attach/1"}}},
   });
