@@ -7,8 +7,8 @@ namespace messages {
 std::span<const Message> HelpMessages() {
   static constexpr Message kMessages[] = {
       {"help.tool", R"(用法：quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--profile FILE] [--host word|wps] [--show-segments] [--dump]
-                     [--preview DIR] [--strict] [--verbose]
+                     [--otherinfo FILE] [--profile FILE] [--host word|wps] [--show-segments [--why]]
+                     [--dump] [--preview DIR] [--strict] [--verbose]
        quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
        quorin-format params styleinfo|pageinfo|otherinfo   （内置的参数串，可作为起点）
        quorin-format params [--profile FILE [--strings]]   （内置的排版标准；FILE 的完整标准或三个参数串）
@@ -42,6 +42,9 @@ INPUT 可以是 Word 文件（.docx）、文本文件（每行一段；UTF-8，�
   --show-segments       以表格和 seginfo 串两种形式列出段落列表；没有 -o、--dump 或 --preview
                         时不排版
                           quorin-format judgment.txt --show-segments
+  --why                 与 --show-segments 同用（给出 --why 即列出）：每段一行中还列出该类别的得分和
+                        决定类别的特征（仅用于工具生成的列表）
+                          quorin-format judgment.txt --show-segments --why
   --dump                列出排好的文书的导出文本
                           quorin-format judgment.txt --dump
   --preview DIR         每页写一个 SVG，并写 DIR/index.html 并排显示
@@ -74,8 +77,8 @@ LibreOffice 按 $QUORIN_SOFFICE 查找，否则在 PATH 中找 soffice 或 libre
 退出码：0 完成，1 排版失败，2 输入有误（文件、选项、参数）；
 有多个输入时：任何输入有误为 2，否则任何排版失败为 1。
 )", R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--profile FILE] [--host word|wps] [--show-segments] [--dump]
-                     [--preview DIR] [--strict] [--verbose]
+                     [--otherinfo FILE] [--profile FILE] [--host word|wps] [--show-segments [--why]]
+                     [--dump] [--preview DIR] [--strict] [--verbose]
        quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
        quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
        quorin-format params [--profile FILE [--strings]]   (the built-in profile; FILE's in full or its strings)
@@ -112,6 +115,9 @@ converts to a Word file first.
   --show-segments       print the segment list as a table and as the seginfo string; without -o,
                         --dump or --preview nothing is formatted
                           quorin-format judgment.txt --show-segments
+  --why                 with --show-segments (which it implies): each paragraph's line also gives its
+                        kind's score and the features that decided it (a built list only)
+                          quorin-format judgment.txt --show-segments --why
   --dump                print the formatted document's dump
                           quorin-format judgment.txt --dump
   --preview DIR         write one SVG per page and DIR/index.html showing them side by side

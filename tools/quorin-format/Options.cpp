@@ -49,7 +49,7 @@ const std::map<std::string, Setter>& ValueOptions() {
 // Switches.
 const std::map<std::string, bool Options::*>& FlagOptions() {
   static const std::map<std::string, bool Options::*> options = {
-      {"--show-segments", &Options::showSegments}, {"--dump", &Options::dump},
+      {"--show-segments", &Options::showSegments}, {"--why", &Options::why}, {"--dump", &Options::dump},
       {"--strict", &Options::strict},              {"--help", &Options::help},
       {"--verbose", &Options::verbose},
       {"-h", &Options::help},                      {"--version", &Options::version},
@@ -72,6 +72,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   for (const auto& [names, member] : FlagOptions()) app.add_flag(names, options.*member);
   ParseCommandLine(app, arguments, "--help");
   if (options.help || options.version) return options;
+  options.showSegments = options.showSegments || options.why;
   if (inputs.empty()) throw BadInput(messages::Say("input.none"));
   options.input = inputs[0];
   options.inputs = std::move(inputs);

@@ -20,6 +20,7 @@ struct Options {
   std::optional<std::string> profile;    // --profile: a court profile, before the string files
   docmodel::HostProfile host = docmodel::HostProfile::Word;
   bool showSegments = false;
+  bool why = false;     // --why: the table gives each paragraph's score and reasons (implies --show-segments)
   bool dump = false;
   bool strict = false;  // a kind without a style is bad input, not a warning
   bool verbose = false;  // notes in the Word file's own terms, as the batch report has them

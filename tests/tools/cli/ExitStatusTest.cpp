@@ -237,8 +237,8 @@ TEST_F(ExitStatus, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.starts_with("用法："), std::string(lang).starts_with("zh")) << lang;
     for (const char* option : {"-o", "--seginfo", "--styleinfo", "--pageinfo", "--otherinfo", "--profile", "--host",
-                               "--show-segments", "--dump", "--preview", "--strict", "--verbose", "--jobs", "--report",
-                               "--version", "--help"}) {
+                               "--show-segments", "--why", "--dump", "--preview", "--strict", "--verbose", "--jobs",
+                               "--report", "--version", "--help"}) {
       EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n  (-[a-z], )?") + option + "[ ,]"))) << lang << option;
       EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n +quorin-format [^\\n]*") + option + "( |\\n)")))
           << lang << option;
