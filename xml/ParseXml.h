@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -36,6 +38,13 @@ namespace xml {
 // a second root element; and with conventions, for a prefix that is not declared and for a
 // conventional prefix bound to another namespace where a name uses it or where a renamed name
 // would take it (or at the root, when any name takes it).
-pugi::xml_document ParseXml(std::string_view bytes, std::span<const Namespace> conventions = {});
+//
+// `limits` bound the elements and attributes, counted on the bytes before the parse
+// (xml/MarkupCount.h): beyond them, XmlError "more than N elements" before any node is made.
+struct MarkupLimits {
+  std::size_t elements = std::numeric_limits<std::size_t>::max();
+  std::size_t attributes = std::numeric_limits<std::size_t>::max();
+};
+pugi::xml_document ParseXml(std::string_view bytes, std::span<const Namespace> conventions = {}, MarkupLimits limits = {});
 
 }  // namespace xml

@@ -73,6 +73,11 @@ TEST(HostileWordFile, IsRefusedWithAMessageNamingTheFault) {
        "<w:p><w:r><w:t>" + std::string(docmodel::kMostCharacters / 2, 'a') + "</w:t><w:t>" +
            std::string(docmodel::kMostCharacters / 2 + 1, 'b') + "</w:t></w:r></w:p>",
        "more than 20000000 characters; docmodel opens at most 20000000"},
+      // 2 M empty runs: 12 MB of markup, a pugixml tree of some 130 MB and docmodel's runs besides.
+      {"more elements than any document", "<w:p>" + Repeated("<w:r/>", docmodel::kMostElements) + "</w:p>",
+       "word/document.xml: more than 2000000 elements"},
+      {"more attributes than any document", "<w:p><w:r>" + Repeated("<w:t a=\"\" b=\"\" c=\"\" d=\"\"/>", docmodel::kMostAttributes / 4 + 1) + "</w:r></w:p>",
+       "word/document.xml: more than 4000000 attributes"},
       {"bytes that are no UTF-8", "<w:p><w:r><w:t>甲\xC3(</w:t></w:r></w:p>", "word/document.xml: not UTF-8 at byte "},
       {"an element name of a megabyte", "<w:" + std::string(1 << 20, 'x') + "/>",
        "cannot keep the element <w:xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026> in the main text, paragraph 1"},
@@ -84,6 +89,17 @@ TEST(HostileWordFile, IsRefusedWithAMessageNamingTheFault) {
     EXPECT_NE(message.find(c.message), std::string::npos) << message.substr(0, 300);
     EXPECT_LT(message.size(), 400u);
   }
+}
+
+// 50,001 relationships: 4 MB of markup, which unbounded took some 300 MB.
+TEST(HostileWordFile, MoreRelationshipsThanAnyDocumentAreRefused) {
+  auto parts = docxtest::Package(kPlain);
+  std::string& relationships = parts["word/_rels/document.xml.rels"];
+  const std::string many =
+      Repeated("<Relationship Id=\"x\" Type=\"http://example.com/x\" Target=\"x.xml\"/>", docmodel::kMostIndexEntries);
+  relationships.insert(relationships.rfind("</Relationships>"), many);
+  ScratchFolder folder;
+  EXPECT_NE(ReadError(docxtest::Save(folder, "in.docx", parts)).find("word/_rels/document.xml.rels: more than 50000 entries"), std::string::npos);
 }
 
 // The paragraphs are counted before the part is parsed, under whatever prefix the part gives the
