@@ -14,6 +14,9 @@ inline constexpr std::size_t kMostCharacters = 20'000'000;
 // the bound parses within some 300 MB.
 inline constexpr std::size_t kMostElements = 2'000'000;
 inline constexpr std::size_t kMostAttributes = 4'000'000;
+// Styles of a style sheet: Word's own hold a few hundred (the store finds a style by a walk of
+// them, so a sheet beyond this would make a run quadratic).
+inline constexpr std::size_t kMostStyles = 10'000;
 // Relationships of one part, or entries of the content types: a judgment has a few dozen.
 inline constexpr std::size_t kMostIndexEntries = 50'000;
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "WordFiles.h"
 #include "docmodel/docx/DocxError.h"
@@ -100,6 +102,62 @@ TEST(HostileWordFile, MoreRelationshipsThanAnyDocumentAreRefused) {
   relationships.insert(relationships.rfind("</Relationships>"), many);
   ScratchFolder folder;
   EXPECT_NE(ReadError(docxtest::Save(folder, "in.docx", parts)).find("word/_rels/document.xml.rels: more than 50000 entries"), std::string::npos);
+}
+
+std::string BasedStyle(const std::string& id, const std::string& base, const std::string& properties = "") {
+  return "<w:style w:type=\"paragraph\" w:styleId=\"" + id + "\"><w:name w:val=\"" + id + "\"/>" +
+         (base.empty() ? "" : "<w:basedOn w:val=\"" + base + "\"/>") + properties + "</w:style>";
+}
+
+// `count` styles s0 ... each based on the one before, listed root first or leaf first; the root
+// sets the size.
+std::string StyleChain(int count, bool leafFirst) {
+  std::vector<std::string> chain;
+  for (int i = 0; i < count; ++i)
+    chain.push_back(BasedStyle("s" + std::to_string(i), i == 0 ? "" : "s" + std::to_string(i - 1), i == 0 ? "<w:rPr><w:sz w:val=\"44\"/></w:rPr>" : ""));
+  if (leafFirst) std::reverse(chain.begin(), chain.end());
+  std::string styles;
+  for (const auto& style : chain) styles += style;
+  return styles;
+}
+
+// Word opens no style sheet whose based-on chain loops, and bases styles at most nine deep.
+TEST(HostileWordFile, StyleChainsThatLoopOrRunDeeperThanWordsAreRefused) {
+  const struct {
+    const char* name;
+    std::string styles;
+    std::string message;
+  } cases[] = {
+      {"a style based on itself", BasedStyle("a", "a"), "the style \"a\" is based on itself, which Word does not open"},
+      {"a loop of three", BasedStyle("a", "b") + BasedStyle("b", "c") + BasedStyle("c", "a"), "is based on itself (through \""},
+      {"11 styles in a chain, root first", StyleChain(11, false), "the style \"s10\" is based on a chain of more than 9 styles"},
+      {"11 styles in a chain, leaf first", StyleChain(11, true), "the style \"s10\" is based on a chain of more than 9 styles"},
+      {"9,000 styles in a chain, leaf first", StyleChain(9'000, true), "is based on a chain of more than 9 styles"},
+      {"more styles than any sheet", Repeated(BasedStyle("a", ""), docmodel::kMostStyles + 1),
+       "the style sheet holds more than 10000 styles; docmodel opens at most 10000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::string message = ReadError(docxtest::Save(folder, "in.docx", docxtest::Package(kPlain, c.styles)));
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+}
+
+// 10,000 styles in chains of ten, Word's deepest: each style's chain is read once.
+TEST(HostileWordFile, ManyStylesInChainsAsDeepAsWordsAreRead) {
+  std::string styles;
+  for (int chain = 0; chain < 1000; ++chain)
+    for (int i = 0; i < 10; ++i) {
+      const std::string id = "c" + std::to_string(chain) + "s" + std::to_string(i);
+      styles += BasedStyle(id, i == 0 ? "" : "c" + std::to_string(chain) + "s" + std::to_string(i - 1),
+                           i == 0 ? "<w:rPr><w:sz w:val=\"44\"/></w:rPr>" : "");
+    }
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", docxtest::Package(kPlain, styles)));
+  const auto leaf = std::find_if(file.content.styles.begin(), file.content.styles.end(), [](const auto& s) { return s.name == u"c999s9"; });
+  ASSERT_NE(leaf, file.content.styles.end());
+  EXPECT_EQ(leaf->font.size, 22);
 }
 
 // The paragraphs are counted before the part is parsed, under whatever prefix the part gives the
