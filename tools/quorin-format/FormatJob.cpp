@@ -125,10 +125,11 @@ std::vector<std::string> KindWarnings(const SegmentPlan& plan, const RunParamete
 }
 
 FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
-                       const RunParameters& parameters, docmodel::HostProfile host, bool strict) {
+                       const RunParameters& parameters, docmodel::HostProfile host, bool strict,
+                       std::optional<std::chrono::steady_clock::time_point> deadline) {
   SegmentPlan plan = PlanSegments(ParagraphTexts(source.content), seginfo, parameters.otherinfo);
   const std::vector<std::string> kindWarnings = KindWarnings(plan, parameters, strict);
-  FormattedDocument formatted = FormatDocument(source.content, plan.seginfo, parameters, host);
+  FormattedDocument formatted = FormatDocument(source.content, plan.seginfo, parameters, host, deadline);
   RunSummary summary = Summarise(formatted, parameters, plan, source.notes);
   summary.warnings.insert(summary.warnings.begin(), kindWarnings.begin(), kindWarnings.end());
   return {std::move(plan), std::move(formatted), std::move(summary)};

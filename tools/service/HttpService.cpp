@@ -52,9 +52,12 @@ std::string VersionLine() {
 }  // namespace
 
 struct HttpService::Parts {
+  // A run past its limit stops at its next call of the word processor, and LibreOffice within
+  // what is left of it: stopping waits for runs that long and a little more.
   explicit Parts(ServiceLimits given)
-      : limits(given), gate(given.maxRunning > 0 ? given.maxRunning
-                                                 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
+      : limits(given),
+        gate(given.maxRunning > 0 ? given.maxRunning : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
+             given.timeLimit + std::chrono::seconds(5)) {}
 
   using Handling = ServiceAnswer (*)(const FormatRequest&, const ServiceLimits&);
 

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "RunningService.h"
@@ -127,20 +128,24 @@ TEST(Service, RefusesWithTheCauseNamed) {
   EXPECT_EQ(nlohmann::json::parse(health->body)["status"], "ok");
 }
 
-TEST(Service, LongRunsAndTooManyRunsAreAnswered503) {
+// Busy and time-limit answers in detail: RunGateTest.
+TEST(Service, ALongRunIsAnswered503AndStops) {
   ServiceLimits limits;
   limits.timeLimit = std::chrono::milliseconds(1);
   limits.maxRunning = 1;
   const RunningService running(limits);
-  const Fields slow = Upload(LongJudgment(5000));
-  const auto late = Post(running, "/format", slow);
+  const auto late = Post(running, "/format", Upload(LongJudgment(5000)));
   EXPECT_EQ(late->status, 503);
   EXPECT_EQ(nlohmann::json::parse(late->body)["cause"], "time limit") << late->body;
   EXPECT_EQ(late->get_header_value("Retry-After"), "5");
-  // The late run still holds the only place until it ends.
-  const auto busy = Post(running, "/format", Upload(ExampleText("ruling.txt")));
-  EXPECT_EQ(busy->status, 503);
-  EXPECT_EQ(nlohmann::json::parse(busy->body)["cause"], "busy") << busy->body;
+  // The late run stops at its next call of the word processor and gives its place back.
+  httplib::Client client("127.0.0.1", running.Port());
+  int runs = 1;
+  for (int poll = 0; poll < 1000 && runs > 0; ++poll) {
+    runs = nlohmann::json::parse(client.Get("/health")->body)["running"];
+    if (runs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(runs, 0);
 }
 
 TEST(Service, ConcurrentRequestsEachFormatTheirOwnDocument) {
