@@ -105,6 +105,16 @@ bool Inline(pugi::xml_node object) {
   return false;
 }
 
+// The text of a w:t or w:delText as Word shows it: a line feed or carriage return written in it
+// (raw or as &#10;, &#13;) is a space, as in the text of any XML element, not a break or a
+// paragraph's end (reported of Word: a "\n" put into w:t shows as a space; Word writes breaks as
+// w:br and w:cr). A tab stays a tab.
+std::u16string TextOfRun(pugi::xml_node text) {
+  std::u16string out = unicode::FromUtf8(xml::TextOf(text));
+  std::replace_if(out.begin(), out.end(), [](char16_t c) { return c == u'\n' || c == u'\r'; }, u' ');
+  return out;
+}
+
 // The story character a kept run child stands for, or 0 for a piece of zero width.
 char16_t CharacterOf(pugi::xml_node child) {
   const std::string_view name = child.name();
@@ -398,7 +408,7 @@ class Reader {
   void RunChild(pugi::xml_node child, pugi::xml_node rPr, const FontOverride& font) {
     const std::string_view name = child.name();
     if (!Main()) return HeaderFooterRunChild(child, font);
-    if (name == "w:t" || name == "w:delText") Append(unicode::FromUtf8(xml::TextOf(child)), font);
+    if (name == "w:t" || name == "w:delText") Append(TextOfRun(child), font);
     else if (name == "w:tab") Append(u"\t", font);
     else if (name == "w:br" && std::string_view(child.attribute("w:type").value()) != "column")
       Append(std::string_view(child.attribute("w:type").value()) == "page" ? u"\f" : u"\v", font);
@@ -428,7 +438,7 @@ class Reader {
     }
     if (field_.depth > 0) return;  // a field's instruction or shown result: the field stands for it
     if (name == "w:pgNum") return fields_.push_back("PAGE");  // the older form of a page number
-    if (name == "w:t") Append(unicode::FromUtf8(xml::TextOf(child)), font);
+    if (name == "w:t") Append(TextOfRun(child), font);
     else if (name == "w:tab") Append(u"\t", font);
     else if (name == "w:br") {
       const std::string type = child.attribute("w:type").value();

@@ -160,6 +160,40 @@ TEST(HostileWordFile, ManyStylesInChainsAsDeepAsWordsAreRead) {
   EXPECT_EQ(leaf->font.size, 22);
 }
 
+// Line ends inside w:t are spaces, as Word shows them, so that what is read can be written back
+// (a Word file holds no line feed in its text); a raw control byte is no XML and is refused where
+// it stands.
+TEST(HostileWordFile, LineEndsInTextReadAsSpacesAndControlBytesAreRefusedWhereTheyStand) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::u16string read;
+  } cases[] = {
+      {"a line feed", "甲\n乙", u"甲 乙"},
+      {"a carriage return and line feed", "甲\r\n乙", u"甲 乙"},
+      {"a carriage return referenced", "甲&#13;乙", u"甲 乙"},
+      {"a line feed referenced", "甲&#xA;乙", u"甲 乙"},
+      {"a tab", "甲\t乙", u"甲\t乙"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const auto file = docmodel::docx::ReadWordFile(
+        docxtest::Save(folder, "in.docx", docxtest::Package("<w:p><w:r><w:t xml:space=\"preserve\">" + c.text + "</w:t></w:r></w:p>")));
+    ASSERT_EQ(file.content.paragraphs.size(), 1u);
+    EXPECT_EQ(file.content.paragraphs[0].text, c.read);
+    EXPECT_NO_THROW(docmodel::docx::WriteWordFile(folder.Path() / "out.docx", file.content, &file));
+  }
+  ScratchFolder folder;
+  const std::string body = "<w:p><w:r><w:t>甲\x01</w:t></w:r></w:p>";
+  const std::string main = docxtest::Package(body)["word/document.xml"];
+  const std::string message = ReadError(docxtest::Save(folder, "in.docx", docxtest::Package(body)));
+  EXPECT_NE(message.find("word/document.xml: malformed XML at byte " + std::to_string(main.find('\x01')) +
+                         " (the control character U+0001, which XML does not allow)"),
+            std::string::npos)
+      << message;
+}
+
 // The paragraphs are counted before the part is parsed, under whatever prefix the part gives the
 // Word namespace.
 TEST(HostileWordFile, MoreParagraphsThanAnyDocumentUnderAnotherPrefixAreRefused) {
