@@ -11,7 +11,9 @@
 #include <thread>
 
 #include "tools/quorin-format/VersionText.h"
+#include "tools/service/ConnectionGuard.h"
 #include "tools/service/FormatService.h"
+#include "tools/service/RequestOrigin.h"
 #include "tools/service/RunGate.h"
 #include "tools/service/ServiceError.h"
 #include "tools/service/WebAssets.h"
@@ -44,6 +46,35 @@ void Answer(httplib::Response& response, const ServiceAnswer& answer) {
   response.set_content(answer.body, answer.contentType);
 }
 
+// The server's workers: the HTTP library's own count.
+std::size_t Workers() { return CPPHTTPLIB_THREAD_POOL_COUNT; }
+
+ConnectionLimits ResolvedConnectionLimits(ConnectionLimits limits) {
+  if (limits.perAddress <= 0) limits.perAddress = static_cast<int>(2 * Workers());
+  return limits;
+}
+
+// The server's queue of accepted connections: each is admitted by the guard before a worker takes
+// it, and released when the worker is done with it.
+class GuardedQueue : public httplib::TaskQueue {
+ public:
+  GuardedQueue(ConnectionGuard& guard, const std::atomic<int>& listening) : guard_(guard), listening_(listening), pool_(Workers()) {}
+
+  void enqueue(std::function<void()> connection) override {
+    std::vector<std::string> keys = guard_.AdmitAccepted(listening_);
+    pool_.enqueue([this, connection = std::move(connection), keys = std::move(keys)] {
+      connection();
+      for (const auto& key : keys) guard_.Release(key);
+    });
+  }
+  void shutdown() override { pool_.shutdown(); }
+
+ private:
+  ConnectionGuard& guard_;
+  const std::atomic<int>& listening_;
+  httplib::ThreadPool pool_;
+};
+
 std::string VersionLine() {
   const std::string text = tools::VersionText();
   return text.substr(0, text.find('\n'));
@@ -56,6 +87,7 @@ struct HttpService::Parts {
   // what is left of it: stopping waits for runs that long and a little more.
   explicit Parts(ServiceLimits given)
       : limits(given),
+        guard(ResolvedConnectionLimits(given.connections)),
         gate(given.maxRunning > 0 ? given.maxRunning : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
              given.timeLimit + std::chrono::seconds(5)) {}
 
@@ -63,6 +95,7 @@ struct HttpService::Parts {
 
   void Post(const std::string& path, Handling handling) {
     server.Post(path, [this, handling](const httplib::Request& request, httplib::Response& response) {
+      guard.RequestRead(request.remote_addr, request.remote_port);
       try {
         FormatRequest read = ReadFormatRequest(FieldsOf(request));
         const ServiceLimits& bounds = limits;
@@ -76,6 +109,24 @@ struct HttpService::Parts {
   }
 
   void Routes() {
+    // The library takes the queue it is given and deletes it.
+    server.new_task_queue = [this] { return new GuardedQueue(guard, listening); };
+    // Who asks is checked before a body is read.
+    server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+      guard.HeadersRead(request.remote_addr, request.remote_port);
+      if (request.method != "POST") guard.RequestRead(request.remote_addr, request.remote_port);
+      if (const auto refusal = RefusalOf(request, limits.access)) {
+        AnswerError(response, refusal->status, refusal->cause, refusal->message);
+        return httplib::Server::HandlerResponse::Handled;
+      }
+      if (request.method != "OPTIONS") return httplib::Server::HandlerResponse::Unhandled;
+      response.status = 204;  // an allowed origin's preflight
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    server.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+      AddCorsHeaders(request, limits.access, response);
+      guard.Answered(request.remote_addr, request.remote_port, response.body.size());
+    });
     Post("/format", &FormatUpload);
     Post("/segments", &SegmentUpload);
     server.Get("/health", [this](const httplib::Request&, httplib::Response& response) {
@@ -123,6 +174,7 @@ struct HttpService::Parts {
   // Stop() may come before Serve() has begun to listen, when the server's own stop does nothing.
   std::atomic<bool> serveCalled{false}, serveReturned{false}, stopRequested{false};
   std::atomic<int> listening{-1};
+  ConnectionGuard guard;  // before the server, which uses it until it is gone
   RunGate gate;  // before the server: the server's handlers are gone before the gate waits
   httplib::Server server;
 };

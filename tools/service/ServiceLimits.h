@@ -1,8 +1,11 @@
 #pragma once
-// What one request may ask of the service.
+// What one request may ask of the service, and who may ask it.
 
 #include <chrono>
 #include <cstddef>
+
+#include "tools/service/ConnectionGuard.h"
+#include "tools/service/RequestOrigin.h"
 
 namespace service {
 
@@ -12,6 +15,8 @@ struct ServiceLimits {
   std::chrono::milliseconds timeLimit{60000};   // 503 when a run takes longer
   int maxRunning = 0;                           // runs at once (503 "busy" beyond it); 0: one per core
   std::chrono::seconds pdfTimeLimit{60};        // for LibreOffice's conversion
+  ConnectionLimits connections;                 // perAddress 0: twice the server's workers
+  AccessRules access;                           // the names and origins it answers
 };
 
 }  // namespace service
