@@ -17,6 +17,7 @@
 #include "tools/quorin-format/ScratchFolder.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
+#include "tools/service/PrivateFolder.h"
 #include "tools/service/ServiceError.h"
 #include "tools/service/UploadedDocument.h"
 #include "unicode/Utf.h"
@@ -60,17 +61,25 @@ docmodel::docx::WordFile ReadWithinLimits(const FormatRequest& request, const to
   return source;
 }
 
-// The tool's two failures as answers; anything else is the service's own fault.
+// The tool's two failures as answers; anything else is the service's own fault. `work` is given
+// the request's private folder, which no answer names.
 template <typename Work>
 auto Answering(Work work) {
+  std::filesystem::path folder;
   try {
-    return work();
+    const tools::ScratchFolder scratch;
+    folder = scratch.Path();
+    return work(scratch);
+  } catch (const ServiceError& error) {
+    throw ServiceError(error.Status(), error.Cause(), WithoutPrivateFolder(error.what(), folder));
   } catch (const tools::BadInput& error) {
-    throw ServiceError(422, "bad input", error.what());
+    throw ServiceError(422, "bad input", WithoutPrivateFolder(error.what(), folder));
   } catch (const files::FileError& error) {
-    throw ServiceError(422, "bad input", error.what());
+    throw ServiceError(422, "bad input", WithoutPrivateFolder(error.what(), folder));
   } catch (const tools::RunFailed& error) {
-    throw ServiceError(422, "run failed", error.what());
+    throw ServiceError(422, "run failed", WithoutPrivateFolder(error.what(), folder));
+  } catch (const std::exception& error) {
+    throw ServiceError(500, "internal", "internal error: " + WithoutPrivateFolder(error.what(), folder));
   }
 }
 
@@ -154,8 +163,7 @@ ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job,
 
 ServiceAnswer FormatUpload(const FormatRequest& request, const ServiceLimits& limits) {
   const Clock::time_point deadline = Clock::now() + limits.timeLimit;
-  return Answering([&] {
-    const tools::ScratchFolder folder;
+  return Answering([&](const tools::ScratchFolder& folder) {
     const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits, deadline);
     const tools::RunParameters parameters = ParametersOf(request);
     const tools::FormatJob job = tools::RunFormatJob(source, request.seginfo, parameters, request.host, false, deadline);
@@ -165,8 +173,7 @@ ServiceAnswer FormatUpload(const FormatRequest& request, const ServiceLimits& li
 
 ServiceAnswer SegmentUpload(const FormatRequest& request, const ServiceLimits& limits) {
   const Clock::time_point deadline = Clock::now() + limits.timeLimit;
-  return Answering([&] {
-    const tools::ScratchFolder folder;
+  return Answering([&](const tools::ScratchFolder& folder) {
     const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits, deadline);
     const tools::RunParameters parameters = ParametersOf(request);
     const tools::SegmentPlan plan = tools::PlanSegments(tools::ParagraphTexts(source.content), request.seginfo, parameters.otherinfo);

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <future>
 #include <thread>
 #include <nlohmann/json.hpp>
@@ -167,6 +171,26 @@ TEST(Service, ConcurrentRequestsEachFormatTheirOwnDocument) {
     }));
   for (auto& client : clients)
     for (const auto& [expected, got] : client.get()) EXPECT_EQ(got, expected);
+}
+
+// Files larger than 4 KB refused by the system while the service writes the Word file (the
+// process's file size limit): the answer says what went wrong, not where the service works.
+TEST(Service, AWriteErrorSaysWhatIsWrongNotWhere) {
+  const RunningService running;
+  rlimit given{};
+  ::getrlimit(RLIMIT_FSIZE, &given);
+  const rlimit small{4096, given.rlim_max};
+  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const auto answer = Post(running, "/format", {{"file", ExampleText("civil-judgment.txt"), "j.txt", ""}});
+  ::setrlimit(RLIMIT_FSIZE, &given);
+  std::signal(SIGXFSZ, ignored);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 422) << answer->body;
+  const std::string message = nlohmann::json::parse(answer->body)["error"];
+  EXPECT_TRUE(message.starts_with("cannot write the Word file: ")) << message;
+  EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+  EXPECT_EQ(message.find(std::filesystem::temp_directory_path().string()), std::string::npos) << message;
 }
 
 TEST(Service, MakesThePdfThroughLibreOffice) {
