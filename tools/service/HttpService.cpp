@@ -12,6 +12,7 @@
 
 #include "tools/quorin-format/VersionText.h"
 #include "tools/service/ConnectionGuard.h"
+#include "tools/service/FormFields.h"
 #include "tools/service/FormatService.h"
 #include "tools/service/RequestOrigin.h"
 #include "tools/service/RunGate.h"
@@ -27,15 +28,6 @@ void AnswerError(httplib::Response& response, int status, const std::string& cau
   response.status = status;
   response.set_content(Json{{"error", message}, {"cause", cause}}.dump(-1, ' ', false, Json::error_handler_t::replace),
                        "application/json");
-}
-
-std::map<std::string, std::string> FieldsOf(const httplib::Request& request) {
-  if (!request.is_multipart_form_data())
-    throw ServiceError(400, "bad request", "send the document as a multipart form (multipart/form-data)");
-  std::map<std::string, std::string> fields;
-  for (const auto& [name, field] : request.files)
-    if (!fields.emplace(name, field.content).second) throw ServiceError(400, "bad request", "the field " + name + " is given twice");
-  return fields;
 }
 
 void Answer(httplib::Response& response, const ServiceAnswer& answer) {
@@ -94,15 +86,18 @@ struct HttpService::Parts {
   using Handling = ServiceAnswer (*)(const FormatRequest&, const ServiceLimits&);
 
   void Post(const std::string& path, Handling handling) {
-    server.Post(path, [this, handling](const httplib::Request& request, httplib::Response& response) {
-      guard.RequestRead(request.remote_addr, request.remote_port);
+    server.Post(path, [this, handling](const httplib::Request& request, httplib::Response& response,
+                                       const httplib::ContentReader& content) {
       try {
-        FormatRequest read = ReadFormatRequest(FieldsOf(request));
+        const auto fields = ReadFormFields(request, content, limits.maxBodyBytes);
+        guard.RequestRead(request.remote_addr, request.remote_port);
+        FormatRequest read = ReadFormatRequest(fields);
         const ServiceLimits& bounds = limits;
         Answer(response, gate.Run([read = std::move(read), handling, bounds] { return handling(read, bounds); },
                                   limits.timeLimit));
       } catch (const ServiceError& error) {
         if (error.Status() == 503) response.set_header("Retry-After", "5");
+        if (error.Status() == 413 || error.Status() == 400) response.set_header("Connection", "close");  // the rest of the body is not read
         AnswerError(response, error.Status(), error.Cause(), error.what());
       }
     });
@@ -142,8 +137,7 @@ struct HttpService::Parts {
     server.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
       if (!response.body.empty()) return;
       if (response.status == 413)
-        return AnswerError(response, 413, "body size",
-                           "the request is larger than the limit of " + std::to_string(limits.maxBodyBytes) + " bytes");
+        return AnswerError(response, 413, "body size", BodySizeMessage(limits.maxBodyBytes));
       if (response.status == 404) return AnswerError(response, 404, "not found", "no such address: " + request.path);
       AnswerError(response, response.status, "bad request", "the request could not be served");
     });

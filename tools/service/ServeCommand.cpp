@@ -77,7 +77,7 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
   app.add_flag("-h,--help", options.help);
   std::vector<std::string> positionals;
   app.add_option("WORDS", positionals);
-  tools::ParseCommandLine(app, arguments, "serve --help");
+  for (auto& word : tools::ParseCommandLine(app, arguments, "serve --help")) positionals.push_back(std::move(word));
   if (!positionals.empty()) throw tools::BadInput("serve takes no INPUT, got \"" + positionals[0] + "\" (see serve --help)");
   return options;
 }

@@ -132,6 +132,48 @@ TEST(Service, RefusesWithTheCauseNamed) {
   EXPECT_EQ(nlohmann::json::parse(health->body)["status"], "ok");
 }
 
+// Forms the HTTP library reads in its own way: a chunked body (whose length nobody gave) beyond the
+// limit, a field name holding a NUL byte, more parts than the library keeps.
+TEST(Service, BodiesAndFormsBeyondWhatItTakesAreRefusedByName) {
+  ServiceLimits limits;
+  limits.maxBodyBytes = 200 * 1024;
+  const RunningService running(limits);
+  const auto part = [](const std::string& name, const std::string& value) {
+    return "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+  };
+  std::string manyParts;
+  for (int i = 0; i < 1100; ++i) manyParts += part("output", "dump");
+  const std::string upload = part("file", std::string(300 * 1024, 'a'));
+  const struct {
+    const char* name;
+    std::string body;
+    bool chunked;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"a chunked body beyond the limit", upload + "--b--\r\n", true, 413, "larger than the limit of 204800 bytes"},
+      {"a body beyond the limit", upload + "--b--\r\n", false, 413, "larger than the limit of 204800 bytes"},
+      {"a NUL in a field name", part(std::string("fi\0le", 5), "x") + "--b--\r\n", false, 400, "a field's name holds a NUL byte"},
+      {"1,100 parts", manyParts + "--b--\r\n", false, 400, "the field output is given twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    httplib::Client client("127.0.0.1", running.Port());
+    const std::string type = "multipart/form-data; boundary=b";
+    const auto answer = c.chunked ? client.Post("/format",
+                                                [&](std::size_t offset, httplib::DataSink& sink) {
+                                                  if (offset < c.body.size()) sink.write(c.body.data() + offset, std::min<std::size_t>(4096, c.body.size() - offset));
+                                                  else sink.done();
+                                                  return true;
+                                                },
+                                                type)
+                                  : client.Post("/format", c.body, type);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, c.status) << answer->body;
+    EXPECT_NE(answer->body.find(c.message), std::string::npos) << answer->body;
+  }
+}
+
 // Busy and time-limit answers in detail: RunGateTest.
 TEST(Service, ALongRunIsAnswered503AndStops) {
   ServiceLimits limits;
