@@ -2,6 +2,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "docmodel/docx/DocxError.h"
@@ -181,10 +182,11 @@ class FileReader {
     const Relationship* r = Find(relationships_, "footnotes");
     if (!r || !parts_.count(r->target)) return;
     const pugi::xml_document notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
-    for (const auto& [kept, id] : footnotes_) {
-      const pugi::xml_node note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", id.c_str());
-      if (note) file_.content.kept[kept].height = NoteHeight(note, sheet);
-    }
+    std::map<std::string_view, pugi::xml_node> byId;  // found once: a file of many notes stays linear
+    for (pugi::xml_node note = notes.document_element().child("w:footnote"); note; note = note.next_sibling("w:footnote"))
+      byId.emplace(note.attribute("w:id").value(), note);
+    for (const auto& [kept, id] : footnotes_)
+      if (const auto note = byId.find(id); note != byId.end()) file_.content.kept[kept].height = NoteHeight(note->second, sheet);
   }
 
   // 0 for a note that cannot be laid out (its text then takes no room at the page's foot).
