@@ -2,10 +2,12 @@
 
 #include <netdb.h>
 #include <netinet/in.h>
+#include <linux/tcp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 
@@ -23,6 +25,15 @@ bool PeerOf(int socket, std::string& address, int& port) {
   address = host;
   port = std::stoi(service);
   return true;
+}
+
+// The bytes the connection has received so far (the kernel's count); 0 where it gives none.
+std::uint64_t Received(int socket) {
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || size < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+    return 0;
+  return info.tcpi_bytes_received;
 }
 
 bool SameLocalAddress(int a, int b) {
@@ -45,8 +56,9 @@ void AnswerBusy(int socket, const std::string& address) {
 // Bytes a second a client must at least take of an answer.
 constexpr std::size_t kSlowestReader = 16 * 1024;
 
-// How often the deadlines are looked at: a connection is cut at most this much after its deadline.
-constexpr std::chrono::milliseconds kWatchInterval{100};
+// How often the deadlines and sizes are looked at: a connection is cut at most this much after its
+// deadline, having sent at most what its link carries in this time beyond its size.
+constexpr std::chrono::milliseconds kWatchInterval{50};
 
 }  // namespace
 
@@ -106,7 +118,7 @@ std::optional<std::string> ConnectionGuard::Admit(int socket, unsigned long inod
   inodes_.insert(inode);
   Connection& connection = connections_[Key(address, port)];
   if (connection.watched >= 0) ::close(connection.watched);  // a connection of that port gone unreleased
-  connection = Connection{watched, inode, address, {}, {}};
+  connection = Connection{watched, inode, 0, address, {}, {}};
   Arm(connection);
   return Key(address, port);
 }
@@ -147,6 +159,7 @@ int ConnectionGuard::ConnectionsFrom(const std::string& address) const {
 }
 
 void ConnectionGuard::Arm(Connection& connection, std::chrono::milliseconds extra) {
+  connection.receivedBefore = Received(connection.watched);
   const auto now = Clock::now() + extra;
   connection.headersBy = now + limits_.headerTime;
   connection.requestBy = now + limits_.requestTime;
@@ -159,8 +172,11 @@ void ConnectionGuard::Watch() {
   while (!stopping_) {
     const auto now = Clock::now();
     for (auto& [key, connection] : connections_) {
+      if (!connection.headersBy && !connection.requestBy) continue;
+      const std::uint64_t sent = Received(connection.watched) - connection.receivedBefore;
       const bool late = (connection.headersBy && now >= *connection.headersBy) || (connection.requestBy && now >= *connection.requestBy);
-      if (!late) continue;
+      const bool large = (connection.headersBy && sent > limits_.headerBytes) || sent > limits_.requestBytes;
+      if (!late && !large) continue;
       ::shutdown(connection.watched, SHUT_RDWR);
       connection.headersBy.reset();
       connection.requestBy.reset();

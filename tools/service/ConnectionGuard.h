@@ -1,12 +1,13 @@
 #pragma once
 // What one client may hold of the service's connections: a request's headers must arrive within a
-// deadline and the whole request within another, or the connection is cut; and an address holds at
+// deadline and a size, and the whole request within others, or the connection is cut; and an address holds at
 // most so many connections at once, proxies the service sits behind excepted (every client comes
 // from them). Slow or many connections of one client then cannot keep the server's workers from
 // others.
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,11 @@ namespace service {
 struct ConnectionLimits {
   std::chrono::milliseconds headerTime{10'000};    // from the connection's start or its last answer
   std::chrono::milliseconds requestTime{120'000};  // headers and body
+  // Bytes a request may send before its headers are read, and before it is read whole (the HTTP
+  // library bounds neither the headers nor a chunked body; the guard counts what the connection
+  // has received).
+  std::uint64_t headerBytes = 64 * 1024;
+  std::uint64_t requestBytes = std::uint64_t(16) << 20;
   int perAddress = 0;                              // connections at once
   std::set<std::string> proxies;                   // addresses without that bound
 };
@@ -55,6 +61,7 @@ class ConnectionGuard {
   struct Connection {
     int watched = -1;  // a duplicate of the server's socket
     unsigned long inode = 0;
+    std::uint64_t receivedBefore = 0;  // by this request
     std::string address;
     std::optional<Clock::time_point> headersBy, requestBy;
   };

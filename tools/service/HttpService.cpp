@@ -41,8 +41,11 @@ void Answer(httplib::Response& response, const ServiceAnswer& answer) {
 // The server's workers: the HTTP library's own count.
 std::size_t Workers() { return CPPHTTPLIB_THREAD_POOL_COUNT; }
 
-ConnectionLimits ResolvedConnectionLimits(ConnectionLimits limits) {
+// A request may send its headers and a body of the limit, with the form's framing besides.
+ConnectionLimits ResolvedConnectionLimits(const ServiceLimits& service) {
+  ConnectionLimits limits = service.connections;
   if (limits.perAddress <= 0) limits.perAddress = static_cast<int>(2 * Workers());
+  limits.requestBytes = limits.headerBytes + service.maxBodyBytes + 64 * 1024;
   return limits;
 }
 
@@ -79,7 +82,7 @@ struct HttpService::Parts {
   // what is left of it: stopping waits for runs that long and a little more.
   explicit Parts(ServiceLimits given)
       : limits(given),
-        guard(ResolvedConnectionLimits(given.connections)),
+        guard(ResolvedConnectionLimits(given)),
         gate(given.maxRunning > 0 ? given.maxRunning : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
              given.timeLimit + std::chrono::seconds(5)) {}
 

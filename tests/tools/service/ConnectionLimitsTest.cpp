@@ -93,6 +93,25 @@ TEST(ConnectionLimits, HeadersThatDoNotComeInTimeAreCut) {
   EXPECT_EQ(HealthStatus(running), 200);
 }
 
+// Headers of megabytes (the HTTP library bounds each line, not their number) are cut once they pass
+// 64 KiB, long before the headers' deadline.
+TEST(ConnectionLimits, HeadersBeyondTheirSizeAreCut) {
+  ServiceLimits limits = Limits(100);
+  limits.connections.headerTime = std::chrono::milliseconds(60'000);
+  const RunningService running(limits);
+  RawConnection flood(running.Port());
+  flood.Send("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  const std::string line = "X-Flood: " + std::string(8000, 'a') + "\r\n";
+  bool closed = false;
+  for (int lines = 0; lines < 2000 && !closed; ++lines) {  // at most 16 MB
+    flood.Send(line);
+    if (lines % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    closed = flood.Closed();
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(HealthStatus(running), 200);
+}
+
 TEST(ConnectionLimits, AnAddressBeyondItsConnectionsIsAnswered503) {
   const RunningService running(Limits(2));
   RawConnection first(running.Port()), second(running.Port());
