@@ -61,6 +61,12 @@ docmodel::docx::WordFile ReadWithinLimits(const FormatRequest& request, const to
   return source;
 }
 
+// A part the server lacks (LibreOffice for an old format or PDF): 503 naming it, not the
+// document's fault.
+[[noreturn]] void Lacking(const tools::OfficeMissing& error) {
+  throw ServiceError(503, "libreoffice", std::string("this service cannot do it now: ") + error.what());
+}
+
 // The tool's two failures as answers; anything else is the service's own fault. `work` is given
 // the request's private folder, which no answer names.
 template <typename Work>
@@ -72,6 +78,8 @@ auto Answering(Work work) {
     return work(scratch);
   } catch (const ServiceError& error) {
     throw ServiceError(error.Status(), error.Cause(), WithoutPrivateFolder(error.what(), folder));
+  } catch (const tools::OfficeMissing& error) {
+    Lacking(error);
   } catch (const tools::BadInput& error) {
     throw ServiceError(422, "bad input", WithoutPrivateFolder(error.what(), folder));
   } catch (const files::FileError& error) {
@@ -134,6 +142,8 @@ std::filesystem::path PdfOf(const std::filesystem::path& docx, const tools::Scra
   const std::chrono::seconds limit = OfficeTime(deadline, limits);
   try {
     return tools::ConvertWithOffice(docx, "pdf", folder.Path(), limit);
+  } catch (const tools::OfficeMissing& error) {
+    Lacking(error);
   } catch (const tools::BadInput& error) {
     throw ServiceError(500, "pdf", error.what());
   }

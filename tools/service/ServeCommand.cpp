@@ -63,6 +63,7 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
   number("--max-paragraphs", 1, [&](long n) { options.limits.maxParagraphs = static_cast<std::size_t>(n); });
   number("--time-limit", 1, [&](long n) { options.limits.timeLimit = std::chrono::seconds(n); });
   number("--max-running", 1, [&](long n) { options.limits.maxRunning = static_cast<int>(n); });
+  number("--max-connections", 1, [&](long n) { options.limits.maxConnections = static_cast<int>(n); });
   number("--header-time", 1, [&](long n) { options.limits.connections.headerTime = std::chrono::seconds(n); });
   number("--request-time", 1, [&](long n) { options.limits.connections.requestTime = std::chrono::seconds(n); });
   number("--max-connections-per-address", 1, [&](long n) { options.limits.connections.perAddress = static_cast<int>(n); });
@@ -84,14 +85,17 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
 
 std::string ServeHelpText() {
   return R"(usage: quorin-format serve [--listen HOST:PORT] [--max-body BYTES] [--max-paragraphs N]
-                           [--time-limit SECONDS] [--max-running N] [--header-time SECONDS]
-                           [--request-time SECONDS] [--max-connections-per-address N]
-                           [--proxy ADDRESS]... [--allowed-host NAME]... [--allowed-origin ORIGIN]...
+                           [--time-limit SECONDS] [--max-running N] [--max-connections N]
+                           [--header-time SECONDS] [--request-time SECONDS]
+                           [--max-connections-per-address N] [--proxy ADDRESS]...
+                           [--allowed-host NAME]... [--allowed-origin ORIGIN]...
 
 Runs the formatting service: POST /format and /segments take a multipart form with the field
 file (a .docx or UTF-8 text judgment) and optionally seginfo, styleinfo, pageinfo, otherinfo,
-host (word|wps) and output (docx, pdf, dump or preview); GET /health; GET / is the clerk's page.
-It stops on SIGINT or SIGTERM.
+host (word|wps) and output (docx, pdf, dump or preview); GET /health (alive), /ready (able to
+take any run now), /metrics (Prometheus), /openapi.yaml; GET / is the clerk's page. Each
+request is one JSON line on standard error. It stops on SIGINT or SIGTERM, after the runs under
+way.
 
   --listen HOST:PORT    the address to listen on (default 127.0.0.1:8080; 0.0.0.0:8080 for all)
                           quorin-format serve --listen 127.0.0.1:8080
@@ -103,6 +107,9 @@ It stops on SIGINT or SIGTERM.
                           quorin-format serve --time-limit 20
   --max-running N       runs at once; more requests are answered 503 (default: one per core)
                           quorin-format serve --max-running 4
+  --max-connections N   connections served at once, each kept open by its client at most two
+                        seconds between requests; more wait for one to close (default 64)
+                          quorin-format serve --max-connections 128
   --header-time SECONDS
                         a connection whose request headers take longer is cut (default 10)
                           quorin-format serve --header-time 5
@@ -111,7 +118,7 @@ It stops on SIGINT or SIGTERM.
                           quorin-format serve --request-time 60
   --max-connections-per-address N
                         more connections from one address are answered 503 (default: twice
-                        the server's workers)
+                        --max-connections)
                           quorin-format serve --max-connections-per-address 8
   --proxy ADDRESS       a proxy in front of the service (every client comes from it): its
                         connections are not bounded; repeatable

@@ -15,7 +15,8 @@ struct ServiceLimits {
   std::chrono::milliseconds timeLimit{60000};   // 503 when a run takes longer
   int maxRunning = 0;                           // runs at once (503 "busy" beyond it); 0: one per core
   std::chrono::seconds pdfTimeLimit{60};        // for LibreOffice's conversion
-  ConnectionLimits connections;                 // perAddress 0: twice the server's workers
+  int maxConnections = 64;                      // connections served at once, one worker thread each
+  ConnectionLimits connections;                 // perAddress 0: twice maxConnections
   AccessRules access;                           // the names and origins it answers
 };
 
