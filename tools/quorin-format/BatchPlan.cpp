@@ -80,16 +80,13 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 void CheckReport(const Options& options, const std::vector<BatchItem>& items) {
   if (!options.report) return;
   const fs::path report(*options.report);
-  if (fs::is_directory(report)) throw BadInput("--report " + *options.report + " is a folder; name the report's file");
+  if (fs::is_directory(report)) throw BadInput(messages::Say("report.is-folder", *options.report));
   for (const auto& item : items) {
-    if (SameFile(report, item.input))
-      throw BadInput("--report " + *options.report + " is the INPUT " + item.input + "; the report would replace it, choose another name");
-    if (SameFile(report, item.output))
-      throw BadInput("--report " + *options.report + " is where " + item.input + " is written; choose another name");
+    if (SameFile(report, item.input)) throw BadInput(messages::Say("report.is-input", *options.report, item.input));
+    if (SameFile(report, item.output)) throw BadInput(messages::Say("report.is-output", *options.report, item.input));
   }
   for (const auto* parameters : {&options.styleinfo, &options.pageinfo, &options.otherinfo})
-    if (*parameters && SameFile(report, **parameters))
-      throw BadInput("--report " + *options.report + " is the parameter file " + **parameters + "; choose another name");
+    if (*parameters && SameFile(report, **parameters)) throw BadInput(messages::Say("report.is-parameters", *options.report, **parameters));
 }
 
 }  // namespace
