@@ -46,7 +46,9 @@ TEST(RequestOrigin, UnknownHostsAndOtherSitesPostsAreRefused) {
                                                 : client.Post("/format", c.headers, form);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, c.status) << answer->body;
-    if (!c.cause.empty()) EXPECT_EQ(nlohmann::json::parse(answer->body)["cause"], c.cause) << answer->body;
+    if (!c.cause.empty()) {
+      EXPECT_EQ(nlohmann::json::parse(answer->body)["cause"], c.cause) << answer->body;
+    }
     const bool allowed = c.name == std::string("an allowed site's page") || c.name == std::string("an allowed site's preflight");
     EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Origin"), allowed ? "https://cases.court.example" : "");
   }
