@@ -63,7 +63,6 @@ class FileReader {
     const pugi::xml_document document = ParsePart(main, StoryBytes(parts_, main), "w:document");
     const pugi::xml_node body = document.document_element().child("w:body");
     if (!body) throw DocxError(main + ": the document has no body");
-    file_.mainShell = PrintPart(MainShellOf(document));
     pugi::xml_document styles;
     if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
     pugi::xml_document theme;
@@ -74,15 +73,16 @@ class FileReader {
     content.styles = sheet.paragraphStyles;
     file_.styleIds = sheet.ids;
     StoryContent story = ReadStory(body, StoryKind::Main, sheet, "the main text", file_.notes);
+    file_.mainShell = PrintPart(MainShellOf(document, story.sectionBreaks));
     content.paragraphs = std::move(story.paragraphs);
     content.bookmarks = std::move(story.bookmarks);
     content.kept = std::move(story.kept);
     footnotes_ = std::move(story.footnotes);
     CollectCharacterStyles(body, characterStyles_);
-    // docmodel's section is the first: it ends at the first paragraph holding a section, else
-    // with the body. The other sections are kept with the paragraphs that end them.
-    const pugi::xml_node first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
-    Section(first ? first : body.child("w:sectPr"), sheet);
+    // docmodel's section is the first: it ends at the first paragraph holding a section (in a
+    // content control too), else with the body. The other sections are kept with the paragraphs
+    // that end them.
+    Section(story.sectionBreaks.empty() ? body.child("w:sectPr") : story.sectionBreaks.front(), sheet);
     OtherSections(body, story.sectionBreaks, sheet);
     Lists();
     SizeFootnotes(sheet);

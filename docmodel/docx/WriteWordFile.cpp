@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/PackageCheck.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
 #include "docmodel/docx/StoryWriter.h"
@@ -332,7 +333,14 @@ void WriteWordFile(const std::string& path, const DocumentContent& content, cons
     throw DocxError(path + ": " + error.what());
   }
   const SourceArchive& source = original ? original->source : kNoSource;
-  WritePackage(path, writer.Package(source), &source);
+  const PartsToWrite parts = writer.Package(source);
+  // A package a reader of Word files could not open is never written as if it were a result.
+  try {
+    CheckPackage(parts);
+  } catch (const DocxError& error) {
+    throw DocxError(path + ": the file written would be broken, so it is not written: " + error.what());
+  }
+  WritePackage(path, parts, &source);
 }
 
 }  // namespace docmodel::docx
