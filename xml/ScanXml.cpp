@@ -40,7 +40,6 @@ struct Scan {
 
 void XMLCALL StartElement(void* data, const XML_Char* name, const XML_Char** attributes) {
   auto& scan = *static_cast<Scan*>(data);
-  if (!*scan.element) return;
   std::tie(scan.scanned.uri, scan.scanned.local) = Split(name);
   scan.scanned.attributes.clear();
   scan.names.clear();
@@ -85,7 +84,7 @@ void ScanXml(std::string_view bytes, const std::function<void(const ScannedEleme
   scan.parser = parser.get();
   scan.element = &element;
   XML_SetUserData(parser.get(), &scan);
-  XML_SetStartElementHandler(parser.get(), StartElement);
+  if (element) XML_SetStartElementHandler(parser.get(), StartElement);
   XML_SetStartDoctypeDeclHandler(parser.get(), StartDoctype);
   // Fed in pieces that an int counts, the last one final.
   constexpr std::size_t kPiece = std::numeric_limits<int>::max() / 2;

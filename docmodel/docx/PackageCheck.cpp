@@ -1,6 +1,7 @@
 #include "docmodel/docx/PackageCheck.h"
 
 #include <cctype>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -91,13 +92,14 @@ void CheckPackage(const PartsToWrite& parts) {
     if (!IsXml(name, type)) continue;
     const bool relationships = Folded(Extension(name)) == "rels";
     const std::string source = relationships ? SourceOf(name) : std::string();
+    const auto resolves = [&](const xml::ScannedElement& e) {
+      if (e.local != "Relationship" || e.uri != kPackageRelationships || e.Attribute("TargetMode") == "External") return;
+      const std::string target = ResolveTarget(source, Unescaped(e.Attribute("Target")));
+      if (!names.count(Folded(target)))
+        throw DocxError("the relationship " + std::string(e.Attribute("Id")) + " points to the part " + target + ", which the package lacks");
+    };
     try {
-      xml::ScanXml(part.bytes, [&](const xml::ScannedElement& e) {
-        if (!relationships || e.local != "Relationship" || e.uri != kPackageRelationships || e.Attribute("TargetMode") == "External") return;
-        const std::string target = ResolveTarget(source, Unescaped(e.Attribute("Target")));
-        if (!names.count(Folded(target)))
-          throw DocxError("the relationship " + std::string(e.Attribute("Id")) + " points to the part " + target + ", which the package lacks");
-      });
+      xml::ScanXml(part.bytes, relationships ? std::function<void(const xml::ScannedElement&)>(resolves) : nullptr);
     } catch (const xml::XmlError& error) {  // a fault of the callback's too
       throw DocxError(std::string(name) + ": " + error.what());
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/KeptStory.h"
 #include "docmodel/docx/PackageCheck.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
@@ -79,6 +80,7 @@ class FileWriter {
     types_ = IndexPart(original_, kContentTypesPart, "Types", kContentTypes);
     // The reader's shell of the main part holds all that is kept of it; a file not read has none.
     const pugi::xml_document originalMain = PartOrNothing(mainShell_ && !mainShell_->empty() ? mainShell_ : Current(main_), main_, "w:document");
+    KeptStories();
     DropStoryParts(originalMain);
     theme_ = Theme();
     const auto ids = Styles();
@@ -161,11 +163,23 @@ class FileWriter {
     return ids;
   }
 
+  // The headers and footers of docmodel's section that still stand for the file's own parts,
+  // which go back as they were (KeptStory.h).
+  void KeptStories() {
+    for (const StoryPart* kind : {&kHeader, &kFooter})
+      for (std::size_t slot = 0; slot < 3; ++slot) {
+        const ContentHeaderFooter& story = (kind->root == kHeader.root ? content_.headers : content_.footers)[slot];
+        const auto* part = dynamic_cast<const KeptStoryPart*>(story.verbatim.get());
+        if (part && original_.count(part->part) && StillAsRead(story, part->asRead, kind->style)) keptStories_[{kind, slot}] = part;
+      }
+  }
+
   // The file's headers and footers of docmodel's section are rewritten from docmodel's; the old
-  // parts go, but for those the other sections name.
+  // parts go, but for those the other sections name and those kept as they were.
   void DropStoryParts(const pugi::xml_document& originalMain) {
     pugi::xml_node root = relationships_.document_element();
-    const std::set<std::string> kept = OtherSectionsStories(originalMain);
+    std::set<std::string> kept = OtherSectionsStories(originalMain);
+    for (const auto& [where, part] : keptStories_) kept.insert(part->relationshipId);
     for (pugi::xml_node r = root.child("Relationship"); r;) {
       pugi::xml_node next = r.next_sibling("Relationship");
       const std::string type = r.attribute("Type").value();
@@ -252,6 +266,7 @@ class FileWriter {
   }
 
   StoryReference StoryPartOf(const StoryPart& kind, std::size_t slot, const std::map<std::u16string, std::string>& ids) {
+    if (const auto kept = keptStories_.find({&kind, slot}); kept != keptStories_.end()) return {kind.element, kSlots[slot], kept->second->relationshipId};
     // A name that no part kept for the other sections has.
     std::string file = std::string(kind.kind) + std::to_string(slot + 1) + ".xml";
     for (int n = 1; Current(ResolveTarget(main_, file)); ++n) file = std::string(kind.kind) + "Qf" + std::to_string(n) + ".xml";
@@ -318,6 +333,7 @@ class FileWriter {
   std::map<std::u16string, std::string> styleIds_;
   ThemeFonts theme_;
   std::vector<StyleSnapshot> styles_;
+  std::map<std::pair<const StoryPart*, std::size_t>, const KeptStoryPart*> keptStories_;  // (kind, slot) -> the part kept
   std::string main_;
   pugi::xml_document relationships_, types_;
   int fitId_ = 0;

@@ -104,8 +104,12 @@ void DocumentStore::Replace(StoryId id, int start, int end, std::u16string_view 
   end = std::clamp(end, 0, story.Length() - 1);
   start = std::clamp(start, 0, end);
   story.Replace(start, end, text);
-  // The page-number frame sits in the story; emptying the whole story removes it.
-  if (id.kind != StoryId::Kind::Main && start == 0 && story.Length() == 1) HeaderFooter(id).pageNumbers.present = false;
+  // The page-number frame sits in the story; emptying the whole story removes it. Whatever the
+  // file's own story held goes with any edit of its text, as Word deletes it with the text.
+  if (id.kind != StoryId::Kind::Main) {
+    if (start == 0 && story.Length() == 1) HeaderFooter(id).pageNumbers.present = false;
+    HeaderFooter(id).verbatim.reset();
+  }
   Edited();
 }
 
@@ -118,6 +122,7 @@ bool DocumentStore::Delete(StoryId id, int start, int end) {
     --end;
     if (start > 0 && start == story.ParagraphStart(story.ParagraphIndexAt(start))) --start;
   }
+  if (id.kind != StoryId::Kind::Main) HeaderFooter(id).verbatim.reset();
   if (start >= end) {
     if (id.kind != StoryId::Kind::Main && start == 0 && length == 1 && HeaderFooter(id).pageNumbers.present) {
       HeaderFooter(id).pageNumbers.present = false;

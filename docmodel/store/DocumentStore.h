@@ -61,6 +61,7 @@ struct KeptRecord {
 struct HeaderFooterRecord {
   std::unique_ptr<Story> story;
   PageNumberValues pageNumbers;
+  std::shared_ptr<const ContentOrigin> verbatim;  // ContentHeaderFooter::verbatim, until the text is edited
 };
 
 // Application-wide state that every document of one word processor shows.

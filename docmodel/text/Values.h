@@ -97,6 +97,7 @@ struct PageNumberValues {
   bool restartNumberingAtSection = false;
   int startingNumber = 1;
   int numberStyle = 0;
+  friend bool operator==(const PageNumberValues&, const PageNumberValues&) = default;
 };
 
 struct HeaderFooterSnapshot {
