@@ -55,6 +55,20 @@ PageNumberValues SectionNumbering(const DocumentContent& content) {
   return content.footers[0].pageNumbers;
 }
 
+// The first <w:sectPr> of a paragraph, in the body or in its block-level content controls and
+// custom XML; empty when there is none.
+pugi::xml_node FirstSectionBreak(pugi::xml_node container) {
+  for (pugi::xml_node child : container.children()) {
+    const std::string_view name = child.name();
+    if (name == "w:p") {
+      if (pugi::xml_node sectPr = child.child("w:pPr").child("w:sectPr")) return sectPr;
+    } else if (name == "w:sdt" || name == "w:customXml") {
+      if (pugi::xml_node sectPr = FirstSectionBreak(name == "w:sdt" ? child.child("w:sdtContent") : child)) return sectPr;
+    }
+  }
+  return {};
+}
+
 // Content names its styles; docmodel's built-in styles it leaves out keep their defaults, as
 // OpenContent keeps them.
 std::vector<StyleSnapshot> WithBuiltIns(std::vector<StyleSnapshot> styles) {
@@ -311,7 +325,7 @@ class FileWriter {
     // and the last one, the body's, goes back as it was.
     const pugi::xml_node originalBody = original.document_element().child("w:body");
     const pugi::xml_node originalFirst = FirstAtPath(originalBody, {"w:p", "w:pPr", "w:sectPr"});
-    pugi::xml_node first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
+    pugi::xml_node first = FirstSectionBreak(body);
     if (first && originalFirst) {
       pugi::xml_node pPr = first.parent();
       first = pPr.insert_child_after("w:sectPr", first);

@@ -301,7 +301,7 @@ std::vector<KeptSnapshot> DocumentStore::Kept() const {
     if (k->span.dropped) continue;
     const int offset = k->kind == KeptKind::Character ? k->span.End() - 1 : k->span.Start();
     if (k->kind == KeptKind::Character && (offset < 0 || main_.CharAt(offset) == u'\r')) continue;
-    kept.push_back({offset, k->kind, k->xml, k->revision, k->width, k->height});
+    kept.push_back({offset, k->kind, k->xml, k->revision, k->width, k->height, k->block});
   }
   std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
   return kept;
@@ -313,6 +313,7 @@ void DocumentStore::AcceptAllRevisions() {
   std::vector<int> open;
   const std::vector<KeptSnapshot> kept = Kept();
   for (const auto& k : kept) {
+    if (k.block) continue;  // wraps whole paragraphs, never a revision
     if (k.kind == KeptKind::Open) open.push_back(k.revision == Revision::Deletion ? k.offset : -1);
     if (k.kind != KeptKind::Close || open.empty()) continue;
     if (open.back() >= 0 && k.offset > open.back()) deleted.emplace_back(open.back(), k.offset);

@@ -49,12 +49,13 @@ struct BookmarkRecord {
 // markup), a point's span is empty.
 struct KeptRecord {
   KeptRecord(Story& story, KeptSnapshot s)
-      : kind(s.kind), xml(std::move(s.xml)), revision(s.revision), width(s.width), height(s.height),
+      : kind(s.kind), xml(std::move(s.xml)), revision(s.revision), width(s.width), height(s.height), block(s.block),
         span(story, s.offset, s.offset + (s.kind == KeptKind::Character ? 1 : 0), s.kind == KeptKind::Character) {}
   KeptKind kind;
   std::string xml;
   Revision revision;
   float width, height;
+  bool block;
   Span span;
 };
 

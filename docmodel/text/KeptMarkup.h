@@ -30,6 +30,9 @@ struct KeptSnapshot {
   // picture that text wraps above and below, its height, which it pushes its paragraph's text down;
   // for a footnote's reference (no width), the height of the note at the foot of its page.
   float width = 0, height = 0;
+  // Stands between paragraphs of the body, not in one: a block-level content control or custom
+  // XML (Open and Close around the paragraphs and tables they hold), an embedded document (Point).
+  bool block = false;
   friend bool operator==(const KeptSnapshot&, const KeptSnapshot&) = default;
 };
 

@@ -119,9 +119,8 @@ TEST(WordFileRefusal, UnkeptFormattingIsNotedAndTheTextKept) {
                         "<w:bookmarkStart w:id=\"0\" w:name=\"_GoBack\"/><w:bookmarkEnd w:id=\"0\"/></w:p>")));
   ASSERT_EQ(file.content.paragraphs.size(), 1u);
   EXPECT_EQ(file.content.paragraphs[0].text, u"甲");
-  EXPECT_TRUE(file.content.bookmarks.empty());
-  const docmodel::docx::Notes expected = {"character formatting <w:highlight>", "paragraph formatting <w:tabs>",
-                                          "hidden bookmarks such as \"_GoBack\""};
+  EXPECT_TRUE(file.content.bookmarks.empty());  // a hidden bookmark is kept as markup (KeptMarkupTest)
+  const docmodel::docx::Notes expected = {"character formatting <w:highlight>", "paragraph formatting <w:tabs>"};
   EXPECT_EQ(file.notes, expected);
 }
 
