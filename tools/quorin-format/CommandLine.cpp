@@ -1,6 +1,7 @@
 #include "tools/quorin-format/CommandLine.h"
 
 #include "tools/quorin-format/ToolError.h"
+#include "unicode/NearestName.h"
 
 namespace tools {
 namespace {
@@ -17,6 +18,23 @@ std::string SpellingOf(const std::vector<std::string>& arguments, const CLI::App
   return named;
 }
 
+// Every spelling of the command's options, for "did you mean".
+std::vector<std::string> OptionSpellings(const CLI::App& app) {
+  std::vector<std::string> spellings;
+  for (const CLI::Option* option : app.get_options()) {
+    for (const auto& name : option->get_lnames()) spellings.push_back("--" + name);
+    for (const auto& name : option->get_snames()) spellings.push_back("-" + name);
+  }
+  return spellings;
+}
+
+BadInput UnknownOption(const CLI::App& app, const std::string& word, const std::string& help) {
+  const std::string name = word.substr(0, word.find('='));
+  if (const auto meant = unicode::NearestName(name, OptionSpellings(app)))
+    return BadInput(messages::Say("option.unknown-did-you-mean", name, *meant, help));
+  return BadInput(messages::Say("option.unknown", name, help));
+}
+
 }  // namespace
 
 void ParseCommandLine(CLI::App& app, const std::vector<std::string>& arguments, const std::string& help) {
@@ -24,12 +42,16 @@ void ParseCommandLine(CLI::App& app, const std::vector<std::string>& arguments, 
   try {
     app.parse(reversed);
   } catch (const CLI::ArgumentMismatch& error) {
-    throw BadInput(SpellingOf(arguments, app, error.what()) + " needs a value (see " + help + ")");
+    throw BadInput(messages::Say("option.needs-value", SpellingOf(arguments, app, error.what()), help));
+  } catch (const CLI::ExtrasError& error) {
+    for (const auto& word : app.remaining())
+      if (word.size() >= 2 && word[0] == '-') throw UnknownOption(app, word, help);
+    throw BadInput(messages::Say("option.not-read", error.what(), help));
   } catch (const CLI::ParseError& error) {
-    throw BadInput(std::string(error.what()) + " (see " + help + ")");
+    throw BadInput(messages::Say("option.not-read", error.what(), help));
   }
   for (const auto& word : app.remaining())
-    if (word.size() >= 2 && word[0] == '-') throw BadInput("unknown option " + word + " (see " + help + ")");
+    if (word.size() >= 2 && word[0] == '-') throw UnknownOption(app, word, help);
 }
 
 }  // namespace tools

@@ -5,17 +5,18 @@
 #include <string>
 
 #include "files/FileError.h"
+#include "tools/messages/Catalogue.h"
 #include "tools/quorin-format/ToolError.h"
 
 namespace tools {
 namespace {
 
-// One line, whatever the message holds.
-void Fail(const std::string& message) {
-  std::string line = message;
+// One line in the reader's language, whatever the message holds.
+void Fail(const std::exception& error) {
+  std::string line = messages::Text(messages::Say("tool.failed", messages::TextOf(error)));
   for (char& c : line)
     if (c == '\n' || c == '\r') c = ' ';
-  std::cerr << "quorin-format: " << line << '\n';
+  std::cerr << line << '\n';
 }
 
 }  // namespace
@@ -24,13 +25,13 @@ int ExitStatusOf(const std::function<int()>& program) {
   try {
     return program();
   } catch (const BadInput& error) {
-    Fail(error.what());
+    Fail(error);
     return kExitBadInput;
   } catch (const files::FileError& error) {  // a file the tool cannot read or write
-    Fail(error.what());
+    Fail(error);
     return kExitBadInput;
   } catch (const std::exception& error) {
-    Fail(error.what());
+    Fail(error);
     return kExitRunFailed;
   }
 }

@@ -71,6 +71,7 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
        "cannot read " + scratch / "folder.docx" + ": it is a directory"},
       {"no input", {"-o", "@out.txt"}, 2, "no INPUT document given (see --help)"},
       {"unknown option", {"@doc.txt", "--colour"}, 2, "unknown option --colour (see --help)"},
+      {"mistyped option", {"@doc.txt", "--ouput=x.txt"}, 2, "unknown option --ouput: did you mean --output? (see --help)"},
       {"option without value", {"@doc.txt", "-o"}, 2, "-o needs a value (see --help)"},
       {"unknown host", {"@doc.txt", "--host=openoffice", "-o", "@out.txt"}, 2, "--host takes word or wps, not \"openoffice\""},
       {"Word input that is no Word file", {"@doc.txt.docx", "-o", "@out.txt"}, 2,
@@ -123,6 +124,22 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
   EXPECT_FALSE(std::filesystem::exists(scratch / "missing"));
   // Nothing half-written is left beside the output either.
   for (const auto& name : scratch.Files()) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+}
+
+// The tool speaks Chinese when the environment names Chinese, whether or not that locale is
+// installed, and English otherwise.
+TEST_F(ExitStatus, SaysItsFailuresInTheLanguageOfTheEnvironment) {
+  const struct {
+    const char* lang;
+    const char* said;
+  } cases[] = {{"zh_CN.UTF-8", "quorin-format：没有选项 --ouput，是否要用 --output？（见 --help）\n"},
+               {"zh_SG.not-installed", "quorin-format：没有选项 --ouput，是否要用 --output？（见 --help）\n"},
+               {"de_DE.UTF-8", "quorin-format: unknown option --ouput: did you mean --output? (see --help)\n"}};
+  for (const auto& c : cases) {
+    const ToolResult result = scratch.RunWithLang(c.lang, Resolved({"@doc.txt", "--ouput", "x.txt"}));
+    EXPECT_EQ(result.status, 2) << c.lang;
+    EXPECT_EQ(result.err, c.said) << c.lang;
+  }
 }
 
 TEST_F(ExitStatus, KindsWithoutAStyleAreNamedAndLeftUnstyled) {

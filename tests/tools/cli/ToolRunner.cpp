@@ -32,7 +32,12 @@ std::vector<std::string> ScratchFolder::Files(const std::string& sub) const {
 }
 
 ToolResult ScratchFolder::Run(const std::vector<std::string>& arguments) const {
-  std::string command = "cd " + Quoted(Path().string()) + " && " + Quoted(QUORIN_FORMAT_BINARY);
+  return RunWithLang("en_US.UTF-8", arguments);
+}
+
+ToolResult ScratchFolder::RunWithLang(const std::string& lang, const std::vector<std::string>& arguments) const {
+  std::string command = "cd " + Quoted(Path().string()) + " && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=" +
+                        Quoted(lang) + " " + Quoted(QUORIN_FORMAT_BINARY);
   for (const auto& argument : arguments) command += " " + Quoted(argument);
   const std::string out = (Path() / ".stdout").string(), err = (Path() / ".stderr").string();
   command += " >" + Quoted(out) + " 2>" + Quoted(err);

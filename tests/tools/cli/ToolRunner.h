@@ -25,8 +25,11 @@ class ScratchFolder {
   // Names of the files in the folder (or in its subfolder `sub`), sorted.
   std::vector<std::string> Files(const std::string& sub = "") const;
 
-  // Runs quorin-format with `arguments` (each passed as one word) from inside the folder.
+  // Runs quorin-format with `arguments` (each passed as one word) from inside the folder, in
+  // English whatever the tests' environment says.
   ToolResult Run(const std::vector<std::string>& arguments) const;
+  // The same with LANG set to `lang` ("zh_CN.UTF-8") and no other language variable.
+  ToolResult RunWithLang(const std::string& lang, const std::vector<std::string>& arguments) const;
 
  private:
   tools::ScratchFolder folder_;

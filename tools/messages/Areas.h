@@ -1,0 +1,14 @@
+#pragma once
+// The catalogue's areas, one file each (tools/messages/*Messages.cpp): a new area is a file and
+// one line in Catalogue.cpp.
+
+#include <span>
+
+#include "tools/messages/Catalogue.h"
+
+namespace messages {
+
+std::span<const Message> ToolMessages();     // the command line: options, files, formats
+std::span<const Message> KindNames();        // the kinds of paragraph by their Chinese names
+
+}  // namespace messages
