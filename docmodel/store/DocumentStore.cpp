@@ -177,11 +177,19 @@ std::pair<int, int> DocumentStore::ParagraphsOf(const Story& story, int start, i
   return {first, std::max(first, last)};
 }
 
+bool DocumentStore::Numbered(const ListReference& own, const std::u16string& style) {
+  const StyleRecord* record = FindStyle(style);
+  const auto list = EffectiveList(own, record ? record->list : ListReference{});
+  return list && lists && lists->lists.count(list->list);
+}
+
 void DocumentStore::ApplyStyle(const Span& span, const std::u16string& style) {
   Story& story = span.story();
   const auto [first, last] = story.ParagraphsOf(span);
   for (int i = first; i <= last; ++i) {
     auto& p = story.Paragraph(i);
+    if (&story == &main_ && lists && p.props.style != style && Numbered(p.props.list, p.props.style) && !Numbered(p.props.list, style))
+      ++editNotes.numbersDropped;
     p.props.style = style;
     p.props.format = 0;
     p.runs.assign(1, FontRun{p.Length(), 0});
@@ -321,6 +329,11 @@ void DocumentStore::AcceptAllRevisions() {
     if (open.back() >= 0 && k.offset > open.back()) deleted.emplace_back(open.back(), k.offset);
     open.pop_back();
   }
+  for (const auto& k : kept)
+    if (!k.block && k.kind == KeptKind::Open) {
+      if (k.revision == Revision::Insertion) ++editNotes.insertionsAccepted;
+      if (k.revision == Revision::Deletion) ++editNotes.deletionsAccepted;
+    }
   std::erase_if(kept_, [](const auto& k) { return k->revision != Revision::None; });
   for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) DeleteAroundTableMarks({}, it->first, it->second);
   revisions = 0;

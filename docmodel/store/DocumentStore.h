@@ -156,6 +156,7 @@ class DocumentStore {
   std::shared_ptr<const ContentOrigin> origin;  // the file it was opened from, for saving into its kind
   int undoEntries = 0;
   int revisions = 0;
+  EditNotes editNotes;
 
   // --- the file it is kept in ---
   std::u16string fullName;  // the path it was opened from or last saved as; empty: never saved
@@ -171,6 +172,8 @@ class DocumentStore {
  private:
   void Edited();
   void PruneBookmarks();
+  // Whether a paragraph of list `own` shows a number in style `style`.
+  bool Numbered(const ListReference& own, const std::u16string& style);
   bool DeleteAroundTableMarks(StoryId story, int start, int end);
 
   int changes_ = 0;

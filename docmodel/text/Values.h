@@ -100,6 +100,16 @@ struct PageNumberValues {
   friend bool operator==(const PageNumberValues&, const PageNumberValues&) = default;
 };
 
+// What edits did that the user should hear of, counted since the document was opened: tracked
+// changes accepted (each insertion and deletion once), and paragraphs of the main text whose list
+// number went when a new style that numbers nothing replaced the style that numbered them.
+struct EditNotes {
+  int insertionsAccepted = 0;
+  int deletionsAccepted = 0;
+  int numbersDropped = 0;
+  friend bool operator==(const EditNotes&, const EditNotes&) = default;
+};
+
 struct HeaderFooterSnapshot {
   bool exists = false;        // present in HeadersFooters.Count
   std::u16string text;        // the story's text, a page number shown as "{PAGE}"
