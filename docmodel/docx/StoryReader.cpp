@@ -431,6 +431,7 @@ class Reader {
     } else {
       Keep(KeptKind::Point, RunOf(rPr, child));
       story_.kept.back().height = PushedDown(child);
+      story_.kept.back().anchored = name == "w:drawing" || name == "w:pict" || name == "w:object" || name == "mc:AlternateContent";
     }
   }
 

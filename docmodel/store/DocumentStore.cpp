@@ -311,7 +311,7 @@ std::vector<KeptSnapshot> DocumentStore::Kept() const {
     if (k->span.dropped) continue;
     const int offset = k->kind == KeptKind::Character ? k->span.End() - 1 : k->span.Start();
     if (k->kind == KeptKind::Character && (offset < 0 || main_.CharAt(offset) == u'\r')) continue;
-    kept.push_back({offset, k->kind, k->xml, k->revision, k->width, k->height, k->block});
+    kept.push_back({offset, k->kind, k->xml, k->revision, k->width, k->height, k->block, k->span.anchor});
   }
   std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
   return kept;

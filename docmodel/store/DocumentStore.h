@@ -50,7 +50,9 @@ struct BookmarkRecord {
 struct KeptRecord {
   KeptRecord(Story& story, KeptSnapshot s)
       : kind(s.kind), xml(std::move(s.xml)), revision(s.revision), width(s.width), height(s.height), block(s.block),
-        span(story, s.offset, s.offset + (s.kind == KeptKind::Character ? 1 : 0), s.kind == KeptKind::Character) {}
+        span(story, s.offset, s.offset + (s.kind == KeptKind::Character ? 1 : 0), s.kind == KeptKind::Character) {
+    span.anchor = s.anchored;
+  }
   KeptKind kind;
   std::string xml;
   Revision revision;

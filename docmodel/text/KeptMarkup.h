@@ -33,6 +33,9 @@ struct KeptSnapshot {
   // Stands between paragraphs of the body, not in one: a block-level content control or custom
   // XML (Open and Close around the paragraphs and tables they hold), an embedded document (Point).
   bool block = false;
+  // A floating object's anchor (a Point): it stays with its paragraph, text inserted at the
+  // paragraph's start going before it (Span::anchor).
+  bool anchored = false;
   friend bool operator==(const KeptSnapshot&, const KeptSnapshot&) = default;
 };
 
