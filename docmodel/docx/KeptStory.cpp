@@ -1,5 +1,6 @@
 #include "docmodel/docx/KeptStory.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "unicode/Utf.h"
@@ -15,8 +16,8 @@ pugi::xml_node ParagraphOf(pugi::xml_node node) {
   return {};
 }
 
-// The runs of a paragraph with every character's font spelled out, so that two ways of saying
-// "no direct font" (no runs, runs of the empty font) compare equal.
+// The runs of a paragraph merged where their fonts agree, an empty list as one run of no direct
+// font, so that the two ways of saying "no direct font" compare equal.
 std::vector<ContentRun> Runs(const ContentParagraph& p) {
   std::vector<ContentRun> runs;
   for (const ContentRun& run : p.runs) {
