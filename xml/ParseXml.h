@@ -25,9 +25,11 @@ namespace xml {
 // under xmlns="...main", `<p>` become `<w:p>`; `ns0:val` becomes `w:val`; unprefixed attributes are
 // in no namespace and stay). The document's own declarations stay; a conventional prefix that a
 // renamed name takes and the root does not declare is declared there, after the root's
-// attributes, so that a renamed element copied out of its context still resolves in a part with
-// the root's declarations. A document that already uses the conventional prefixes comes out as
-// it went in. Without conventions, names stay as written and prefixes are not looked up (kept
+// attributes, and so is a prefix declared below the root (on a paragraph, a run) that the root
+// lacks, unless two elements bind it to different namespaces, so that an element copied out of
+// its context still resolves in a part with the root's declarations. A document that already
+// uses the conventional prefixes and declares them all at its root comes out as it went in.
+// Without conventions, names stay as written and prefixes are not looked up (kept
 // fragments whose prefixes the part they go back into binds).
 //
 // Throws XmlError naming the fault and its byte (of the UTF-8 form, for UTF-16) for bytes that are

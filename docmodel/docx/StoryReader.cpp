@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "docmodel/docx/DocxError.h"
@@ -218,13 +219,22 @@ class Reader {
       if (name == "w:p") Paragraph(child, depth);
       else if (name == "w:tbl" && Main()) Table(child, depth + 1);
       else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
-      else if (name == "w:sdt") {
+      else if ((name == "w:sdt" || name == "w:customXml") && Main() && depth == 0) {
+        // In the body, kept around the paragraphs and tables it holds (a table of contents).
+        const Level level(*this, kWrappers);
+        KeepBlock(KeptKind::Open, name == "w:sdt" ? SdtShell(child) : WrapperShell(child));
+        Blocks(name == "w:sdt" ? child.child("w:sdtContent") : child, depth);
+        KeepBlock(KeptKind::Close, "");
+      } else if (name == "w:altChunk" && Main() && depth == 0) {
+        KeepBlock(KeptKind::Point, XmlOf(child));  // an embedded document, which Word imports where it stands
+      } else if (name == "w:sdt") {
         const Level level(*this, kWrappers);
         Blocks(Unwrapped(child), depth);
       } else if (name == "w:customXml") {
         const Level level(*this, kWrappers);
         notes_.insert("tags on text (the text is kept)");
         Blocks(child, depth);
+      } else if (name == "w:customXmlPr" || name == "w:sdtPr" || name == "w:sdtEndPr") {
       } else if (Main() && RangeMarkup(name)) {
         Keep(KeptKind::Point, XmlOf(child));  // stands where the next paragraph starts
       } else if (!Ignored(name)) Refuse(name, Where());
@@ -348,6 +358,11 @@ class Reader {
     story_.kept.push_back({Here(), kind, std::move(xml), revision});
   }
 
+  // Between paragraphs: where the next paragraph starts.
+  void KeepBlock(KeptKind kind, std::string xml) {
+    story_.kept.push_back({.offset = offset_, .kind = kind, .xml = std::move(xml), .block = true});
+  }
+
   void InlineContent(pugi::xml_node child) {
     const std::string_view name = child.name();
     if (name != "w:r" && name != "w:bookmarkStart" && name != "w:bookmarkEnd") {
@@ -452,6 +467,7 @@ class Reader {
     } else {
       Keep(KeptKind::Point, RunOf(rPr, child));
       story_.kept.back().height = PushedDown(child);
+      story_.kept.back().anchored = name == "w:drawing" || name == "w:pict" || name == "w:object" || name == "mc:AlternateContent";
     }
   }
 
@@ -530,15 +546,22 @@ class Reader {
     const int at = offset_ + inParagraph;
     if (std::string_view(node.name()) == "w:bookmarkStart") {
       const std::string name = node.attribute("w:name").value();
-      if (name.empty() || name[0] == '_') {
-        notes_.insert("hidden bookmarks such as " + unicode::Quoted(name));
-        return;
-      }
       if (!Main()) {
         notes_.insert("bookmarks in headers and footers");
         return;
       }
+      if (name.empty() || name[0] == '_') {
+        // Word's hidden bookmarks (the targets of cross-references and of a table of contents'
+        // links), which no bookmark of docmodel may be named like: kept where they stand.
+        hidden_.insert(id);
+        story_.kept.push_back({.offset = at, .kind = KeptKind::Point, .xml = XmlOf(node)});
+        return;
+      }
       open_[id] = {unicode::FromUtf8(name), at};
+      return;
+    }
+    if (hidden_.erase(id)) {
+      story_.kept.push_back({.offset = at, .kind = KeptKind::Point, .xml = XmlOf(node)});
       return;
     }
     const auto start = open_.find(id);
@@ -560,6 +583,7 @@ class Reader {
   int nesting_ = 0;  // content controls, tags, wrappers and tables entered
   std::size_t characters_ = 0;
   std::map<std::string, std::pair<std::u16string, int>> open_;
+  std::set<std::string> hidden_;  // ids of the hidden bookmarks started and not yet ended
 };
 
 }  // namespace

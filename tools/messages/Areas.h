@@ -11,5 +11,6 @@ namespace messages {
 std::span<const Message> ToolMessages();     // the command line: options, files, formats
 std::span<const Message> KindNames();        // the kinds of paragraph by their Chinese names
 std::span<const Message> ClassifierMessages();  // why the classifier gave a paragraph its kind
+std::span<const Message> RunNoteMessages();  // what a run did that the clerk should hear of
 
 }  // namespace messages

@@ -9,6 +9,7 @@
 #include "params/ParsePlacementRules.h"
 #include "params/ParseStyleList.h"
 #include "params/StyleRecord.h"
+#include "tools/quorin-format/EditNotes.h"
 #include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/UndefinedKinds.h"
@@ -103,6 +104,7 @@ RunSummary Summarise(const FormattedDocument& formatted, const RunParameters& pa
   if (MarginsNarrowed(view, parameters.pageinfo)) summary.tightening.push_back("margins");
   if (LineSpacingLowered(view)) summary.tightening.push_back("line spacing");
   for (const auto& note : notes) summary.warnings.push_back("not kept: " + note);
+  for (const auto& said : EditNotesOf(view)) summary.warnings.push_back(messages::Text(said));
   for (const auto& message : formatted.messages)
     summary.warnings.push_back("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
   return summary;
