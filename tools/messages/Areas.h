@@ -11,6 +11,7 @@ namespace messages {
 std::span<const Message> ToolMessages();     // the command line: options, files, formats
 std::span<const Message> KindNames();        // the kinds of paragraph by their Chinese names
 std::span<const Message> ClassifierMessages();  // why the classifier gave a paragraph its kind
+std::span<const Message> RunNoteMessages();  // what a run did that the clerk should hear of
 std::span<const Message> InputMessages();    // the files and documents read and written
 std::span<const Message> RunMessages();      // a formatting run, its parameters and segment list
 std::span<const Message> NoteMessages();     // what a Word file held that is not kept, in a clerk's words

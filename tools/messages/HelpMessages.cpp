@@ -65,6 +65,8 @@ INPUT 可以是 Word 文件（.docx）、文本文件（每行一段；UTF-8，�
                           quorin-format --version
   -h, --help            列出本说明
                           quorin-format --help
+  --                    选项到此结束：其后的每个词都是 INPUT
+                          quorin-format --dump -- -x.odt
 
 pages FILE 列出 FILE 按读入、未排版的样子每页从哪里开始：每页一行，依次为页码、段落（正文顺序，
 表格单元格中的段落按文档顺序）、段内字符位置和该页前 20 个字符，以制表符分隔；--json 以一个 JSON
@@ -139,6 +141,8 @@ converts to a Word file first.
                           quorin-format --version
   -h, --help            print this text
                           quorin-format --help
+  --                    ends the options: every word after it is an INPUT
+                          quorin-format --dump -- -x.odt
 
 pages FILE prints where docmodel's pages of FILE start, as read and not formatted: one line a page,
 page number, paragraph (body order, table cells' paragraphs in document order), character offset in
@@ -153,7 +157,9 @@ for several INPUTs: 2 when any input was bad, else 1 when any run failed.
 )"},
       {"help.serve", R"(用法：quorin-format serve [--listen HOST:PORT] [--max-body BYTES] [--max-paragraphs N]
                            [--time-limit SECONDS] [--max-running N] [--max-connections N]
-                           [--profile-dir DIR]
+                           [--header-time SECONDS] [--request-time SECONDS]
+                           [--max-connections-per-address N] [--proxy ADDRESS]...
+                           [--allowed-host NAME]... [--allowed-origin ORIGIN]... [--profile-dir DIR]
 
 运行排版服务：POST /format 和 /segments 接受 multipart 表单，必须有字段 file（.docx 或 UTF-8 文本
 的判决书），可选 seginfo、styleinfo、pageinfo、otherinfo、host（word|wps）、output（docx、pdf、
@@ -175,6 +181,24 @@ dump 或 preview）和 profile（--profile-dir 提供的排版标准名称）；
   --max-connections N   同时服务的连接数，客户端在两次请求之间最多保持连接两秒；更多的连接等待
                         其他连接关闭（默认 64）
                           quorin-format serve --max-connections 128
+  --header-time SECONDS
+                        请求头用时更长的连接会被切断（默认 10）
+                          quorin-format serve --header-time 5
+  --request-time SECONDS
+                        整个请求用时更长的连接也会被切断（默认 120）
+                          quorin-format serve --request-time 60
+  --max-connections-per-address N
+                        来自同一地址的更多连接答复 503（默认：--max-connections 的两倍）
+                          quorin-format serve --max-connections-per-address 8
+  --proxy ADDRESS       服务前面的代理（所有客户端都经由它）：它的连接不受限制；可多次给出
+                          quorin-format serve --proxy 127.0.0.1
+  --allowed-host NAME   访问本服务所用的名称；Host 为其他名称的请求答复 421（默认：localhost、
+                        127.0.0.1 和 ::1）；可多次给出
+                          quorin-format serve --allowed-host format.court.example
+  --allowed-origin ORIGIN
+                        允许其页面向本服务提交的网站（答复带 CORS 头）；其他网站页面的提交答复
+                        403（默认：无）；可多次给出
+                          quorin-format serve --allowed-origin https://cases.court.example
   --profile-dir DIR     按名称 NAME 在页面和表单字段 profile 中提供排版标准 DIR/NAME.json（启动时
                         逐个编译；见 docs/profile.md）
                           quorin-format serve --profile-dir /etc/quorin/profiles
@@ -182,7 +206,9 @@ dump 或 preview）和 profile（--profile-dir 提供的排版标准名称）；
                           quorin-format serve --help
 )", R"(usage: quorin-format serve [--listen HOST:PORT] [--max-body BYTES] [--max-paragraphs N]
                            [--time-limit SECONDS] [--max-running N] [--max-connections N]
-                           [--profile-dir DIR]
+                           [--header-time SECONDS] [--request-time SECONDS]
+                           [--max-connections-per-address N] [--proxy ADDRESS]...
+                           [--allowed-host NAME]... [--allowed-origin ORIGIN]... [--profile-dir DIR]
 
 Runs the formatting service: POST /format and /segments take a multipart form with the field
 file (a .docx or UTF-8 text judgment) and optionally seginfo, styleinfo, pageinfo, otherinfo,
@@ -205,6 +231,26 @@ is one JSON line on standard error. It stops on SIGINT or SIGTERM, after the run
   --max-connections N   connections served at once, each kept open by its client at most two
                         seconds between requests; more wait for one to close (default 64)
                           quorin-format serve --max-connections 128
+  --header-time SECONDS
+                        a connection whose request headers take longer is cut (default 10)
+                          quorin-format serve --header-time 5
+  --request-time SECONDS
+                        so is one whose whole request takes longer (default 120)
+                          quorin-format serve --request-time 60
+  --max-connections-per-address N
+                        more connections from one address are answered 503 (default: twice
+                        --max-connections)
+                          quorin-format serve --max-connections-per-address 8
+  --proxy ADDRESS       a proxy in front of the service (every client comes from it): its
+                        connections are not bounded; repeatable
+                          quorin-format serve --proxy 127.0.0.1
+  --allowed-host NAME   a name the service is reached by; a request whose Host names another is
+                        answered 421 (default: localhost, 127.0.0.1 and ::1); repeatable
+                          quorin-format serve --allowed-host format.court.example
+  --allowed-origin ORIGIN
+                        a site whose pages may post to the service (answered with CORS headers);
+                        posts from other sites' pages are answered 403 (default: none); repeatable
+                          quorin-format serve --allowed-origin https://cases.court.example
   --profile-dir DIR     offer the court profiles DIR/NAME.json by NAME on the page and in the
                         form's field profile (each is compiled at start; docs/profile.md)
                           quorin-format serve --profile-dir /etc/quorin/profiles

@@ -26,6 +26,8 @@ std::string BatchReportJson(const std::vector<BatchRecord>& records) {
     nlohmann::ordered_json entry = {{"input", record.input}, {"output", record.output}, {"status", StatusName(record.status)}};
     const nlohmann::ordered_json summary = SummaryJson(record.summary);
     for (auto it = summary.begin(); it != summary.end(); ++it) entry[it.key()] = formatted ? *it : nullptr;
+    // The warnings in a clerk's words, in the process's language, beside their technical form.
+    entry["notes"] = formatted ? nlohmann::ordered_json(NoteLines(record.summary, messages::ProcessLanguage())) : nullptr;
     entry["error"] = formatted ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.error);
     entry["code"] = formatted || record.code.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.code);
     report.push_back(std::move(entry));

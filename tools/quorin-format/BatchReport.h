@@ -14,7 +14,9 @@ namespace tools {
 nlohmann::ordered_json SummaryJson(const RunSummary& summary);
 
 // A JSON array, one object per record in their order: "input", "output", "status" ("formatted",
-// "bad input" or "run failed"), the summary's members (null for a failed file), "error" and
+// "bad input" or "run failed"), the summary's members with "warnings" in their technical form,
+// "notes" (the warnings in a clerk's words, in the process's language; both null for a failed
+// file), "error" and
 // "code", its message's catalogue id (both null for a formatted one).
 std::string BatchReportJson(const std::vector<BatchRecord>& records);
 

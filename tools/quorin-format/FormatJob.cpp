@@ -9,6 +9,7 @@
 #include "params/ParsePlacementRules.h"
 #include "params/ParseStyleList.h"
 #include "params/StyleRecord.h"
+#include "tools/quorin-format/EditNotes.h"
 #include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ClerkNote.h"
 #include "tools/quorin-format/ToolError.h"
@@ -107,6 +108,10 @@ RunSummary Summarise(const FormattedDocument& formatted, const RunParameters& pa
     summary.warnings.push_back("not kept: " + note);
     summary.notes.push_back(messages::Say("note.unkept", note));
   }
+  for (const auto& said : EditNotesOf(view)) {
+    summary.warnings.push_back(messages::Text(said, messages::Language::English));
+    summary.notes.push_back(said);
+  }
   for (const auto& message : formatted.messages) {
     const messages::Said said = messages::Say("run.message-box", unicode::ToUtf8(message));
     summary.warnings.push_back(messages::Text(said, messages::Language::English));
@@ -139,10 +144,11 @@ std::vector<std::string> NoteLines(const RunSummary& summary, messages::Language
 }
 
 FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
-                       const RunParameters& parameters, docmodel::HostProfile host, bool strict) {
+                       const RunParameters& parameters, docmodel::HostProfile host, bool strict,
+                       std::optional<std::chrono::steady_clock::time_point> deadline) {
   SegmentPlan plan = PlanSegments(ParagraphTexts(source.content), seginfo, parameters.otherinfo);
   const std::vector<messages::Said> kindWarnings = KindWarnings(plan, parameters, strict);
-  FormattedDocument formatted = FormatDocument(source.content, plan.seginfo, parameters, host);
+  FormattedDocument formatted = FormatDocument(source.content, plan.seginfo, parameters, host, deadline);
   RunSummary summary = Summarise(formatted, parameters, plan, source.notes);
   for (auto said = kindWarnings.rbegin(); said != kindWarnings.rend(); ++said) {
     summary.warnings.insert(summary.warnings.begin(), messages::Text(*said, messages::Language::English));

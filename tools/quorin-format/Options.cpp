@@ -70,7 +70,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     app.add_option_function<std::string>(names, [&options, set = setter](const std::string& value) { set(options, value); })
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   for (const auto& [names, member] : FlagOptions()) app.add_flag(names, options.*member);
-  ParseCommandLine(app, arguments, "--help");
+  for (auto& word : ParseCommandLine(app, arguments, "--help")) inputs.push_back(std::move(word));
   if (options.help || options.version) return options;
   options.showSegments = options.showSegments || options.why;
   if (inputs.empty()) throw BadInput(messages::Say("input.none"));

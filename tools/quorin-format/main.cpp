@@ -12,6 +12,7 @@
 #include "tools/quorin-format/BatchPlan.h"
 #include "tools/quorin-format/ClerkNote.h"
 #include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/EditNotes.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/FormatJob.h"
 #include "tools/quorin-format/Options.h"
@@ -78,6 +79,7 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
              const docmodel::docx::WordFile& source) {
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note(messages::Say("run.message-box", unicode::ToUtf8(message)));
+  for (const auto& said : EditNotesOf(view)) Note(said);
   if (options.dump) formatted.wordProcessor->Dump(formatted.document, [](std::string_view piece) { std::cout << piece; });
   std::optional<docmodel::PageCounting> counting;
   if (CountsPagesAside(options)) counting.emplace(view);

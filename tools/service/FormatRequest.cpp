@@ -1,6 +1,7 @@
 #include "tools/service/FormatRequest.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "unicode/Utf8Check.h"
 #include "tools/service/ServiceError.h"
@@ -9,8 +10,6 @@
 
 namespace service {
 namespace {
-
-ServiceError BadRequest(messages::Said said) { return ServiceError(400, "bad request", std::move(said)); }
 
 std::optional<std::u16string> TextField(const std::map<std::string, std::string>& fields, const std::string& name) {
   const auto at = fields.find(name);
@@ -38,14 +37,25 @@ OutputKind OutputOf(const std::string& name) {
 
 }  // namespace
 
+const std::vector<std::string>& FormFieldNames() {
+  static const std::vector<std::string> names = {"file", "seginfo", "styleinfo", "pageinfo", "otherinfo", "host", "output", "profile"};
+  return names;
+}
+
+bool IsFormField(const std::string& name) {
+  const auto& names = FormFieldNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+ServiceError UnknownField(const std::string& name) {
+  if (const auto meant = unicode::NearestName(name, FormFieldNames()))
+    return BadRequest(messages::Say("service.unknown-field-did-you-mean", name, *meant));
+  return BadRequest(messages::Say("service.unknown-field", name));
+}
+
 FormatRequest ReadFormatRequest(const std::map<std::string, std::string>& fields) {
-  static const std::set<std::string> kKnown = {"file", "seginfo", "styleinfo", "pageinfo", "otherinfo", "host", "output", "profile"};
   for (const auto& [name, value] : fields)
-    if (!kKnown.count(name)) {
-      if (const auto meant = unicode::NearestName(name, std::vector<std::string>(kKnown.begin(), kKnown.end())))
-        throw BadRequest(messages::Say("service.unknown-field-did-you-mean", name, *meant));
-      throw BadRequest(messages::Say("service.unknown-field", name));
-    }
+    if (!IsFormField(name)) throw UnknownField(name);
   const auto file = fields.find("file");
   if (file == fields.end() || file->second.empty()) throw BadRequest(messages::Say("service.no-file"));
   FormatRequest request;

@@ -7,6 +7,7 @@
 
 #include "docmodel/objects/WordProcessor.h"
 #include "tools/messages/Language.h"
+#include "tools/service/ServiceError.h"
 
 namespace service {
 
@@ -23,6 +24,12 @@ struct FormatRequest {
   OutputKind output = OutputKind::Docx;    // "output": docx | pdf | dump | preview
   messages::Language language = messages::Language::Chinese;  // the answer's, from Accept-Language
 };
+
+// Whether the form of a POST has a field of this name.
+bool IsFormField(const std::string& name);
+
+// The refusal of a field the form does not have, naming the nearest one it has.
+ServiceError UnknownField(const std::string& name);
 
 // Form field name to its value. Throws ServiceError 400 "bad request" for a missing or empty
 // file, an unknown field, a host or output value not listed, or a parameter that is not UTF-8.

@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "tools/quorin-format/CommandLine.h"
@@ -64,12 +65,23 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
   number("--time-limit", 1, [&](long n) { options.limits.timeLimit = std::chrono::seconds(n); });
   number("--max-running", 1, [&](long n) { options.limits.maxRunning = static_cast<int>(n); });
   number("--max-connections", 1, [&](long n) { options.limits.maxConnections = static_cast<int>(n); });
+  number("--header-time", 1, [&](long n) { options.limits.connections.headerTime = std::chrono::seconds(n); });
+  number("--request-time", 1, [&](long n) { options.limits.connections.requestTime = std::chrono::seconds(n); });
+  number("--max-connections-per-address", 1, [&](long n) { options.limits.connections.perAddress = static_cast<int>(n); });
+  const auto names = [&](const char* name, std::set<std::string>& into) {
+    app.add_option_function<std::vector<std::string>>(name, [&into](const std::vector<std::string>& given) { into.insert(given.begin(), given.end()); })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->expected(1);
+  };
+  names("--proxy", options.limits.connections.proxies);
+  names("--allowed-host", options.limits.access.hosts);
+  names("--allowed-origin", options.limits.access.origins);
   app.add_option_function<std::string>("--profile-dir", [&](const std::string& folder) { options.profileDir = folder; })
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_flag("-h,--help", options.help);
   std::vector<std::string> positionals;
   app.add_option("WORDS", positionals);
-  tools::ParseCommandLine(app, arguments, "serve --help");
+  for (auto& word : tools::ParseCommandLine(app, arguments, "serve --help")) positionals.push_back(std::move(word));
   if (!positionals.empty()) throw tools::BadInput(messages::Say("serve.no-input", positionals[0]));
   return options;
 }

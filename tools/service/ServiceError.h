@@ -39,4 +39,7 @@ inline messages::Said SaidOf(const std::exception& error) {
   return messages::Say("service.failed", error.what());
 }
 
+// The form's faults: 400 "bad request".
+inline ServiceError BadRequest(messages::Said said) { return ServiceError(400, "bad request", std::move(said)); }
+
 }  // namespace service

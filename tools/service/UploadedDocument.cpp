@@ -6,6 +6,7 @@
 #include "files/FileError.h"
 #include "files/TextFile.h"
 #include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/service/ServiceError.h"
@@ -32,16 +33,23 @@ std::string OfficeNameOf(const std::string& bytes) {
   return "";
 }
 
-// Read as the command line reads a file of that name: a Word file directly, the others through
-// LibreOffice.
-docmodel::docx::WordFile ReadOffice(const std::string& bytes, const std::string& name, const tools::ScratchFolder& folder) {
+// Read as the command line reads a file of that name: a Word file directly, the others converted
+// by LibreOffice within `officeLimit` first.
+docmodel::docx::WordFile ReadOffice(const std::string& bytes, const std::string& name, const tools::ScratchFolder& folder,
+                                    std::chrono::seconds officeLimit) {
   const std::string path = (folder.Path() / name).string();
   tools::WriteFileAtomically(path, bytes);
+  std::string read = path;
   try {
-    return tools::ReadDocument(path);
+    if (!name.ends_with(".docx")) read = tools::ConvertWithOffice(path, "docx", folder.Path() / "office", officeLimit).string();
+    return tools::ReadDocument(read);
   } catch (const tools::BadInput& error) {
-    messages::Said said = SaidOf(error);  // the private folder is no one's business
-    for (std::string& value : said.values) value = Replaced(value, path, kUpload);
+    // The private folder is no one's business.
+    messages::Said said = SaidOf(error);
+    for (std::string& value : said.values) {
+      if (read != path) value = Replaced(value, read, std::string(kUpload) + " (converted by LibreOffice)");
+      value = Replaced(value, path, kUpload);
+    }
     throw tools::BadInput(std::move(said));
   }
 }
@@ -61,9 +69,10 @@ docmodel::docx::WordFile ReadText(const std::string& bytes) {
 
 }  // namespace
 
-docmodel::docx::WordFile ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder) {
+docmodel::docx::WordFile ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder,
+                                              std::chrono::seconds officeLimit) {
   const std::string name = OfficeNameOf(bytes);
-  return name.empty() ? ReadText(bytes) : ReadOffice(bytes, name, folder);
+  return name.empty() ? ReadText(bytes) : ReadOffice(bytes, name, folder, officeLimit);
 }
 
 }  // namespace service
