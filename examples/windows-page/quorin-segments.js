@@ -25,7 +25,10 @@ var QuorinSegments = (function () {
     return { count: count, text: lines.join("") };
   }
 
-  function refusal(request) {
+  function refusal(request, serviceUrl) {
+    // No answer to read: the service is not reached, or its answer is not this page's to read.
+    if (request.status === 0)
+      return new Error("无法连接排版服务 " + serviceUrl + "：网络不通，或服务未允许本页面的来源（serve --allowed-origin）");
     var error = new Error("HTTP " + request.status);
     try {
       var answer = JSON.parse(request.responseText);
@@ -43,7 +46,7 @@ var QuorinSegments = (function () {
     request.setRequestHeader("Accept-Language", "zh-CN");
     request.onreadystatechange = function () {
       if (request.readyState !== 4) return;
-      if (request.status !== 200) return done(refusal(request));
+      if (request.status !== 200) return done(refusal(request, serviceUrl));
       var answer = JSON.parse(request.responseText);
       if (answer.segments.length !== paragraphs.count)
         return done(new Error("段落列表有 " + answer.segments.length + " 条记录，文书却有 " + paragraphs.count + " 个段落"));
