@@ -15,6 +15,7 @@ std::span<const Message> ServiceMessages() {
        "requests from the page of \"{1}\" are not allowed (see --allowed-origin)"},
       {"service.origin-post-not-allowed", "不允许来自“{1}”页面的提交（见 --allowed-origin）",
        "posts from the page of \"{1}\" are not allowed (see --allowed-origin)"},
+      {"service.too-many-connections", "来自 {1} 的连接太多", "too many connections from {1}"},
       {"service.field-nul", "字段名中含有 NUL 字节", "a field's name holds a NUL byte"},
       {"service.form-unreadable", "无法读取 multipart 表单（某一部分的头部或分隔符有误）",
        "the multipart form cannot be read (a part's headers or boundary are malformed)"},

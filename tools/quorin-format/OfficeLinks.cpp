@@ -122,7 +122,7 @@ void Walk(pugi::xml_node node, FieldCodes& fields) {
 std::string Unlinked(const std::string& name, const std::string& bytes, const fs::path& input) {
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), kParseOptions);
-  if (!parsed) throw BadInput("cannot read " + input.string() + ": the part " + name + " is not well-formed XML (" + parsed.description() + ")");
+  if (!parsed) throw BadInput(messages::Say("input.part-not-xml", input.string(), name, parsed.description()));
   if (IsRelationshipsPart(name)) DropOutsideRelationships(document.document_element());
   FieldCodes fields;
   Walk(document, fields);
@@ -164,11 +164,11 @@ fs::path WithoutOutsideLinks(const fs::path& input, const fs::path& folder) {
     if (IsZipPackage(input)) CopyUnlinkedPackage(input, copy);
     else fs::copy_file(input, copy, fs::copy_options::overwrite_existing);
   } catch (const ziparchive::ZipError& error) {
-    throw BadInput("cannot read " + input.string() + ": " + error.what());
+    throw BadInput(messages::Say("input.unreadable", input.string(), error.what()));
   } catch (const files::FileError& error) {
-    throw BadInput(error.what());
+    throw BadInput(messages::Say("file.failed", error.what()));
   } catch (const fs::filesystem_error& error) {
-    throw BadInput("cannot read " + input.string() + ": " + error.code().message());
+    throw BadInput(messages::Say("input.unreadable", input.string(), error.code().message()));
   }
   return copy;
 }

@@ -78,7 +78,7 @@ void WriteOfficeSettings(const fs::path& profile) {
   fs::create_directories(user, error);
   std::ofstream out(user / "registrymodifications.xcu", std::ios::binary | std::ios::trunc);
   if (!(out << kSettings) || !(out.close(), out))
-    throw BadInput("cannot prepare LibreOffice's settings in " + user.string());
+    throw BadInput(messages::Say("office.settings", user.string()));
 }
 
 std::vector<std::string> WithoutNetwork(std::vector<std::string> command) {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "tools/messages/Catalogue.h"
+
 namespace service {
 namespace {
 
@@ -46,7 +48,10 @@ bool SameLocalAddress(int a, int b) {
 
 // The answer to a connection beyond its address's bound, before it is shut down.
 void AnswerBusy(int socket, const std::string& address) {
-  const std::string body = "{\"error\": \"too many connections from " + address + "\", \"cause\": \"busy\"}";
+  // Nothing of the request is read yet, its language neither: the service's own, Chinese.
+  const messages::Said said = messages::Say("service.too-many-connections", address);
+  const std::string body = "{\"error\": \"" + messages::Text(said, messages::Language::Chinese) + "\", \"code\": \"" + said.id +
+                           "\", \"cause\": \"busy\"}";
   const std::string answer = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nRetry-After: 5\r\nConnection: close\r\n"
                              "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
   [[maybe_unused]] const auto sent = ::send(socket, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);

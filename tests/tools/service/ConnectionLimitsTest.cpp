@@ -121,7 +121,8 @@ TEST(ConnectionLimits, AnAddressBeyondItsConnectionsIsAnswered503) {
   const std::string answer = third.ReadAll();
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 503 ")) << answer;
   EXPECT_NE(answer.find("\"cause\": \"busy\""), std::string::npos) << answer;
-  EXPECT_NE(answer.find("too many connections from 127.0.0.1"), std::string::npos) << answer;
+  EXPECT_NE(answer.find("\"code\": \"service.too-many-connections\""), std::string::npos) << answer;
+  EXPECT_NE(answer.find("来自 127.0.0.1 的连接太多"), std::string::npos) << "said before any header, in Chinese: " << answer;
 }
 
 TEST(ConnectionLimits, AProxyHasNoBoundOnItsConnections) {
