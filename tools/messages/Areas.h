@@ -10,5 +10,7 @@ namespace messages {
 
 std::span<const Message> ToolMessages();     // the command line: options, files, formats
 std::span<const Message> KindNames();        // the kinds of paragraph by their Chinese names
+std::span<const Message> InputMessages();    // documents given and written: kinds, encodings, formats
+std::span<const Message> BatchMessages();    // a batch's inputs and its whole run
 
 }  // namespace messages

@@ -8,10 +8,10 @@
 
 namespace service {
 
-// A Word file, or a .doc, .wps, .rtf or .odt file (known by its first bytes; LibreOffice converts
-// these), is read through `folder` under a name of the service's own; anything else as text, one
-// paragraph a line (files/TextFile.h: UTF-8, or UTF-16 with its byte order mark). Throws
-// tools::BadInput naming the fault ("the uploaded file is not UTF-8 text (line 2, byte 0xC3)").
+// The upload, written into `folder` under a name of the service's own, read as the command line
+// reads a file (tools/quorin-format/InputDocument.h: known by its bytes; a Word file directly, a
+// .doc, .wps, .rtf or .odt through LibreOffice, text decoded). Throws tools::BadInput naming the
+// fault ("the uploaded file is not UTF-8 text (line 2, byte 0xC3)").
 docmodel::docx::WordFile ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder);
 
 }  // namespace service

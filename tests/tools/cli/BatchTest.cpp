@@ -109,7 +109,10 @@ TEST(Batch, FolderInputKeepsItsLayout) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(scratch.Files("cases/out"), (std::vector<std::string>{"2024", "a.txt"}));
     EXPECT_EQ(scratch.Files("cases/out/2024"), (std::vector<std::string>{"b.TXT"}));
-    EXPECT_EQ(nlohmann::json::parse(ReadFile(scratch / "report.json")).size(), 2u);
+    const auto report = nlohmann::json::parse(ReadFile(scratch / "report.json"));
+    ASSERT_EQ(report.size(), 3u) << "every file of the folder is listed";
+    EXPECT_EQ(report[2]["input"], "cases/notes.md");
+    EXPECT_EQ(report[2]["status"], "skipped");
   }
 }
 

@@ -42,6 +42,7 @@ class ExitStatus : public ::testing::Test {
                                         "2▼审判员　赵某▼judge▼审判员　赵某▼1▼");
     // 民事判决书 saved as GB18030.
     scratch.Write("gb18030.txt", "ok\n\xC3\xF1\xCA\xC2\xC5\xD0\xBE\xF6\xCA\xE9\n");
+    scratch.Write("latin1.txt", "ok\ncaf\xE9\n");  // neither UTF-8 nor GB18030
     std::filesystem::create_directory(scratch / "folder.docx");
     std::string lines;
     for (int i = 0; i <= 100'000; ++i) lines += "甲\n";
@@ -79,8 +80,8 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
       {"empty document", {"@blank.txt", "-o", "@out.txt"}, 2, "the document holds no text"},
       {"more paragraphs than any document", {"@long.txt", "-o", "@out.txt"}, 2,
        scratch / "long.txt" + ": more than 100000 paragraphs; docmodel opens at most 100000"},
-      {"input not UTF-8", {"@gb18030.txt", "-o", "@out.txt"}, 2,
-       scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3); save it as UTF-8"},
+      {"input not UTF-8", {"@latin1.txt", "-o", "@out.txt"}, 2,
+       scratch / "latin1.txt" + " is not UTF-8 text (line 2, byte 0xE9); save it as UTF-8"},
       {"parameter file not UTF-8", {"@doc.txt", "--styleinfo", "@gb18030.txt", "-o", "@out.txt"}, 2,
        scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3)"},
       {"output in a file as folder", {"@doc.txt", "-o", "@doc.txt/out.txt"}, 2,

@@ -103,7 +103,7 @@ TEST(Service, RefusesWithTheCauseNamed) {
   } cases[] = {
       {"body too large", "/format", Upload(std::string(100 * 1024, 'a')), 413, "body size", "larger than the limit of 65536"},
       {"too many paragraphs", "/format", Upload(LongJudgment(150)), 422, "paragraph limit", "the document has 152 paragraphs"},
-      {"not UTF-8", "/format", Upload("ok\n\xC3\xF1\xCA\xC2\n"), 422, "bad input", "the uploaded file is not UTF-8 text (line 2"},
+      {"not text", "/format", Upload("ok\ncaf\xE9\n"), 422, "bad input", "the uploaded file is not UTF-8 text (line 2"},
       {"no Word file", "/segments", Upload("PK\x03\x04 broken"), 422, "bad input", "the uploaded file: not a Word document"},
       {"no text", "/format", Upload("\n \n"), 422, "bad input", "the document holds no text"},
       {"malformed style list", "/format", {{"file", ruling, "", ""}, {"styleinfo", "Judge▼仿宋|16▼0▼0▼", "", ""}}, 422,

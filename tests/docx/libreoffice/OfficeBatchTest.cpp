@@ -1,0 +1,104 @@
+// A batch of old office files: LibreOffice starts once per group each way, not twice per file;
+// a batch stopped by SIGINT or SIGTERM stops LibreOffice, reports what finished and what did not,
+// and leaves nothing in the temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "OfficeCommands.h"
+#include "ToolRunner.h"
+
+namespace {
+
+using docxtest::FakeOffice;
+using docxtest::ScopedEnvironment;
+using tools::testing::Example;
+using tools::testing::ReadFile;
+using tools::testing::ScratchFolder;
+
+constexpr char kCompoundFile[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+
+// Waits up to 60 s for `path` to hold something.
+bool AwaitFile(const std::string& path) {
+  for (int i = 0; i < 600; ++i) {
+    if (!ReadFile(path).empty()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+TEST(OfficeBatch, LibreOfficeStartsOncePerGroupEachWay) {
+  if (!docxtest::OnPath("soffice")) GTEST_SKIP() << "soffice is not installed (Debian: libreoffice-writer-nogui)";
+  ScratchFolder folder;
+  std::filesystem::create_directories(folder.Path() / "in");
+  const char* const samples[] = {"ruling", "mediation", "civil-judgment", "appellate-judgment"};
+  std::string words;
+  for (const char* sample : samples) {
+    ASSERT_EQ(folder.Run({Example(std::string(sample) + ".txt"), "-o", "in/" + std::string(sample) + ".docx"}).status, 0);
+    words += " " + std::string(sample) + ".docx";
+  }
+  docxtest::Output("cd '" + folder.Path().string() + "/in' && soffice -env:UserInstallation=file://" + folder / "profile" +
+                       " --headless --convert-to doc" + words + " && rm *.docx",
+                   folder);
+  const ScopedEnvironment office("QUORIN_SOFFICE", FakeOffice(folder, "echo call >> '" + folder / "calls" + "'; exec soffice \"$@\""));
+
+  const auto run = folder.Run({"in", "-o", "out/", "--jobs", "1", "--report", "report.json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(folder / "calls"), "call\ncall\n") << "one start to read the group, one to write it";
+  for (const char* sample : samples) {
+    const std::string output = ReadFile(folder / ("out/" + std::string(sample) + ".doc"));
+    EXPECT_TRUE(output.starts_with(kCompoundFile)) << sample;
+  }
+  const auto report = nlohmann::json::parse(ReadFile(folder / "report.json"));
+  ASSERT_EQ(report.size(), 4u);
+  for (const auto& record : report) EXPECT_EQ(record["status"], "formatted") << record;
+}
+
+TEST(OfficeBatch, AStoppedBatchReportsWhatFinishedAndLeavesNoScratch) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+    SCOPED_TRACE(name);
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.Path() / "in");
+    std::filesystem::create_directories(folder.Path() / "tmp");
+    folder.Write("in/a.txt", ReadFile(Example("ruling.txt")));
+    for (const char* doc : {"in/b.doc", "in/c.doc", "in/d.doc"}) folder.Write(doc, std::string(kCompoundFile) + "old judgment");
+    // LibreOffice that never finishes, with a child of its own.
+    const std::string fake = FakeOffice(folder, "sleep 60 & echo $! > '" + folder / "started" + "'; wait");
+    const std::string command = "export TMPDIR='" + folder / "tmp" + "' QUORIN_SOFFICE='" + fake + "'; " +
+                                folder.Command({"in", "-o", "out/", "--jobs", "1", "--report", "report.json"});
+    ASSERT_EQ(std::system(("(" + command + " >'" + folder / "out.txt" + "' 2>'" + folder / "err.txt" + "' & echo $! > '" +
+                           folder / "pid" + "'; wait $!; echo $? > '" + folder / "status" + "') &")
+                              .c_str()),
+              0);
+    ASSERT_TRUE(AwaitFile(folder / "started")) << ReadFile(folder / "err.txt");
+    ASSERT_TRUE(AwaitFile(folder / "pid"));
+    ASSERT_EQ(::kill(std::stoi(ReadFile(folder / "pid")), signal), 0);
+    ASSERT_TRUE(AwaitFile(folder / "status"));
+
+    EXPECT_EQ(std::stoi(ReadFile(folder / "status")), 128 + signal);
+    const std::string err = ReadFile(folder / "err.txt");
+    EXPECT_NE(err.find("formatted 1 of 4 files (3 not done)"), std::string::npos) << err;
+    EXPECT_NE(err.find("stopped by " + name + ": 1 finished, 3 not done"), std::string::npos) << err;
+    const auto report = nlohmann::json::parse(ReadFile(folder / "report.json"));
+    ASSERT_EQ(report.size(), 4u);
+    EXPECT_EQ(report[0]["status"], "formatted");
+    for (int i = 1; i < 4; ++i) {
+      EXPECT_EQ(report[i]["status"], "not done") << report[i];
+      EXPECT_EQ(report[i]["error"], "not done: the batch was stopped by " + name) << report[i];
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "tmp")) << "scratch left behind";
+    const std::string child = ReadFile(folder / "started");
+    EXPECT_NE(std::system(("ps -o stat= -p " + child + " | grep -q '^[^Z]'").c_str()), 0) << "LibreOffice's child still runs";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "tools/quorin-format/Interruption.h"
+
+#include <signal.h>
+
+#include <atomic>
+
+namespace tools {
+namespace {
+
+std::atomic<int> requested{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+
+struct sigaction previousInterrupt {}, previousTerminate {};
+
+extern "C" void RequestStop(int signal) { requested.store(signal); }
+
+}  // namespace
+
+StopOnSignals::StopOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = RequestStop;
+  action.sa_flags = SA_RESETHAND;  // the second signal takes the system's way
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGINT, &action, &previousInterrupt);
+  ::sigaction(SIGTERM, &action, &previousTerminate);
+}
+
+StopOnSignals::~StopOnSignals() {
+  ::sigaction(SIGINT, &previousInterrupt, nullptr);
+  ::sigaction(SIGTERM, &previousTerminate, nullptr);
+}
+
+int StopSignal() { return requested.load(); }
+
+}  // namespace tools
