@@ -18,9 +18,10 @@ struct Named {
 constexpr Named kFormats[] = {{"docx", OutputFormat::Docx}, {"doc", OutputFormat::Doc}, {"rtf", OutputFormat::Rtf},
                               {"odt", OutputFormat::Odt},   {"pdf", OutputFormat::Pdf}, {"txt", OutputFormat::Dump}};
 
-std::string FormatList() {
+// "docx, doc, …", or as extensions ".docx, .doc, …".
+std::string FormatList(const char* dot = "") {
   std::string list;
-  for (const auto& named : kFormats) list += std::string(list.empty() ? "" : ", ") + "." + named.name;
+  for (const auto& named : kFormats) list += std::string(list.empty() ? "" : ", ") + dot + named.name;
   return list;
 }
 
@@ -48,7 +49,7 @@ OutputFormat OutputFormatOf(const std::string& path, std::optional<OutputFormat>
   const std::string extension = unicode::AsciiLowerCase(std::filesystem::path(path).extension().string());
   if (extension.empty()) return OutputFormat::Dump;
   if (const auto format = Find(extension.substr(1)); format && extension != ".dump") return *format;
-  throw BadInput(messages::Say("output.extension-unknown", path, extension, FormatList()));
+  throw BadInput(messages::Say("output.extension-unknown", path, extension, FormatList(".")));
 }
 
 std::string ExtensionOf(OutputFormat format) {

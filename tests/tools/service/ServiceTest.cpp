@@ -104,6 +104,8 @@ TEST(Service, RefusesWithTheCauseNamed) {
       {"body too large", "/format", Upload(std::string(100 * 1024, 'a')), 413, "body size", "larger than the limit of 65536"},
       {"too many paragraphs", "/format", Upload(LongJudgment(150)), 422, "paragraph limit", "the document has 152 paragraphs"},
       {"not text", "/format", Upload("ok\ncaf\xE9\n"), 422, "bad input", "the uploaded file is not UTF-8 text (line 2"},
+      {"a PDF, known by its bytes", "/format", Upload("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"), 422, "bad input",
+       "cannot read the uploaded file: a PDF is output only"},
       {"no Word file", "/segments", Upload("PK\x03\x04 broken"), 422, "bad input", "the uploaded file: not a Word document"},
       {"no text", "/format", Upload("\n \n"), 422, "bad input", "the document holds no text"},
       {"malformed style list", "/format", {{"file", ruling, "", ""}, {"styleinfo", "Judge▼仿宋|16▼0▼0▼", "", ""}}, 422,
