@@ -1,6 +1,5 @@
 #include "tools/quorin-format/Batch.h"
 
-#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -48,8 +47,6 @@ OutputFormat FormatOfKind(DocumentKind kind) {
     default: return OutputFormat::Dump;
   }
 }
-
-std::string SignalName(int signal) { return signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "a signal"; }
 
 // One item as it goes through its group's steps.
 struct GroupItem {

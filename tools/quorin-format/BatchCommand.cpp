@@ -1,6 +1,5 @@
 #include "tools/quorin-format/BatchCommand.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,7 +37,7 @@ int RunBatchCommand(const Options& options) {
   if (const int signal = StopSignal()) {
     const auto notDone = std::count_if(records.begin(), records.end(), [](const BatchRecord& r) { return r.status == BatchStatus::NotDone; });
     std::cerr << "quorin-format: "
-              << messages::Text(messages::Say("batch.stopped", signal == SIGTERM ? "SIGTERM" : "SIGINT",
+              << messages::Text(messages::Say("batch.stopped", SignalName(signal),
                                               std::to_string(records.size() - notDone), std::to_string(notDone)))
               << '\n';
     return 128 + signal;  // as the shell reports a process the signal ended

@@ -32,4 +32,6 @@ StopOnSignals::~StopOnSignals() {
 
 int StopSignal() { return requested.load(); }
 
+const char* SignalName(int signal) { return signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "a signal"; }
+
 }  // namespace tools

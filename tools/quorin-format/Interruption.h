@@ -21,6 +21,9 @@ class StopOnSignals {
 int StopSignal();
 inline bool StopRequested() { return StopSignal() != 0; }
 
+// "SIGINT", "SIGTERM", for messages.
+const char* SignalName(int signal);
+
 // Thrown by work that sees the stop request (a LibreOffice conversion then stopped).
 class Stopped : public std::runtime_error {
  public:

@@ -14,6 +14,7 @@
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/FormatJob.h"
 #include "tools/quorin-format/InputDocument.h"
+#include "tools/quorin-format/Interruption.h"
 #include "tools/quorin-format/Options.h"
 #include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ParagraphTexts.h"
@@ -80,6 +81,7 @@ void Deliver(const Options& options, OutputFormat format, const FormattedDocumen
   std::optional<StagedPreview> preview;
   if (previewWriting) preview = previewWriting->Finish();
   const int pages = counting ? counting->Pages() : view.PageCount();
+  if (StopRequested()) throw Stopped();  // Ctrl-C while the run went on: nothing is put in place
   if (preview) preview->Commit();
   if (output) {
     output->Commit();
@@ -117,6 +119,8 @@ int Run(const Options& options) {
     return 0;
   }
   if (IsBatch(options)) return RunBatchCommand(options);
+  // A stop stops LibreOffice, takes the scratch folders away and writes nothing.
+  const StopOnSignals stopping;
   // "-o -" writes what --to names, the dump without it.
   const OutputFormat format = OutputFormatOf(options.output.value_or(""), options.to);
   if (options.output) {

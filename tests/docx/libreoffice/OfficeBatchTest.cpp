@@ -1,6 +1,6 @@
 // A batch of old office files: LibreOffice starts once per group each way, not twice per file;
 // a batch stopped by SIGINT or SIGTERM stops LibreOffice, reports what finished and what did not,
-// and leaves nothing in the temporary folder.
+// and leaves nothing in the temporary folder; a single run stopped so writes nothing.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,34 @@ bool AwaitFile(const std::string& path) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return false;
+}
+
+struct StoppedRun {
+  int status = -1;
+  std::string err;
+};
+
+// Runs the tool with `arguments` in `folder`, with folder/tmp as its temporary folder and a
+// LibreOffice that never finishes (its child's pid in folder/started), and sends it `signal`
+// once LibreOffice has started.
+StoppedRun RunStopped(const ScratchFolder& folder, const std::vector<std::string>& arguments, int signal) {
+  std::filesystem::create_directories(folder.Path() / "tmp");
+  const std::string fake = FakeOffice(folder, "sleep 60 & echo $! > '" + folder / "started" + "'; wait");
+  const std::string command =
+      "export TMPDIR='" + folder / "tmp" + "' QUORIN_SOFFICE='" + fake + "'; " + folder.Command(arguments);
+  EXPECT_EQ(std::system(("(" + command + " >/dev/null 2>'" + folder / "err.txt" + "' & echo $! > '" + folder / "pid" +
+                         "'; wait $!; echo $? > '" + folder / "status" + "') &")
+                            .c_str()),
+            0);
+  if (!AwaitFile(folder / "started") || !AwaitFile(folder / "pid")) return {-1, ReadFile(folder / "err.txt")};
+  EXPECT_EQ(::kill(std::stoi(ReadFile(folder / "pid")), signal), 0);
+  if (!AwaitFile(folder / "status")) return {-1, "no exit"};
+  return {std::stoi(ReadFile(folder / "status")), ReadFile(folder / "err.txt")};
+}
+
+// LibreOffice's child outlived the tool.
+bool ConversionStillRuns(const ScratchFolder& folder) {
+  return std::system(("ps -o stat= -p " + ReadFile(folder / "started") + " | grep -q '^[^Z]'").c_str()) == 0;
 }
 
 TEST(OfficeBatch, LibreOfficeStartsOncePerGroupEachWay) {
@@ -68,24 +96,11 @@ TEST(OfficeBatch, AStoppedBatchReportsWhatFinishedAndLeavesNoScratch) {
     SCOPED_TRACE(name);
     ScratchFolder folder;
     std::filesystem::create_directories(folder.Path() / "in");
-    std::filesystem::create_directories(folder.Path() / "tmp");
     folder.Write("in/a.txt", ReadFile(Example("ruling.txt")));
     for (const char* doc : {"in/b.doc", "in/c.doc", "in/d.doc"}) folder.Write(doc, std::string(kCompoundFile) + "old judgment");
-    // LibreOffice that never finishes, with a child of its own.
-    const std::string fake = FakeOffice(folder, "sleep 60 & echo $! > '" + folder / "started" + "'; wait");
-    const std::string command = "export TMPDIR='" + folder / "tmp" + "' QUORIN_SOFFICE='" + fake + "'; " +
-                                folder.Command({"in", "-o", "out/", "--jobs", "1", "--report", "report.json"});
-    ASSERT_EQ(std::system(("(" + command + " >'" + folder / "out.txt" + "' 2>'" + folder / "err.txt" + "' & echo $! > '" +
-                           folder / "pid" + "'; wait $!; echo $? > '" + folder / "status" + "') &")
-                              .c_str()),
-              0);
-    ASSERT_TRUE(AwaitFile(folder / "started")) << ReadFile(folder / "err.txt");
-    ASSERT_TRUE(AwaitFile(folder / "pid"));
-    ASSERT_EQ(::kill(std::stoi(ReadFile(folder / "pid")), signal), 0);
-    ASSERT_TRUE(AwaitFile(folder / "status"));
-
-    EXPECT_EQ(std::stoi(ReadFile(folder / "status")), 128 + signal);
-    const std::string err = ReadFile(folder / "err.txt");
+    const StoppedRun run = RunStopped(folder, {"in", "-o", "out/", "--jobs", "1", "--report", "report.json"}, signal);
+    EXPECT_EQ(run.status, 128 + signal) << run.err;
+    const std::string& err = run.err;
     EXPECT_NE(err.find("formatted 1 of 4 files (3 not done)"), std::string::npos) << err;
     EXPECT_NE(err.find("stopped by " + name + ": 1 finished, 3 not done"), std::string::npos) << err;
     const auto report = nlohmann::json::parse(ReadFile(folder / "report.json"));
@@ -96,9 +111,19 @@ TEST(OfficeBatch, AStoppedBatchReportsWhatFinishedAndLeavesNoScratch) {
       EXPECT_EQ(report[i]["error"], "not done: the batch was stopped by " + name) << report[i];
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "tmp")) << "scratch left behind";
-    const std::string child = ReadFile(folder / "started");
-    EXPECT_NE(std::system(("ps -o stat= -p " + child + " | grep -q '^[^Z]'").c_str()), 0) << "LibreOffice's child still runs";
+    EXPECT_FALSE(ConversionStillRuns(folder));
   }
+}
+
+TEST(OfficeBatch, AStoppedSingleRunWritesNothing) {
+  ScratchFolder folder;
+  folder.Write("judgment.doc", std::string(kCompoundFile) + "old judgment");
+  const StoppedRun run = RunStopped(folder, {"judgment.doc", "-o", "out.docx"}, SIGINT);
+  EXPECT_EQ(run.status, 128 + SIGINT) << run.err;
+  EXPECT_EQ(run.err, "quorin-format: stopped by SIGINT; nothing was written\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.docx"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "tmp")) << "scratch left behind";
+  EXPECT_FALSE(ConversionStillRuns(folder));
 }
 
 }  // namespace
