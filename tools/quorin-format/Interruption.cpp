@@ -14,15 +14,22 @@ struct sigaction previousInterrupt {}, previousTerminate {};
 
 extern "C" void RequestStop(int signal) { requested.store(signal); }
 
-}  // namespace
-
-StopOnSignals::StopOnSignals() {
+// A signal ignored when the tool started (a background job of a script, nohup) stays ignored.
+void Catch(int signal, struct sigaction& previous) {
+  ::sigaction(signal, nullptr, &previous);
+  if (previous.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = RequestStop;
   action.sa_flags = SA_RESETHAND;  // the second signal takes the system's way
   sigemptyset(&action.sa_mask);
-  ::sigaction(SIGINT, &action, &previousInterrupt);
-  ::sigaction(SIGTERM, &action, &previousTerminate);
+  ::sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+StopOnSignals::StopOnSignals() {
+  Catch(SIGINT, previousInterrupt);
+  Catch(SIGTERM, previousTerminate);
 }
 
 StopOnSignals::~StopOnSignals() {

@@ -7,8 +7,9 @@
 
 namespace tools {
 
-// While one lives, SIGINT and SIGTERM set the stop request instead of ending the process; the
-// earlier handlers come back with its end.
+// While one lives, SIGINT and SIGTERM set the stop request instead of ending the process (one
+// that was ignored when the tool started stays ignored); the earlier handlers come back with its
+// end.
 class StopOnSignals {
  public:
   StopOnSignals();

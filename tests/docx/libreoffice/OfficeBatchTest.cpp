@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -42,20 +45,39 @@ struct StoppedRun {
 
 // Runs the tool with `arguments` in `folder`, with folder/tmp as its temporary folder and a
 // LibreOffice that never finishes (its child's pid in folder/started), and sends it `signal`
-// once LibreOffice has started.
+// once LibreOffice has started. The tool is started straight from the test: a shell would start
+// it with SIGINT ignored, as it starts every job in the background.
 StoppedRun RunStopped(const ScratchFolder& folder, const std::vector<std::string>& arguments, int signal) {
   std::filesystem::create_directories(folder.Path() / "tmp");
   const std::string fake = FakeOffice(folder, "sleep 60 & echo $! > '" + folder / "started" + "'; wait");
-  const std::string command =
-      "export TMPDIR='" + folder / "tmp" + "' QUORIN_SOFFICE='" + fake + "'; " + folder.Command(arguments);
-  EXPECT_EQ(std::system(("(" + command + " >/dev/null 2>'" + folder / "err.txt" + "' & echo $! > '" + folder / "pid" +
-                         "'; wait $!; echo $? > '" + folder / "status" + "') &")
-                            .c_str()),
-            0);
-  if (!AwaitFile(folder / "started") || !AwaitFile(folder / "pid")) return {-1, ReadFile(folder / "err.txt")};
-  EXPECT_EQ(::kill(std::stoi(ReadFile(folder / "pid")), signal), 0);
-  if (!AwaitFile(folder / "status")) return {-1, "no exit"};
-  return {std::stoi(ReadFile(folder / "status")), ReadFile(folder / "err.txt")};
+  std::vector<std::string> words = {QUORIN_FORMAT_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  const char* path = std::getenv("PATH");
+  const std::vector<std::string> environment = {"PATH=" + std::string(path ? path : "/usr/bin:/bin"), "LANG=en_US.UTF-8",
+                                                "TMPDIR=" + folder / "tmp", "QUORIN_SOFFICE=" + fake};
+  std::vector<char*> argv, envp;
+  for (const auto& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  for (const auto& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  const std::string here = folder.Path().string(), err = folder / "err.txt";
+  const pid_t tool = ::fork();
+  if (tool == 0) {  // only calls safe between fork and exec
+    const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), nothing = ::open("/dev/null", O_RDWR);
+    if (::chdir(here.c_str()) != 0 || errors < 0 || nothing < 0) ::_exit(127);
+    ::dup2(nothing, 0), ::dup2(nothing, 1), ::dup2(errors, 2);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  if (AwaitFile(folder / "started")) {
+    EXPECT_EQ(::kill(tool, signal), 0);
+  }
+  int status = 0;
+  for (int i = 0; i < 600 && ::waitpid(tool, &status, WNOHANG) == 0; ++i) {
+    if (i == 599) ::kill(tool, SIGKILL), ::waitpid(tool, &status, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(err)};
 }
 
 // LibreOffice's child outlived the tool.
