@@ -115,7 +115,7 @@ class GroupRun {
     }
     if (planned.format && Kept(item, planned.output)) return false;
     RequireRegularFile(planned.input);
-    item.kind = KindToRead(planned.input, planned.input);
+    item.kind = KindToRead(planned.input, planned.input, settings_.input.encoding);
     if (IsNotAJudgment(item.kind)) {
       Finish(item, BatchStatus::Skipped, messages::Text(NotAJudgment(item.kind, planned.input)));
       return false;

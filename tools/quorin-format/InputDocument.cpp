@@ -132,8 +132,9 @@ bool NamesStandardInput(const std::string& path) {
   return path == "-" || path == "/dev/stdin" || path == "/proc/self/fd/0" || path == "/dev/fd/0";
 }
 
-DocumentKind KindToRead(const std::string& path, const std::string& shown) {
-  const DocumentKind kind = KindOfFile(path);
+DocumentKind KindToRead(const std::string& path, const std::string& shown, TextEncoding encoding) {
+  DocumentKind kind = KindOfFile(path);
+  if (kind == DocumentKind::Other && encoding != TextEncoding::Detected) kind = DocumentKind::Text;
   const auto named = KindNamed(shown);
   if ((kind == DocumentKind::Text || kind == DocumentKind::Other) && named && *named != kind) {
     if (*named == DocumentKind::Word) return DocumentKind::Word;  // the Word reader says what the file lacks
@@ -165,7 +166,7 @@ InputDocument OpenConverted(const std::string& converted, const std::string& sho
 }
 
 InputDocument OpenInputAs(const std::string& path, const std::string& shown, const InputSettings& settings) {
-  const DocumentKind kind = KindToRead(path, shown);
+  const DocumentKind kind = KindToRead(path, shown, settings.encoding);
   if (IsNotAJudgment(kind)) throw BadInput(NotAJudgment(kind, shown));
   if (ConvertedByOffice(kind)) return ReadConverted(path, shown, kind);
   InputDocument input;

@@ -47,8 +47,9 @@ InputDocument OpenConverted(const std::string& converted, const std::string& sho
 // The kind `path` is read as (its bytes; its name, `shown`'s extension, only a hint). Throws
 // BadInput when the name claims a kind the bytes are not and they are no other document either
 // (text, or nothing known, named .doc or .docx: the Word reader's own fault for .docx), so that a
-// damaged file is refused rather than read as text.
-DocumentKind KindToRead(const std::string& path, const std::string& shown);
+// damaged file is refused rather than read as text. With `encoding` named, bytes of no kind are
+// text (UTF-16 without its byte order mark holds NUL bytes).
+DocumentKind KindToRead(const std::string& path, const std::string& shown, TextEncoding encoding = TextEncoding::Detected);
 
 // True for the kinds that are no judgment: a PDF, a macro-enabled Word file, a file of no kind the
 // tool reads. A batch lists them as skipped; a single run refuses them with NotAJudgment.

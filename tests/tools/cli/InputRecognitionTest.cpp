@@ -11,6 +11,7 @@
 
 #include "ToolRunner.h"
 #include "WordSamples.h"
+#include "unicode/Utf.h"
 
 namespace tools::testing {
 namespace {
@@ -126,6 +127,21 @@ TEST(InputRecognition, Gb18030TextIsReadWithItsFirstLineShown) {
   ASSERT_EQ(chinese.status, 0) << chinese.err;
   EXPECT_NE(chinese.out.find("\"本院认为\""), std::string::npos) << chinese.out;
   EXPECT_NE(chinese.err.find("gbk.txt 不是 UTF-8 文本，已按 GB18030 读取；第一行为“民事判决书”"), std::string::npos) << chinese.err;
+}
+
+// UTF-16 saved without its byte order mark holds NUL bytes: no text by its bytes, but text when
+// the encoding is named.
+TEST(InputRecognition, NamedEncodingReadsUtf16WithoutItsMark) {
+  ScratchFolder scratch;
+  std::string bytes;
+  for (const char16_t unit : unicode::FromUtf8(ReadFile(Example("ruling.txt"))))
+    bytes += std::string{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  scratch.Write("unmarked.txt", bytes);
+  ASSERT_EQ(scratch.Run({Example("ruling.txt"), "-o", "expected.txt"}).status, 0);
+  EXPECT_EQ(scratch.Run({"unmarked.txt", "-o", "out.txt"}).status, 2);
+  const ToolResult told = scratch.Run({"unmarked.txt", "--encoding", "utf-16", "-o", "out.txt"});
+  ASSERT_EQ(told.status, 0) << told.err;
+  EXPECT_EQ(ReadFile(scratch / "out.txt"), ReadFile(scratch / "expected.txt"));
 }
 
 }  // namespace
