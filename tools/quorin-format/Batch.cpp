@@ -38,6 +38,9 @@ bool OutputIsNewer(const std::string& input, const std::string& output) {
   return std::pair(out.st_mtim.tv_sec, out.st_mtim.tv_nsec) > std::pair(in.st_mtim.tv_sec, in.st_mtim.tv_nsec);
 }
 
+// A record's words are English, as an error's what() is: the report is read by programs too.
+std::string English(const messages::Said& said) { return messages::Text(said, messages::Language::English); }
+
 OutputFormat FormatOfKind(DocumentKind kind) {
   switch (kind) {
     case DocumentKind::Word: return OutputFormat::Docx;
@@ -109,26 +112,28 @@ class GroupRun {
   // False when the item ends here: kept, skipped, or (thrown) refused by its bytes.
   bool Classify(GroupItem& item) {
     const BatchItem& planned = *item.item;
+    item.output = planned.output;
     if (planned.skippedByName) {
-      Finish(item, BatchStatus::Skipped, messages::Text(messages::Say("batch.skipped-name", planned.input)));
+      Finish(item, BatchStatus::Skipped, English(messages::Say("batch.skipped-name", planned.input)));
       return false;
     }
     if (planned.format && Kept(item, planned.output)) return false;
+    if (planned.format) item.format = *planned.format;
     RequireRegularFile(planned.input);
     item.kind = KindToRead(planned.input, planned.input, settings_.input.encoding);
     if (IsNotAJudgment(item.kind)) {
-      Finish(item, BatchStatus::Skipped, messages::Text(NotAJudgment(item.kind, planned.input)));
+      Finish(item, BatchStatus::Skipped, English(NotAJudgment(item.kind, planned.input)));
       return false;
     }
-    item.format = planned.format.value_or(FormatOfKind(item.kind));
-    item.output = planned.format ? planned.output : planned.output + ExtensionOf(item.format);
-    return !(!planned.format && Kept(item, item.output));
+    if (planned.format) return true;  // its output was looked at above
+    item.format = FormatOfKind(item.kind);
+    return !Kept(item, planned.output + ExtensionOf(item.format));
   }
 
   bool Kept(GroupItem& item, const std::string& output) {
     item.output = output;
     if (!settings_.skipExisting || !OutputIsNewer(item.item->input, output)) return false;
-    Finish(item, BatchStatus::Kept, messages::Text(messages::Say("batch.kept", output)));
+    Finish(item, BatchStatus::Kept, English(messages::Say("batch.kept", output)));
     return true;
   }
 
@@ -172,7 +177,7 @@ class GroupRun {
   bool Format(GroupItem& item, InputDocument input) {
     const FormatJob job = RunFormatJob(input.file, std::nullopt, settings_.parameters, settings_.host, settings_.strict);
     item.record->summary = job.summary;
-    for (const auto& note : input.notes) item.record->notes.push_back(messages::Text(note));
+    for (const auto& note : input.notes) item.record->notes.push_back(English(note));
     MakeOutputFolder(item.output);
     if (WrittenByOffice(item.format)) {
       const fs::path folder = folder_.Path() / "out";
@@ -263,7 +268,7 @@ std::vector<BatchRecord> RunBatch(const std::vector<BatchItem>& items, const Bat
   threads.clear();  // joins: every record is written before it leaves
   for (auto& record : records)
     if (record.status == BatchStatus::NotDone)
-      record.error = messages::Text(messages::Say("batch.not-done", SignalName(StopSignal())));
+      record.error = English(messages::Say("batch.not-done", SignalName(StopSignal())));
   return records;
 }
 
