@@ -33,6 +33,8 @@ std::span<const Message> InputMessages() {
       {"output.to-unknown", "--to 的取值为 {2}，不能是“{1}”", "--to takes one of {2}, not \"{1}\""},
       {"output.to-unknown-did-you-mean", "--to 的取值为 {3}，不能是“{1}”；是否要用 {2}？",
        "--to takes one of {3}, not \"{1}\": did you mean {2}?"},
+      {"output.to-without-output", "--to 指定 -o 写出的格式；请同时给出 -o OUTPUT（- 为标准输出）",
+       "--to names the format -o writes; give -o OUTPUT too (- for standard output)"},
       {"output.extension-unknown", "无法写出 {1}：本工具不写 {2} 文件；可写 {3}（或用 --to 指定格式）",
        "cannot write {1}: the tool does not write {2} files; it writes {3} (or name one with --to)"},
       {"output.terminal", "不把 {1} 文件写到终端；请用 -o 给出文件，或把标准输出重定向到文件",

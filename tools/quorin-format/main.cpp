@@ -121,6 +121,7 @@ int Run(const Options& options) {
   if (IsBatch(options)) return RunBatchCommand(options);
   // A stop stops LibreOffice, takes the scratch folders away and writes nothing.
   const StopOnSignals stopping;
+  if (options.to && !options.output) throw BadInput(messages::Say("output.to-without-output"));
   // "-o -" writes what --to names, the dump without it.
   const OutputFormat format = OutputFormatOf(options.output.value_or(""), options.to);
   if (options.output) {

@@ -97,6 +97,7 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
       {"HTML output", {"@doc.txt", "-o", "@out.html"}, 2, "cannot write " + scratch / "out.html" + ": the tool does not write .html files"},
       {"mistyped --to", {"@doc.txt", "--to", "dcox", "-o", "@out.txt"}, 2,
        "--to takes one of docx, doc, rtf, odt, pdf, txt, not \"dcox\": did you mean docx?"},
+      {"--to without an output", {"@doc.txt", "--to", "docx"}, 2, "--to names the format -o writes; give -o OUTPUT too"},
       {"unknown encoding", {"@doc.txt", "--encoding", "big5", "-o", "@out.txt"}, 2,
        "--encoding takes utf-8, utf-16 or gb18030, not \"big5\""},
       {"input not UTF-8", {"@latin1.txt", "-o", "@out.txt"}, 2,
