@@ -1,6 +1,5 @@
 #include "tools/service/UploadedDocument.h"
 
-#include "tools/quorin-format/InputDocument.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
 
@@ -17,11 +16,11 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 }  // namespace
 
-docmodel::docx::WordFile ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder) {
+tools::InputDocument ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder) {
   const std::string path = (folder.Path() / "upload").string();
   tools::WriteFileAtomically(path, bytes);
   try {
-    return tools::OpenInputAs(path, kUpload).file;
+    return tools::OpenInputAs(path, kUpload);
   } catch (const tools::BadInput& error) {
     if (!error.GetSaid().id.empty()) throw;  // the catalogue's messages name the upload as `kUpload`
     throw tools::BadInput(Replaced(error.what(), path, kUpload));  // the private folder is no one's business

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "docmodel/docx/WordFile.h"
+#include "tools/quorin-format/InputDocument.h"
 #include "tools/quorin-format/ScratchFolder.h"
 
 namespace service {
@@ -11,7 +11,8 @@ namespace service {
 // The upload, written into `folder` under a name of the service's own, read as the command line
 // reads a file (tools/quorin-format/InputDocument.h: known by its bytes; a Word file directly, a
 // .doc, .wps, .rtf or .odt through LibreOffice, text decoded). Throws tools::BadInput naming the
-// fault ("the uploaded file is not UTF-8 text (line 2, byte 0xC3)").
-docmodel::docx::WordFile ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder);
+// fault ("the uploaded file is not UTF-8 text (line 2, byte 0xC3)"). Its notes say how it was read
+// (text read as GB18030).
+tools::InputDocument ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder);
 
 }  // namespace service

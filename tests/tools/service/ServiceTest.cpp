@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cstdlib>
 #include <future>
 #include <nlohmann/json.hpp>
 
 #include "RunningService.h"
 #include "tools/quorin-format/FormatJob.h"
+#include "tools/quorin-format/ScratchFolder.h"
 #include "tools/quorin-format/TextFiles.h"
 
 namespace service::testing {
@@ -66,6 +68,24 @@ TEST(Service, FormatsASampleAsTheCommandLineDoes) {
   const auto pages = nlohmann::json::parse(preview->body)["pages"];
   ASSERT_EQ(pages.size(), 8u);
   EXPECT_TRUE(pages[0].get<std::string>().starts_with("<svg")) << pages[0];
+}
+
+// The service reads an upload as the command line reads a file: GB18030 text (made by iconv here)
+// formats as its UTF-8 does, and the summary says how it was read.
+TEST(Service, ReadsGb18030TextAndSaysSo) {
+  const RunningService running;
+  const std::string judgment = ExampleText("ruling.txt");
+  const tools::ScratchFolder folder;
+  const std::string utf8 = (folder.Path() / "utf8.txt").string(), ansi = (folder.Path() / "ansi.txt").string();
+  tools::WriteFileAtomically(utf8, judgment);
+  ASSERT_EQ(std::system(("iconv -f UTF-8 -t GB18030 '" + utf8 + "' > '" + ansi + "'").c_str()), 0);
+  const auto dump = Post(running, "/format", Upload(tools::ReadTextFile(ansi)));
+  ASSERT_TRUE(dump);
+  ASSERT_EQ(dump->status, 200) << dump->body;
+  EXPECT_EQ(dump->body, DumpOf(judgment));
+  const auto warnings = nlohmann::json::parse(dump->get_header_value("X-Quorin-Summary"))["warnings"];
+  ASSERT_EQ(warnings.size(), 1u) << warnings;
+  EXPECT_TRUE(warnings[0].get<std::string>().starts_with("the uploaded file is not UTF-8 text; read as GB18030")) << warnings;
 }
 
 TEST(Service, AnswersTheSegmentListAndTakesItBack) {
