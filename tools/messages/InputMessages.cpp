@@ -6,17 +6,10 @@ namespace messages {
 
 std::span<const Message> InputMessages() {
   static constexpr Message kMessages[] = {
-      {"filetype.word", "Word 文件（.docx）", "a Word file (.docx)"},
-      {"filetype.word-macros", "带宏的 Word 文件（.docm）", "a Word file with macros (.docm)"},
-      {"filetype.compound", "Word 97-2003 或 WPS 文件（.doc、.wps）", "a Word 97-2003 or WPS file (.doc, .wps)"},
-      {"filetype.rtf", "RTF 文件（.rtf）", "an RTF file (.rtf)"},
-      {"filetype.odt", "OpenDocument 文本（.odt）", "an OpenDocument text (.odt)"},
-      {"filetype.pdf", "PDF 文件", "a PDF"},
-      {"filetype.text", "文本文件", "a text file"},
-      {"filetype.other", "无法识别的文件", "a file of no kind the tool reads"},
       {"input.standard-input", "标准输入", "standard input"},
-      {"input.name-differs", "{1} 的名称表明是{2}，实际是{3}；按{3}读取", "{1} is named as {2} but is {3}; read as what it is"},
-      {"input.not-that-kind", "无法读取 {1}：名称表明是{2}，但内容不是", "cannot read {1}: it is named as {2}, but its bytes are not one"},
+      {"input.name-differs", "{1} 的名称表明是 {2} 文件，实际是 {3} 文件；按实际类型读取",
+       "{1} is named as a {2} file but is a {3} file; read as what it is"},
+      {"input.not-that-kind", "无法读取 {1}：名称表明是 {2} 文件，但内容不是", "cannot read {1}: it is named as a {2} file, but its bytes are not one"},
       {"input.pdf", "无法读取 {1}：PDF 只能输出，不能读入；请给出生成它的 .docx（或 .doc、.rtf、.odt）",
        "cannot read {1}: a PDF is output only; give the .docx (or .doc, .rtf, .odt) it was made from"},
       {"input.macros", "无法读取 {1}：带宏的 Word 文件（.docm）不是判决书文件；请另存为 .docx",

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "files/FileError.h"
-#include "tools/messages/Catalogue.h"
 #include "tools/quorin-format/ToolError.h"
 #include "unicode/AsciiCase.h"
 #include "unicode/Utf.h"
@@ -84,18 +83,18 @@ std::string OfficeExtensionOf(DocumentKind kind) {
   }
 }
 
-std::string KindText(DocumentKind kind) {
+std::string KindLabel(DocumentKind kind) {
   switch (kind) {
-    case DocumentKind::Word: return messages::Text(messages::Say("filetype.word"));
-    case DocumentKind::WordWithMacros: return messages::Text(messages::Say("filetype.word-macros"));
-    case DocumentKind::Compound: return messages::Text(messages::Say("filetype.compound"));
-    case DocumentKind::Rtf: return messages::Text(messages::Say("filetype.rtf"));
-    case DocumentKind::OpenDocument: return messages::Text(messages::Say("filetype.odt"));
-    case DocumentKind::Pdf: return messages::Text(messages::Say("filetype.pdf"));
-    case DocumentKind::Text: return messages::Text(messages::Say("filetype.text"));
+    case DocumentKind::Word: return "Word (.docx)";
+    case DocumentKind::WordWithMacros: return "Word (.docm)";
+    case DocumentKind::Compound: return "Word 97-2003/WPS (.doc, .wps)";
+    case DocumentKind::Rtf: return "RTF (.rtf)";
+    case DocumentKind::OpenDocument: return "OpenDocument (.odt)";
+    case DocumentKind::Pdf: return "PDF (.pdf)";
+    case DocumentKind::Text: return ".txt";
     case DocumentKind::Other: break;
   }
-  return messages::Text(messages::Say("filetype.other"));
+  return "?";
 }
 
 }  // namespace tools

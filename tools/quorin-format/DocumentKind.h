@@ -37,8 +37,8 @@ bool ConvertedByOffice(DocumentKind kind);
 // that lies does not mislead it either.
 std::string OfficeExtensionOf(DocumentKind kind);
 
-// The kind in a clerk's words, for messages (the catalogue's "kind.*" entries, in the process's
-// language).
-std::string KindText(DocumentKind kind);
+// The kind by the names of its program and extension, the same in every language ("Word
+// (.docx)", "Word 97-2003/WPS (.doc, .wps)", ".txt"), for messages.
+std::string KindLabel(DocumentKind kind);
 
 }  // namespace tools

@@ -138,7 +138,7 @@ DocumentKind KindToRead(const std::string& path, const std::string& shown, TextE
   const auto named = KindNamed(shown);
   if ((kind == DocumentKind::Text || kind == DocumentKind::Other) && named && *named != kind) {
     if (*named == DocumentKind::Word) return DocumentKind::Word;  // the Word reader says what the file lacks
-    throw BadInput(messages::Say("input.not-that-kind", shown, KindText(*named)));
+    throw BadInput(messages::Say("input.not-that-kind", shown, KindLabel(*named)));
   }
   return kind;
 }
@@ -156,7 +156,7 @@ messages::Said NotAJudgment(DocumentKind kind, const std::string& shown) {
 std::optional<messages::Said> NameNote(const std::string& shown, DocumentKind kind) {
   const auto named = KindNamed(shown);
   if (!named || *named == kind) return std::nullopt;
-  return messages::Say("input.name-differs", shown, KindText(*named), KindText(kind));
+  return messages::Say("input.name-differs", shown, KindLabel(*named), KindLabel(kind));
 }
 
 InputDocument OpenConverted(const std::string& converted, const std::string& shown, DocumentKind kind) {

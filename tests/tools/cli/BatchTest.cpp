@@ -137,9 +137,9 @@ TEST(Batch, EveryInputIsAccountedFor) {
     const char* told;  // in "error", or in "notes" for a formatted file
   } expected[] = {{"formatted", ""},
                   {"skipped", "a Word file with macros (.docm) is not a judgment file"},
-                  {"bad input", "it is named as a Word 97-2003 or WPS file (.doc, .wps), but its bytes are not one"},
+                  {"bad input", "it is named as a Word 97-2003/WPS (.doc, .wps) file, but its bytes are not one"},
                   {"skipped", "a PDF is output only"},
-                  {"formatted", "is named as a text file but is a Word file (.docx)"}};
+                  {"formatted", "is named as a .txt file but is a Word (.docx) file"}};
   ASSERT_EQ(report.size(), std::size(expected));
   for (std::size_t i = 0; i < report.size(); ++i) {
     SCOPED_TRACE(report[i].dump());

@@ -88,7 +88,7 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
       {"text too large, refused before it is read", {"@huge.txt", "-o", "@out.txt"}, 2,
        "cannot read " + scratch / "huge.txt" + ": 90000000 bytes, more than the 80200004 bytes of text docmodel opens"},
       {"text under the name of a Word 97 file", {"@garbage.doc", "-o", "@out.txt"}, 2,
-       "cannot read " + scratch / "garbage.doc" + ": it is named as a Word 97-2003 or WPS file (.doc, .wps), but its bytes are not one"},
+       "cannot read " + scratch / "garbage.doc" + ": it is named as a Word 97-2003/WPS (.doc, .wps) file, but its bytes are not one"},
       {"PDF input", {"@scan.pdf", "-o", "@out.txt"}, 2, "cannot read " + scratch / "scan.pdf" + ": a PDF is output only"},
       {"a picture", {"@picture", "-o", "@out.txt"}, 2,
        "cannot read " + scratch / "picture" + ": it is not text, a Word file, .doc, .wps, .rtf or .odt"},

@@ -33,8 +33,8 @@ TEST(InputRecognition, AWordFileIsReadAsOneWhateverItsName) {
     std::string note;  // after the path
   } cases[] = {
       {"download", ""},
-      {"old.doc", " is named as a Word 97-2003 or WPS file (.doc, .wps) but is a Word file (.docx); read as what it is"},
-      {"judgment.txt", " is named as a text file but is a Word file (.docx); read as what it is"},
+      {"old.doc", " is named as a Word 97-2003/WPS (.doc, .wps) file but is a Word (.docx) file; read as what it is"},
+      {"judgment.txt", " is named as a .txt file but is a Word (.docx) file; read as what it is"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
