@@ -1,6 +1,8 @@
 #include "tools/quorin-format/DocumentKind.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -18,7 +20,7 @@ constexpr std::size_t kHeadBytes = 4096;
 
 std::string HeadOf(const std::string& path) {
   std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
-  if (!in) throw BadInput("cannot read " + path + ": no such file");
+  if (!in) throw BadInput("cannot read " + path + ": " + (errno == ENOENT ? "no such file" : std::strerror(errno)));
   std::string head(kHeadBytes, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<std::size_t>(in.gcount()));
