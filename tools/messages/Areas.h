@@ -12,5 +12,6 @@ std::span<const Message> ToolMessages();     // the command line: options, files
 std::span<const Message> KindNames();        // the kinds of paragraph by their Chinese names
 std::span<const Message> InputMessages();    // documents given and written: kinds, encodings, formats
 std::span<const Message> BatchMessages();    // a batch's inputs and its whole run
+std::span<const Message> ClassifierMessages();  // why the classifier gave a paragraph its kind
 
 }  // namespace messages

@@ -27,6 +27,7 @@
 #include "tools/quorin-format/ServeProgram.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/VersionText.h"
+#include "tools/messages/Catalogue.h"
 #include "unicode/Utf.h"
 
 #if defined(__GLIBC__)
@@ -49,8 +50,13 @@ void KeepFreedMemoryForTheNextStage() {
 #endif
 }
 
-void ShowSegments(const SegmentPlan& plan) {
-  std::cout << unicode::ToUtf8(FormatSegmentTable(plan.segments)) << "\nseginfo:\n"
+// With --why, a built list's table gives each paragraph's reasons (the paragraphs are classified
+// once more for them); a given list has none.
+void ShowSegments(const SegmentPlan& plan, const std::vector<std::u16string>& paragraphs, bool why, bool given) {
+  if (why && given) std::cerr << messages::Text(messages::Say("why.given-list")) << '\n';
+  std::vector<KindReason> reasons;
+  if (why && !given) ClassifySegments(paragraphs, &reasons);
+  std::cout << unicode::ToUtf8(FormatSegmentTable(plan.segments, why && !given ? &reasons : nullptr)) << "\nseginfo:\n"
             << unicode::ToUtf8(plan.seginfo) << '\n';
 }
 
@@ -105,7 +111,7 @@ std::u16string SegmentList(const Options& options, docmodel::DocumentContent& co
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
   SegmentPlan plan = PlanSegments(paragraphs.Texts(), given, parameters.otherinfo);
   CheckKinds(plan, parameters, options.strict);
-  if (options.showSegments) ShowSegments(plan);
+  if (options.showSegments) ShowSegments(plan, paragraphs.Texts(), options.why, given.has_value());
   return std::move(plan.seginfo);
 }
 
