@@ -19,7 +19,7 @@ namespace tools {
 
 int RunBatchCommand(const Options& options) {
   const std::vector<BatchItem> items = PlanBatch(options);
-  if (items.empty()) throw BadInput(messages::Say("batch.no-documents"));
+  if (items.empty()) throw BadInput(messages::Say("batch.no-files"));
   BatchSettings settings{ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo), options.host,
                          options.jobs ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
                          options.strict, {options.encoding}, options.skipExisting};

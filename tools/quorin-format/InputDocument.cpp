@@ -50,7 +50,7 @@ std::string TextBytes(const std::string& path, const std::string& shown) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(fs::path(std::u8string(path.begin(), path.end())), error);
   if (!error && size > MostTextBytes())
-    throw BadInput(messages::Say("input.too-large", shown, std::to_string(size), std::to_string(MostTextBytes())));
+    throw BadInput(messages::Say("recognition.too-large", shown, std::to_string(size), std::to_string(MostTextBytes())));
   try {
     return files::ReadFileBytes(path);
   } catch (const files::FileError& failure) {
@@ -98,7 +98,7 @@ InputDocument ReadConverted(const std::string& path, const std::string& shown, D
   return OpenConverted(converted.string(), shown, kind);
 }
 
-std::string StandardInputName() { return messages::Text(messages::Say("input.standard-input")); }
+std::string StandardInputName() { return messages::Text(messages::Say("recognition.standard-input")); }
 
 // Standard input, whatever it is (a pipe, a terminal, a file), copied into `folder` up to the
 // largest file the tool reads.
@@ -114,7 +114,7 @@ fs::path CopyStandardInput(const fs::path& folder, const std::string& shown) {
     if (got < 0) throw BadInput("cannot read " + shown + ": " + std::strerror(errno));
     if (got == 0) break;
     if ((total += static_cast<std::uint64_t>(got)) > most)
-      throw BadInput(messages::Say("input.too-large", shown, std::to_string(total) + "+", std::to_string(most)));
+      throw BadInput(messages::Say("recognition.too-large", shown, std::to_string(total) + "+", std::to_string(most)));
     out.write(buffer, got);
   }
   out.close();
@@ -138,7 +138,7 @@ DocumentKind KindToRead(const std::string& path, const std::string& shown, TextE
   const auto named = KindNamed(shown);
   if ((kind == DocumentKind::Text || kind == DocumentKind::Other) && named && *named != kind) {
     if (*named == DocumentKind::Word) return DocumentKind::Word;  // the Word reader says what the file lacks
-    throw BadInput(messages::Say("input.not-that-kind", shown, KindLabel(*named)));
+    throw BadInput(messages::Say("recognition.not-that-kind", shown, KindLabel(*named)));
   }
   return kind;
 }
@@ -148,15 +148,15 @@ bool IsNotAJudgment(DocumentKind kind) {
 }
 
 messages::Said NotAJudgment(DocumentKind kind, const std::string& shown) {
-  if (kind == DocumentKind::Pdf) return messages::Say("input.pdf", shown);
-  if (kind == DocumentKind::WordWithMacros) return messages::Say("input.macros", shown);
-  return messages::Say("input.unknown-kind", shown);
+  if (kind == DocumentKind::Pdf) return messages::Say("recognition.pdf", shown);
+  if (kind == DocumentKind::WordWithMacros) return messages::Say("recognition.macros", shown);
+  return messages::Say("recognition.unknown-kind", shown);
 }
 
 std::optional<messages::Said> NameNote(const std::string& shown, DocumentKind kind) {
   const auto named = KindNamed(shown);
   if (!named || *named == kind) return std::nullopt;
-  return messages::Say("input.name-differs", shown, KindLabel(*named), KindLabel(kind));
+  return messages::Say("recognition.name-differs", shown, KindLabel(*named), KindLabel(kind));
 }
 
 InputDocument OpenConverted(const std::string& converted, const std::string& shown, DocumentKind kind) {

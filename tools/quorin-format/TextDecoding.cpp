@@ -64,14 +64,14 @@ DecodedText DecodeText(std::string bytes, const std::string& shown, TextEncoding
     case TextEncoding::Utf16: return {Utf8OfUtf16(bytes), std::nullopt};
     case TextEncoding::Gb18030: {
       if (auto utf8 = Utf8OfGb18030(bytes)) return {std::move(*utf8), std::nullopt};
-      throw BadInput(messages::Say("input.not-gb18030", shown));
+      throw BadInput(messages::Say("recognition.not-gb18030", shown));
     }
     case TextEncoding::Detected: break;
   }
   if (unicode::HasUtf16ByteOrderMark(bytes) || !unicode::FirstMalformedUtf8(bytes))
     return {Utf8Checked(std::move(bytes), shown), std::nullopt};
   if (auto utf8 = Utf8OfGb18030(bytes); utf8 && LooksLikeText(unicode::FromUtf8(*utf8)))
-    return {*utf8, messages::Say("input.read-as-gb18030", shown, FirstLine(*utf8))};
+    return {*utf8, messages::Say("recognition.read-as-gb18030", shown, FirstLine(*utf8))};
   return {Utf8Checked(std::move(bytes), shown), std::nullopt};  // says where the bytes stop being UTF-8
 }
 

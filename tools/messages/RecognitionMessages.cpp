@@ -4,23 +4,23 @@
 
 namespace messages {
 
-std::span<const Message> InputMessages() {
+std::span<const Message> RecognitionMessages() {
   static constexpr Message kMessages[] = {
-      {"input.standard-input", "标准输入", "standard input"},
-      {"input.name-differs", "{1} 的名称表明是 {2} 文件，实际是 {3} 文件；按实际类型读取",
+      {"recognition.standard-input", "标准输入", "standard input"},
+      {"recognition.name-differs", "{1} 的名称表明是 {2} 文件，实际是 {3} 文件；按实际类型读取",
        "{1} is named as a {2} file but is a {3} file; read as what it is"},
-      {"input.not-that-kind", "无法读取 {1}：名称表明是 {2} 文件，但内容不是", "cannot read {1}: it is named as a {2} file, but its bytes are not one"},
-      {"input.pdf", "无法读取 {1}：PDF 只能输出，不能读入；请给出生成它的 .docx（或 .doc、.rtf、.odt）",
+      {"recognition.not-that-kind", "无法读取 {1}：名称表明是 {2} 文件，但内容不是", "cannot read {1}: it is named as a {2} file, but its bytes are not one"},
+      {"recognition.pdf", "无法读取 {1}：PDF 只能输出，不能读入；请给出生成它的 .docx（或 .doc、.rtf、.odt）",
        "cannot read {1}: a PDF is output only; give the .docx (or .doc, .rtf, .odt) it was made from"},
-      {"input.macros", "无法读取 {1}：带宏的 Word 文件（.docm）不是判决书文件；请另存为 .docx",
+      {"recognition.macros", "无法读取 {1}：带宏的 Word 文件（.docm）不是判决书文件；请另存为 .docx",
        "cannot read {1}: a Word file with macros (.docm) is not a judgment file; save it as .docx"},
-      {"input.unknown-kind", "无法读取 {1}：不是文本、Word、.doc、.wps、.rtf 或 .odt 文件",
+      {"recognition.unknown-kind", "无法读取 {1}：不是文本、Word、.doc、.wps、.rtf 或 .odt 文件",
        "cannot read {1}: it is not text, a Word file, .doc, .wps, .rtf or .odt"},
-      {"input.too-large", "无法读取 {1}：有 {2} 字节，超过 docmodel 能打开的文本上限 {3} 字节",
+      {"recognition.too-large", "无法读取 {1}：有 {2} 字节，超过 docmodel 能打开的文本上限 {3} 字节",
        "cannot read {1}: {2} bytes, more than the {3} bytes of text docmodel opens"},
-      {"input.read-as-gb18030", "{1} 不是 UTF-8 文本，已按 GB18030 读取；第一行为“{2}”（不对时用 --encoding 指定编码）",
+      {"recognition.read-as-gb18030", "{1} 不是 UTF-8 文本，已按 GB18030 读取；第一行为“{2}”（不对时用 --encoding 指定编码）",
        "{1} is not UTF-8 text; read as GB18030, its first line is \"{2}\" (--encoding names another)"},
-      {"input.not-gb18030", "{1} 不是 GB18030 文本", "{1} is not GB18030 text"},
+      {"recognition.not-gb18030", "{1} 不是 GB18030 文本", "{1} is not GB18030 text"},
       {"option.encoding-unknown", "--encoding 的取值为 utf-8、utf-16 或 gb18030，不能是“{1}”",
        "--encoding takes utf-8, utf-16 or gb18030, not \"{1}\""},
       {"output.to-unknown", "--to 的取值为 {2}，不能是“{1}”", "--to takes one of {2}, not \"{1}\""},

@@ -4,7 +4,7 @@
 
 namespace messages {
 
-std::span<const Message> BatchMessages() {
+std::span<const Message> BatchAccountMessages() {
   static constexpr Message kMessages[] = {
       {"batch.skipped-name", "{1}：按名称不是判决书文件，已跳过", "{1}: not a judgment file by its name; skipped"},
       {"batch.kept", "{1} 比输入新，已保留", "{1} is newer than its input; kept"},
@@ -12,7 +12,7 @@ std::span<const Message> BatchMessages() {
       {"batch.stopped", "收到 {1}，已停止：{2} 个已完成，{3} 个未完成",
        "stopped by {1}: {2} finished, {3} not done"},
       {"run.stopped", "收到 {1}，已停止，没有写出文件", "stopped by {1}; nothing was written"},
-      {"batch.no-documents", "INPUT 中没有文件", "no file among the INPUTs"},
+      {"batch.no-files", "INPUT 中没有文件", "no file among the INPUTs"},
   };
   return kMessages;
 }
