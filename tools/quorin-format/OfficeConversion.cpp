@@ -140,20 +140,26 @@ fs::path ResultOf(const fs::path& outdir, const fs::path& input, const std::stri
   return outdir / (input.stem().string() + "." + extension);
 }
 
+// One start of LibreOffice converting `inputs` into folder/converted, with the profile and the
+// log of `folder`: every conversion, of one file or a group, goes through here. Returns
+// RunBounded's status.
+int RunOffice(const fs::path& program, const std::vector<fs::path>& inputs, const std::string& extension,
+              const fs::path& folder, std::chrono::seconds limit) {
+  const fs::path converted = folder / "converted";
+  fs::create_directories(converted);
+  return RunBounded(OfficeArguments(program, folder, extension, converted, inputs), folder / "soffice.log", limit);
+}
+
 }  // namespace
 
 fs::path ConvertWithOffice(const fs::path& input, const std::string& extension, const fs::path& folder,
                            std::chrono::seconds limit, std::string shown) {
   if (shown.empty()) shown = input.string();
-  const fs::path program = OfficeProgram(WhyOf(shown, extension));
-  const fs::path converted = folder / "converted";
-  fs::create_directories(converted);
-  const fs::path log = folder / "soffice.log";
-  const int status = RunBounded(OfficeArguments(program, folder, extension, converted, {input}), log, limit);
+  const int status = RunOffice(OfficeProgram(WhyOf(shown, extension)), {input}, extension, folder, limit);
   if (status < 0) throw BadInput("LibreOffice did not convert " + shown + " within " + std::to_string(limit.count()) + " s");
-  const fs::path result = ResultOf(converted, input, extension);
+  const fs::path result = ResultOf(folder / "converted", input, extension);
   if (status != 0 || !fs::is_regular_file(result)) {
-    const std::string said = LastLines(log);
+    const std::string said = LastLines(folder / "soffice.log");
     throw BadInput("LibreOffice could not convert " + shown + " to " + extension +
                    (said.empty() ? "" : " (it said: " + said + ")"));
   }
@@ -164,12 +170,9 @@ GroupConversion ConvertGroupWithOffice(const std::vector<fs::path>& inputs, cons
                                        const fs::path& folder, std::chrono::seconds limit) {
   GroupConversion group{std::vector<std::optional<fs::path>>(inputs.size()), std::vector<std::string>(inputs.size())};
   if (inputs.empty()) return group;
-  const fs::path program = OfficeProgram(WhyOf(inputs.front(), extension));
-  const fs::path converted = folder / "converted";
-  fs::create_directories(converted);
-  const int status = RunBounded(OfficeArguments(program, folder, extension, converted, inputs), folder / "soffice.log", limit);
+  const int status = RunOffice(OfficeProgram(WhyOf(inputs.front(), extension)), inputs, extension, folder, limit);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const fs::path result = ResultOf(converted, inputs[i], extension);
+    const fs::path result = ResultOf(folder / "converted", inputs[i], extension);
     if (status == 0 && fs::is_regular_file(result)) {
       group.converted[i] = result;
       continue;
