@@ -52,8 +52,13 @@ DocumentKind KindOfZip(const std::string& path) {
 }  // namespace
 
 DocumentKind KindOfFile(const std::string& path) {
-  const std::string head = HeadOf(path);
-  if (head.starts_with("PK\x03\x04")) return KindOfZip(path);
+  if (const auto kind = KindOfHead(HeadOf(path))) return *kind;
+  return KindOfZip(path);
+}
+
+std::optional<DocumentKind> KindOfHead(std::string_view head) {
+  head = head.substr(0, kHeadBytes);
+  if (head.starts_with("PK\x03\x04")) return std::nullopt;
   if (head.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return DocumentKind::Compound;
   if (head.starts_with("{\\rtf")) return DocumentKind::Rtf;
   if (head.starts_with("%PDF-")) return DocumentKind::Pdf;

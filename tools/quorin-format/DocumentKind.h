@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tools {
 
@@ -24,6 +25,10 @@ enum class DocumentKind {
 // text (a NUL byte in the first 4 KB without a UTF-16 byte order mark) are Other. Throws BadInput
 // "cannot read PATH: reason".
 DocumentKind KindOfFile(const std::string& path);
+
+// The kind the first bytes of a file (4 KB are enough) show, as KindOfFile tells it; none for a
+// zip, whose kind its parts tell.
+std::optional<DocumentKind> KindOfHead(std::string_view head);
 
 // The kind a file's extension claims, letter case ignored (".docx" Word, ".docm" WordWithMacros,
 // ".doc" and ".wps" Compound, ".rtf", ".odt", ".pdf", ".txt" Text); none for another or no

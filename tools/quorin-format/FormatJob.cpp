@@ -9,6 +9,7 @@
 #include "params/ParsePlacementRules.h"
 #include "params/ParseStyleList.h"
 #include "params/StyleRecord.h"
+#include "tools/quorin-format/EditNotes.h"
 #include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/UndefinedKinds.h"
@@ -103,6 +104,7 @@ RunSummary Summarise(const FormattedDocument& formatted, const RunParameters& pa
   if (MarginsNarrowed(view, parameters.pageinfo)) summary.tightening.push_back("margins");
   if (LineSpacingLowered(view)) summary.tightening.push_back("line spacing");
   for (const auto& note : notes) summary.warnings.push_back("not kept: " + note);
+  for (const auto& said : EditNotesOf(view)) summary.warnings.push_back(messages::Text(said));
   for (const auto& message : formatted.messages)
     summary.warnings.push_back("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
   return summary;
@@ -125,10 +127,11 @@ std::vector<std::string> KindWarnings(const SegmentPlan& plan, const RunParamete
 }
 
 FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
-                       const RunParameters& parameters, docmodel::HostProfile host, bool strict) {
+                       const RunParameters& parameters, docmodel::HostProfile host, bool strict,
+                       std::optional<std::chrono::steady_clock::time_point> deadline) {
   SegmentPlan plan = PlanSegments(ParagraphTexts(source.content), seginfo, parameters.otherinfo);
   const std::vector<std::string> kindWarnings = KindWarnings(plan, parameters, strict);
-  FormattedDocument formatted = FormatDocument(source.content, plan.seginfo, parameters, host);
+  FormattedDocument formatted = FormatDocument(source.content, plan.seginfo, parameters, host, deadline);
   RunSummary summary = Summarise(formatted, parameters, plan, source.notes);
   summary.warnings.insert(summary.warnings.begin(), kindWarnings.begin(), kindWarnings.end());
   return {std::move(plan), std::move(formatted), std::move(summary)};

@@ -44,13 +44,17 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+void RefuseTextSize(std::uintmax_t size, const std::string& shown) {
+  if (size > MostTextBytes())
+    throw BadInput(messages::Say("recognition.too-large", shown, std::to_string(size), std::to_string(MostTextBytes())));
+}
+
 // The size is checked on the file before any byte is read: a text file beyond it would take its
 // size several times over in memory before its characters could be counted.
 std::string TextBytes(const std::string& path, const std::string& shown) {
   std::error_code error;
   const std::uintmax_t size = fs::file_size(fs::path(std::u8string(path.begin(), path.end())), error);
-  if (!error && size > MostTextBytes())
-    throw BadInput(messages::Say("recognition.too-large", shown, std::to_string(size), std::to_string(MostTextBytes())));
+  if (!error) RefuseTextSize(size, shown);
   try {
     return files::ReadFileBytes(path);
   } catch (const files::FileError& failure) {
@@ -58,9 +62,10 @@ std::string TextBytes(const std::string& path, const std::string& shown) {
   }
 }
 
-docmodel::docx::WordFile ReadText(const std::string& path, const std::string& shown, TextEncoding encoding,
-                                  std::vector<messages::Said>& notes) {
-  DecodedText decoded = DecodeText(TextBytes(path, shown), shown, encoding);
+docmodel::docx::WordFile TextDocument(std::string bytes, const std::string& shown, TextEncoding encoding,
+                                      std::vector<messages::Said>& notes) {
+  RefuseTextSize(bytes.size(), shown);
+  DecodedText decoded = DecodeText(std::move(bytes), shown, encoding);
   if (decoded.note) notes.push_back(std::move(*decoded.note));
   const std::string& text = decoded.utf8;
   const std::size_t lines = CountLines(text);
@@ -88,13 +93,14 @@ docmodel::docx::WordFile ReadWord(const std::string& path, const std::string& sh
 
 // LibreOffice is given the file under the extension of what it is, from a folder that goes with
 // the conversion.
-InputDocument ReadConverted(const std::string& path, const std::string& shown, DocumentKind kind) {
+InputDocument ReadConverted(const std::string& path, const std::string& shown, DocumentKind kind,
+                            std::chrono::seconds limit) {
   const ScratchFolder folder;
   const fs::path named = folder.Path() / ("input." + OfficeExtensionOf(kind));
   std::error_code error;
   fs::create_symlink(fs::absolute(path), named, error);
   if (error) throw BadInput("cannot read " + shown + ": " + error.message());
-  const fs::path converted = ConvertWithOffice(named, "docx", folder.Path() / "office", kConversionTimeLimit, shown);
+  const fs::path converted = ConvertWithOffice(named, "docx", folder.Path() / "office", limit, shown);
   return OpenConverted(converted.string(), shown, kind);
 }
 
@@ -168,11 +174,18 @@ InputDocument OpenConverted(const std::string& converted, const std::string& sho
 InputDocument OpenInputAs(const std::string& path, const std::string& shown, const InputSettings& settings) {
   const DocumentKind kind = KindToRead(path, shown, settings.encoding);
   if (IsNotAJudgment(kind)) throw BadInput(NotAJudgment(kind, shown));
-  if (ConvertedByOffice(kind)) return ReadConverted(path, shown, kind);
+  if (ConvertedByOffice(kind)) return ReadConverted(path, shown, kind, settings.officeLimit);
   InputDocument input;
   input.kind = kind;
   if (auto note = NameNote(shown, kind)) input.notes.push_back(std::move(*note));
-  input.file = kind == DocumentKind::Word ? ReadWord(path, shown) : ReadText(path, shown, settings.encoding, input.notes);
+  input.file = kind == DocumentKind::Word ? ReadWord(path, shown)
+                                          : TextDocument(TextBytes(path, shown), shown, settings.encoding, input.notes);
+  return input;
+}
+
+InputDocument OpenText(std::string bytes, const std::string& shown, const InputSettings& settings) {
+  InputDocument input;
+  input.file = TextDocument(std::move(bytes), shown, settings.encoding, input.notes);
   return input;
 }
 

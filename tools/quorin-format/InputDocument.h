@@ -3,6 +3,7 @@
 // recognised by its bytes (DocumentKind.h), text decoded (TextDecoding.h), and what is not a
 // judgment refused with the reason.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +11,14 @@
 #include "docmodel/docx/WordFile.h"
 #include "tools/messages/Catalogue.h"
 #include "tools/quorin-format/DocumentKind.h"
+#include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/TextDecoding.h"
 
 namespace tools {
 
 struct InputSettings {
-  TextEncoding encoding = TextEncoding::Detected;  // --encoding
+  TextEncoding encoding = TextEncoding::Detected;           // --encoding
+  std::chrono::seconds officeLimit = kConversionTimeLimit;  // LibreOffice's time to convert the file
 };
 
 struct InputDocument {
@@ -40,6 +43,10 @@ InputDocument OpenInput(const std::string& path, const InputSettings& settings =
 // OpenInput of the regular file `path` that messages call `shown` (a copy of standard input, an
 // upload); `shown`'s extension is the name's hint.
 InputDocument OpenInputAs(const std::string& path, const std::string& shown, const InputSettings& settings = {});
+
+// Text already in memory (an upload whose KindOfHead is Text), read as OpenInput reads a text
+// file, `shown` naming it.
+InputDocument OpenText(std::string bytes, const std::string& shown, const InputSettings& settings = {});
 
 // The Word file LibreOffice made of an input `shown` of `kind`, read as OpenInput reads it.
 InputDocument OpenConverted(const std::string& converted, const std::string& shown, DocumentKind kind);

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "tools/quorin-format/Interruption.h"
+#include "tools/quorin-format/OfficeLinks.h"
+#include "tools/quorin-format/OfficeSandbox.h"
 #include "tools/quorin-format/ToolError.h"
 
 extern char** environ;
@@ -140,14 +142,17 @@ fs::path ResultOf(const fs::path& outdir, const fs::path& input, const std::stri
   return outdir / (input.stem().string() + "." + extension);
 }
 
-// One start of LibreOffice converting `inputs` into folder/converted, with the profile and the
-// log of `folder`: every conversion, of one file or a group, goes through here. Returns
-// RunBounded's status.
-int RunOffice(const fs::path& program, const std::vector<fs::path>& inputs, const std::string& extension,
+// One start of LibreOffice converting `unlinked` (copies made by WithoutOutsideLinks in
+// folder/unlinked) into folder/converted, with the profile and the log of `folder`, kept from the
+// network: every conversion, of one file or a group, goes through here. Returns RunBounded's
+// status.
+int RunOffice(const fs::path& program, const std::vector<fs::path>& unlinked, const std::string& extension,
               const fs::path& folder, std::chrono::seconds limit) {
   const fs::path converted = folder / "converted";
   fs::create_directories(converted);
-  return RunBounded(OfficeArguments(program, folder, extension, converted, inputs), folder / "soffice.log", limit);
+  WriteOfficeSettings(folder / "profile");
+  return RunBounded(WithoutNetwork(OfficeArguments(program, folder, extension, converted, unlinked)), folder / "soffice.log",
+                    limit);
 }
 
 }  // namespace
@@ -155,7 +160,8 @@ int RunOffice(const fs::path& program, const std::vector<fs::path>& inputs, cons
 fs::path ConvertWithOffice(const fs::path& input, const std::string& extension, const fs::path& folder,
                            std::chrono::seconds limit, std::string shown) {
   if (shown.empty()) shown = input.string();
-  const int status = RunOffice(OfficeProgram(WhyOf(shown, extension)), {input}, extension, folder, limit);
+  const fs::path program = OfficeProgram(WhyOf(shown, extension));
+  const int status = RunOffice(program, {WithoutOutsideLinks(input, folder / "unlinked")}, extension, folder, limit);
   if (status < 0) throw BadInput("LibreOffice did not convert " + shown + " within " + std::to_string(limit.count()) + " s");
   const fs::path result = ResultOf(folder / "converted", input, extension);
   if (status != 0 || !fs::is_regular_file(result)) {
@@ -170,8 +176,19 @@ GroupConversion ConvertGroupWithOffice(const std::vector<fs::path>& inputs, cons
                                        const fs::path& folder, std::chrono::seconds limit) {
   GroupConversion group{std::vector<std::optional<fs::path>>(inputs.size()), std::vector<std::string>(inputs.size())};
   if (inputs.empty()) return group;
-  const int status = RunOffice(OfficeProgram(WhyOf(inputs.front(), extension)), inputs, extension, folder, limit);
+  const fs::path program = OfficeProgram(WhyOf(inputs.front(), extension));
+  // A file whose links cannot be taken out stays out of the call, with its reason.
+  std::vector<fs::path> unlinked;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
+    try {
+      unlinked.push_back(WithoutOutsideLinks(inputs[i], folder / "unlinked"));
+    } catch (const BadInput& error) {
+      group.errors[i] = error.what();
+    }
+  }
+  const int status = unlinked.empty() ? 0 : RunOffice(program, unlinked, extension, folder, limit);
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (!group.errors[i].empty()) continue;
     const fs::path result = ResultOf(folder / "converted", inputs[i], extension);
     if (status == 0 && fs::is_regular_file(result)) {
       group.converted[i] = result;

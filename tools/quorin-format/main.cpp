@@ -11,6 +11,7 @@
 #include "tools/quorin-format/BatchCommand.h"
 #include "tools/quorin-format/BatchPlan.h"
 #include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/EditNotes.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/FormatJob.h"
 #include "tools/quorin-format/InputDocument.h"
@@ -75,6 +76,7 @@ void Deliver(const Options& options, OutputFormat format, const FormattedDocumen
              const RunParameters& parameters, const docmodel::docx::WordFile& source) {
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
+  for (const auto& said : EditNotesOf(view)) Note(messages::Text(said));
   if (options.dump) formatted.wordProcessor->Dump(formatted.document, [](std::string_view piece) { std::cout << piece; });
   std::optional<docmodel::PageCounting> counting;
   if (CountsPagesAside(options, format)) counting.emplace(view);

@@ -16,11 +16,16 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 }  // namespace
 
-tools::InputDocument ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder) {
+tools::InputDocument ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder,
+                                          std::chrono::seconds officeLimit) {
+  tools::InputSettings settings;
+  settings.officeLimit = officeLimit;
+  // Text is read where it stands; what needs its file (a zip's parts, LibreOffice) is written.
+  if (tools::KindOfHead(bytes) == tools::DocumentKind::Text) return tools::OpenText(bytes, kUpload, settings);
   const std::string path = (folder.Path() / "upload").string();
   tools::WriteFileAtomically(path, bytes);
   try {
-    return tools::OpenInputAs(path, kUpload);
+    return tools::OpenInputAs(path, kUpload, settings);
   } catch (const tools::BadInput& error) {
     if (!error.GetSaid().id.empty()) throw;  // the catalogue's messages name the upload as `kUpload`
     throw tools::BadInput(Replaced(error.what(), path, kUpload));  // the private folder is no one's business
