@@ -72,17 +72,13 @@ TEST(RunNotes, TheBatchReportNamesThemAndAFileWithoutSaysNothing) {
   docxtest::Save(folder, "plain.docx", docxtest::Package(Para("民事判决书") + Para("本院认为"), kNumbered));
   const auto run = folder.RunWithLang("zh_CN.UTF-8", {"changed.docx", "plain.docx", "-o", "out/", "--report", "report.json"});
   ASSERT_EQ(run.status, 0) << run.err;
-  // The notes in the clerk's language, the warnings in their technical form.
-  std::map<std::string, std::vector<std::string>> notes, warnings;
-  for (const auto& record : nlohmann::json::parse(tools::testing::ReadFile(folder / "report.json"))) {
-    notes[record.at("input").get<std::string>()] = record.at("notes").get<std::vector<std::string>>();
+  // The report states the warnings in their technical form, in English.
+  std::map<std::string, std::vector<std::string>> warnings;
+  for (const auto& record : nlohmann::json::parse(tools::testing::ReadFile(folder / "report.json")))
     warnings[record.at("input").get<std::string>()] = record.at("warnings").get<std::vector<std::string>>();
-  }
-  EXPECT_EQ(notes.at("changed.docx"), (std::vector<std::string>{"已接受文件中的修订：插入 2 处，删除 1 处", "2 个段落换用新样式后不再有原样式给的编号（Word 也是如此）"}));
   EXPECT_EQ(warnings.at("changed.docx"),
             (std::vector<std::string>{"accepted the file's tracked changes: 2 insertions, 1 deletions",
                                       "2 paragraphs lost the list numbers their old style gave them when restyled (as in Word)"}));
-  EXPECT_EQ(notes.at("plain.docx"), std::vector<std::string>{});
   EXPECT_EQ(warnings.at("plain.docx"), std::vector<std::string>{});
 }
 

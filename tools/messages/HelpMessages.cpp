@@ -6,25 +6,34 @@ namespace messages {
 
 std::span<const Message> HelpMessages() {
   static constexpr Message kMessages[] = {
-      {"help.tool", R"(用法：quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--profile FILE] [--host word|wps] [--show-segments [--why]]
-                     [--dump] [--preview DIR] [--strict] [--verbose]
-       quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
+      {"help.tool", R"(用法：quorin-format INPUT [-o OUTPUT] [--to FORMAT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
+                     [--otherinfo FILE] [--profile FILE] [--host word|wps] [--encoding NAME]
+                     [--show-segments [--why]] [--dump] [--preview DIR] [--strict] [--verbose]
+       quorin-format INPUT... -o FOLDER/ [--to FORMAT] [--jobs N] [--report FILE.json] [--skip-existing] ...
        quorin-format params styleinfo|pageinfo|otherinfo   （内置的参数串，可作为起点）
        quorin-format params [--profile FILE [--strings]]   （内置的排版标准；FILE 的完整标准或三个参数串）
        quorin-format serve [--listen 127.0.0.1:8080]       （排版服务；见 serve --help）
        quorin-format pages FILE [--json]                   （按读入、未排版的样子列出 FILE 的分页）
 
 用 QuorinFormat 控件在内嵌的文字处理程序中排版法律文书。
-INPUT 可以是 Word 文件（.docx）、文本文件（每行一段；UTF-8，或带字节顺序标记的 UTF-16，即记事本的
-“Unicode”），或 .doc、.rtf、.odt、.wps 文件（先由 LibreOffice 转换为 Word 文件）。
+INPUT 按内容识别，与文件名无关：Word 文件（.docx）、.doc、.wps、.rtf 或 .odt 文件（先由 LibreOffice
+转换为 Word 文件），或文本，每行一段（UTF-8；带字节顺序标记的 UTF-16，即记事本的“Unicode”；
+GB18030/GBK，即中文 Windows 记事本的“ANSI”，会以首行提示）。文件名与内容不符时会提示；PDF 和带宏的
+Word 文件（.docm）会被拒绝。“-”（或 /dev/stdin）表示标准输入。
 
-  -o, --output OUTPUT   把排好的文书写到 OUTPUT：以 .docx 结尾时写 Word 文件；PDF、.doc、.rtf、
-                        .odt 经 LibreOffice 生成；其他写文书的导出文本（“-”：导出到标准输出）；
-                        设备或命名管道直接写入
+  -o, --output OUTPUT   把排好的文书按 OUTPUT 扩展名所示的格式写出：.docx 为 Word 文件；.pdf、.doc、
+                        .rtf、.odt 经 LibreOffice 生成；.txt（或无扩展名）为导出文本；其他扩展名会被
+                        拒绝。“-”为标准输出（导出文本，或 --to 所指格式；Word 文件和 PDF 不写到
+                        终端）；设备或命名管道直接写入
                           quorin-format judgment.docx -o formatted.docx
                           quorin-format judgment.doc -o formatted.pdf
                           quorin-format examples/civil-judgment.txt -o out/civil-judgment.txt
+  --to FORMAT           不论 OUTPUT 的名称，写成 FORMAT：docx、doc、rtf、odt、pdf 或 txt（导出文本）；
+                        批量排版时每个输出都用它及其扩展名
+                          quorin-format judgment.txt -o - --to docx > formatted.docx
+                          quorin-format archive/ -o formatted/ --to docx
+  --encoding NAME       按 utf-8、utf-16 或 gb18030（gbk）读取文本输入，而不按其字节判断
+                          quorin-format export.txt --encoding gb18030 -o judgment.docx
   --seginfo FILE        段落列表，与宿主传入的完全相同；不给时由工具根据各段文字生成
                           quorin-format judgment.txt --seginfo judgment.seginfo -o out.txt
   --styleinfo FILE      样式参数（默认：控件内置的样式列表）
@@ -58,9 +67,12 @@ INPUT 可以是 Word 文件（.docx）、文本文件（每行一段；UTF-8，�
   --jobs N              有多个输入或一个文件夹时：同时排版 N 个文件（默认：每个处理器核心一个）；
                         每个排好的文件以原名写入 FOLDER/
                           quorin-format examples/*-judgment.txt examples/ruling.txt -o out/ --jobs 4
-  --report FILE.json    有多个输入时：每个输入写一条 JSON 记录（状态、页数、段落数、空白页说明、
-                        压缩步骤、警告、错误）
+  --report FILE.json    有多个输入时：每个输入写一条 JSON 记录（状态：formatted、bad input、run
+                        failed、skipped、kept 或 not done；页数、段落数、空白页说明、压缩步骤、警告、
+                        提示、错误）；按 Ctrl-C 后也会写出
                           quorin-format archive/ -o formatted/ --report formatted/report.json
+  --skip-existing       批量排版时，保留比输入更新的输出（用于接着排版）
+                          quorin-format archive/ -o formatted/ --skip-existing
   --version             列出工具和控件的版本以及默认的排放规则
                           quorin-format --version
   -h, --help            列出本说明
@@ -75,29 +87,40 @@ pages FILE 列出 FILE 按读入、未排版的样子每页从哪里开始：每
 参数文件以 UTF-8 保存参数串；末尾的一个换行会被去掉。可从内置的参数串开始：
 quorin-format params styleinfo > court.styleinfo
 LibreOffice 按 $QUORIN_SOFFICE 查找，否则在 PATH 中找 soffice 或 libreoffice；每次转换以无界面方式、
-用单独的配置运行，最长两分钟。
+用单独的配置运行，最长两分钟（批量排版时每次启动 LibreOffice 转换一组文件）。
 退出码：0 完成，1 排版失败，2 输入有误（文件、选项、参数）；
-有多个输入时：任何输入有误为 2，否则任何排版失败为 1。
-)", R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--profile FILE] [--host word|wps] [--show-segments [--why]]
-                     [--dump] [--preview DIR] [--strict] [--verbose]
-       quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
+有多个输入时：任何输入有误为 2，否则任何排版失败为 1；批量排版被信号停止时为 130（SIGINT）或 143
+（SIGTERM），在写出报告和总结之后。
+)", R"(usage: quorin-format INPUT [-o OUTPUT] [--to FORMAT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
+                     [--otherinfo FILE] [--profile FILE] [--host word|wps] [--encoding NAME]
+                     [--show-segments [--why]] [--dump] [--preview DIR] [--strict] [--verbose]
+       quorin-format INPUT... -o FOLDER/ [--to FORMAT] [--jobs N] [--report FILE.json] [--skip-existing] ...
        quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
        quorin-format params [--profile FILE [--strings]]   (the built-in profile; FILE's in full or its strings)
        quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
        quorin-format pages FILE [--json]                   (docmodel's pages of FILE as read, unformatted)
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
-INPUT is a Word file (.docx), a text file (one paragraph per line; UTF-8, or UTF-16 with its byte
-order mark as Notepad saves "Unicode"), or a .doc, .rtf, .odt or .wps file, which LibreOffice
-converts to a Word file first.
+INPUT is known by its content, whatever its name: a Word file (.docx), a .doc, .wps, .rtf or .odt
+file (which LibreOffice converts to a Word file first), or text, one paragraph per line (UTF-8;
+UTF-16 with its byte order mark, as Notepad saves "Unicode"; GB18030/GBK, as Notepad saves "ANSI"
+on Chinese Windows, said in a note showing the first line). A name that says another kind is
+noted; a PDF or a Word file with macros (.docm) is refused. "-" (or /dev/stdin) is standard input.
 
-  -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx;
-                        PDF, .doc, .rtf or .odt through LibreOffice; else the document's dump
-                        ("-": the dump on standard output); a device or FIFO is written into
+  -o, --output OUTPUT   write the formatted document to OUTPUT, in the format its extension names:
+                        .docx a Word file; .pdf, .doc, .rtf or .odt through LibreOffice; .txt (or no
+                        extension) the document's dump; another extension is refused. "-" is
+                        standard output (the dump, or what --to names; a Word file or PDF is not
+                        written to a terminal); a device or FIFO is written into
                           quorin-format judgment.docx -o formatted.docx
                           quorin-format judgment.doc -o formatted.pdf
                           quorin-format examples/civil-judgment.txt -o out/civil-judgment.txt
+  --to FORMAT           write FORMAT whatever OUTPUT's name: docx, doc, rtf, odt, pdf or txt (the
+                        dump); in a batch every output takes it, with its extension
+                          quorin-format judgment.txt -o - --to docx > formatted.docx
+                          quorin-format archive/ -o formatted/ --to docx
+  --encoding NAME       read text INPUTs as utf-8, utf-16 or gb18030 (gbk) instead of by their bytes
+                          quorin-format export.txt --encoding gb18030 -o judgment.docx
   --seginfo FILE        the segment list, exactly as a host passes it; without it the tool builds one
                         from the paragraph texts
                           quorin-format judgment.txt --seginfo judgment.seginfo -o out.txt
@@ -133,9 +156,12 @@ converts to a Word file first.
   --jobs N              with several INPUTs or a folder: format N files at once (default: one per
                         core); each formatted file goes to FOLDER/ under its own name
                           quorin-format examples/*-judgment.txt examples/ruling.txt -o out/ --jobs 4
-  --report FILE.json    with several INPUTs: write one JSON record per INPUT (status, pages,
-                        paragraphs, blank-page note, fitting stages, warnings, error)
+  --report FILE.json    with several INPUTs: write one JSON record per INPUT (status: formatted, bad
+                        input, run failed, skipped, kept or not done; pages, paragraphs, blank-page
+                        note, fitting stages, warnings, notes, error); written after Ctrl-C too
                           quorin-format archive/ -o formatted/ --report formatted/report.json
+  --skip-existing       in a batch, keep each output that is newer than its input (to resume)
+                          quorin-format archive/ -o formatted/ --skip-existing
   --version             print the tool's and the control's version texts and the default
                         placement rules
                           quorin-format --version
@@ -151,9 +177,11 @@ it and the page's first 20 characters, tab-separated; --json prints the same as 
 A parameter file holds the string as UTF-8; one trailing line break is dropped. Start from the
 built-in one: quorin-format params styleinfo > court.styleinfo
 LibreOffice is found as $QUORIN_SOFFICE, else soffice or libreoffice on the PATH; each conversion
-runs headless, with a profile of its own, for at most two minutes.
+runs headless, with a profile of its own, for at most two minutes (a batch converts a group of
+files per start of LibreOffice).
 Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters);
-for several INPUTs: 2 when any input was bad, else 1 when any run failed.
+for several INPUTs: 2 when any input was bad, else 1 when any run failed; 130 (SIGINT) or 143
+(SIGTERM) for a batch stopped by that signal, after its report and summary.
 )"},
       {"help.serve", R"(用法：quorin-format serve [--listen HOST:PORT] [--max-body BYTES] [--max-paragraphs N]
                            [--time-limit SECONDS] [--max-running N] [--max-connections N]

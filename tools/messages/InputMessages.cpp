@@ -18,6 +18,7 @@ std::span<const Message> InputMessages() {
       {"input.not-a-file", "无法读取 {1}：这不是普通文件", "cannot read {1}: it is not a regular file"},
       {"input.part-not-xml", "无法读取 {1}：其中的部件 {2} 不是格式正确的 XML（{3}）",
        "cannot read {1}: the part {2} is not well-formed XML ({3})"},
+      {"input.copy-unwritable", "无法读取 {1}：无法在 {2} 中写入它的副本", "cannot read {1}: the copy in {2} could not be written"},
       {"input.pdf", "无法读取 {1}：PDF 只能作为输出；请给出生成它的 .docx（或 .doc、.rtf、.odt）文件",
        "cannot read {1}: a PDF is output only; give the .docx (or .doc, .rtf, .odt) it was made from"},
       {"input.too-large", "{1}：超过 {2} 个{3}；本系统最多打开 {2} 个", "{1}: more than {2} {3}; docmodel opens at most {2}"},

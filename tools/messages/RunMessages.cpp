@@ -19,6 +19,8 @@ std::span<const Message> RunMessages() {
        "params takes one of styleinfo, pageinfo, otherinfo, or --profile FILE [--strings]"},
       {"params.command-unknown", "params 只接受 styleinfo、pageinfo 或 otherinfo，而不是“{1}”",
        "params takes styleinfo, pageinfo or otherinfo, not \"{1}\""},
+      {"segments.count-one", "seginfo：段落列表只有 {1} 条记录，文书却有 {2} 个段落；每个段落需要一条记录",
+       "seginfo: the segment list has {1} record for {2} paragraphs; it needs one record per paragraph"},
       {"segments.count", "seginfo：段落列表有 {1} 条记录，文书却有 {2} 个段落；每个段落需要一条记录",
        "seginfo: the segment list has {1} records for {2} paragraphs; it needs one record per paragraph"},
       {"segments.uncarriable", "第 {1} 段含有“{2}”，段落列表无法携带这个字符",

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tools/messages/Catalogue.h"
-#include "tools/quorin-format/ToolLine.h"
-
 namespace tools {
 namespace {
 
@@ -36,31 +33,36 @@ void BatchProgressLine::ClearLine() {
 void BatchProgressLine::Finished(const BatchRecord& record) {
   ++done_;
   ClearLine();
-  if (record.status != BatchStatus::Formatted) {
-    ++failed_;
-    const std::string& shown = record.shown.empty() ? record.error : record.shown;
-    const bool named = shown.starts_with(record.input);
-    const std::string line = named ? shown : messages::Text(messages::Say("batch.failed-file", record.input, shown));
-    out_ << messages::Text(messages::Say("tool.line", OneLine(line))) << '\n';
+  const bool failed = record.status == BatchStatus::BadInput || record.status == BatchStatus::RunFailed;
+  if (failed) ++failed_;
+  if (failed || record.status == BatchStatus::Skipped) {
+    const bool named = record.error.starts_with(record.input);
+    out_ << "quorin-format: " << (named ? "" : record.input + ": ") << OneLine(record.error) << '\n';
   }
   if (terminal_) {
     const double seconds = std::max(Seconds(), 1e-3);
-    out_ << ToolLine(messages::Say("batch.progress", std::to_string(done_), std::to_string(total_), std::to_string(failed_),
-                               OneDecimal(done_ / seconds)));
+    out_ << "quorin-format: " << done_ << "/" << total_ << " files, " << failed_ << " failed, "
+         << OneDecimal(done_ / seconds) << " files/s";
   }
   out_.flush();
 }
 
 void BatchProgressLine::Summary(const std::vector<BatchRecord>& records) {
   ClearLine();
-  const auto failed = std::count_if(records.begin(), records.end(),
-                                    [](const BatchRecord& r) { return r.status != BatchStatus::Formatted; });
+  const auto count = [&records](auto... statuses) {
+    return std::count_if(records.begin(), records.end(), [&](const BatchRecord& r) { return ((r.status == statuses) || ...); });
+  };
   const double seconds = Seconds();
-  const std::string rate = OneDecimal(records.size() / std::max(seconds, 1e-3));
-  const std::string total = std::to_string(records.size()), formatted = std::to_string(records.size() - failed);
-  out_ << ToolLine(failed ? messages::Say("batch.done-failed", total, formatted, OneDecimal(seconds), rate, std::to_string(failed))
-                      : messages::Say("batch.done", total, formatted, OneDecimal(seconds), rate))
-       << '\n';
+  out_ << "quorin-format: formatted " << count(BatchStatus::Formatted) << " of " << records.size() << " files";
+  std::string others;
+  for (const auto& [number, what] : {std::pair{count(BatchStatus::BadInput, BatchStatus::RunFailed), "failed"},
+                                     std::pair{count(BatchStatus::Skipped), "skipped"},
+                                     std::pair{count(BatchStatus::Kept), "kept"},
+                                     std::pair{count(BatchStatus::NotDone), "not done"}})
+    if (number) others += (others.empty() ? "" : ", ") + std::to_string(number) + " " + what;
+  if (!others.empty()) out_ << " (" << others << ")";
+  out_ << " in " << OneDecimal(seconds) << " s (" << OneDecimal(records.size() / std::max(seconds, 1e-3))
+       << " files/s)\n";
   out_.flush();
 }
 

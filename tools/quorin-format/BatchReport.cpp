@@ -15,6 +15,9 @@ std::string StatusName(BatchStatus status) {
     case BatchStatus::Formatted: return "formatted";
     case BatchStatus::BadInput: return "bad input";
     case BatchStatus::RunFailed: return "run failed";
+    case BatchStatus::Skipped: return "skipped";
+    case BatchStatus::Kept: return "kept";
+    case BatchStatus::NotDone: return "not done";
   }
   return "run failed";
 }
@@ -26,10 +29,8 @@ std::string BatchReportJson(const std::vector<BatchRecord>& records) {
     nlohmann::ordered_json entry = {{"input", record.input}, {"output", record.output}, {"status", StatusName(record.status)}};
     const nlohmann::ordered_json summary = SummaryJson(record.summary);
     for (auto it = summary.begin(); it != summary.end(); ++it) entry[it.key()] = formatted ? *it : nullptr;
-    // The warnings in a clerk's words, in the process's language, beside their technical form.
-    entry["notes"] = formatted ? nlohmann::ordered_json(NoteLines(record.summary, messages::ProcessLanguage())) : nullptr;
+    entry["notes"] = record.notes;
     entry["error"] = formatted ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.error);
-    entry["code"] = formatted || record.code.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.code);
     report.push_back(std::move(entry));
   }
   // Invalid UTF-8 in a file name or message is replaced rather than refused.

@@ -14,13 +14,12 @@ namespace tools {
 nlohmann::ordered_json SummaryJson(const RunSummary& summary);
 
 // A JSON array, one object per record in their order: "input", "output", "status" ("formatted",
-// "bad input" or "run failed"), the summary's members with "warnings" in their technical form,
-// "notes" (the warnings in a clerk's words, in the process's language; both null for a failed
-// file), "error" and
-// "code", its message's catalogue id (both null for a formatted one).
+// "bad input", "run failed", "skipped", "kept" or "not done"), the summary's members (null for a
+// file not formatted), "notes" (how it was read) and "error" (why it was not formatted; null for a
+// formatted one).
 std::string BatchReportJson(const std::vector<BatchRecord>& records);
 
-// "formatted", "bad input" or "run failed".
+// "formatted", "bad input", "run failed", "skipped", "kept" or "not done".
 std::string StatusName(BatchStatus status);
 
 }  // namespace tools

@@ -17,6 +17,11 @@ docmodel::HostProfile HostOf(const std::string& name) {
   throw BadInput(messages::Say("option.host", name));
 }
 
+TextEncoding EncodingOf(const std::string& name) {
+  if (const auto encoding = TextEncodingNamed(name)) return *encoding;
+  throw BadInput(messages::Say("option.encoding-unknown", name));
+}
+
 int JobsOf(const std::string& count) {
   std::size_t used = 0;
   int jobs = 0;
@@ -42,6 +47,8 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--preview", [](Options& o, const std::string& v) { o.previewDir = v; }},
       {"--jobs", [](Options& o, const std::string& v) { o.jobs = JobsOf(v); }},
       {"--report", [](Options& o, const std::string& v) { o.report = v; }},
+      {"--to", [](Options& o, const std::string& v) { o.to = OutputFormatNamed(v); }},
+      {"--encoding", [](Options& o, const std::string& v) { o.encoding = EncodingOf(v); }},
   };
   return options;
 }
@@ -53,6 +60,7 @@ const std::map<std::string, bool Options::*>& FlagOptions() {
       {"--strict", &Options::strict},              {"--help", &Options::help},
       {"--verbose", &Options::verbose},
       {"-h", &Options::help},                      {"--version", &Options::version},
+      {"--skip-existing", &Options::skipExisting},
   };
   return options;
 }

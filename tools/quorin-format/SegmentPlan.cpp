@@ -29,7 +29,8 @@ SegmentPlan CheckedPlan(const std::vector<std::u16string>& paragraphs, const std
     throw BadInput(messages::Say("params.malformed", error.what()));
   }
   if (plan.table.size() != paragraphs.size())
-    throw BadInput(messages::Say("segments.count", std::to_string(plan.table.size()), std::to_string(paragraphs.size())));
+    throw BadInput(messages::Say(plan.table.size() == 1 ? "segments.count-one" : "segments.count", std::to_string(plan.table.size()),
+                                 std::to_string(paragraphs.size())));
   plan.segments = SegmentsOf(plan.table);
   return plan;
 }
