@@ -21,10 +21,13 @@ std::span<const Message> BatchMessages() {
       {"batch.wrote-report", "已写入报告 {1}", "wrote the report {1}"},
       {"batch.failed-file", "{1}：{2}", "{1}: {2}"},
       {"batch.progress", "{1}/{2} 个文件，{3} 个失败，每秒 {4} 个", "{1}/{2} files, {3} failed, {4} files/s"},
-      {"batch.done", "已排版 {1} 个文件中的 {2} 个，用时 {3} 秒（每秒 {4} 个）",
-       "formatted {2} of {1} files in {3} s ({4} files/s)"},
-      {"batch.done-failed", "已排版 {1} 个文件中的 {2} 个（{5} 个失败），用时 {3} 秒（每秒 {4} 个）",
-       "formatted {2} of {1} files ({5} failed) in {3} s ({4} files/s)"},
+      {"batch.done", "已排版 {1} 个文件中的 {2} 个{5}，用时 {3} 秒（每秒 {4} 个）", "formatted {2} of {1} files{5} in {3} s ({4} files/s)"},
+      {"batch.counts", "（{1}）", " ({1})"},
+      {"batch.count-separator", "，", ", "},
+      {"batch.count-failed", "{1} 个失败", "{1} failed"},
+      {"batch.count-skipped", "{1} 个跳过", "{1} skipped"},
+      {"batch.count-kept", "{1} 个保留", "{1} kept"},
+      {"batch.count-not-done", "{1} 个未完成", "{1} not done"},
   };
   return kMessages;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tools/messages/Catalogue.h"
+#include "tools/quorin-format/ToolLine.h"
+
 namespace tools {
 namespace {
 
@@ -37,12 +40,13 @@ void BatchProgressLine::Finished(const BatchRecord& record) {
   if (failed) ++failed_;
   if (failed || record.status == BatchStatus::Skipped) {
     const bool named = record.error.starts_with(record.input);
-    out_ << "quorin-format: " << (named ? "" : record.input + ": ") << OneLine(record.error) << '\n';
+    const std::string line = named ? record.error : messages::Text(messages::Say("batch.failed-file", record.input, record.error));
+    out_ << messages::Text(messages::Say("tool.line", OneLine(line))) << '\n';
   }
   if (terminal_) {
     const double seconds = std::max(Seconds(), 1e-3);
-    out_ << "quorin-format: " << done_ << "/" << total_ << " files, " << failed_ << " failed, "
-         << OneDecimal(done_ / seconds) << " files/s";
+    out_ << ToolLine(messages::Say("batch.progress", std::to_string(done_), std::to_string(total_), std::to_string(failed_),
+                                   OneDecimal(done_ / seconds)));
   }
   out_.flush();
 }
@@ -53,16 +57,18 @@ void BatchProgressLine::Summary(const std::vector<BatchRecord>& records) {
     return std::count_if(records.begin(), records.end(), [&](const BatchRecord& r) { return ((r.status == statuses) || ...); });
   };
   const double seconds = Seconds();
-  out_ << "quorin-format: formatted " << count(BatchStatus::Formatted) << " of " << records.size() << " files";
   std::string others;
-  for (const auto& [number, what] : {std::pair{count(BatchStatus::BadInput, BatchStatus::RunFailed), "failed"},
-                                     std::pair{count(BatchStatus::Skipped), "skipped"},
-                                     std::pair{count(BatchStatus::Kept), "kept"},
-                                     std::pair{count(BatchStatus::NotDone), "not done"}})
-    if (number) others += (others.empty() ? "" : ", ") + std::to_string(number) + " " + what;
-  if (!others.empty()) out_ << " (" << others << ")";
-  out_ << " in " << OneDecimal(seconds) << " s (" << OneDecimal(records.size() / std::max(seconds, 1e-3))
-       << " files/s)\n";
+  for (const auto& [number, what] : {std::pair{count(BatchStatus::BadInput, BatchStatus::RunFailed), "batch.count-failed"},
+                                     std::pair{count(BatchStatus::Skipped), "batch.count-skipped"},
+                                     std::pair{count(BatchStatus::Kept), "batch.count-kept"},
+                                     std::pair{count(BatchStatus::NotDone), "batch.count-not-done"}})
+    if (number)
+      others += (others.empty() ? "" : messages::Text(messages::Say("batch.count-separator"))) +
+                messages::Text(messages::Say(what, std::to_string(number)));
+  if (!others.empty()) others = messages::Text(messages::Say("batch.counts", others));
+  out_ << ToolLine(messages::Say("batch.done", std::to_string(records.size()), std::to_string(count(BatchStatus::Formatted)),
+                                 OneDecimal(seconds), OneDecimal(records.size() / std::max(seconds, 1e-3)), others))
+       << '\n';
   out_.flush();
 }
 
