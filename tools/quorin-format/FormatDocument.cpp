@@ -22,7 +22,8 @@ std::string DescriptionOf(const std::exception& error) {
 }  // namespace
 
 FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16string seginfo,
-                                 const RunParameters& parameters, docmodel::HostProfile host) {
+                                 const RunParameters& parameters, docmodel::HostProfile host,
+                                 std::optional<docmodel::RoomAdjustment> room) {
   FormattedDocument result;
   result.wordProcessor = std::make_unique<docmodel::WordProcessor>(host);
   // Nobody reads the journal of calls here; recording it would hold every call of the run.
@@ -41,6 +42,7 @@ FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16stri
     throw BadInput(error.what());
   }
   content = {};
+  if (room) result.wordProcessor->AdjustRoom(result.document, room->lines, room->anchor);
   // The segment list is the largest string of a run: it moves into the call, never copied (a
   // braced list would copy it).
   std::vector<Variant> arguments;

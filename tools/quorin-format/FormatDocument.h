@@ -3,10 +3,12 @@
 // control, called through its dispatch entry as a host calls it.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "automation/AutomationObject.h"
+#include "docmodel/layout/Pagination.h"
 #include "docmodel/objects/DocumentImport.h"
 #include "docmodel/objects/WordProcessor.h"
 #include "tools/quorin-format/ParameterFiles.h"
@@ -23,9 +25,12 @@ struct FormattedDocument {
 // before the document is touched (BadInput with the control's message); then SetWordStyle
 // with `seginfo` (RunFailed with the control's message when the run fails). Content docmodel
 // refuses to open is BadInput too. The content and the segment list are taken over and let go as
-// soon as the document holds them: a long document's run then holds its text fewer times.
+// soon as the document holds them: a long document's run then holds its text fewer times. With
+// `room`, the document is laid out with that room adjustment (WordProcessor::AdjustRoom) from the
+// start; its anchor is an offset of `content`.
 FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16string seginfo,
-                                 const RunParameters& parameters, docmodel::HostProfile host);
+                                 const RunParameters& parameters, docmodel::HostProfile host,
+                                 std::optional<docmodel::RoomAdjustment> room = std::nullopt);
 // The same for a document of these paragraphs, in docmodel's default styles.
 FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host);

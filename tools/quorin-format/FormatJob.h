@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "docmodel/docx/WordFile.h"
+#include "tools/quorin-format/CloseDecisions.h"
 #include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/PageDecisions.h"
 #include "tools/quorin-format/ParameterFiles.h"
 #include "tools/quorin-format/SegmentPlan.h"
 
@@ -21,6 +23,7 @@ struct RunSummary {
   bool blankPageNote = false;             // the run wrote the note on a page without body text
   std::vector<std::string> tightening;    // stages of the last-page fitting that changed the document
   std::vector<std::string> warnings;      // kinds without a style, content not kept, message boxes
+  std::vector<CloseDecision> closeDecisions;  // decisions one line of room would turn (CloseDecisions.h)
 };
 
 struct FormatJob {
@@ -29,16 +32,14 @@ struct FormatJob {
   RunSummary summary;
 };
 
-// The blank-page note's text that `otherinfo` configures; empty when it configures none.
-std::u16string NoteTextOf(const std::u16string& otherinfo);
-
 // One warning per segment whose kind the style parameters do not define (UndefinedKindWarnings);
 // with `strict` none is returned and BadInput "--strict: <each warning, joined by "; ">" is thrown
 // instead when there is any.
 std::vector<std::string> KindWarnings(const SegmentPlan& plan, const RunParameters& parameters, bool strict);
 
 // Plans the segments of `source` (`seginfo` when given), checks their kinds (KindWarnings; the
-// warnings go into the summary) and formats it. Throws BadInput and RunFailed as PlanSegments,
+// warnings go into the summary), formats it and finds its close decisions (two more runs when
+// the note or the fitting is configured). Throws BadInput and RunFailed as PlanSegments,
 // KindWarnings and FormatDocument do.
 FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
                        const RunParameters& parameters, docmodel::HostProfile host, bool strict = false);

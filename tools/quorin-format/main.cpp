@@ -8,8 +8,10 @@
 
 #include "docmodel/objects/PageCounting.h"
 #include "tools/classifier/SegmentListText.h"
+#include "tools/messages/Catalogue.h"
 #include "tools/quorin-format/BatchCommand.h"
 #include "tools/quorin-format/BatchPlan.h"
+#include "tools/quorin-format/CloseDecisions.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/FormatJob.h"
@@ -94,16 +96,42 @@ void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool s
   for (const auto& message : KindWarnings(plan, parameters, strict)) Note("warning: " + message);
 }
 
-// The run's segment list, checked and shown when asked for; the paragraph texts and the table
-// are let go.
-std::u16string SegmentList(const Options& options, docmodel::DocumentContent& content, const RunParameters& parameters) {
+// The run's segment plan, checked and shown when asked for; the paragraph texts are let go.
+SegmentPlan SegmentList(const Options& options, docmodel::DocumentContent& content, const RunParameters& parameters) {
   const LentParagraphTexts paragraphs(content);
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
   SegmentPlan plan = PlanSegments(paragraphs.Texts(), given, parameters.otherinfo);
   CheckKinds(plan, parameters, options.strict);
   if (options.showSegments) ShowSegments(plan);
-  return std::move(plan.seginfo);
+  return plan;
+}
+
+// Formats and delivers; where the note or the fitting decides on the pages, the content stays for
+// two more runs and each decision that one line of room would turn is said, with its page.
+void FormatAndDeliver(const Options& options, docmodel::docx::WordFile& source, SegmentPlan plan,
+                      const RunParameters& parameters) {
+  const std::optional<int> anchor = DecidingAnchor(source.content, plan.seginfo, parameters.otherinfo);
+  if (!anchor) {
+    // The content goes into the run (docmodel holds the document then), the segment table is let
+    // go before it; saving takes only the file's other parts.
+    plan.segments = {};
+    Deliver(options, FormatDocument(std::move(source.content), std::move(plan.seginfo), parameters, options.host),
+            parameters, source);
+    return;
+  }
+  PageDecisions taken;
+  int page = 0;
+  {
+    const FormattedDocument formatted =
+        FormatDocument(source.content, plan.seginfo, parameters, options.host, docmodel::RoomAdjustment{0, *anchor});
+    Deliver(options, formatted, parameters, source);
+    const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
+    taken = PageDecisionsOf(view, parameters, plan);
+    page = view.RoomAnchorPage().value_or(0);
+  }
+  for (const auto& decision : FindCloseDecisions(source.content, plan, parameters, options.host, *anchor, taken, page))
+    Note(messages::Text(SayCloseDecision(decision)));
 }
 
 int Run(const Options& options) {
@@ -122,13 +150,10 @@ int Run(const Options& options) {
   }
   docmodel::docx::WordFile source = ReadDocument(options.input);
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
-  std::u16string seginfo = SegmentList(options, source.content, parameters);
+  SegmentPlan plan = SegmentList(options, source.content, parameters);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
-  // The content goes into the run (docmodel holds the document then); saving takes only the
-  // file's other parts.
-  Deliver(options, FormatDocument(std::move(source.content), std::move(seginfo), parameters, options.host), parameters,
-          source);
+  FormatAndDeliver(options, source, std::move(plan), parameters);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "docmodel/objects/WordProcessor.h"
+#include "tools/messages/Language.h"
 
 namespace service {
 
@@ -19,6 +20,7 @@ struct FormatRequest {
   std::optional<std::u16string> otherinfo;
   docmodel::HostProfile host = docmodel::HostProfile::Word;  // "host": word | wps
   OutputKind output = OutputKind::Docx;    // "output": docx | pdf | dump | preview
+  messages::Language language = messages::Language::Chinese;  // of the summary's words (Accept-Language)
 };
 
 // Form field name to its value. Throws ServiceError 400 "bad request" for a missing or empty

@@ -87,12 +87,12 @@ Json KindsOf(const std::u16string& styleinfo) {
   return kinds;
 }
 
-Json PreviewJson(const tools::FormatJob& job, const tools::RunParameters& parameters) {
+Json PreviewJson(const tools::FormatJob& job, const tools::RunParameters& parameters, messages::Language language) {
   const docmodel::DocumentView view = job.formatted.wordProcessor->View(job.formatted.document);
   tools::PreviewDocument document(view, tools::NoteTextOf(parameters.otherinfo));
   Json pages = Json::array();
   for (const auto& page : view.Pages()) pages.push_back(tools::RenderPageSvg(page, document));
-  return {{"summary", tools::SummaryJson(job.summary)}, {"segments", SegmentsJson(job.plan.segments)}, {"pages", pages}};
+  return {{"summary", tools::SummaryJson(job.summary, language)}, {"segments", SegmentsJson(job.plan.segments)}, {"pages", pages}};
 }
 
 std::string WordFileOf(const tools::FormatJob& job, const docmodel::docx::WordFile& source,
@@ -119,12 +119,12 @@ std::filesystem::path PdfOf(const std::filesystem::path& docx, const tools::Scra
 ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job, const docmodel::docx::WordFile& source,
                       const tools::RunParameters& parameters, const tools::ScratchFolder& folder,
                       const ServiceLimits& limits) {
-  const std::string summary = Dumped(tools::SummaryJson(job.summary), true);
+  const std::string summary = Dumped(tools::SummaryJson(job.summary, request.language), true);
   switch (request.output) {
     case OutputKind::Dump:
       return {"text/plain; charset=utf-8", job.formatted.wordProcessor->Dump(job.formatted.document), "", summary};
     case OutputKind::Preview:
-      return {"application/json", Dumped(PreviewJson(job, parameters)), "", summary};
+      return {"application/json", Dumped(PreviewJson(job, parameters, request.language)), "", summary};
     case OutputKind::Pdf: {
       const auto docx = folder.Path() / "formatted.docx";
       WordFileOf(job, source, docx);

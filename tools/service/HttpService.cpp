@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tools/messages/Language.h"
 #include "tools/quorin-format/VersionText.h"
 #include "tools/service/FormatService.h"
 #include "tools/service/RunGate.h"
@@ -62,6 +63,7 @@ struct HttpService::Parts {
     server.Post(path, [this, handling](const httplib::Request& request, httplib::Response& response) {
       try {
         FormatRequest read = ReadFormatRequest(FieldsOf(request));
+        read.language = messages::LanguageOfAcceptLanguage(request.get_header_value("Accept-Language"));
         const ServiceLimits& bounds = limits;
         Answer(response, gate.Run([read = std::move(read), handling, bounds] { return handling(read, bounds); },
                                   limits.timeLimit));

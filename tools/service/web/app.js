@@ -69,6 +69,18 @@ function showSegments() {
   }
 }
 
+// The pages whose note or fitting one line of room would decide otherwise, to check in Word.
+function showChecks(decisions) {
+  const list = $("checks");
+  list.replaceChildren();
+  for (const decision of decisions) {
+    const item = document.createElement("li");
+    item.textContent = decision.message;
+    list.append(item);
+  }
+  list.hidden = decisions.length === 0;
+}
+
 async function preview() {
   say("Formatting…");
   try {
@@ -83,6 +95,7 @@ async function preview() {
     }
     const s = answer.summary;
     $("summary").textContent = `${s.paragraphs} paragraphs on ${s.pages} pages` + (s.blankPageNote ? ", blank-page note" : "");
+    showChecks(s.closeDecisions);
     document.body.dataset.previews = Number(document.body.dataset.previews) + 1;
     say(`Formatted ${page.file.name}: ${s.pages} pages.` + (s.warnings.length ? " Warnings: " + s.warnings.join("; ") : ""),
         s.warnings.length > 0);
