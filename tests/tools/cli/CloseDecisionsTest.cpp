@@ -9,6 +9,7 @@
 
 #include "ToolRunner.h"
 #include "tests/tools/support/RulingLines.h"
+#include "tools/quorin-format/ToolError.h"
 
 namespace tools::testing {
 namespace {
@@ -61,6 +62,26 @@ TEST(CloseDecisions, NameThePageOnBothSidesOfAChange) {
     EXPECT_EQ(after.close, (std::vector<CloseDecision>{{c.kind, after.decidingPage, true, false}}));
     EXPECT_TRUE(JudgeRuling(change - 5, parameters).close.empty()) << "five lines from the change";
   }
+}
+
+// A top margin pair without its start value fails the run that reaches the margins: one line
+// before the first document whose run fails, the run with one line less of room fails, and that
+// is another fitting.
+TEST(CloseDecisions, ARunWithLessRoomThatFailsIsAnotherFitting) {
+  RunParameters parameters = WithOtherinfo("otherinfo-fit.txt");
+  ASSERT_TRUE(parameters.otherinfo.starts_with(u"Attach|First▲Judge|First;Clerk|Last▲WritContent|Last;Judge|Last;（此页无正文）▲60_70.9|"));
+  parameters.otherinfo.replace(parameters.otherinfo.find(u"60_70.9"), 7, u"60");
+  int failing = 0;
+  for (int extra = 1; extra <= 60 && failing == 0; ++extra) {
+    try {
+      RunFormatJob(RulingFileWithLines(extra), std::nullopt, parameters, docmodel::HostProfile::Word);
+    } catch (const RunFailed&) {
+      failing = extra;
+    }
+  }
+  ASSERT_GT(failing, 1) << "a document whose fitting reaches the margins";
+  const Judged before = JudgeRuling(failing - 1, parameters);
+  EXPECT_EQ(before.close, (std::vector<CloseDecision>{{Kind::Tightening, before.decidingPage, false, true}}));
 }
 
 TEST(CloseDecisions, WithoutNoteOrFittingNothingIsChecked) {
