@@ -121,7 +121,9 @@ converts to a Word file first.
                         core); each formatted file goes to FOLDER/ under its own name
                           quorin-format examples/*-judgment.txt examples/ruling.txt -o out/ --jobs 4
   --report FILE.json    with several INPUTs: write one JSON record per INPUT (status, pages,
-                        paragraphs, blank-page note, fitting stages, warnings, error)
+                        paragraphs, blank-page note, fitting stages, warnings, pages to check
+                        in Word because one line of room would decide the note or the fitting
+                        otherwise, error)
                           quorin-format archive/ -o formatted/ --report formatted/report.json
   --version             print the tool's and the control's version texts and the default
                         placement rules
