@@ -57,7 +57,8 @@ void BatchProgressLine::Summary(const std::vector<BatchRecord>& records) {
   if (failed) out_ << " (" << failed << " failed)";
   out_ << " in " << OneDecimal(seconds) << " s (" << OneDecimal(records.size() / std::max(seconds, 1e-3))
        << " files/s)\n";
-  const auto close = std::count_if(records.begin(), records.end(), [](const BatchRecord& r) { return !r.summary.closeDecisions.empty(); });
+  const auto close = std::count_if(records.begin(), records.end(),
+                                   [](const BatchRecord& r) { return !r.summary.closeDecisions.empty(); });
   if (close) out_ << "quorin-format: " << messages::Text(messages::Say("close.batch", std::to_string(close))) << '\n';
   out_.flush();
 }

@@ -7,6 +7,7 @@
 #include "params/ParseSegmentList.h"
 #include "params/PlacementSettings.h"
 #include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/ToolError.h"
 
 namespace tools {
 namespace {
@@ -34,12 +35,14 @@ std::optional<int> DecidingSegment(const std::u16string& seginfo, const std::u16
 // The decisions of one more run, the page holding `anchor` given `lines` more lines of room; none
 // when that run fails.
 std::optional<PageDecisions> DecisionsWithRoom(const docmodel::DocumentContent& content, const SegmentPlan& plan,
-                                const RunParameters& parameters, docmodel::HostProfile host, int anchor, int lines) {
+                                               const RunParameters& parameters, docmodel::HostProfile host, int anchor,
+                                               int lines) {
   try {
-    const FormattedDocument formatted = FormatDocument(content, plan.seginfo, parameters, host, docmodel::RoomAdjustment{lines, anchor});
+    const FormattedDocument formatted =
+        FormatDocument(content, plan.seginfo, parameters, host, docmodel::RoomAdjustment{lines, anchor});
     return PageDecisionsOf(formatted.wordProcessor->View(formatted.document), parameters, plan);
-  } catch (const std::exception&) {
-    return std::nullopt;
+  } catch (const RunFailed&) {
+    return std::nullopt;  // bad input would have failed the run itself
   }
 }
 

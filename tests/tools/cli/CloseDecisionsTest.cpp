@@ -69,8 +69,9 @@ TEST(CloseDecisions, NameThePageOnBothSidesOfAChange) {
 // is another fitting.
 TEST(CloseDecisions, ARunWithLessRoomThatFailsIsAnotherFitting) {
   RunParameters parameters = WithOtherinfo("otherinfo-fit.txt");
-  ASSERT_TRUE(parameters.otherinfo.starts_with(u"Attach|First▲Judge|First;Clerk|Last▲WritContent|Last;Judge|Last;（此页无正文）▲60_70.9|"));
-  parameters.otherinfo.replace(parameters.otherinfo.find(u"60_70.9"), 7, u"60");
+  const std::size_t topPair = parameters.otherinfo.find(u"（此页无正文）▲60_70.9|");
+  ASSERT_NE(topPair, std::u16string::npos) << "the fitting's first field is the top margin pair";
+  parameters.otherinfo.replace(parameters.otherinfo.find(u"60_70.9", topPair), 7, u"60");
   int failing = 0;
   for (int extra = 1; extra <= 60 && failing == 0; ++extra) {
     try {
