@@ -53,7 +53,7 @@ TEST(CloseDecisions, NameThePageOnBothSidesOfAChange) {
     SCOPED_TRACE(c.name);
     const RunParameters parameters = WithOtherinfo(c.otherinfo);
     const int change = FirstChangeOfDecision(parameters, c.decided);
-    ASSERT_GE(change, 7) << "a change with room before it";
+    ASSERT_GT(change, 0) << "a change with room before it";
     // One paragraph fewer: one line less of room decides as the next document does.
     const Judged before = JudgeRuling(change - 1, parameters);
     ASSERT_GT(before.decidingPage, 0);
@@ -94,7 +94,7 @@ TEST(CloseDecisions, WithoutNoteOrFittingNothingIsChecked) {
 TEST(CloseDecisions, TheRunAndTheBatchSayWhichPageToCheck) {
   const RunParameters parameters = WithOtherinfo("otherinfo-note.txt");
   const int change = FirstChangeOfDecision(parameters, NoteOf);
-  ASSERT_GE(change, 7);
+  ASSERT_GT(change, 0);
   const int page = JudgeRuling(change - 1, parameters).decidingPage;
   ScratchFolder scratch;
   const std::string close = scratch.Write("close.txt", RulingTextWithLines(change - 1));

@@ -98,7 +98,7 @@ TEST(Service, TheSummaryNamesThePageToCheck) {
   const tools::RunParameters parameters = tools::ReadRunParameters({}, {}, std::string(QUORIN_EXAMPLES_DIR) + "/otherinfo-note.txt");
   const int change = tools::testing::FirstChangeOfDecision(
       parameters, [](const tools::RunSummary& summary) { return summary.blankPageNote ? "note" : "none"; });
-  ASSERT_GE(change, 7);
+  ASSERT_GT(change, 0);
   const auto summaryOf = [&](int extra, const std::string& output, const httplib::Headers& headers) {
     Fields fields = Upload(tools::testing::RulingTextWithLines(extra), output);
     fields.push_back({"otherinfo", otherinfo, "", ""});

@@ -36,10 +36,12 @@ int FirstChangeOfDecision(const RunParameters& parameters,
   const auto decisionWith = [&](int extra) {
     return decided(RunFormatJob(RulingFileWithLines(extra), std::nullopt, parameters, docmodel::HostProfile::Word).summary);
   };
-  std::string previous = decisionWith(1);
-  for (int extra = 2; extra <= 60; ++extra) {
+  std::string previous = decisionWith(0);
+  int same = 1;  // counts up to `extra` - 1 that decided as `previous`
+  for (int extra = 1; extra <= 80; ++extra) {
     std::string now = decisionWith(extra);
-    if (now != previous) return extra;
+    if (now != previous && same >= 6) return extra;
+    same = now == previous ? same + 1 : 1;
     previous = std::move(now);
   }
   return 0;

@@ -23,8 +23,9 @@ std::string RulingTextWithLines(int extra);
 // The last body paragraph of the ruling, whose page decides.
 const std::u16string& RulingLastBodyText();
 
-// The smallest count from 2 up whose run's `decided` differs from that of one paragraph fewer;
-// 0 when none up to 60.
+// The smallest count whose run's `decided` differs from that of one paragraph fewer while the six
+// counts before it decided alike (so a document five lines before it is far from any change); 0
+// when none up to 80.
 int FirstChangeOfDecision(const RunParameters& parameters,
                           const std::function<std::string(const RunSummary&)>& decided);
 
