@@ -34,7 +34,22 @@ constexpr DispId Range = 0x7D0;  // method (start, end)
 constexpr DispId Sections = 0xf;
 constexpr DispId AcceptAllRevisions = 0x13D;
 constexpr DispId SaveAs2 = 0x238;  // method (file name, file format, ...); Word 2010 type library
+constexpr DispId SaveAs = 0x178;   // method, SaveAs2's arguments but the last; every Word since 2000
+constexpr DispId Name = 0x00;
+constexpr DispId Path = 0x03;
+constexpr DispId FullName = 0x1D;
+constexpr DispId Saved = 0x28;
+constexpr DispId Close = 0x451;    // method (save changes, original format, route document)
+constexpr DispId Words = 0x11;
+constexpr DispId Sentences = 0x12;
+constexpr DispId Characters = 0x13;
+constexpr DispId Tables = 0x06;
+// Close's first argument.
+constexpr int SaveChanges = -1;
+constexpr int DoNotSaveChanges = 0;
+constexpr int PromptToSaveChanges = -2;
 }  // namespace document
+
 
 namespace window {
 constexpr DispId ActivePane = 0x01;
@@ -75,6 +90,7 @@ constexpr DispId RightMargin = 0x67;
 constexpr DispId Gutter = 0x68;
 constexpr DispId PageWidth = 0x69;
 constexpr DispId PageHeight = 0x6a;
+constexpr DispId Orientation = 0x6b;  // wdOrientPortrait 0, wdOrientLandscape 1
 constexpr DispId HeaderDistance = 0x70;
 constexpr DispId FooterDistance = 0x71;
 constexpr DispId OddAndEvenPagesHeaderFooter = 0x73;
@@ -125,6 +141,15 @@ constexpr DispId First = 0x03;
 constexpr DispId Last = 0x04;
 }  // namespace paragraphs
 
+// Characters, Words and Sentences: a document's text cut into units, each a Range; their members
+// are the paragraphs' own.
+namespace textUnits {
+constexpr DispId Item = paragraphs::Item;
+constexpr DispId Count = paragraphs::Count;
+constexpr DispId First = paragraphs::First;
+constexpr DispId Last = paragraphs::Last;
+}  // namespace textUnits
+
 namespace range {
 constexpr DispId Text = 0x00;
 constexpr DispId Start = 0x03;
@@ -142,7 +167,32 @@ constexpr DispId WholeStory = 0x80;
 constexpr DispId StoryType = 0x07;
 constexpr DispId Collapse = 0x65;  // method (direction)
 constexpr DispId ListFormat = 0x44;
+constexpr DispId Information = 0x139;  // get (what): WdInformation below
+// What Range.Information tells.
+constexpr int ActiveEndAdjustedPageNumber = 1;
+constexpr int ActiveEndPageNumber = 3;
+constexpr int NumberOfPagesInDocument = 4;
+constexpr int FirstCharacterLineNumber = 10;
+constexpr int WithInTable = 12;
 }  // namespace range
+
+// Tables, Table, Rows, Row, Cells and Cell. Collections answer Item, Count, First and Last as
+// paragraphs do. Table's are Word's type library's; Row.Cells, Row.Index, Cell.RowIndex and
+// Cell.ColumnIndex were not checked against it: scripts that call them by name are unaffected.
+namespace tables {
+constexpr DispId Item = paragraphs::Item;
+constexpr DispId Count = paragraphs::Count;
+constexpr DispId First = paragraphs::First;
+constexpr DispId Last = paragraphs::Last;
+constexpr DispId Range = 0x00;  // Table, Row and Cell
+constexpr DispId Rows = 0x65;
+constexpr DispId Cell = 0x11;   // method (row, column)
+constexpr DispId NestingLevel = 0x6C;
+constexpr DispId Cells = 0x64;
+constexpr DispId Index = 0x66;
+constexpr DispId RowIndex = 0x04;
+constexpr DispId ColumnIndex = 0x05;
+}  // namespace tables
 
 namespace listFormat {
 constexpr DispId ListString = 0x4B;

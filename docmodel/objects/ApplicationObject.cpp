@@ -28,7 +28,8 @@ class ApplicationObject : public TableObject<ApplicationObject> {
         Get(u"Documents", a::Documents, [](Self& o) { return ObjectResult(MakeDocuments(o.SharedHost())); }),
         Property(u"Visible", a::Visible, Arg::Bool, [](Self& o) { return Variant::Bool(o.host().application->visible); },
                  [](Self& o, const Variant& value) { o.host().application->visible = value.ToBool(); }),
-        Get(u"Version", a::Version, [](Self&) { return Variant::Text(u"11.0"); }),
+        // Word 2010's: the first whose type library has SaveAs2, which docmodel answers beside SaveAs.
+        Get(u"Version", a::Version, [](Self&) { return Variant::Text(u"14.0"); }),
         Property(u"ScreenUpdating", a::ScreenUpdating, Arg::Bool, [](Self& o) { return Variant::Bool(o.host().application->screenUpdating); },
                  [](Self& o, const Variant& value) { o.host().application->screenUpdating = value.ToBool(); }),
         Method(u"CentimetersToPoints", a::CentimetersToPoints, {Arg::Real}, 1,
@@ -90,7 +91,7 @@ class DocumentsObject : public TableObject<DocumentsObject> {
   // naming the path.
   Variant Open(const std::u16string& path) {
     const auto found = host().paths.find(path);
-    if (found != host().paths.end()) return New(found->second);
+    if (found != host().paths.end()) return Opened(New(found->second), path);
     DocumentContent content;
     try {
       content = host().files->Read(FilePath(path));
@@ -98,7 +99,15 @@ class DocumentsObject : public TableObject<DocumentsObject> {
       if (refusal.missing) throw WordError(kErrorFileNotFound, u"This file could not be found.\r(" + path + u")");
       throw WordError(kErrorCommandFailed, u"Command failed (" + unicode::FromUtf8(refusal.what()) + u")");
     }
-    return ObjectResult(MakeDocument(SharedHost(), NewDocumentOf(host(), content)));
+    return Opened(ObjectResult(MakeDocument(SharedHost(), NewDocumentOf(host(), content))), path);
+  }
+
+  // The document just opened from `path`, which names it.
+  static Variant Opened(Variant document, const std::u16string& path) {
+    const StoreRef store = StoreOfDocument(document.ToObject().Get());
+    store->fullName = path;
+    store->savedAtChange = store->Changes();
+    return document;
   }
 
   Variant New(const std::vector<std::u16string>& paragraphs) {

@@ -51,21 +51,65 @@ class DocumentObject : public TableObject<DocumentObject> {
         Get(u"Application", d::Application, [](Self& o) { return ObjectResult(MakeApplication(o.SharedHost())); }),
         Get(u"PageSetup", d::PageSetup, [](Self& o) { return ObjectResult(MakePageSetup(o.SharedHost(), o.store_)); }),
         Method(u"Range", d::Range, {Arg::Int, Arg::Int}, 0, [](Self& o, Args& args) { return o.Range(args); }),
-        // SaveAs2(name, format, ...): Word's other fifteen arguments are accepted and ignored.
+        // SaveAs2(name, format, ...) and SaveAs, its older form: the other arguments are accepted
+        // and ignored.
         Method(u"SaveAs2", d::SaveAs2, std::vector<Arg>(17, Arg::Any), 1, [](Self& o, Args& args) {
           o.SaveAs(args[0].ToText(), IntArg(args, 1, -1));
           return Variant();
         }),
+        Method(u"SaveAs", d::SaveAs, std::vector<Arg>(16, Arg::Any), 1, [](Self& o, Args& args) {
+          o.SaveAs(args[0].ToText(), IntArg(args, 1, -1));
+          return Variant();
+        }),
+        Get(u"Name", d::Name, [](Self& o) { return Variant::Text(o.Name()); }),
+        Get(u"FullName", d::FullName, [](Self& o) { return Variant::Text(o.store_->fullName.empty() ? o.Name() : o.store_->fullName); }),
+        // Path: the folder, without the separator after it.
+        Get(u"Path", d::Path, [](Self& o) { return Variant::Text(o.store_->fullName.substr(0, std::max<std::size_t>(o.NameStart(), 1) - 1)); }),
+        Property(u"Saved", d::Saved, Arg::Bool, [](Self& o) { return Variant::Bool(o.store_->Changes() == o.store_->savedAtChange); },
+                 [](Self& o, const Variant& value) { o.store_->savedAtChange = value.ToBool() ? o.store_->Changes() : -1; }),
+        Method(u"Close", d::Close, {Arg::Int, Arg::Any, Arg::Any}, 0, [](Self& o, Args& args) { o.Close(IntArg(args, 0, d::PromptToSaveChanges)); return Variant(); }),
+        Get(u"Words", d::Words, [](Self& o) { return ObjectResult(MakeTextUnits(o.SharedHost(), o.store_, 2)); }),
+        Get(u"Sentences", d::Sentences, [](Self& o) { return ObjectResult(MakeTextUnits(o.SharedHost(), o.store_, 3)); }),
+        Get(u"Tables", d::Tables, [](Self& o) { return ObjectResult(MakeTables(o.SharedHost(), o.store_)); }),
+        Get(u"Characters", d::Characters, [](Self& o) { return ObjectResult(MakeTextUnits(o.SharedHost(), o.store_, 1)); }),
     };
     return members;
   }
 
+  // Saving names the document after the file and makes it saved.
   void SaveAs(const std::u16string& path, int format) const {
     try {
       host().files->Write(FilePath(path), ContentOfStore(*store_), format);
     } catch (const FileRefused& refusal) {
       throw WordError(kErrorCommandFailed, u"Command failed (" + unicode::FromUtf8(refusal.what()) + u")");
     }
+    store_->fullName = path;
+    store_->savedAtChange = store_->Changes();
+  }
+
+  // Where the file's name starts in its full name (after the last \ or /); 0 when never saved.
+  std::size_t NameStart() const {
+    const auto slash = store_->fullName.find_last_of(u"\\/");
+    return slash == std::u16string::npos ? 0 : slash + 1;
+  }
+
+  // The file's name; a document never saved is "文档N", as Chinese Word names new documents.
+  std::u16string Name() const {
+    if (store_->fullName.empty()) return u"文档" + unicode::FromUtf8(std::to_string(store_->untitledNumber));
+    return store_->fullName.substr(NameStart());
+  }
+
+  // Close(save changes): wdSaveChanges saves into its file first (a document never saved has none
+  // to save into: Word would ask for one, docmodel refuses); wdDoNotSaveChanges and
+  // wdPromptToSaveChanges close without saving, since there is no one to ask. The document leaves
+  // Documents; objects of it that a script still holds go on reading its text.
+  void Close(int saveChanges) const {
+    const bool saved = store_->Changes() == store_->savedAtChange;
+    if (saveChanges == automation::disp::document::SaveChanges && !saved) {
+      if (store_->fullName.empty()) throw WordError(kErrorCommandFailed, u"Command failed (the document has no file to save into; use SaveAs2)");
+      SaveAs(store_->fullName, -1);
+    }
+    host().Close(store_);
   }
 
   // Range(start = 0, end = the story's end): clamped to the story; a negative position fails.

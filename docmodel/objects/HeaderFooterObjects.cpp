@@ -87,10 +87,21 @@ class HeaderFooterObject : public TableObject<HeaderFooterObject> {
             [](Self& o) { return ObjectResult(MakeRange(o.SharedHost(), Anchor(o.store_, o.story_, 0, o.store_->StoryOf(o.story_).Length()))); }),
         Get(u"Index", h::Index, [](Self& o) { return Variant::I4(o.story_.index); }),
         Get(u"IsHeader", h::IsHeader, [](Self& o) { return Variant::Bool(o.story_.kind == StoryId::Kind::Header); }),
-        Get(u"Exists", h::Exists, [](Self& o) { return Variant::Bool(o.story_.index <= o.store_->HeaderFooterCount()); }),
+        Get(u"Exists", h::Exists, [](Self& o) { return Variant::Bool(o.Exists()); }),
         Get(u"PageNumbers", h::PageNumbers, [](Self& o) { return ObjectResult(MakePageNumbers(o.SharedHost(), o.store_, o.story_)); }),
     };
     return members;
+  }
+
+  // As Word answers: the primary one always; the first page's only with a different first page,
+  // the even pages' only with different odd and even pages.
+  bool Exists() const {
+    namespace hf = automation::disp::headersFooters;
+    const PageSetupValues& page = store_->PageSetup();
+    if (story_.index > store_->HeaderFooterCount()) return false;
+    if (story_.index == hf::FirstPage) return page.differentFirstPageHeaderFooter != 0;
+    if (story_.index == hf::EvenPages) return page.oddAndEvenPagesHeaderFooter != 0;
+    return true;
   }
 
   StoreRef store_;

@@ -25,11 +25,19 @@ struct Host {
   std::vector<std::shared_ptr<DocumentStore>> documents;
   std::shared_ptr<DocumentStore> active;  // the document Application.Selection belongs to
   std::shared_ptr<ApplicationState> application = std::make_shared<ApplicationState>();
+  int untitled = 0;  // documents made new so far, which Word names 文档1, 文档2, …
   std::shared_ptr<DocumentStore> NewDocument(std::vector<std::u16string> paragraphs) {
     return Adopt(std::make_shared<DocumentStore>(std::move(paragraphs), application));
   }
+  // Closes `store`: it leaves the documents; the active one becomes the last opened.
+  void Close(const std::shared_ptr<DocumentStore>& store) {
+    std::erase(documents, store);
+    if (active == store) active = documents.empty() ? nullptr : documents.back();
+  }
   // `store` as a new document, made active.
   std::shared_ptr<DocumentStore> Adopt(std::shared_ptr<DocumentStore> store) {
+    store->untitledNumber = ++untitled;
+    store->savedAtChange = store->Changes();
     documents.push_back(store);
     active = store;
     return store;

@@ -121,6 +121,7 @@ Variant ModelObject::CheckedCall(const Member* member, std::size_t index, std::u
            where() + " (DISPID " + IdText(id) + ") cannot be called as " + automation::InvokeKindName(kind));
   const int count = static_cast<int>(args.size()) - (kind == InvokeKind::Put ? 1 : 0);
   const int most = static_cast<int>(member->params.size());
+  if (count > 0 && most == 0 && kind != InvokeKind::Put && (member->kinds & kGet)) return ToDefaultMember(index, args);
   if (count < member->required || count > most)
     Refuse(automation::status::kBadParamCount,
            where() + " takes " + std::to_string(member->required) + " to " + std::to_string(most) + " arguments, got " + std::to_string(count));
@@ -135,6 +136,18 @@ Variant ModelObject::CheckedCall(const Member* member, std::size_t index, std::u
     if (error.Code() != automation::status::kTypeMismatch || error.Source() != u"Variant") throw;
     Refuse(automation::status::kTypeMismatch, where() + ": " + error.what());
   }
+}
+
+// A property of no arguments read with arguments (`Sections(1)`, `Styles(-1)` in a script): the
+// arguments go to the default member (DISPID 0) of the object it answers, as Word's objects take
+// them. A property that answers no object refuses them as before.
+Variant ModelObject::ToDefaultMember(std::size_t index, std::span<const Variant> args) {
+  Args none;
+  const Variant value = Call(index, InvokeKind::Get, none);
+  if (value.Type() != automation::VariantType::Object || value.ToObject().Empty())
+    Refuse(automation::status::kBadParamCount, unicode::ToUtf8(type_) + "." + unicode::ToUtf8(MemberAt(index).name) +
+                                                   " takes 0 to 0 arguments, got " + std::to_string(args.size()));
+  return value.ToObject()->Invoke(automation::DispId{0}, InvokeKind::Method, args);
 }
 
 Variant ModelObject::CallConverted(const Member& member, std::size_t index, InvokeKind kind, std::span<const Variant> args) {

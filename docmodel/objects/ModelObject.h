@@ -67,6 +67,8 @@ class ModelObject : public automation::Dispatch {
   // Applies the fault plan, checks the member, the kind and the number of arguments, then runs it.
   automation::Variant CheckedCall(const Member* member, std::size_t index, std::u16string_view memberName, automation::DispId id,
                                   automation::InvokeKind kind, std::span<const automation::Variant> args);
+  // Reads member `index` and hands `args` to the default member of the object it answers.
+  automation::Variant ToDefaultMember(std::size_t index, std::span<const automation::Variant> args);
   // Converts the arguments (one at least) to the member's types and runs it.
   automation::Variant CallConverted(const Member& member, std::size_t index, automation::InvokeKind kind,
                                     std::span<const automation::Variant> args);

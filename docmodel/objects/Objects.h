@@ -95,6 +95,10 @@ DispatchRef MakeWindow(HostRef host, StoreRef store);
 DispatchRef MakeView(HostRef host, StoreRef store);
 DispatchRef MakePane(HostRef host, StoreRef store);
 DispatchRef MakePages(HostRef host, StoreRef store);
+// Characters (unit 1), Words (2) or Sentences (3) of the main story, as Range.Delete counts them.
+DispatchRef MakeTextUnits(HostRef host, StoreRef store, int unit);
+// The main story's tables (TablesObject.cpp).
+DispatchRef MakeTables(HostRef host, StoreRef store);
 
 // The name of the style a variant names: a style name, a Style object or a built-in style number.
 // Raises 5941 when the document has no such style.

@@ -50,11 +50,58 @@ class RangeObject : public TableObject<RangeObject>, public AnchorSource {
                  [](Self& o, const Variant& value) { CopyFormatFrom(o.Target(), value, "Range.ParagraphFormat"); }),
         Method(u"Select", r::Select, [](Self& o, Args&) { o.Select(); return Variant(); }),
         Get(u"ListFormat", r::ListFormat, [](Self& o) { return ObjectResult(MakeListFormat(o.SharedHost(), o.anchor_)); }),
+        {{u"Information", r::Information, kGet, Arg::Any, {Arg::Int}, 1}, [](Self& o, Args& args) { return o.Information(args[0].ToInt32()); }},
     };
     return members;
   }
 
   FormatTarget Target() const { return FormatTarget{anchor_.StoreRef(), {}, anchor_}; }
+
+  // Information(what) of a range of the main story, from docmodel's pages; the active end is the
+  // range's end, its last character when it holds any. A header's or footer's range answers -1
+  // for the page questions, as Word does in print layout outside the body.
+  Variant Information(int what) const {
+    namespace r = automation::disp::range;
+    const DocumentStore& store = anchor_.Store();
+    const bool main = anchor_.StoryKey().kind == StoryId::Kind::Main;
+    const int activeEnd = anchor_.End() > anchor_.Start() ? anchor_.End() - 1 : anchor_.Start();
+    switch (what) {
+      case r::ActiveEndPageNumber:
+        return Variant::I4(main ? store.Layout().PageOf(activeEnd) : -1);
+      case r::ActiveEndAdjustedPageNumber:
+        return Variant::I4(main ? AdjustedPageNumber(store.Layout().PageOf(activeEnd)) : -1);
+      case r::NumberOfPagesInDocument:
+        return Variant::I4(static_cast<int>(store.Layout().pages.size()));
+      case r::FirstCharacterLineNumber:
+        return Variant::I4(main ? LineOnPage(anchor_.Start()) : -1);
+      case r::WithInTable: {
+        const Story& story = anchor_.Text();
+        return Variant::Bool(story.Paragraph(story.ParagraphIndexAt(anchor_.Start())).props.tableDepth > 0);
+      }
+      default:
+        Refuse(automation::status::kInvalidArgument, "Range.Information answers 1, 3, 4, 10 and 12 only, not " + std::to_string(what));
+    }
+  }
+
+  // The number the page shows: counted from the starting number of the primary footer's (else
+  // header's) page numbers when they restart.
+  int AdjustedPageNumber(int page) const {
+    const DocumentStore& store = anchor_.Store();
+    for (const auto kind : {StoryId::Kind::Footer, StoryId::Kind::Header}) {
+      const PageNumberValues& numbers = store.HeaderFooter(StoryId{kind, 1}).pageNumbers;
+      if (numbers.present && numbers.restartNumberingAtSection) return page + numbers.startingNumber - 1;
+    }
+    return page;
+  }
+
+  // The line (1-based) of the page that holds `offset`, counted from the page's first line.
+  int LineOnPage(int offset) const {
+    const PageLayout& layout = anchor_.Store().Layout();
+    const auto& page = layout.pages[static_cast<std::size_t>(layout.PageOf(offset) - 1)];
+    for (std::size_t i = 0; i < page.lines.size(); ++i)
+      if (offset < page.lines[i].end || i + 1 == page.lines.size()) return static_cast<int>(i) + 1;
+    return 1;
+  }
 
   // Word answers an empty header's or footer's text with its mark "\r"; WPS answers "".
   std::u16string Text() const {

@@ -1,9 +1,11 @@
 // Styles and Style: the document's styles in alphabetical order; built-in ones also by Word's
-// negative style numbers (Normal -1, Header -32, Footer -33).
+// negative style numbers (Normal -1, Heading 1 -2, Header -32, …) and by their English names,
+// as Word finds them in every language version (WordBuiltInStyles.h).
 
 #include "automation/WordDispIds.h"
 #include "docmodel/objects/FormatAccess.h"
 #include "docmodel/objects/ModelObject.h"
+#include "docmodel/store/WordBuiltInStyles.h"
 #include "docmodel/text/WordErrors.h"
 
 namespace docmodel {
@@ -12,6 +14,16 @@ namespace {
 using automation::Variant;
 
 [[noreturn]] void NoSuchStyle() { throw WordError(kErrorNoSuchMember, u"The requested member of the collection does not exist."); }
+
+// The document's style that is this built-in one, under its number, its Word file name or its
+// Chinese name. A built-in style the document does not hold is not made (Word would make it with
+// its template's formatting, which docmodel does not have): 5941.
+std::u16string NameOfBuiltIn(DocumentStore& store, const WordBuiltInStyle& builtIn) {
+  if (const StyleRecord* style = store.FindBuiltIn(builtIn.number)) return style->name;
+  for (const auto name : {builtIn.chinese, builtIn.english})
+    if (const StyleRecord* style = store.FindStyle(name)) return style->name;
+  NoSuchStyle();
+}
 
 class StyleObject : public TableObject<StyleObject>, public StyleSource {
  public:
@@ -91,9 +103,12 @@ std::u16string StyleNameOf(DocumentStore& store, const automation::Variant& valu
   }
   if (v.Type() == automation::VariantType::Text) {
     if (const StyleRecord* style = store.FindStyle(*v.SharedText())) return style->name;
+    if (const auto builtIn = BuiltInStyleNamed(*v.SharedText())) return NameOfBuiltIn(store, *builtIn);
     NoSuchStyle();
   }
-  if (const StyleRecord* style = store.FindBuiltIn(v.ToInt32())) return style->name;
+  const int number = v.ToInt32();
+  if (const StyleRecord* style = store.FindBuiltIn(number)) return style->name;
+  if (const auto builtIn = BuiltInStyleNumbered(number)) return NameOfBuiltIn(store, *builtIn);
   NoSuchStyle();
 }
 

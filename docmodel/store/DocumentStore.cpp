@@ -82,6 +82,7 @@ StoryId DocumentStore::IdOf(const Story& story) const {
 
 void DocumentStore::Edited() {
   ++undoEntries;
+  ++changes_;
   layout_.reset();
   PruneBookmarks();
 }
@@ -96,6 +97,7 @@ void DocumentStore::PruneBookmarks() {
 
 void DocumentStore::Changed() {
   ++undoEntries;
+  ++changes_;
   layout_.reset();
 }
 

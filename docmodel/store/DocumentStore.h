@@ -155,6 +155,13 @@ class DocumentStore {
   int undoEntries = 0;
   int revisions = 0;
 
+  // --- the file it is kept in ---
+  std::u16string fullName;  // the path it was opened from or last saved as; empty: never saved
+  int untitledNumber = 0;   // N of "文档N", the name of a document never saved
+  // Edits so far; Saved is true while it equals `savedAtChange` (set when opened or saved).
+  int Changes() const { return changes_; }
+  int savedAtChange = 0;
+
   // --- layout, computed once per change ---
   const PageLayout& Layout() const;  // of LayoutInputOf (LayoutInputOf.h)
   bool LaidOut() const { return layout_.has_value(); }  // since the last change
@@ -170,6 +177,7 @@ class DocumentStore {
   void PruneBookmarks();
   bool DeleteAroundTableMarks(StoryId story, int start, int end);
 
+  int changes_ = 0;
   FontTable fonts_;
   Story main_;
   std::vector<StyleRecord> styles_;

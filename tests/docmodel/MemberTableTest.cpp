@@ -8,7 +8,9 @@
 
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "docmodel/objects/DocumentImport.h"
 #include "docmodel/objects/ModelObject.h"
+#include "docmodel/store/DocumentContent.h"
 #include "tests/support/DocFixture.h"
 #include "unicode/Utf.h"
 
@@ -59,11 +61,21 @@ std::map<std::u16string, AutomationObject> EveryObjectType(const Doc& doc) {
 class MemberTables : public testing::Test {
  protected:
   MemberTables() {
+    doc.document = docmodel::OpenContent(doc.word, WithATable());
     doc.document.Get<AutomationObject>(disp::document::Bookmarks)
         .Call(disp::bookmarks::Add, {Variant::Text(u"mark"), doc.Range(0, 1).AsArgument()});
     objects = EveryObjectType(doc);
   }
-  Doc doc{"甲乙|丙"};
+  // 甲乙 | 丙 | a table of one cell | 丁: every object type has one to reach.
+  static docmodel::DocumentContent WithATable() {
+    docmodel::DocumentContent content;
+    for (const auto* text : {u"甲乙", u"丙", u"格", u"", u"丁"}) content.paragraphs.emplace_back().text = text;
+    for (int i : {2, 3}) content.paragraphs[i].tableDepth = 1;
+    content.paragraphs[2].mark = docmodel::MarkKind::CellEnd;
+    content.paragraphs[3].mark = docmodel::MarkKind::RowEnd;
+    return content;
+  }
+  Doc doc;
   std::map<std::u16string, AutomationObject> objects;
 };
 
@@ -71,6 +83,8 @@ TEST_F(MemberTables, ReachEveryObjectType) {
   std::set<std::u16string> types;
   for (const auto& [type, object] : objects) types.insert(type);
   const std::set<std::u16string> expected = {u"Application",     u"Bookmark",   u"Bookmarks", u"Border",       u"Borders",
+                                             u"Characters",      u"Sentences",  u"Words",     u"Tables",       u"Table",
+                                             u"Rows",            u"Row",        u"Cells",     u"Cell",
                                              u"Document",        u"Documents",  u"Font",      u"HeaderFooter", u"HeadersFooters", u"ListFormat",
                                              u"PageNumbers",     u"PageSetup",  u"Pages",     u"Pane",         u"Paragraph",
                                              u"ParagraphFormat", u"Paragraphs", u"Range",     u"Section",      u"Sections",
@@ -96,21 +110,29 @@ TEST_F(MemberTables, EachMemberAnswersItsOwnDispidAndName) {
 }
 
 // Reading every property, and putting each value back, raises no dispatch error: every declared
-// kind has its handler and every value type takes what the member itself reads.
+// kind has its handler and every value type takes what the member itself reads. Every property is
+// read before any is put back: putting a range's text back may take a table away, as in Word.
 TEST_F(MemberTables, EveryPropertyReadsAndTakesBackItsValue) {
+  struct Read {
+    AutomationObject object;
+    docmodel::Member member;
+    std::string where;
+    Variant value;
+  };
+  std::vector<Read> writable;
   for (const auto& [type, object] : objects) {
     const ModelObject& model = Model(object);
     for (std::size_t i = 0; i < model.MemberCount(); ++i) {
       const docmodel::Member member = model.MemberAt(i);
-      if (!(member.kinds & docmodel::kGet)) continue;
+      if (!(member.kinds & docmodel::kGet) || member.required > 0) continue;  // a property of arguments, as Information
       const std::string where = unicode::ToUtf8(type) + "." + unicode::ToUtf8(member.name);
       Variant value;
       ASSERT_NO_THROW(value = object.Get()->Invoke(member.id, InvokeKind::Get, std::vector<Variant>{})) << where;
-      if (member.kinds & docmodel::kPut) {
-        EXPECT_NO_THROW(object.Get()->Invoke(member.id, InvokeKind::Put, std::vector<Variant>{value})) << where;
-      }
+      if (member.kinds & docmodel::kPut) writable.push_back({object, member, where, value});
     }
   }
+  for (const auto& read : writable)
+    EXPECT_NO_THROW(read.object.Get()->Invoke(read.member.id, InvokeKind::Put, std::vector<Variant>{read.value})) << read.where;
   docfixture::ExpectInvariants(doc.View());
 }
 

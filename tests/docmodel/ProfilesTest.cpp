@@ -19,11 +19,11 @@ namespace disp = automation::disp;
 TEST(Profiles, WordDocumentPropertyOneIsTheApplication) {
   Doc doc("a", HostProfile::Word);
   const auto app = doc.document.Get<AutomationObject>(disp::document::PrimaryApplication);
-  EXPECT_EQ(app.Get<std::u16string>(disp::application::Version), u"11.0");
+  EXPECT_EQ(app.Get<std::u16string>(disp::application::Version), u"14.0");
   app.Put(disp::application::ScreenUpdating, Variant::Bool(false));
   EXPECT_FALSE(doc.View().Display().screenUpdating);
   EXPECT_EQ(doc.document.Get<AutomationObject>(disp::document::Application).Get<std::u16string>(disp::application::Version),
-            u"11.0");
+            u"14.0");
 }
 
 TEST(Profiles, WpsDocumentPropertyOneLacksVersionAndScreenUpdating) {
@@ -39,7 +39,7 @@ TEST(Profiles, WpsDocumentPropertyOneLacksVersionAndScreenUpdating) {
   }
   EXPECT_THROW(property.Put(disp::application::ScreenUpdating, Variant::Bool(false)), AutomationError);
   const auto app = doc.document.Get<AutomationObject>(disp::document::Application);
-  EXPECT_EQ(app.Get<std::u16string>(disp::application::Version), u"11.0");
+  EXPECT_EQ(app.Get<std::u16string>(disp::application::Version), u"14.0");
   app.Put(disp::application::ScreenUpdating, Variant::Bool(false));
   EXPECT_FALSE(doc.View().Display().screenUpdating);
   EXPECT_NO_THROW(property.Get<AutomationObject>(disp::application::Selection)) << "its selection still answers";

@@ -15,6 +15,37 @@ function StyleNames(document) {
   return names.join("|");
 }
 
+// What a macro writer asks of a document, with Word's documented answers, through the COM server:
+// names, saved state, sections, text units, Range.Information, built-in styles by number and by
+// English name, which headers exist. `document` was formatted, then saved as `saved`: it is saved
+// until the probe edits it.
+function MacroProbes(word, document, saved) {
+  CheckEqual(word.Version, "14.0", "Application.Version");
+  CheckEqual(document.FullName, saved, "Document.FullName after SaveAs2");
+  CheckEqual(document.Name, "judgment saved.txt", "Document.Name");
+  CheckEqual(document.Path + "\\" + document.Name, saved, "Document.Path");
+  CheckEqual(document.Saved, true, "Document.Saved after saving");
+  document.Content.InsertAfter("\u3002");
+  CheckEqual(document.Saved, false, "Document.Saved after an edit");
+  CheckEqual(document.Sections.Count, 1, "Sections.Count");
+  CheckEqual(document.Sections(1).PageSetup.Orientation, 0, "PageSetup.Orientation");
+  CheckEqual(document.Characters.Count, document.Content.End, "Characters.Count is every character");
+  var pages = document.Content.Information(4);
+  CheckEqual(document.Range(0, 0).Information(3), 1, "Information(wdActiveEndPageNumber) at the start");
+  CheckEqual(document.Content.Information(3), pages, "Information(wdActiveEndPageNumber) at the end");
+  CheckEqual(document.Range(0, 0).Information(10), 1, "Information(wdFirstCharacterLineNumber)");
+  CheckEqual(document.Range(0, 0).Information(12), false, "Information(wdWithInTable)");
+  CheckEqual(document.Styles(-1).NameLocal, "\u6B63\u6587", "Styles(wdStyleNormal)");
+  CheckEqual(document.Styles("Normal").NameLocal, "\u6B63\u6587", "Styles(\"Normal\")");
+  CheckEqual(document.Sections(1).Headers(1).Exists, true, "the primary header exists");
+  var setup = document.Sections(1).PageSetup;
+  CheckEqual(document.Sections(1).Headers(2).Exists, setup.DifferentFirstPageHeaderFooter != 0, "the first page's header exists as the setup says");
+  CheckEqual(document.Sections(1).Footers(3).Exists, setup.OddAndEvenPagesHeaderFooter != 0, "the even pages' footer exists as the setup says");
+  var count = word.Documents.Count;
+  document.Close(0);
+  CheckEqual(word.Documents.Count, count - 1, "Close takes the document out of Documents");
+}
+
 function WordFiles(word, files, textSource) {
   var cases = "C:\\cases";
   if (!files.FolderExists(cases)) files.CreateFolder(cases);
@@ -92,4 +123,5 @@ Run("wordscript", function () {
   Check(refusal && refusal.description.indexOf(missing) >= 0, "the refusal names the path: " + (refusal && refusal.description));
 
   WordFiles(word, files, source);
+  MacroProbes(word, document, saved);
 });
