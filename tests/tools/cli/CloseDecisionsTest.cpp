@@ -99,7 +99,7 @@ TEST(CloseDecisions, TheRunAndTheBatchSayWhichPageToCheck) {
   ScratchFolder scratch;
   const std::string close = scratch.Write("close.txt", RulingTextWithLines(change - 1));
   const std::string far = scratch.Write("far.txt", RulingTextWithLines(change - 5));
-  const std::string said = "第 " + std::to_string(page) + " 页：版面少一行，“此页无正文”的判断就会不同，请在 Word 中核对该页。";
+  const std::string said = "第 " + std::to_string(page) + " 页：若 Word 在该页少排一行，“此页无正文”的判断就会不同，请在 Word 中核对该页。";
 
   for (const auto& [input, warned] : {std::pair{close, true}, std::pair{far, false}}) {
     const ToolResult result =
@@ -118,8 +118,8 @@ TEST(CloseDecisions, TheRunAndTheBatchSayWhichPageToCheck) {
                                     {"moreRoom", false},
                                     {"lessRoom", true},
                                     {"message", "page " + std::to_string(page) +
-                                                    ": with one line less of room the blank-page note would be decided "
-                                                    "otherwise; check this page in Word."}}};
+                                                    ": if Word fits one line less on this page, the blank-page note would be "
+                                                    "decided otherwise; check this page in Word."}}};
   EXPECT_EQ(report.at(0)["closeDecisions"], expected);
   EXPECT_EQ(report.at(1)["closeDecisions"], nlohmann::json::array());
 }

@@ -113,9 +113,9 @@ TEST(Service, TheSummaryNamesThePageToCheck) {
   const std::string page = std::to_string(decision["page"].get<int>());
   EXPECT_EQ(decision["decision"], "blank-page note");
   EXPECT_EQ(decision["lessRoom"], true);
-  EXPECT_EQ(decision["message"], "第 " + page + " 页：版面少一行，“此页无正文”的判断就会不同，请在 Word 中核对该页。");
+  EXPECT_EQ(decision["message"], "第 " + page + " 页：若 Word 在该页少排一行，“此页无正文”的判断就会不同，请在 Word 中核对该页。");
   const auto english = summaryOf(change - 1, "preview", {{"Accept-Language", "en-US,en;q=0.9"}});
-  EXPECT_TRUE(english["closeDecisions"][0]["message"].get<std::string>().starts_with("page " + page + ": with one line less"))
+  EXPECT_TRUE(english["closeDecisions"][0]["message"].get<std::string>().starts_with("page " + page + ": if Word fits one line less"))
       << english;
   EXPECT_EQ(summaryOf(change - 5, "dump", {})["closeDecisions"], nlohmann::json::array());
 }
