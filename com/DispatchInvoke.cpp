@@ -40,12 +40,13 @@ InvokeKind FormOf(const automation::Dispatch& target, DISPID id, WORD flags) {
 UINT SlotOf(const DISPPARAMS& params, int position) { return params.cArgs - 1 - static_cast<UINT>(position); }
 
 // The arguments in declaration order; one that does not convert is refused with its position.
-std::vector<automation::Variant> ArgumentsOf(const DISPPARAMS& params, bool put) {
+std::vector<automation::Variant> ArgumentsOf(const DISPPARAMS& params, bool put, const ArgumentConversion* conversion) {
   std::vector<automation::Variant> args;
   args.reserve(params.cArgs);
   auto convert = [&](UINT slot) {
     try {
-      args.push_back(VARIANTToVariant(params.rgvarg[slot]));
+      const VARIANT& value = params.rgvarg[slot];
+      args.push_back(conversion ? (*conversion)(args.size(), value) : VARIANTToVariant(value));
     } catch (const automation::AutomationError& error) {
       throw automation::DispatchRefusal(error.Code(), error.Description(), static_cast<int>(args.size()));
     }
@@ -80,7 +81,7 @@ HRESULT InvokeDispatch(automation::Dispatch& target, const InvokeRequest& reques
   if (const HRESULT shape = CheckShape(params, put); FAILED(shape)) return shape;
   return GuardEntry(request.excepInfo, [&] {
     try {
-      const std::vector<automation::Variant> args = ArgumentsOf(params, put);
+      const std::vector<automation::Variant> args = ArgumentsOf(params, put, request.conversion);
       const automation::Variant result = target.Invoke(request.id, FormOf(target, request.id, request.flags), args);
       WriteBack(params, args);
       if (request.result) VariantToVARIANT(result, request.result);

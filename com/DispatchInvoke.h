@@ -12,10 +12,18 @@
 // own status with the argument's slot in *argumentError; any other failure DISP_E_EXCEPTION with
 // EXCEPINFO (GuardEntry).
 
+#include <cstddef>
+#include <functional>
+
 #include "automation/Dispatch.h"
+#include "automation/Variant.h"
 #include "com/Windows.h"
 
 namespace com {
+
+// How the argument at `position` (in declaration order) becomes a Variant; raises AutomationError
+// when it does not convert.
+using ArgumentConversion = std::function<automation::Variant(std::size_t position, const VARIANT& value)>;
 
 struct InvokeRequest {
   DISPID id;
@@ -24,6 +32,8 @@ struct InvokeRequest {
   VARIANT* result;
   EXCEPINFO* excepInfo;
   UINT* argumentError;
+  // Null: every argument converts by VARIANTToVariant.
+  const ArgumentConversion* conversion = nullptr;
 };
 
 HRESULT InvokeDispatch(automation::Dispatch& target, const InvokeRequest& request) noexcept;

@@ -1,5 +1,6 @@
 #include "com/VARIANTToVariant.h"
 
+#include <optional>
 #include <string>
 
 #include "automation/AutomationError.h"
@@ -28,6 +29,14 @@ VARIANT Changed(const VARIANT& value, VARTYPE to) {
   return changed;
 }
 
+// What `object` answers to QueryInterface for IDispatch: its automation interface, or null.
+ComPtr<IDispatch> AutomationInterfaceOf(IUnknown* object) {
+  ComPtr<IDispatch> answer;
+  if (object == nullptr || FAILED(object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(answer.Receive()))))
+    return {};
+  return answer;
+}
+
 automation::DispatchRef ObjectOf(IDispatch* object) {
   if (object == nullptr) return {};
   if (auto own = DispatchAdapter::Unwrap(object); !own.Empty()) return own;
@@ -48,9 +57,8 @@ Variant FromDirect(const VARIANT& value) {
     case VT_DISPATCH: return Variant::Object(ObjectOf(V_DISPATCH(&value)));
     case VT_UNKNOWN: {
       if (V_UNKNOWN(&value) == nullptr) return Variant::Object({});
-      ComPtr<IDispatch> object;
-      if (FAILED(V_UNKNOWN(&value)->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(object.Receive()))))
-        throw automation::AutomationError(DISP_E_TYPEMISMATCH, u"", u"object has no IDispatch");
+      const ComPtr<IDispatch> object = AutomationInterfaceOf(V_UNKNOWN(&value));
+      if (!object) throw automation::AutomationError(DISP_E_TYPEMISMATCH, u"", u"object has no IDispatch");
       return Variant::Object(ObjectOf(object.Get()));
     }
     case VT_I1:
@@ -79,7 +87,36 @@ Variant FromTypedReference(const VARIANT& value) {
   return FromDirect(owner.Value());
 }
 
+// The object a VT_DISPATCH or VT_UNKNOWN holds, directly or by one level of reference (null when
+// the object pointer is); nothing for any other value and for a reference that refers to nothing.
+std::optional<IUnknown*> HeldObject(const VARIANT& value) {
+  switch (V_VT(&value)) {
+    case VT_DISPATCH: return V_DISPATCH(&value);
+    case VT_UNKNOWN: return V_UNKNOWN(&value);
+    case VT_BYREF | VT_DISPATCH:
+      if (V_DISPATCHREF(&value) == nullptr) return std::nullopt;
+      return *V_DISPATCHREF(&value);
+    case VT_BYREF | VT_UNKNOWN:
+      if (V_UNKNOWNREF(&value) == nullptr) return std::nullopt;
+      return *V_UNKNOWNREF(&value);
+    case VT_BYREF | VT_VARIANT: {
+      const VARIANT* referenced = V_VARIANTREF(&value);
+      if (referenced != nullptr && V_VT(referenced) == VT_DISPATCH) return V_DISPATCH(referenced);
+      if (referenced != nullptr && V_VT(referenced) == VT_UNKNOWN) return V_UNKNOWN(referenced);
+      return std::nullopt;
+    }
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
+
+Variant AutomationObjectOf(const VARIANT& value) {
+  const std::optional<IUnknown*> held = HeldObject(value);
+  if (!held) return VARIANTToVariant(value);
+  const ComPtr<IDispatch> object = AutomationInterfaceOf(*held);
+  return Variant::Object(object ? ObjectOf(object.Get()) : automation::DispatchRef{});
+}
 
 Variant VARIANTToVariant(const VARIANT& value) {
   if ((V_VT(&value) & VT_BYREF) == 0) return FromDirect(value);

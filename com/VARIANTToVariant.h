@@ -19,4 +19,11 @@ namespace com {
 
 automation::Variant VARIANTToVariant(const VARIANT& value);
 
+// An argument that is to be an automation object (a caller's document): a VT_DISPATCH or
+// VT_UNKNOWN, directly or by reference, is asked for its IDispatch by QueryInterface and that
+// answer is the object, so an interface passed as VT_DISPATCH is never used as it came. An object
+// that refuses IDispatch, or a null one, is an empty object (raises nothing). Any other value
+// converts as VARIANTToVariant converts it.
+automation::Variant AutomationObjectOf(const VARIANT& value);
+
 }  // namespace com

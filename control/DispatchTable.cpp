@@ -82,6 +82,12 @@ const MethodInfo* FindMethodByName(std::u16string_view name) {
   return found == kMethods.end() ? nullptr : &*found;
 }
 
+bool IsDocumentParameter(automation::DispId id, std::size_t position) {
+  const MethodInfo* method = FindMethod(id);
+  return method != nullptr && position < method->parameters.size() &&
+         method->parameters[position].type == ParameterType::Document;
+}
+
 MethodArguments CheckArguments(const MethodInfo& method, std::span<const Variant> args) {
   if (args.size() != method.parameters.size()) {
     throw DispatchRefusal(status::kBadParamCount,

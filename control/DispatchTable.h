@@ -58,11 +58,17 @@ const MethodInfo* FindMethod(automation::DispId id);
 // The method of this name compared case-insensitively (ASCII letters), or null.
 const MethodInfo* FindMethodByName(std::u16string_view name);
 
+// True when the argument at `position` of the method `id` is a document: the Windows shell asks
+// its object for IDispatch by QueryInterface and passes the answer, or an empty object when the
+// object refuses.
+bool IsDocumentParameter(automation::DispId id, std::size_t position);
+
 // Checks `args` against `method`'s parameters and converts them: a wrong count raises
 // DispatchRefusal kBadParamCount; a text parameter takes what converts to text as
 // VariantChangeType converts it (numbers, booleans, empty), anything else is refused with
 // kTypeMismatch and its position; a document parameter that is not an object (empty, null, a
-// number, a text) gives an empty document, which the methods answer with their message.
+// number, a text) or an empty one (an object without IDispatch) gives an empty document, which
+// the methods answer with their message.
 MethodArguments CheckArguments(const MethodInfo& method, std::span<const automation::Variant> args);
 
 }  // namespace control

@@ -6,6 +6,7 @@
 #include "control/CQuorinFormatCtrl.h"
 #include "control/Identity.h"
 #include "control/Messages.h"
+#include "control/MethodFailure.h"
 #include "control/SampleRun.h"
 #include "params/BuiltinParameters.h"
 
@@ -31,10 +32,12 @@ std::u16string CQuorinFormatCtrl::GetVersion() {
     ShowMessage(message::kOpenFailed);
     return version;
   }
-  application.Put(automation::disp::application::Visible, Variant::Bool(true));
-  const auto documents = application.Get<AutomationObject>(automation::disp::application::Documents);
-  const auto document = documents.Call<AutomationObject>(automation::disp::documents::Open,
-                                                         {Variant::ByRef(Variant::Text(std::u16string(sample::kDocumentPath)))});
+  RunStep(u"Visible", [&] { application.Put(automation::disp::application::Visible, Variant::Bool(true)); });
+  const auto document = RunStep(u"Documents.Open", [&] {
+    return application.Get<AutomationObject>(automation::disp::application::Documents)
+        .Call<AutomationObject>(automation::disp::documents::Open,
+                                {Variant::ByRef(Variant::Text(std::u16string(sample::kDocumentPath)))});
+  });
   SetWordStyle(document, std::make_shared<const std::u16string>(params::SampleSegmentList()),
                params::DefaultStyleList(), params::DefaultPageList(), params::SamplePlacementRules());
   return version;

@@ -9,8 +9,9 @@
 
 namespace control {
 
-void RethrowAsMethodFailure() {
-  const std::u16string source(identity::kModuleName);
+void RethrowAsMethodFailure(std::u16string_view step) {
+  std::u16string source(identity::kModuleName);
+  if (!step.empty()) source.append(u": ").append(step);
   try {
     throw;
   } catch (const MethodFailure&) {

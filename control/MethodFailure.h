@@ -1,6 +1,9 @@
 #pragma once
 // A failure that ended one of the control's methods, as the host receives it.
 
+#include <exception>
+#include <string_view>
+
 #include "automation/AutomationError.h"
 
 namespace control {
@@ -14,9 +17,21 @@ class MethodFailure : public automation::AutomationError {
   using AutomationError::AutomationError;
 };
 
-// Inside a catch block: raises the exception being handled as a MethodFailure with the module's
-// name as source. An AutomationError keeps its code and description; params::InvalidArgument
-// gives E_INVALIDARG and its message; any other std::exception E_FAIL and its what().
-[[noreturn]] void RethrowAsMethodFailure();
+// Inside a catch block: raises the exception being handled as a MethodFailure whose source is the
+// module's name, followed by the failing step when one is named ("QuorinFormat: SetPageLayout";
+// VBScript shows it as Err.Source). An AutomationError keeps its code and description;
+// params::InvalidArgument gives E_INVALIDARG and its message; any other std::exception E_FAIL and
+// its what(). A MethodFailure passes unchanged, so the innermost named step is the one reported.
+[[noreturn]] void RethrowAsMethodFailure(std::u16string_view step = {});
+
+// Runs `body`, one step of a method; what it raises leaves as a MethodFailure naming `step`.
+template <class Body>
+decltype(auto) RunStep(std::u16string_view step, Body&& body) {
+  try {
+    return body();
+  } catch (const std::exception&) {
+    RethrowAsMethodFailure(step);
+  }
+}
 
 }  // namespace control

@@ -1,5 +1,6 @@
 // The formatting methods: SetWordStyle (probe, Primary run or RunFallbackBinding),
-// SetWordStyleParams and ExecWordStyle, with the steps of one formatting run in their order.
+// SetWordStyleParams and ExecWordStyle, with the steps of one formatting run in their order. Each
+// step that can end a method is named (RunStep): the failure's source says which one failed.
 
 #include <exception>
 
@@ -8,6 +9,7 @@
 #include "control/CQuorinFormatCtrl.h"
 #include "control/ClearSegmentFormatting.h"
 #include "control/FormattingRun.h"
+#include "control/MethodFailure.h"
 #include "control/Messages.h"
 #include "control/RemoveSegmentBookmarks.h"
 #include "engine/ApplyPlacementRules.h"
@@ -28,7 +30,9 @@ struct CQuorinFormatCtrl::Driver {
   // Holds the document's application of the Primary binding in `run` and reads its Version.
   // False when that read fails; a failure to get the application itself is raised.
   static bool ProbeApplication(FormattingRun& run) {
-    run.application = run.document.Get<AutomationObject>(automation::disp::document::PrimaryApplication);
+    run.application = RunStep(u"ProbeApplication", [&] {
+      return run.document.Get<AutomationObject>(automation::disp::document::PrimaryApplication);
+    });
     try {
       run.application.Get<std::u16string>(automation::disp::application::Version);
     } catch (const std::exception&) {
@@ -43,7 +47,9 @@ struct CQuorinFormatCtrl::Driver {
       control.ShowMessage(message::kNoDocumentInterface);
       return 0;
     }
-    FormattingRun run{HostKind::Fallback, document, document.Get<AutomationObject>(automation::disp::document::Application)};
+    FormattingRun run{HostKind::Fallback, document, RunStep(u"Application", [&] {
+                        return document.Get<AutomationObject>(automation::disp::document::Application);
+                      })};
     Format(control, run);
     return 0;
   }
@@ -58,20 +64,29 @@ struct CQuorinFormatCtrl::Driver {
       // The old formatting stays where clearing stopped; the run goes on with the page layout.
     }
     const params::PlacementSettings& placement = *state.placementSettings;
-    pagelayout::SetPageLayout(run.host, run.document, *state.pageRecord);
-    engine::PurgePrefixedItems(run.host, run.document);
-    engine::PrepareSegmentParagraphs(run.host, run.document, *state.segmentTable);
-    run.document.Call(automation::disp::document::UndoClear);
-    engine::ApplyPlacementRules(run.host, run.document, *state.segmentTable, placement);
-    engine::ApplySegmentStyles(run.host, run.document, *state.styleTable);
+    RunStep(u"SetPageLayout", [&] { pagelayout::SetPageLayout(run.host, run.document, *state.pageRecord); });
+    RunStep(u"PurgePrefixedItems", [&] { engine::PurgePrefixedItems(run.host, run.document); });
+    RunStep(u"PrepareSegmentParagraphs",
+            [&] { engine::PrepareSegmentParagraphs(run.host, run.document, *state.segmentTable); });
+    RunStep(u"UndoClear", [&] { run.document.Call(automation::disp::document::UndoClear); });
+    RunStep(u"ApplyPlacementRules",
+            [&] { engine::ApplyPlacementRules(run.host, run.document, *state.segmentTable, placement); });
+    RunStep(u"ApplySegmentStyles", [&] { engine::ApplySegmentStyles(run.host, run.document, *state.styleTable); });
     if (run.host == HostKind::Primary && !placement.fitSettings.topMarginPair.empty()) {
-      engine::TightenLastPage(run.host, run.document, *state.segmentTable, placement.fitSettings);
+      RunStep(u"TightenLastPage", [&] {
+        engine::TightenLastPage(run.host, run.document, *state.segmentTable, placement.fitSettings);
+      });
     }
-    engine::InsertBlankPageNote(run.host, run.document, *state.segmentTable, placement.blankPageNote);
-    RemoveSegmentBookmarks(run.document);
-    run.document.Call(automation::disp::document::AcceptAllRevisions);
-    run.document.Call(automation::disp::document::UndoClear);
-    if (run.host == HostKind::Primary) run.application.Put(automation::disp::application::ScreenUpdating, Variant::Bool(true));
+    RunStep(u"InsertBlankPageNote", [&] {
+      engine::InsertBlankPageNote(run.host, run.document, *state.segmentTable, placement.blankPageNote);
+    });
+    RunStep(u"RemoveSegmentBookmarks", [&] { RemoveSegmentBookmarks(run.document); });
+    RunStep(u"AcceptAllRevisions", [&] { run.document.Call(automation::disp::document::AcceptAllRevisions); });
+    RunStep(u"UndoClear", [&] { run.document.Call(automation::disp::document::UndoClear); });
+    if (run.host == HostKind::Primary) {
+      RunStep(u"ScreenUpdating",
+              [&] { run.application.Put(automation::disp::application::ScreenUpdating, Variant::Bool(true)); });
+    }
     control.FireFinishWordStyleEvent();
   }
 
@@ -125,14 +140,17 @@ std::int32_t CQuorinFormatCtrl::ExecWordStyle(const AutomationObject& document, 
   }
   const AutomationObject documentRef = document;
   const ParameterState snapshot = state_;  // what a call entering during the run replaces stays
-  const auto application = documentRef.Get<AutomationObject>(automation::disp::document::PrimaryApplication);
-  application.Put(automation::disp::application::ScreenUpdating, Variant::Bool(false));
+  const auto application = RunStep(u"ScreenUpdating", [&] {
+    auto primary = documentRef.Get<AutomationObject>(automation::disp::document::PrimaryApplication);
+    primary.Put(automation::disp::application::ScreenUpdating, Variant::Bool(false));
+    return primary;
+  });
   try {
     Driver::FormatWithKeptParameters(snapshot, documentRef);
   } catch (const std::exception&) {
     result = 0;  // the changes made so far stay
   }
-  application.Put(automation::disp::application::ScreenUpdating, Variant::Bool(true));
+  RunStep(u"ScreenUpdating", [&] { application.Put(automation::disp::application::ScreenUpdating, Variant::Bool(true)); });
   FireFinishWordStyleEvent();
   return result;
 }

@@ -5,6 +5,8 @@
 #include "com/ComError.h"
 #include "com/DispatchInvoke.h"
 #include "com/NameLookup.h"
+#include "com/VARIANTToVariant.h"
+#include "control/DispatchTable.h"
 #include "control/Identity.h"
 #include "control/ObjectSafety.h"
 #include "control/com/ComEventSink.h"
@@ -103,11 +105,16 @@ HRESULT STDMETHODCALLTYPE ComControl::GetIDsOfNames(REFIID, LPOLESTR* names, UIN
 }
 
 // The dispatch table decides: which DISPIDs are members, their kind, their arguments' conversion.
+// A document argument is the IDispatch its object answers to QueryInterface (none: an empty
+// document, which the methods answer with their message).
 HRESULT STDMETHODCALLTYPE ComControl::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                                              EXCEPINFO* excepInfo, UINT* argumentError) {
   // Hold the object for the call: a sink may release the host's last reference from the event.
   const ComPtr<IDispatch> self = ComPtr<IDispatch>::Share(this);
-  return InvokeDispatch(*control_, {id, flags, params, result, excepInfo, argumentError});
+  const ArgumentConversion conversion = [id](std::size_t position, const VARIANT& value) {
+    return IsDocumentParameter(id, position) ? AutomationObjectOf(value) : VARIANTToVariant(value);
+  };
+  return InvokeDispatch(*control_, {id, flags, params, result, excepInfo, argumentError, &conversion});
 }
 
 // IProvideClassInfo2

@@ -3,10 +3,12 @@
 // table, type information from QuorinFormatLib), its class information, the connection point of
 // _DQuorinFormatEvents, the object-safety answers, and the minimal embedding, view and persistence
 // interfaces a container expects of an invisible control that persists only its version, with a
-// property page for the Properties verb.
+// property page for the Properties verb. Active in place, it has a window of its own (hidden) that
+// owns its message boxes.
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "automation/DispatchRef.h"
@@ -14,6 +16,7 @@
 #include "com/ComObject.h"
 #include "control/CQuorinFormatCtrl.h"
 #include "control/Guid.h"
+#include "control/com/ControlWindow.h"
 #include "control/com/ProgIdObjectFactory.h"
 #include "control/com/WindowsMessageBox.h"
 #include "control/com/WindowsRegistry.h"
@@ -133,6 +136,9 @@ class ComControl final
   HRESULT ShowPropertyFrame(HWND parent);
   // `iid` when QueryInterface answers it, else nothing: what the object-safety rules call exposed.
   std::vector<Guid> ExposedAmong(REFIID iid);
+  // The control's window while active in place in `site`: in the site's window at the site's
+  // place (else in `parent` at `position`, the verb's); none when it cannot be made.
+  void OpenWindow(IOleInPlaceSite& site, HWND parent, LPCRECT position);
 
   WindowsRegistry registry_;
   WindowsMessageBox messageBox_;
@@ -147,6 +153,7 @@ class ComControl final
   DWORD viewAspects_ = 0, viewFlags_ = 0;
   SIZEL extent_{2540, 2540};  // HIMETRIC, one inch
   bool inPlaceActive_ = false;
+  std::optional<ControlWindow> window_;  // while active in place
 };
 
 }  // namespace control::com

@@ -1,7 +1,8 @@
 // The control's embedding, view and persistence interfaces: an invisible control that draws
-// nothing, activates in place without a window of its own, shows its property page for the
+// nothing, has a hidden window of its own while active in place, shows its property page for the
 // Properties verb and persists only its version.
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -71,7 +72,8 @@ HRESULT STDMETHODCALLTYPE ComControl::GetClipboardData(DWORD, IDataObject** data
   return E_NOTIMPL;
 }
 
-HRESULT STDMETHODCALLTYPE ComControl::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent, LPCRECT) {
+HRESULT STDMETHODCALLTYPE ComControl::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent,
+                                             LPCRECT position) {
   switch (verb) {
     case OLEIVERB_PRIMARY:
     case OLEIVERB_SHOW:
@@ -90,7 +92,30 @@ HRESULT STDMETHODCALLTYPE ComControl::DoVerb(LONG verb, LPMSG, IOleClientSite* s
   const HRESULT hr = inPlaceSite->OnInPlaceActivate();
   if (FAILED(hr)) return hr;
   inPlaceActive_ = true;
+  OpenWindow(*inPlaceSite.Get(), parent, position);
   return S_OK;
+}
+
+// The window goes where the site says; the verb's own parent and place stand in for a site that
+// cannot say. A control active in place without a window still works: its boxes are owned by none.
+void ComControl::OpenWindow(IOleInPlaceSite& site, HWND parent, LPCRECT position) {
+  HWND siteWindow = nullptr;
+  if (SUCCEEDED(site.GetWindow(&siteWindow)) && siteWindow != nullptr) parent = siteWindow;
+  if (parent == nullptr) return;
+  ComPtr<IOleInPlaceFrame> frame;
+  ComPtr<IOleInPlaceUIWindow> document;
+  RECT place = position ? *position : RECT{}, clip{};
+  OLEINPLACEFRAMEINFO frameInfo{};
+  frameInfo.cb = sizeof frameInfo;
+  RECT sitePlace{};
+  if (SUCCEEDED(site.GetWindowContext(frame.Receive(), document.Receive(), &sitePlace, &clip, &frameInfo)))
+    place = sitePlace;
+  try {
+    window_.emplace(parent, place);
+    messageBox_.OwnBy(window_->Handle());
+  } catch (const std::exception&) {
+    window_.reset();  // active in place without one: GetWindow answers E_FAIL, boxes have no owner
+  }
 }
 
 HRESULT ComControl::ShowPropertyFrame(HWND parent) {
@@ -161,12 +186,12 @@ HRESULT STDMETHODCALLTYPE ComControl::GetMiscStatus(DWORD, DWORD* status) {
 
 HRESULT STDMETHODCALLTYPE ComControl::SetColorScheme(LOGPALETTE*) { return E_NOTIMPL; }
 
-// IOleWindow, IOleInPlaceObject: the control has no window.
+// IOleWindow, IOleInPlaceObject: the control's window while active in place.
 
 HRESULT STDMETHODCALLTYPE ComControl::GetWindow(HWND* window) {
   if (window == nullptr) return E_POINTER;
-  *window = nullptr;
-  return E_FAIL;
+  *window = window_ ? window_->Handle() : nullptr;
+  return window_ ? S_OK : E_FAIL;
 }
 
 HRESULT STDMETHODCALLTYPE ComControl::ContextSensitiveHelp(BOOL) { return E_NOTIMPL; }
@@ -174,12 +199,17 @@ HRESULT STDMETHODCALLTYPE ComControl::ContextSensitiveHelp(BOOL) { return E_NOTI
 HRESULT STDMETHODCALLTYPE ComControl::InPlaceDeactivate() {
   if (!inPlaceActive_) return S_OK;
   inPlaceActive_ = false;
+  messageBox_.OwnBy(nullptr);
+  window_.reset();
   if (const auto site = clientSite_.TryQuery<IOleInPlaceSite>(IID_IOleInPlaceSite)) site->OnInPlaceDeactivate();
   return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE ComControl::UIDeactivate() { return S_OK; }
-HRESULT STDMETHODCALLTYPE ComControl::SetObjectRects(LPCRECT, LPCRECT) { return S_OK; }
+HRESULT STDMETHODCALLTYPE ComControl::SetObjectRects(LPCRECT position, LPCRECT) {
+  if (window_ && position) window_->Place(*position);
+  return S_OK;
+}
 HRESULT STDMETHODCALLTYPE ComControl::ReactivateAndUndo() { return E_NOTIMPL; }
 
 // IOleControl: no mnemonics, no ambient properties of interest.

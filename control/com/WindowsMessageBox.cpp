@@ -13,7 +13,7 @@ using namespace ::com;
 void WindowsMessageBox::Show(std::u16string_view text) {
   const std::u16string message(text);
   const std::u16string caption = ModuleName();
-  MessageBoxW(nullptr, Wide(message), Wide(caption), MB_OK);
+  MessageBoxW(owner_, Wide(message), Wide(caption), MB_OK);
 }
 
 }  // namespace control::com

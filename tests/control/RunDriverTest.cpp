@@ -110,14 +110,16 @@ TEST(SetWordStyle, AMissingParagraphEndsClearingAndThePageLayoutStillRuns) {
   EXPECT_FLOAT_EQ(host.View().PageSetup().topMargin, kSampleTopMargin);
 }
 
-TEST(SetWordStyle, AStepFailureAfterClearingFailsTheCallWithItsDescription) {
+TEST(SetWordStyle, AStepFailureAfterClearingFailsTheCallWithItsDescriptionAndNamesTheStep) {
   struct Case {
     HostProfile profile;
     std::u16string object, member;
+    std::u16string source;  // the step that failed, after the module's name
   };
-  for (const auto& c : {Case{HostProfile::Word, u"Document", u"AcceptAllRevisions"},
-                        Case{HostProfile::Wps, u"Document", u"AcceptAllRevisions"},
-                        Case{HostProfile::Word, u"Bookmarks", u"Add"}}) {
+  for (const auto& c : {Case{HostProfile::Word, u"Document", u"AcceptAllRevisions", u"QuorinFormat: AcceptAllRevisions"},
+                        Case{HostProfile::Wps, u"Document", u"AcceptAllRevisions", u"QuorinFormat: AcceptAllRevisions"},
+                        Case{HostProfile::Word, u"Bookmarks", u"Add", u"QuorinFormat: PrepareSegmentParagraphs"},
+                        Case{HostProfile::Wps, u"Style", u"NameLocal", u"QuorinFormat: PurgePrefixedItems"}}) {
     DocumentHost host(c.profile, Marked({u"", u""}));
     CountingSink sink;
     host.host.Control().ConnectSink(std::shared_ptr<EventSink>(&sink, [](EventSink*) {}));
@@ -128,6 +130,7 @@ TEST(SetWordStyle, AStepFailureAfterClearingFailsTheCallWithItsDescription) {
     } catch (const MethodFailure& error) {
       EXPECT_EQ(error.Code(), docmodel::FaultPlan::kInjectedCode);
       EXPECT_NE(error.Description().find(c.object + u"." + c.member), std::u16string::npos);
+      EXPECT_EQ(error.Source(), c.source);
     }
     EXPECT_EQ(sink.events, 0);
     EXPECT_EQ(host.processor.Journal().Of(u"Application", u"ScreenUpdating").size(), 0u);
@@ -254,7 +257,12 @@ TEST(ExecWordStyle, AWpsDocumentFailsAtTheScreenUpdatingWrite) {
   DocumentHost host(HostProfile::Wps, Marked({u"", u""}));
   host.SetWordStyleParams();
   const std::string before = host.Dump();
-  EXPECT_THROW(host.ExecWordStyle(), MethodFailure);
+  try {
+    host.ExecWordStyle();
+    ADD_FAILURE() << "ExecWordStyle on a WPS document did not fail";
+  } catch (const MethodFailure& error) {
+    EXPECT_EQ(error.Source(), u"QuorinFormat: ScreenUpdating");
+  }
   EXPECT_EQ(host.Dump(), before);
 }
 

@@ -105,12 +105,12 @@ std::optional<fs::path> FindOnPath(const std::string& program) {
 
 fs::path OfficeProgram(const std::string& why) {
   if (const char* given = std::getenv("QUORIN_SOFFICE"); given && *given) {
-    if (::access(given, X_OK) != 0) throw BadInput(why + " needs LibreOffice, but QUORIN_SOFFICE names " + given + ", which is not a program");
+    if (::access(given, X_OK) != 0) throw OfficeMissing(why + " needs LibreOffice, but QUORIN_SOFFICE names " + given + ", which is not a program");
     return given;
   }
   for (const char* name : {"soffice", "libreoffice"})
     if (auto found = FindOnPath(name)) return *found;
-  throw BadInput(why + " needs LibreOffice, which is not installed (Debian: apt-get install libreoffice-writer-nogui)");
+  throw OfficeMissing(why + " needs LibreOffice, which is not installed (Debian: apt-get install libreoffice-writer-nogui)");
 }
 
 fs::path ConvertWithOffice(const fs::path& input, const std::string& extension, const fs::path& folder,

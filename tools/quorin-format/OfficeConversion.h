@@ -9,14 +9,22 @@
 #include <string>
 
 #include "tools/quorin-format/ScratchFolder.h"
+#include "tools/quorin-format/ToolError.h"
 
 namespace tools {
 
 // The longest one conversion may take before LibreOffice is stopped.
 inline constexpr std::chrono::seconds kConversionTimeLimit{120};
 
+// LibreOffice is not on this machine: bad input to the command line (exit 2, saying what to
+// install), a lack of the server's to the service (503).
+class OfficeMissing : public BadInput {
+ public:
+  using BadInput::BadInput;
+};
+
 // The LibreOffice program: $QUORIN_SOFFICE when set, else `soffice` or `libreoffice` on the PATH.
-// Throws BadInput saying what to install, naming `why` ("reading x.doc"), when there is none.
+// Throws OfficeMissing saying what to install, naming `why` ("reading x.doc"), when there is none.
 std::filesystem::path OfficeProgram(const std::string& why);
 
 // Converts `input` to `extension` ("docx", "pdf", "doc", "rtf", "odt") in `folder` and returns

@@ -12,6 +12,7 @@ endfunction()
 embed("/" index.html text/html)
 embed("/app.js" app.js text/javascript)
 embed("/style.css" style.css text/css)
+embed("/openapi.yaml" openapi.yaml application/yaml)
 file(WRITE "${OUTPUT}.tmp" "// Generated from tools/service/web by EmbedWebAssets.cmake; edit the files there.\n"
      "#include \"tools/service/WebAssets.h\"\n\nnamespace service {\n\n"
      "const WebAsset* FindWebAsset(std::string_view path) {\n  static const WebAsset kAssets[] = {\n${table}  };\n"

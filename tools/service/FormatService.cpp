@@ -47,11 +47,19 @@ docmodel::docx::WordFile ReadWithinLimits(const FormatRequest& request, const to
   return source;
 }
 
+// A part the server lacks (LibreOffice for an old format or PDF): 503 naming it, not the
+// document's fault.
+[[noreturn]] void Lacking(const tools::OfficeMissing& error) {
+  throw ServiceError(503, "libreoffice", std::string("this service cannot do it now: ") + error.what());
+}
+
 // The tool's two failures as answers; anything else is the service's own fault.
 template <typename Work>
 auto Answering(Work work) {
   try {
     return work();
+  } catch (const tools::OfficeMissing& error) {
+    Lacking(error);
   } catch (const tools::BadInput& error) {
     throw ServiceError(422, "bad input", error.what());
   } catch (const files::FileError& error) {
@@ -111,6 +119,8 @@ std::filesystem::path PdfOf(const std::filesystem::path& docx, const tools::Scra
                             const ServiceLimits& limits) {
   try {
     return tools::ConvertWithOffice(docx, "pdf", folder.Path(), limits.pdfTimeLimit);
+  } catch (const tools::OfficeMissing& error) {
+    Lacking(error);
   } catch (const tools::BadInput& error) {
     throw ServiceError(500, "pdf", error.what());
   }

@@ -9,12 +9,19 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
+#include <iostream>
+#include <map>
+#include <optional>
 
 #include "tools/messages/Language.h"
+#include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/VersionText.h"
 #include "tools/service/FormatService.h"
+#include "tools/service/RequestId.h"
+#include "tools/service/RequestLog.h"
 #include "tools/service/RunGate.h"
 #include "tools/service/ServiceError.h"
+#include "tools/service/ServiceMetrics.h"
 #include "tools/service/WebAssets.h"
 
 namespace service {
@@ -22,10 +29,36 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void AnswerError(httplib::Response& response, int status, const std::string& cause, const std::string& message) {
+constexpr const char* kRequestIdHeader = "X-Request-Id";
+
+// The request's id, taken from the request or made, on the answer: once per request.
+const std::string& RequestIdFor(const httplib::Request& request, httplib::Response& response) {
+  if (!response.has_header(kRequestIdHeader))
+    response.set_header(kRequestIdHeader, RequestIdOf(request.get_header_value(kRequestIdHeader)));
+  return response.headers.find(kRequestIdHeader)->second;
+}
+
+void AnswerError(const httplib::Request& request, httplib::Response& response, int status, const std::string& cause,
+                 const std::string& message) {
   response.status = status;
-  response.set_content(Json{{"error", message}, {"cause", cause}}.dump(-1, ' ', false, Json::error_handler_t::replace),
-                       "application/json");
+  const Json body{{"error", message}, {"cause", cause}, {"request_id", RequestIdFor(request, response)}};
+  response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+}
+
+// When this worker thread began on its current request (a connection's requests are served one
+// after another on one thread).
+thread_local std::optional<std::chrono::steady_clock::time_point> requestBegan;
+
+std::optional<int> SummaryNumber(const httplib::Response& response, const char* key) {
+  const Json summary = Json::parse(response.get_header_value("X-Quorin-Summary"), nullptr, false);
+  if (summary.is_object() && summary.contains(key) && summary[key].is_number_integer()) return summary[key].get<int>();
+  return std::nullopt;
+}
+
+std::string CauseOf(const httplib::Response& response) {
+  if (response.status < 400) return {};
+  const Json body = Json::parse(response.body, nullptr, false);
+  return body.is_object() && body.contains("cause") && body["cause"].is_string() ? body["cause"].get<std::string>() : "";
 }
 
 std::map<std::string, std::string> FieldsOf(const httplib::Request& request) {
@@ -53,8 +86,8 @@ std::string VersionLine() {
 }  // namespace
 
 struct HttpService::Parts {
-  explicit Parts(ServiceLimits given)
-      : limits(given), gate(given.maxRunning > 0 ? given.maxRunning
+  Parts(ServiceLimits given, std::function<void(const std::string&)> logLine)
+      : limits(given), log(std::move(logLine)), gate(given.maxRunning > 0 ? given.maxRunning
                                                  : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
 
   using Handling = ServiceAnswer (*)(const FormatRequest&, const ServiceLimits&);
@@ -69,33 +102,109 @@ struct HttpService::Parts {
                                   limits.timeLimit));
       } catch (const ServiceError& error) {
         if (error.Status() == 503) response.set_header("Retry-After", "5");
-        AnswerError(response, error.Status(), error.Cause(), error.what());
+        if (error.Cause() == "libreoffice" || error.Cause() == "pdf") CheckOffice();
+        AnswerError(request, response, error.Status(), error.Cause(), error.what());
       }
     });
   }
 
+  // Whether LibreOffice, which old formats and PDF need, is there: at start and after a failed
+  // conversion, not on every probe.
+  void CheckOffice() {
+    try {
+      tools::OfficeProgram("the service");
+      officeFound = true;
+    } catch (const std::exception&) {
+      officeFound = false;
+    }
+  }
+
+  // GET /ready: 200 when the service can take a run of any kind now; else 503 naming what lacks.
+  void AnswerReady(const httplib::Request& request, httplib::Response& response) {
+    Json lacking = Json::array();
+    if (!officeFound) lacking.push_back("libreoffice");
+    if (gate.Running() >= gate.Capacity()) lacking.push_back("busy");
+    response.status = lacking.empty() ? 200 : 503;
+    Json body{{"status", lacking.empty() ? "ready" : "not ready"}, {"lacking", lacking}, {"request_id", RequestIdFor(request, response)}};
+    response.set_content(body.dump(), "application/json");
+  }
+
+  // The methods a route does not take are answered 405 with the ones it takes.
+  void RefuseOtherMethods() {
+    std::map<std::string, std::vector<std::string>> methods;
+    for (const Route& route : ServiceRoutes()) methods[route.path].push_back(route.method);
+    for (const auto& [path, allowed] : methods) {
+      std::string allow;
+      for (const auto& method : allowed) allow += (allow.empty() ? "" : ", ") + method;
+      const auto refuse = [allow](const httplib::Request& request, httplib::Response& response) {
+        response.set_header("Allow", allow);
+        AnswerError(request, response, 405, "method", request.method + " is not answered at " + request.path + "; use " + allow);
+      };
+      const auto takes = [&](const char* method) { return std::find(allowed.begin(), allowed.end(), method) != allowed.end(); };
+      if (!takes("GET")) server.Get(path, refuse);
+      if (!takes("POST")) server.Post(path, refuse);
+      server.Put(path, refuse);
+      server.Delete(path, refuse);
+      server.Patch(path, refuse);
+    }
+  }
+
+  // After every answer: its log line and its count.
+  void Logged(const httplib::Request& request, const httplib::Response& response) {
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = requestBegan ? std::chrono::duration<double>(now - *requestBegan).count() : 0;
+    requestBegan.reset();
+    RequestFacts facts;
+    facts.time = UtcNow();
+    facts.requestId = response.get_header_value(kRequestIdHeader);
+    facts.method = request.method;
+    facts.path = request.path;
+    facts.status = response.status;
+    facts.bytesIn = static_cast<std::size_t>(std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10));
+    facts.bytesOut = response.body.size();
+    facts.paragraphs = SummaryNumber(response, "paragraphs");
+    facts.pages = SummaryNumber(response, "pages");
+    facts.milliseconds = seconds * 1000;
+    facts.cause = CauseOf(response);
+    log(RequestLogLine(facts));
+    const bool known = std::any_of(ServiceRoutes().begin(), ServiceRoutes().end(), [&](const Route& r) { return r.path == request.path; });
+    const bool run = request.method == "POST" && (request.path == "/format" || request.path == "/segments");
+    metrics.Count(known ? request.path : "other", response.status, seconds, run);
+  }
+
   void Routes() {
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+      requestBegan = std::chrono::steady_clock::now();
+      RequestIdFor(request, response);
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server.set_logger([this](const httplib::Request& request, const httplib::Response& response) { Logged(request, response); });
     Post("/format", &FormatUpload);
     Post("/segments", &SegmentUpload);
     server.Get("/health", [this](const httplib::Request&, httplib::Response& response) {
       response.set_content(Json{{"status", "ok"}, {"version", VersionLine()}, {"running", gate.Running()}}.dump(),
                            "application/json");
     });
+    server.Get("/ready", [this](const httplib::Request& request, httplib::Response& response) { AnswerReady(request, response); });
+    server.Get("/metrics", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(metrics.Text(gate.Running()), "text/plain; version=0.0.4; charset=utf-8");
+    });
+    RefuseOtherMethods();
     server.Get(R"(/[a-z.]*)", [](const httplib::Request& request, httplib::Response& response) {
       const WebAsset* asset = FindWebAsset(request.path);
-      if (!asset) return AnswerError(response, 404, "not found", "no page " + request.path);
+      if (!asset) return AnswerError(request, response, 404, "not found", "no page " + request.path);
       response.set_content(std::string(asset->body), std::string(asset->contentType));
     });
     // What the server refuses itself (an oversized body, an unknown path) is answered in JSON too.
     server.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
       if (!response.body.empty()) return;
       if (response.status == 413)
-        return AnswerError(response, 413, "body size",
+        return AnswerError(request, response, 413, "body size",
                            "the request is larger than the limit of " + std::to_string(limits.maxBodyBytes) + " bytes");
-      if (response.status == 404) return AnswerError(response, 404, "not found", "no such address: " + request.path);
-      AnswerError(response, response.status, "bad request", "the request could not be served");
+      if (response.status == 404) return AnswerError(request, response, 404, "not found", "no such address: " + request.path);
+      AnswerError(request, response, response.status, "bad request", "the request could not be served");
     });
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+    server.set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
       std::string message = "internal error";
       try {
         std::rethrow_exception(error);
@@ -103,7 +212,7 @@ struct HttpService::Parts {
         message += std::string(": ") + e.what();
       } catch (...) {
       }
-      AnswerError(response, 500, "internal", message);
+      AnswerError(request, response, 500, "internal", message);
     });
     server.set_payload_max_length(limits.maxBodyBytes);
     // Answers go out in several writes; waiting for the client's delayed acknowledgement between
@@ -112,6 +221,12 @@ struct HttpService::Parts {
     // A connection serves many requests (the library's default closes it after five), and the
     // listening socket is remembered so that Bind can lengthen its queue.
     server.set_keep_alive_max_count(1000);
+    // Each open connection holds a worker thread while it waits for its next request: the pool
+    // is as large as the connections served at once, and an idle connection is closed after two
+    // seconds, so that clients keeping their connections open do not starve new ones. The
+    // library takes ownership of the queue it is given.
+    server.new_task_queue = [count = limits.maxConnections] { return new httplib::ThreadPool(static_cast<std::size_t>(count)); };
+    server.set_keep_alive_timeout(2);
     server.set_socket_options([this](socket_t socket) {
       httplib::default_socket_options(socket);
       listening = socket;
@@ -119,6 +234,9 @@ struct HttpService::Parts {
   }
 
   ServiceLimits limits;
+  std::function<void(const std::string&)> log;
+  ServiceMetrics metrics;
+  std::atomic<bool> officeFound{false};
   // Stop() may come before Serve() has begun to listen, when the server's own stop does nothing.
   std::atomic<bool> serveCalled{false}, serveReturned{false}, stopRequested{false};
   std::atomic<int> listening{-1};
@@ -126,7 +244,17 @@ struct HttpService::Parts {
   httplib::Server server;
 };
 
-HttpService::HttpService(ServiceLimits limits) : parts_(std::make_unique<Parts>(limits)) { parts_->Routes(); }
+HttpService::HttpService(ServiceLimits limits, std::function<void(const std::string&)> log)
+    : parts_(std::make_unique<Parts>(limits, log ? std::move(log) : [](const std::string& line) { std::cerr << line + "\n"; })) {
+  parts_->CheckOffice();
+  parts_->Routes();
+}
+
+const std::vector<Route>& ServiceRoutes() {
+  static const std::vector<Route> routes = {{"POST", "/format"}, {"POST", "/segments"}, {"GET", "/health"}, {"GET", "/ready"},
+                                            {"GET", "/metrics"},  {"GET", "/openapi.yaml"}, {"GET", "/"}};
+  return routes;
+}
 
 HttpService::~HttpService() { Stop(); }
 

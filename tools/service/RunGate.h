@@ -1,5 +1,6 @@
 #pragma once
-// How many runs the service makes at once, and how long a request waits for its run.
+// How many runs the service makes at once, and how long a request waits for its run. The check
+// of the count and its increment happen under one lock, so no more than the capacity ever run.
 
 #include <chrono>
 #include <condition_variable>
@@ -26,6 +27,7 @@ class RunGate {
   ServiceAnswer Run(std::function<ServiceAnswer()> work, std::chrono::milliseconds timeLimit);
 
   int Running() const;
+  int Capacity() const { return maxRunning_; }
 
  private:
   struct State {

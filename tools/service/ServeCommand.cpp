@@ -62,6 +62,7 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
   number("--max-paragraphs", 1, [&](long n) { options.limits.maxParagraphs = static_cast<std::size_t>(n); });
   number("--time-limit", 1, [&](long n) { options.limits.timeLimit = std::chrono::seconds(n); });
   number("--max-running", 1, [&](long n) { options.limits.maxRunning = static_cast<int>(n); });
+  number("--max-connections", 1, [&](long n) { options.limits.maxConnections = static_cast<int>(n); });
   app.add_flag("-h,--help", options.help);
   std::vector<std::string> positionals;
   app.add_option("WORDS", positionals);
@@ -72,12 +73,14 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
 
 std::string ServeHelpText() {
   return R"(usage: quorin-format serve [--listen HOST:PORT] [--max-body BYTES] [--max-paragraphs N]
-                           [--time-limit SECONDS] [--max-running N]
+                           [--time-limit SECONDS] [--max-running N] [--max-connections N]
 
 Runs the formatting service: POST /format and /segments take a multipart form with the field
 file (a .docx or UTF-8 text judgment) and optionally seginfo, styleinfo, pageinfo, otherinfo,
-host (word|wps) and output (docx, pdf, dump or preview); GET /health; GET / is the clerk's page.
-It stops on SIGINT or SIGTERM.
+host (word|wps) and output (docx, pdf, dump or preview); GET /health (alive), /ready (able to
+take any run now), /metrics (Prometheus), /openapi.yaml; GET / is the clerk's page. Each
+request is one JSON line on standard error. It stops on SIGINT or SIGTERM, after the runs under
+way.
 
   --listen HOST:PORT    the address to listen on (default 127.0.0.1:8080; 0.0.0.0:8080 for all)
                           quorin-format serve --listen 127.0.0.1:8080
@@ -89,6 +92,9 @@ It stops on SIGINT or SIGTERM.
                           quorin-format serve --time-limit 20
   --max-running N       runs at once; more requests are answered 503 (default: one per core)
                           quorin-format serve --max-running 4
+  --max-connections N   connections served at once, each kept open by its client at most two
+                        seconds between requests; more wait for one to close (default 64)
+                          quorin-format serve --max-connections 128
   -h, --help            print this text
                           quorin-format serve --help
 )";

@@ -12,6 +12,7 @@ struct ServiceLimits {
   std::chrono::milliseconds timeLimit{60000};   // 503 when a run takes longer
   int maxRunning = 0;                           // runs at once (503 "busy" beyond it); 0: one per core
   std::chrono::seconds pdfTimeLimit{60};        // for LibreOffice's conversion
+  int maxConnections = 64;                      // connections served at once, one worker thread each
 };
 
 }  // namespace service

@@ -5,8 +5,8 @@
 
 namespace service::testing {
 
-RunningService::RunningService(ServiceLimits limits)
-    : service_(limits), port_(service_.Bind("127.0.0.1", 0)), serving_([this] { service_.Serve(); }) {}
+RunningService::RunningService(ServiceLimits limits, std::function<void(const std::string&)> log)
+    : service_(limits, log ? std::move(log) : [](const std::string&) {}), port_(service_.Bind("127.0.0.1", 0)), serving_([this] { service_.Serve(); }) {}
 
 RunningService::~RunningService() {
   service_.Stop();

@@ -1,6 +1,7 @@
 #pragma once
 // The formatting service on a free loopback port for the length of a test, stopped by itself.
 
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -10,7 +11,8 @@ namespace service::testing {
 
 class RunningService {
  public:
-  explicit RunningService(ServiceLimits limits = {});
+  // Its log lines go to `log`; they are dropped when none is given, so that tests stay quiet.
+  explicit RunningService(ServiceLimits limits = {}, std::function<void(const std::string&)> log = {});
   ~RunningService();  // stops the service and waits for it
   RunningService(const RunningService&) = delete;
   RunningService& operator=(const RunningService&) = delete;

@@ -11,4 +11,9 @@ AtlContainer::AtlContainer()
   if (!library_.Entry<BOOL(WINAPI*)()>("AtlAxWinInit")()) throw std::runtime_error("AtlAxWinInit failed");
 }
 
+const AtlContainer& AtlContainer::Loaded() {
+  static const AtlContainer container;
+  return container;
+}
+
 }  // namespace client

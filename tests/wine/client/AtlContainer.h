@@ -9,6 +9,10 @@ namespace client {
 
 class AtlContainer {
  public:
+  // The container of this process. atl.dll registers its window class once per process and cannot
+  // be initialised again after it was unloaded, so it stays loaded from the first use on.
+  static const AtlContainer& Loaded();
+
   AtlContainer();
 
   // Creates the control `name` (a ProgID, CLSID text or URL) in `window`; `container` receives

@@ -25,6 +25,10 @@ VARIANT Packed(const Argument& value) {
     V_I4(&packed) = *integer;
   } else if (std::holds_alternative<Null>(value)) {
     V_VT(&packed) = VT_NULL;
+  } else if (const auto* unknown = std::get_if<Unknown>(&value)) {
+    V_VT(&packed) = VT_UNKNOWN;
+    V_UNKNOWN(&packed) = unknown->object;
+    if (unknown->object) unknown->object->AddRef();
   }
   return packed;
 }

@@ -29,8 +29,12 @@ ComPtr<T> Query(IUnknown* object, REFIID iid);
 // VT_EMPTY and VT_NULL arguments (what JScript passes for `undefined` and `null`).
 struct Empty {};
 struct Null {};
+// A VT_UNKNOWN argument.
+struct Unknown {
+  IUnknown* object;
+};
 
-using Argument = std::variant<std::wstring, IDispatch*, LONG, Empty, Null>;
+using Argument = std::variant<std::wstring, IDispatch*, LONG, Empty, Null, Unknown>;
 
 // The arguments of one call, given in declaration order; owns the VARIANTs it packs.
 class Arguments {

@@ -17,16 +17,6 @@ HRESULT STDMETHODCALLTYPE CountingSink::QueryInterface(REFIID iid, void** result
   return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE CountingSink::GetTypeInfoCount(UINT* count) {
-  *count = 0;
-  return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CountingSink::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
-  *info = nullptr;
-  return E_NOTIMPL;
-}
-
 HRESULT STDMETHODCALLTYPE CountingSink::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
   return E_NOTIMPL;
 }

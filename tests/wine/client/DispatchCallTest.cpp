@@ -1,13 +1,16 @@
 // The control's IDispatch as a C++ host calls it: names found whatever their case, SetWordStyle's
-// result left empty, a refused call as DISP_E_EXCEPTION with the cause in EXCEPINFO, a document
-// that is not an object answered with the control's message, and malformed calls refused without
-// reading what they do not hold.
+// result left empty, a refused call as DISP_E_EXCEPTION with the cause in EXCEPINFO and the failing
+// step in its source, a document that is not an object or refuses IDispatch answered with the
+// control's message, the document taken as the IDispatch its object answers, and malformed calls
+// refused without reading what they do not hold.
 #include <gtest/gtest.h>
 
 #include "control/ControlDispIds.h"
+#include "tests/wine/client/CountingSink.h"
 #include "tests/wine/client/DocModel.h"
 #include "tests/wine/client/Identities.h"
 #include "tests/wine/client/MessageBoxCloser.h"
+#include "tests/wine/client/StandInDocument.h"
 
 namespace client {
 namespace {
@@ -132,6 +135,83 @@ TEST_F(DispatchCallTest, ADocumentThatIsNotAnObjectGetsTheMessageAndIsNotFormatt
     EXPECT_EQ(VT_EMPTY, set.type);
     EXPECT_EQ((std::vector<ShownMessage>{message, message}), user.TakeClosed());
   }
+}
+
+TEST_F(DispatchCallTest, ADocumentThatRefusesIDispatchGetsTheMessageAndIsNeverCalled) {
+  // An object whose QueryInterface answers IUnknown only, passed as VT_DISPATCH and as VT_UNKNOWN.
+  MessageBoxCloser user;
+  const RunParameters& p = docModel.Builtin();
+  CountingSink refusing(CountingSink::Answers::UnknownOnly);
+  const struct {
+    const char* what;
+    Argument document;
+  } cases[] = {
+      {"VT_DISPATCH", static_cast<IDispatch*>(&refusing)},
+      {"VT_UNKNOWN", Unknown{&refusing}},
+  };
+  const ShownMessage message{L"QuorinFormat", L"没有取得IDispatchPtr"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome exec = Invoke(*control.Get(), control::method::kExecWordStyle, {c.document, JudgmentSegments()},
+                                DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+    EXPECT_EQ(S_OK, exec.status) << std::hex << exec.scode;
+    EXPECT_EQ(VT_I4, exec.type);
+    EXPECT_EQ(0, exec.integer);
+    const Outcome set = Invoke(*control.Get(), control::method::kSetWordStyle,
+                               {c.document, JudgmentSegments(), p.styleinfo, p.pageinfo, p.otherinfo});
+    EXPECT_EQ(S_OK, set.status) << std::hex << set.scode;
+    EXPECT_EQ((std::vector<ShownMessage>{message, message}), user.TakeClosed());
+  }
+  EXPECT_EQ(0, refusing.Finished()) << "the control called the object that has no IDispatch";
+  EXPECT_EQ(0, refusing.References());
+}
+
+TEST_F(DispatchCallTest, TheDocumentIsTheIDispatchItsObjectAnswers) {
+  // A second dispatch interface of the document passed as VT_DISPATCH: the control asks it for
+  // IDispatch and formats through that answer, never through the interface it was given.
+  const RunParameters& p = docModel.Builtin();
+  const ComPtr<IDispatch> document = docModel.Open(JudgmentText(), L"Word");
+  StandInDocument second = StandInDocument::SecondInterface(document.Get());
+  EXPECT_EQ(S_OK, Invoke(*control.Get(), control::method::kSetWordStyle,
+                         {static_cast<IDispatch*>(&second), JudgmentSegments(), p.styleinfo, p.pageinfo, p.otherinfo})
+                      .status);
+  EXPECT_EQ(kCourtNameStyle, docModel.ParagraphStyle(document.Get(), 1));
+  EXPECT_EQ(0, second.RefusedCalls());
+  EXPECT_EQ(0, second.References());
+}
+
+TEST_F(DispatchCallTest, AFailureNamesItsStepInTheSourceAndKeepsItsDescription) {
+  // The document refuses one of its members: the step that called it fails the method.
+  const RunParameters& p = docModel.Builtin();
+  const struct {
+    DISPID refused;
+    const wchar_t* source;
+  } cases[] = {
+      {0x44D, L"QuorinFormat: SetPageLayout"},             // PageSetup
+      {0x04, L"QuorinFormat: PurgePrefixedItems"},         // Bookmarks
+      {0x10, L"QuorinFormat: PrepareSegmentParagraphs"},   // Paragraphs (clearing, which uses them first, is guarded)
+      {0x13D, L"QuorinFormat: AcceptAllRevisions"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    const ComPtr<IDispatch> document = docModel.Open(JudgmentText(), L"Word");
+    StandInDocument refusing = StandInDocument::Forwarding(document.Get(), c.refused);
+    const Outcome outcome =
+        Invoke(*control.Get(), control::method::kSetWordStyle,
+               {static_cast<IDispatch*>(&refusing), JudgmentSegments(), p.styleinfo, p.pageinfo, p.otherinfo});
+    EXPECT_EQ(DISP_E_EXCEPTION, outcome.status);
+    EXPECT_EQ(StandInDocument::kRefusalCode, outcome.scode);
+    EXPECT_EQ(c.source, outcome.source);
+    EXPECT_EQ(StandInDocument::kRefusal, outcome.description);
+    EXPECT_EQ(1, refusing.RefusedCalls());
+  }
+  // ExecWordStyle on a document whose application has no ScreenUpdating.
+  ASSERT_EQ(S_OK, Invoke(*control.Get(), control::method::kSetWordStyleParams, {p.styleinfo, p.pageinfo, p.otherinfo})
+                      .status);
+  const ComPtr<IDispatch> wps = docModel.Open(JudgmentText(), L"Wps");
+  const Outcome exec = Invoke(*control.Get(), control::method::kExecWordStyle, {wps.Get(), JudgmentSegments()});
+  EXPECT_EQ(DISP_E_EXCEPTION, exec.status);
+  EXPECT_EQ(L"QuorinFormat: ScreenUpdating", exec.source);
 }
 
 TEST_F(DispatchCallTest, MalformedCallsAreRefusedWithoutReadingWhatTheyLack) {

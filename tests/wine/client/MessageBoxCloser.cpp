@@ -41,6 +41,12 @@ MessageBoxCloser::~MessageBoxCloser() {
 }
 
 std::vector<ShownMessage> MessageBoxCloser::TakeClosed() {
+  std::vector<ShownMessage> messages;
+  for (const ShownBox& box : TakeClosedBoxes()) messages.push_back(box.message);
+  return messages;
+}
+
+std::vector<ShownBox> MessageBoxCloser::TakeClosedBoxes() {
   const std::lock_guard<std::mutex> lock(mutex_);
   return std::exchange(closed_, {});
 }
@@ -60,10 +66,12 @@ void MessageBoxCloser::CloseShown(HDESK desktop) {
   std::erase_if(pressed_, [&](HWND box) { return std::find(shown.begin(), shown.end(), box) == shown.end(); });
   for (HWND box : shown) {
     if (std::find(pressed_.begin(), pressed_.end(), box) != pressed_.end()) continue;
-    const ShownMessage message{TextOf(box), TextOf(GetDlgItem(box, kMessageTextId))};
+    const HWND owner = GetWindow(box, GW_OWNER);
+    const ShownBox seen{{TextOf(box), TextOf(GetDlgItem(box, kMessageTextId))}, owner,
+                         owner != nullptr && !IsWindowEnabled(owner)};
     {
       const std::lock_guard<std::mutex> lock(mutex_);
-      closed_.push_back(message);
+      closed_.push_back(seen);
     }
     pressed_.push_back(box);
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);

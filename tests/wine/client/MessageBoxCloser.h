@@ -18,6 +18,14 @@ struct ShownMessage {
   friend bool operator==(const ShownMessage&, const ShownMessage&) = default;
 };
 
+// A box as it was while shown: its message, its owner window (null: none) and whether that owner
+// was disabled, as a modal box disables its owner.
+struct ShownBox {
+  ShownMessage message;
+  HWND owner = nullptr;
+  bool ownerDisabled = false;
+};
+
 class MessageBoxCloser {
  public:
   MessageBoxCloser();
@@ -27,6 +35,7 @@ class MessageBoxCloser {
 
   // The boxes closed so far, in the order they appeared; forgets them.
   std::vector<ShownMessage> TakeClosed();
+  std::vector<ShownBox> TakeClosedBoxes();
 
  private:
   void Watch(HDESK desktop);
@@ -34,7 +43,7 @@ class MessageBoxCloser {
 
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
-  std::vector<ShownMessage> closed_;
+  std::vector<ShownBox> closed_;
   std::vector<HWND> pressed_;
   std::thread watcher_;
 };

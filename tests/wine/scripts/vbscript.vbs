@@ -1,7 +1,8 @@
 ' A court's page written in VBScript: the control created by its ProgID formats a judgment, passed
 ' by reference as VBScript passes variables; Nothing for the document takes the message path and
 ' formats nothing; a malformed parameter string is caught with On Error Resume Next and read from
-' Err.Description; the control keeps working.
+' Err.Description, a failing step from Err.Source, and VBScript's own numbers for a wrong argument
+' count and a wrong argument type; the control keeps working.
 
 Const InvalidArgument = &H80070057
 
@@ -25,6 +26,24 @@ CheckEqual Hex(number), Hex(InvalidArgument), "the malformed segment list's erro
 Check InStr(description, "seginfo") > 0 And InStr(description, "6 required") > 0, _
       "the description [" & description & "] names seginfo and its 6 fields"
 CheckEqual application.Dump(document), untouched, "the document after the malformed segment list"
+
+' What VBScript shows of failures: the failing step as Err.Source (a document whose application
+' has no ScreenUpdating), and its own numbers for the dispatch errors it knows: 450 for a wrong
+' number of arguments, 13 for an object where a text belongs.
+Dim wps : Set wps = application.OpenText(JudgmentText(), "Wps")
+On Error Resume Next
+control.ExecWordStyle wps, segments
+Dim source : source = Err.Source
+Err.Clear
+control.GetCtrlGuid 1
+Dim countNumber : countNumber = Err.Number
+Err.Clear
+control.SetWordStyleParams document, page, placement
+Dim typeNumber : typeNumber = Err.Number
+On Error GoTo 0
+CheckEqual source, "QuorinFormat: ScreenUpdating", "Err.Source of the failed ExecWordStyle"
+CheckEqual countNumber, 450, "Err.Number of a call with a wrong number of arguments"
+CheckEqual typeNumber, 13, "Err.Number of an object where a text belongs"
 
 ' The same control formats the document; then SetWordStyleParams and ExecWordStyle a second one.
 control.SetWordStyle document, segments, styles, page, placement
