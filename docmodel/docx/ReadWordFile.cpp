@@ -104,12 +104,11 @@ class FileReader {
   std::shared_ptr<const SectionBreak> SectionOf(pugi::xml_node sectPr, const StyleSheet& sheet) {
     SectionBreak section{XmlOf(sectPr), file_.content.pageSetup};
     PageNumberValues numbering;
-    ReadSection(sectPr, NormalFontSize(sheet.paragraphStyles), section.page, numbering, file_.notes);
+    ReadSection(sectPr, NormalFontSize(sheet.paragraphStyles), section.page, numbering);
     const std::string type = TextAttribute(sectPr.child("w:type"), "w:val").value_or("nextPage");
     if (type == "continuous") section.start = SectionStart::Continuous;
     if (type == "evenPage") section.start = SectionStart::EvenPage;
     if (type == "oddPage") section.start = SectionStart::OddPage;
-    section.columns = std::max(1, IntAttribute(sectPr.child("w:cols"), "w:num").value_or(1));
     OwnHeadersFooters(sectPr, sheet, section);
     return std::make_shared<const SectionBreak>(std::move(section));
   }
@@ -212,7 +211,7 @@ class FileReader {
       if (auto tab = IntAttribute(settings.document_element().child("w:defaultTabStop"), "w:val"); tab && *tab > 0) defaultTabStop_ = PointsOfTwips(*tab);
     }
     PageNumberValues numbering;
-    ReadSection(sectPr, NormalFontSize(sheet.paragraphStyles), content.pageSetup, numbering, file_.notes);
+    ReadSection(sectPr, NormalFontSize(sheet.paragraphStyles), content.pageSetup, numbering);
     for (pugi::xml_node reference : sectPr.children()) {
       const std::string_view name = reference.name();
       if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers, file_.notes);

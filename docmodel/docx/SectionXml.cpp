@@ -1,6 +1,8 @@
 #include "docmodel/docx/SectionXml.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,8 @@ constexpr std::array<std::string_view, 18> kOrder = {"w:footnotePr", "w:endnoteP
                                                      "w:paperSrc",   "w:pgBorders", "w:lnNumType", "w:pgNumType", "w:cols",
                                                      "w:formProt",   "w:vAlign",    "w:noEndnote", "w:titlePg", "w:textDirection",
                                                      "w:bidi",       "w:rtlGutter", "w:docGrid"};
+// Word offers at most 45 text columns.
+constexpr int kMaxColumns = 45;
 constexpr std::array<std::string_view, 6> kModelled = {"w:pgSz", "w:pgMar", "w:pgNumType", "w:titlePg", "w:rtlGutter", "w:docGrid"};
 
 float UsableWidth(const PageSetupValues& page) {
@@ -59,6 +63,24 @@ void ReadGrid(pugi::xml_node docGrid, float normalSize, PageSetupValues& page) {
     page.linesPage = Count(UsableHeight(page) / PointsOfTwips(*pitch));
   const double charPitch = normalSize + IntAttribute(docGrid, "w:charSpace").value_or(0) / 4096.0;
   if (charPitch > 0) page.charsLine = Count(UsableWidth(page) / charPitch);
+}
+
+// w:num columns w:space apart; with w:equalWidth off, each w:col's own width and space after it.
+void ReadColumns(pugi::xml_node cols, TextColumns& columns) {
+  columns = {};
+  if (!cols) return;
+  columns.count = std::clamp(IntAttribute(cols, "w:num").value_or(1), 1, kMaxColumns);
+  if (auto space = IntAttribute(cols, "w:space"); space && *space >= 0) columns.spacing = PointsOfTwips(*space);
+  const std::string equal = TextAttribute(cols, "w:equalWidth").value_or("1");
+  if (equal != "0" && equal != "false" && equal != "off") return;
+  for (pugi::xml_node col = cols.child("w:col"); col; col = col.next_sibling("w:col")) {
+    columns.widths.push_back(PointsOfTwips(std::max(0, IntAttribute(col, "w:w").value_or(0))));
+    columns.spaces.push_back(PointsOfTwips(std::max(0, IntAttribute(col, "w:space").value_or(0))));
+  }
+  if (columns.widths.empty()) return;
+  columns.count = std::min(static_cast<int>(columns.widths.size()), kMaxColumns);
+  columns.widths.resize(static_cast<std::size_t>(columns.count));
+  columns.spaces.resize(static_cast<std::size_t>(columns.count));
 }
 
 void ReadNumbering(pugi::xml_node pgNumType, PageNumberValues& numbering) {
@@ -116,7 +138,7 @@ void WriteModelled(pugi::xml_node sectPr, std::string_view name, const PageSetup
 
 }  // namespace
 
-void ReadSection(pugi::xml_node sectPr, float normalSize, PageSetupValues& page, PageNumberValues& numbering, Notes& notes) {
+void ReadSection(pugi::xml_node sectPr, float normalSize, PageSetupValues& page, PageNumberValues& numbering) {
   if (!sectPr) return;
   if (const pugi::xml_node pgSz = sectPr.child("w:pgSz")) {
     if (auto w = IntAttribute(pgSz, "w:w")) page.pageWidth = PointsOfTwips(*w);
@@ -127,7 +149,7 @@ void ReadSection(pugi::xml_node sectPr, float normalSize, PageSetupValues& page,
   if (OnOff(sectPr, "w:rtlGutter").value_or(false)) page.gutterPosition = 2;
   ReadGrid(sectPr.child("w:docGrid"), normalSize, page);
   ReadNumbering(sectPr.child("w:pgNumType"), numbering);
-  if (sectPr.child("w:cols").attribute("w:num").as_int(1) > 1) notes.insert("text in several columns (laid out in one by docmodel)");
+  ReadColumns(sectPr.child("w:cols"), page.columns);
 }
 
 void ReadSettings(pugi::xml_node settings, PageSetupValues& page) {

@@ -10,9 +10,10 @@
 
 namespace docmodel::docx {
 
-// Page size, margins, distances, first-page switch, numbering and document grid of `sectPr`.
+// Page size, margins, distances, first-page switch, numbering, text columns and document grid of
+// `sectPr`.
 // The grid's character pitch is counted in characters of `normalSize` points (the Normal style).
-void ReadSection(pugi::xml_node sectPr, float normalSize, PageSetupValues& page, PageNumberValues& numbering, Notes& notes);
+void ReadSection(pugi::xml_node sectPr, float normalSize, PageSetupValues& page, PageNumberValues& numbering);
 void ReadSettings(pugi::xml_node settings, PageSetupValues& page);
 
 struct StoryReference {

@@ -120,13 +120,39 @@ char16_t CharacterOf(pugi::xml_node child) {
   return 0;
 }
 
-// An inline drawing's extent in points (EMUs in the file, 12700 a point); zero when it has none.
+// A length of a VML shape's style ("415.2pt", "2.5in", "3cm", "10mm", "96px") in points; zero
+// when it is none of these.
+float VmlLength(std::string_view style, std::string_view property) {
+  for (std::size_t at = style.find(property); at != std::string_view::npos; at = style.find(property, at + 1)) {
+    if (at > 0 && style[at - 1] != ';' && style[at - 1] != ' ') continue;
+    std::size_t from = at + property.size();
+    while (from < style.size() && style[from] == ' ') ++from;
+    if (from >= style.size() || style[from] != ':') continue;
+    const std::string value(style.substr(from + 1, style.find(';', from) - from - 1));  // npos: to the end
+    char* end = nullptr;
+    const float number = std::strtof(value.c_str(), &end);
+    const std::string_view unit(end);
+    static constexpr std::pair<std::string_view, float> kUnits[] = {{"pt", 1}, {"in", 72}, {"cm", 72 / 2.54f}, {"mm", 72 / 25.4f}, {"px", 0.75f}};
+    for (const auto& [name, points] : kUnits)
+      if (unit.starts_with(name) && number > 0) return number * points;
+    return 0;
+  }
+  return 0;
+}
+
+// An inline drawing's extent in points (EMUs in the file, 12700 a point), or an inline VML
+// picture's (its shape's style); zero when it has none.
 std::pair<float, float> ExtentOf(pugi::xml_node object) {
   const pugi::xml_node extent =
       object.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "wp:inline" && node.child("wp:extent"); }).child("wp:extent");
   const auto cx = IntAttribute(extent, "cx"), cy = IntAttribute(extent, "cy");
-  if (!cx || !cy || *cx <= 0 || *cy <= 0) return {0.0f, 0.0f};
-  return {*cx / 12700.0f, *cy / 12700.0f};
+  if (cx && cy && *cx > 0 && *cy > 0) return {*cx / 12700.0f, *cy / 12700.0f};
+  if (extent) return {0.0f, 0.0f};
+  const pugi::xml_node shape = object.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "v:shape"; });
+  const std::string_view style = shape.attribute("style").value();
+  const float width = VmlLength(style, "width"), height = VmlLength(style, "height");
+  if (width <= 0 || height <= 0) return {0.0f, 0.0f};
+  return {width, height};
 }
 
 // A floating drawing with text above and below only pushes the text down by its height and

@@ -18,10 +18,11 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
 }  // namespace
 
 LatinFace LatinFaceOf(std::u16string_view name) {
-  static constexpr std::array<std::pair<std::u16string_view, LatinFace>, 9> kNames = {{
+  static constexpr std::array<std::pair<std::u16string_view, LatinFace>, 13> kNames = {{
       {u"Times New Roman", LatinFace::TimesNewRoman}, {u"Liberation Serif", LatinFace::TimesNewRoman}, {u"Tinos", LatinFace::TimesNewRoman},
       {u"Arial", LatinFace::Arial}, {u"Liberation Sans", LatinFace::Arial}, {u"Arimo", LatinFace::Arial},
       {u"Courier New", LatinFace::CourierNew}, {u"Liberation Mono", LatinFace::CourierNew}, {u"Cousine", LatinFace::CourierNew},
+      {u"Calibri", LatinFace::Calibri}, {u"Carlito", LatinFace::Calibri}, {u"Cambria", LatinFace::Cambria}, {u"Caladea", LatinFace::Cambria},
   }};
   for (const auto& [known, face] : kNames)
     if (SameName(name, known)) return face;

@@ -10,10 +10,10 @@ namespace docmodel {
 
 // A Latin font docmodel knows the metrics of; None: every half-width character is half the font
 // size wide.
-enum class LatinFace : std::uint8_t { None, TimesNewRoman, Arial, CourierNew };
+enum class LatinFace : std::uint8_t { None, TimesNewRoman, Arial, CourierNew, Calibri, Cambria };
 
 // The face of a font name: Word's names and their metric-compatible twins ("Liberation Serif",
-// "Tinos", ...), ASCII case ignored; None for any other name.
+// "Tinos", "Carlito", "Caladea", ...), ASCII case ignored; None for any other name.
 LatinFace LatinFaceOf(std::u16string_view name);
 
 struct LatinFaceMetrics {

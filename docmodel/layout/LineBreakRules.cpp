@@ -15,8 +15,8 @@ struct EdgeClass {
 constexpr int S = kNotAtLineStart, E = kNotAtLineEnd, H = kMayHang;
 
 // Word's default lists for Simplified Chinese of the characters that may not start or end a
-// line, in code point order. Only the pause marks 、。，． hang past the right indent; other
-// closing marks move to the next line with the character before them.
+// line, in code point order. The pause and stop marks 、。，．：；！？ hang past the right indent;
+// other closing marks move to the next line with the character before them.
 constexpr EdgeClass kEdges[] = {
     {u'!', S}, {u'$', E}, {u'%', S}, {u'(', E}, {u')', S}, {u',', S},
     {u'.', S}, {u':', S}, {u';', S}, {u'>', S}, {u'?', S}, {u'[', E},
@@ -29,8 +29,8 @@ constexpr EdgeClass kEdges[] = {
     {u'\u3011', S}, {u'\u3014', E}, {u'\u3015', S}, {u'\u3016', E}, {u'\u3017', S}, {u'\u301D', E},
     {u'\u301E', S}, {u'\uFE36', S}, {u'\uFE3A', S}, {u'\uFE3E', S}, {u'\uFE40', S}, {u'\uFE44', S},
     {u'\uFE59', E}, {u'\uFE5A', S}, {u'\uFE5B', E}, {u'\uFE5C', S}, {u'\uFE5D', E}, {u'\uFE5E', S},
-    {u'\uFF01', S}, {u'\uFF02', S}, {u'\uFF04', E}, {u'\uFF05', S}, {u'\uFF07', S}, {u'\uFF08', E},
-    {u'\uFF09', S}, {u'\uFF0C', S | H}, {u'\uFF0E', S | E | H}, {u'\uFF1A', S}, {u'\uFF1B', S}, {u'\uFF1F', S},
+    {u'\uFF01', S | H}, {u'\uFF02', S}, {u'\uFF04', E}, {u'\uFF05', S}, {u'\uFF07', S}, {u'\uFF08', E},
+    {u'\uFF09', S}, {u'\uFF0C', S | H}, {u'\uFF0E', S | E | H}, {u'\uFF1A', S | H}, {u'\uFF1B', S | H}, {u'\uFF1F', S | H},
     {u'\uFF3B', E}, {u'\uFF3D', S}, {u'\uFF40', S}, {u'\uFF5B', E}, {u'\uFF5C', S}, {u'\uFF5D', S},
     {u'\uFF5E', S}, {u'\uFFE0', S}, {u'\uFFE1', E}, {u'\uFFE5', E},
 };

@@ -66,7 +66,27 @@ TextBox BodyTextBox(const PageSetupValues& page, double normalFontSize) {
   TextBox box = PageTextBox(page);
   const bool characterGrid = page.layoutMode == 1 || page.layoutMode == 3;
   if (characterGrid && page.charsLine > 0) box.charGridDelta = box.width / page.charsLine - normalFontSize;
+  box.width = ColumnWidth(page.columns, box.width, 0);
   return box;
+}
+
+double ColumnWidth(const TextColumns& columns, double textWidth, int column) {
+  if (!columns.widths.empty()) return columns.widths[static_cast<std::size_t>(std::clamp(column, 0, static_cast<int>(columns.widths.size()) - 1))];
+  if (columns.count <= 1) return textWidth;
+  const double width = (textWidth - (columns.count - 1) * static_cast<double>(columns.spacing)) / columns.count;
+  return width > 0 ? width : textWidth / columns.count;  // spaces wider than the text box: none
+}
+
+double ColumnLeft(const TextColumns& columns, double textWidth, int column) {
+  if (!columns.widths.empty()) {
+    double left = 0;
+    for (int k = 0; k < column && k < static_cast<int>(columns.widths.size()); ++k)
+      left += static_cast<double>(columns.widths[static_cast<std::size_t>(k)]) + columns.spaces[static_cast<std::size_t>(k)];
+    return left;
+  }
+  if (columns.count <= 1) return 0;
+  const double width = ColumnWidth(columns, textWidth, column);
+  return column * (width + (width * columns.count < textWidth ? (textWidth - width * columns.count) / (columns.count - 1) : 0));
 }
 
 double TextBoxLeft(const PageSetupValues& page) {
@@ -93,7 +113,14 @@ double SingleLineHeight(double natural, double gridPitch) {
 double LineHeight(const ParagraphFormatValues& format, double natural, double gridPitch) {
   // At least: one grid pitch, the natural line or the given height, not rounded to pitches.
   if (format.lineSpacingRule == 3) return std::max({gridPitch, natural, static_cast<double>(format.lineSpacing)});
-  return WithRule(format, SingleLineHeight(natural, gridPitch));
+  // On the grid, spacing of more than one line makes a slot of that many pitches: a line that
+  // fits it takes the slot; a taller one (a large font, a picture) the whole pitches it needs and
+  // the pitches the spacing adds to one. Single spacing (and less) scales whole pitches.
+  const double slot = WithRule(format, gridPitch);
+  if (gridPitch <= 0 || format.lineSpacingRule == 4 || slot <= gridPitch + kFitTolerance)
+    return WithRule(format, SingleLineHeight(natural, gridPitch));
+  if (natural <= slot + kFitTolerance) return slot;
+  return SingleLineHeight(natural, gridPitch) + slot - gridPitch;
 }
 
 double SpaceBefore(const ParagraphFormatValues& format, double gridPitch) {

@@ -26,8 +26,13 @@ struct TextBox {
 TextBox PageTextBox(const PageSetupValues& page);
 
 // The page's text box with the character grid of layout modes 1 and 3 measured in the Normal
-// style's font size.
+// style's font size (from the whole text width), as wide as its first text column.
 TextBox BodyTextBox(const PageSetupValues& page, double normalFontSize);
+
+// Text column `column` (0-based) of a text box `textWidth` wide: its width, and its left edge
+// from the text box's left edge. Equal columns share the width less the spaces between them.
+double ColumnWidth(const TextColumns& columns, double textWidth, int column);
+double ColumnLeft(const TextColumns& columns, double textWidth, int column);
 
 // Where the text box starts, from the page's left and top edges: the gutter is at the left
 // (GutterPos 0), at the top (1) or at the right (2).
@@ -60,7 +65,8 @@ inline double CharacterWidth(bool fullWidth, double fontSize, int scaling = 100,
 double SingleLineHeight(double natural, double gridPitch);
 
 // Height of a line under the paragraph's line-spacing rule: single, 1.5, double and multiple scale
-// the (gridded) single line; at least and exactly are not snapped to the grid.
+// the single line; on the grid, spacing of more than one line gives a line that fits that many
+// pitches just those; at least and exactly are not snapped to the grid.
 double LineHeight(const ParagraphFormatValues& format, double natural, double gridPitch);
 
 // Space above and below a paragraph: line units when non-zero (grid pitch, or a 12-point line

@@ -24,6 +24,7 @@ struct FlowLine {
   Gap before = Gap::Free;      // the gap between the previous line and this one
   // Results of placement.
   int page = 0;                // 0-based
+  int column = 0;              // the page's text column, 0-based
   double top = 0;              // from the top of the text box
   // In a table row: the row's index, the line's top inside its cell, and whether it is the
   // end-of-row mark's line.
@@ -115,6 +116,9 @@ class Sections {
   const PageSetupValues& Setup(int section) const { return *setups_[static_cast<std::size_t>(section)]; }
   const TextBox& Box(int section) const { return boxes_[static_cast<std::size_t>(section)]; }
   const TextBox& BoxOf(std::size_t paragraph) const { return Box(Of(paragraph)); }
+  int Columns(int section) const { return std::max(1, Setup(section).columns.count); }
+  // Whether the paragraph starts a section on the page the one before it ends on.
+  bool ContinuesPage(std::size_t paragraph) const { return paragraph > 0 && Of(paragraph) != Of(paragraph - 1) && !starts_[paragraph]; }
   // Whether a new page starts at this paragraph because its section starts there.
   bool StartsPage(std::size_t paragraph) const { return starts_[paragraph]; }
   SectionStart StartOf(std::size_t paragraph) const { return kinds_[static_cast<std::size_t>(Of(paragraph))]; }
@@ -357,6 +361,7 @@ class PageFiller {
     const int count = static_cast<int>(flow_.size());
     int i = 0;
     while (i < count) {
+      if (flow_[i].first && bandFirst_ < i && sections_.ContinuesPage(static_cast<std::size_t>(flow_[i].paragraph))) NewBand(i);
       if (i > pageFirst_ && SectionBreakBefore(i)) {
         StartPage(i);
         if (WrongSide(i)) StartPage(i);  // a blank page before a section that starts on an even or odd page
@@ -368,15 +373,16 @@ class PageFiller {
         continue;
       }
       if (i > pageFirst_ && HardBreakBefore(i)) {
-        StartPage(i);
+        if (ColumnBreakBefore(i)) NextColumn(i);
+        else StartPage(i);
         continue;
       }
       AdjustRoom(i, i + 1);
       const double before = SpaceAbove(i);
       const double height = flow_[i].box.height + NotesOf(i);
-      if (i > pageFirst_ && used_ + notes_ + before + height > height_ + kFitTolerance) {
+      if (i > pageFirst_ && !OnlyABreak(flow_[i]) && used_ + notes_ + before + height > height_ + kFitTolerance) {
         i = BreakPoint(i);
-        StartPage(i);
+        NextColumn(i);
         continue;
       }
       Place(i, before);
@@ -399,7 +405,7 @@ class PageFiller {
     const bool fits = row.height <= room + kFitTolerance;
     if (!fits && placedAny_ && (row.format.cantSplit || row.format.exactHeight || !AnyLineFits(row, room))) {
       const int at = BreakPoint(row.first);
-      StartPage(at);
+      NextColumn(at);
       return at;
     }
     if (placedAny_ && row.first > pageFirst_) {
@@ -445,7 +451,7 @@ class PageFiller {
         next[c] = k;
         if (k < row.cells[c].second) shift[c] = flow_[k].inCell;
       }
-      StartPage(row.first);
+      NextColumn(row.first);
       RepeatHeaders(row);
     }
   }
@@ -467,6 +473,7 @@ class PageFiller {
 
   void Put(int k, double top) {
     flow_[k].page = page_;
+    flow_[k].column = column_;
     flow_[k].top = top;
   }
 
@@ -479,7 +486,7 @@ class PageFiller {
   // At the top of a page a table continues on, copies of the table's header rows (the rows
   // marked so at its start), unless they would fill the page.
   void RepeatHeaders(const TableRow& row) {
-    if (page_ == 0 || row.format.header || !row.table) return;
+    if ((page_ == 0 && column_ == 0) || row.format.header || !row.table) return;
     std::size_t first = static_cast<std::size_t>(&row - rows_.data());
     while (first > 0 && rows_[first - 1].table == row.table) --first;
     double height = 0;
@@ -491,6 +498,7 @@ class PageFiller {
       for (int k = rows_[h].first; k < rows_[h].end; ++k) {
         FlowLine copy = flow_[k];
         copy.page = page_;
+        copy.column = column_;
         copy.top = used_ + (copy.rowMark ? rows_[h].height : copy.inCell);
         repeats_.push_back(copy);
       }
@@ -516,6 +524,21 @@ class PageFiller {
     return flow_[i].first && (input_.paragraphs[flow_[i].paragraph].format.pageBreakBefore != 0 || SectionBreakBefore(i));
   }
 
+  // A line that holds nothing but a page or column break (and the mark after it) shows nothing:
+  // it ends the page it comes to even where it does not fit there.
+  static bool OnlyABreak(const FlowLine& line) {
+    return line.box.breaksPage && line.box.width <= 0 && line.box.end - line.box.start <= (line.last ? 2 : 1);
+  }
+
+  // A column break ends the line before: the text goes on in the next column (or page).
+  bool ColumnBreakBefore(int i) const {
+    if (i == 0 || !flow_[i - 1].box.breaksPage || flow_[i - 1].row >= 0) return false;
+    const FlowLine& line = flow_[i - 1];
+    const std::u16string_view text = input_.paragraphs[line.paragraph].text;
+    const std::size_t end = std::min<std::size_t>(static_cast<std::size_t>(line.box.end), text.size());
+    return end > 0 && text[end - 1] == kColumnBreak;
+  }
+
   bool SectionBreakBefore(int i) const {
     return flow_[i].first && sections_.StartsPage(static_cast<std::size_t>(flow_[i].paragraph));
   }
@@ -532,7 +555,7 @@ class PageFiller {
   // first page and after a page break before.
   double SpaceAbove(int i) const {
     if (!flow_[i].first) return 0;
-    if (i == pageFirst_ && page_ > 0 && !HardBreakBefore(i)) return 0;
+    if (i == pageFirst_ && (page_ > 0 || column_ > 0) && !HardBreakBefore(i)) return 0;
     return spacing_[flow_[i].paragraph].before;
   }
 
@@ -584,11 +607,93 @@ class PageFiller {
     notes_ = 0;
     lastFree_ = lastKept_ = -1;
     placedAny_ = false;
+    column_ = 0;
+    bandTop_ = bandBottom_ = 0;
+    bandSection_ = section;
+    bandLine_ = first;
+  }
+
+  // Lays the band's lines on this page out again in columns of the least height that holds them
+  // in the band's columns, so the first columns are as long as the text allows and the last the
+  // shortest. A band with a table row stays as it is.
+  void BalanceBand(int end) {
+    if (sections_.Columns(bandSection_) < 2 || bandLine_ >= end) return;
+    for (int k = bandLine_; k < end; ++k)
+      if (flow_[k].row >= 0 || flow_[k].page != page_) return;
+    double low = 0, high = height_ - bandTop_;
+    if (!Balanced(high, end, false)) return;
+    for (int step = 0; step < 40 && high - low > kFitTolerance / 2; ++step) {
+      const double middle = (low + high) / 2;
+      (Balanced(middle, end, false) ? high : low) = middle;
+    }
+    Balanced(high, end, true);
+    used_ = bandBottom_;
+    column_ = 0;
+  }
+
+  // Whether the band's lines fit its columns at most `limit` high; `apply` places them so.
+  bool Balanced(double limit, int end, bool apply) {
+    const int columns = sections_.Columns(bandSection_);
+    const double opening = flow_[bandLine_].top - bandTop_;  // the band's first space before stays
+    int column = 0;
+    double used = 0, bottom = 0;
+    for (int k = bandLine_; k < end; ++k) {
+      const FlowLine& line = flow_[k];
+      if (k > bandLine_ && ColumnBreakBefore(k)) ++column, used = 0;
+      double before = k == bandLine_ ? opening : line.first && used > 0 ? spacing_[line.paragraph].before : 0;
+      if (used > 0 && used + before + line.box.height > limit + kFitTolerance) ++column, used = 0, before = 0;
+      if (column >= columns) return false;
+      if (apply) {
+        flow_[k].column = column;
+        flow_[k].top = bandTop_ + used + before;
+      }
+      used += before + line.box.height + (line.last ? spacing_[line.paragraph].after : 0);
+      bottom = std::max(bottom, used);
+    }
+    if (apply) bandBottom_ = bandTop_ + bottom;
+    return true;
+  }
+
+  // The next text column of the page, at the top of the section's band of columns; after the
+  // last column, a new page.
+  void NextColumn(int first) {
+    if (column_ + 1 >= sections_.Columns(bandSection_)) {
+      StartPage(first);
+      return;
+    }
+    bandBottom_ = std::max(bandBottom_, used_);
+    ++column_;
+    pageFirst_ = first;
+    used_ = bandTop_;
+    lastFree_ = lastKept_ = -1;
+    placedAny_ = false;
+  }
+
+  // A section that starts on the same page starts below everything before it on the page, in
+  // its own first column. The columns of the section before are balanced first, as Word
+  // balances them at a continuous section break.
+  void NewBand(int first) {
+    const bool balanced = sections_.Columns(bandSection_) > 1;
+    BalanceBand(first);
+    bandFirst_ = first;
+    bandLine_ = first;
+    bandTop_ = std::max(bandBottom_, used_);
+    bandBottom_ = bandTop_;
+    used_ = bandTop_;
+    column_ = 0;
+    bandSection_ = sections_.Of(static_cast<std::size_t>(flow_[first].paragraph));
+    // Balanced columns are laid out for good: a break goes back no further than this band's
+    // start, where no keep holds.
+    if (balanced) {
+      lastFree_ = lastKept_ = -1;
+      flow_[first].before = Gap::Free;
+    }
   }
 
   void Place(int i, double before) {
     FlowLine& line = flow_[i];
     line.page = page_;
+    line.column = column_;
     line.top = used_ + before;
     placedAny_ = true;
     notes_ += NotesOf(i);
@@ -608,7 +713,12 @@ class PageFiller {
   double height_;              // of the current page's body
   std::vector<ParagraphSpacing> spacing_;
   int page_ = 0;
-  int pageFirst_ = 0;
+  int pageFirst_ = 0;          // the first line of the page's current column
+  int column_ = 0;
+  // The band of columns the current section fills on this page: its top, the lowest bottom of its
+  // columns so far, its section and its first line.
+  double bandTop_ = 0, bandBottom_ = 0;
+  int bandSection_ = 0, bandFirst_ = 0, bandLine_ = 0;  // bandLine_: the band's first line on this page
   double used_ = 0;
   double notes_ = 0;           // the room the current page's footnotes take
   int lastFree_ = -1, lastKept_ = -1;
@@ -632,7 +742,7 @@ LineSnapshot Snapshot(const FlowLine& line, const LayoutParagraph& paragraph, co
   snapshot.end = paragraph.start + line.box.end;
   snapshot.top = static_cast<float>(page.bodyTop + line.top);
   snapshot.height = static_cast<float>(line.box.height);
-  snapshot.left = static_cast<float>(TextBoxLeft(setup) + line.box.left);
+  snapshot.left = static_cast<float>(TextBoxLeft(setup) + ColumnLeft(setup.columns, PageTextBox(setup).width, line.column) + line.box.left);
   snapshot.width = static_cast<float>(line.box.width);
   snapshot.fontSize = line.box.fontSize;
   if (!withText) return snapshot;

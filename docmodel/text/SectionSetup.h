@@ -18,7 +18,6 @@ struct SectionBreak {
   std::string xml;  // the <w:sectPr> as the file holds it
   PageSetupValues page;
   SectionStart start = SectionStart::NextPage;
-  int columns = 1;  // w:cols; laid out in one column
   // The room the section's own headers and footers take (1 primary, 2 first page, 3 even pages);
   // a slot it does not give shows the previous section's, as Word links them.
   std::array<std::optional<float>, 3> headerHeights{}, footerHeights{};

@@ -78,6 +78,15 @@ struct StyleSnapshot {
   ListReference list{};  // the list numbering the style gives its paragraphs
 };
 
+// The text columns of a section (w:cols). Equal columns share the text width less the spaces
+// between them; unequal ones give each column's width and the space after it.
+struct TextColumns {
+  int count = 1;
+  float spacing = 36;                 // between equal columns (w:space, 720 twips when absent)
+  std::vector<float> widths, spaces;  // unequal columns (w:equalWidth off, w:col); empty: equal
+  friend bool operator==(const TextColumns&, const TextColumns&) = default;
+};
+
 struct PageSetupValues {
   float topMargin = 72, bottomMargin = 72, leftMargin = 90, rightMargin = 90;
   float gutter = 0;
@@ -87,6 +96,7 @@ struct PageSetupValues {
   int oddAndEvenPagesHeaderFooter = 0, differentFirstPageHeaderFooter = 0;
   float charsLine = 39, linesPage = 44;
   int layoutMode = 0;  // document grid: 0 none, 1 lines and characters, 2 lines only, 3 characters aligned
+  TextColumns columns{};  // read from a Word file; the automation calls do not reach them
   friend bool operator==(const PageSetupValues&, const PageSetupValues&) = default;
 };
 

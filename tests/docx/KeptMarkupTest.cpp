@@ -115,8 +115,8 @@ TEST(KeptMarkup, MovesWithTheEditsAroundIt) {
   EXPECT_EQ(Elements(deleted, "wp:anchor").size(), 1u) << deleted;
 }
 
-// An inline picture's character takes the picture's extent in its line: two pictures of 400
-// points do not share a page, two wide ones do not share a line. A floating picture takes room
+// An inline picture's character takes the picture's extent in its line (a VML one its shape's
+// width and height): two pictures of 400 points do not share a page, two wide ones do not share a line. A floating picture takes room
 // only when text flows above and below it.
 TEST(KeptMarkup, PicturesTakeTheirRoomInTheFlow) {
   const auto picture = [](int widthPoints, int heightPoints) {
@@ -127,6 +127,7 @@ TEST(KeptMarkup, PicturesTakeTheirRoomInTheFlow) {
     return std::string("<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\"><wp:extent cx=\"") + std::to_string(690 * 12700) + "\" cy=\"" +
            std::to_string(690 * 12700) + "\"/>" + wrap + "</wp:anchor></w:drawing></w:r>";
   };
+  const std::string vml = "<w:r><w:pict><v:shape xmlns:v=\"urn:schemas-microsoft-com:vml\" style=\"width:100pt;height:5.6in\"><v:imagedata r:id=\"rId9\"/></v:shape></w:pict></w:r>";
   struct Case {
     const char* what;
     std::string body;
@@ -137,6 +138,7 @@ TEST(KeptMarkup, PicturesTakeTheirRoomInTheFlow) {
       {"tall pictures", "<w:p>" + picture(100, 400) + "</w:p><w:p>" + picture(100, 400) + "</w:p>", 2, 1},
       {"wide pictures", "<w:p>" + picture(300, 20) + picture(300, 20) + "</w:p>", 1, 2},
       {"small pictures", "<w:p>" + picture(10, 10) + picture(10, 10) + "</w:p>", 1, 1},
+      {"tall VML pictures, sized by their shape's style", "<w:p>" + vml + "</w:p><w:p>" + vml + "</w:p>", 2, 1},
       {"floating, text above and below", "<w:p>" + Text("甲") + floating("<wp:wrapTopAndBottom/>") + "</w:p>" + Normal("乙"), 2, 1},
       {"floating over the text", "<w:p>" + Text("甲") + floating("<wp:wrapNone/>") + "</w:p>" + Normal("乙"), 1, 2},
   };

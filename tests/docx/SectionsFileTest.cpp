@@ -140,3 +140,18 @@ TEST(WordFileSections, ABreakInAnEmptyParagraphSurvivesTheRun) {
 }
 
 }  // namespace
+
+// Columns are read as the file gives them: equal ones by their number and space, unequal ones
+// each with its own width and the space after it.
+TEST(WordFileSections, TextColumnsAreReadEqualOrUnequal) {
+  ScratchFolder folder;
+  const std::string unequal = "<w:sectPr><w:type w:val=\"continuous\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:cols w:num=\"2\" w:equalWidth=\"0\">"
+                              "<w:col w:w=\"2000\" w:space=\"400\"/><w:col w:w=\"6000\"/></w:cols></w:sectPr>";
+  const std::string equal = "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" w:bottom=\"1440\" "
+                            "w:left=\"1800\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/><w:cols w:num=\"3\" w:space=\"720\"/></w:sectPr>";
+  const auto file = docmodel::docx::ReadWordFile(
+      docxtest::Save(folder, "columns.docx", docxtest::Package(Paragraph("说明", unequal) + Paragraph("甲乙") + equal)));
+  EXPECT_EQ(file.content.pageSetup.columns, (docmodel::TextColumns{.count = 2, .spacing = 36, .widths = {100, 300}, .spaces = {20, 0}}));
+  ASSERT_TRUE(file.content.lastSection);
+  EXPECT_EQ(file.content.lastSection->page.columns, (docmodel::TextColumns{.count = 3, .spacing = 36, .widths = {}, .spaces = {}}));
+}

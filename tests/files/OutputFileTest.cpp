@@ -90,8 +90,6 @@ TEST_F(OutputFileTest, AMissingFolderIsNamedAndNotMade) {
   EXPECT_TRUE(Names().empty());
 }
 
-}  // namespace
-
 #ifndef _WIN32
 // A target that stands for a stream (/dev/stdout is a link to /proc/self/fd/1) or a FIFO is written
 // into, never replaced by a regular file.
@@ -123,3 +121,5 @@ TEST_F(OutputFileTest, AFolderIsRefused) {
   EXPECT_THROW(files::OutputFile(Path("folder")), files::FileError);
 }
 #endif
+
+}  // namespace

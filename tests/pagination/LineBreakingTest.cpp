@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BreakCase{"CommaHangs", u"一二三四五六七八九十，甲", {"一二三四五六七八九十，", "甲"}},
         BreakCase{"FullStopHangs", u"一二三四五六七八九十。甲", {"一二三四五六七八九十。", "甲"}},
+        BreakCase{"ColonHangs", u"一二三四五六七八九十：甲", {"一二三四五六七八九十：", "甲"}},
+        BreakCase{"QuestionMarkHangs", u"一二三四五六七八九十？甲", {"一二三四五六七八九十？", "甲"}},
         BreakCase{"ClosingBracketDoesNotHang", u"一二三四五六七八九十）", {"一二三四五六七八九", "十）"}},
         BreakCase{"OnlyOneMarkHangs", u"一二三四五六七八九十。”", {"一二三四五六七八九", "十。”"}},
         BreakCase{"PercentSignDoesNotHang", u"一二三四五六七八九十％", {"一二三四五六七八九", "十％"}},

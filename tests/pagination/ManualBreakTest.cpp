@@ -49,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         ManualBreakCase{"PageBreakOnAFullPageStartsOneNewPage",
                   {kFullLine + kFullLine + kFullLine + kFullLine + kFullLine + kFullLine + kFullLine + kFullLine + kFullLine + u"字\f二"},
                   "1:10 / 1:1",
-                  {kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, u"字\f", u"二"}}),
+                  {kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, u"字\f", u"二"}},
+        ManualBreakCase{"ALineOfNothingButABreakEndsAFullPage",
+                  {kFullLine + kFullLine + kFullLine + kFullLine + kFullLine + kFullLine + kFullLine + kFullLine + kFullLine + kFullLine, u"\f二"},
+                  "1:10 2:1 / 2:1",
+                  {kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, kFullLine, u"\f", u"二"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ManualBreak, ThePageAfterABreakStartsAtTheTextAfterIt) {

@@ -65,7 +65,9 @@ TEST(LatinFonts, KnownFacesHaveTheirOwnWidthsAndNames) {
   for (const Case& c : {Case{u"Times New Roman", docmodel::LatinFace::TimesNewRoman, 0.278, 0.944},
                         Case{u"liberation serif", docmodel::LatinFace::TimesNewRoman, 0.278, 0.944},
                         Case{u"Arial", docmodel::LatinFace::Arial, 0.222, 0.944},
-                        Case{u"Courier New", docmodel::LatinFace::CourierNew, 0.6, 0.6}}) {
+                        Case{u"Courier New", docmodel::LatinFace::CourierNew, 0.6, 0.6},
+                        Case{u"Calibri", docmodel::LatinFace::Calibri, 0.229, 0.890},
+                        Case{u"Cambria", docmodel::LatinFace::Cambria, 0.277, 0.889}}) {
     SCOPED_TRACE(unicode::ToUtf8(c.name));
     ASSERT_EQ(docmodel::LatinFaceOf(c.name), c.face);
     EXPECT_NEAR(docmodel::LatinAdvance(c.face, false, u'i'), c.i, 0.001);

@@ -39,6 +39,11 @@ std::string Percent(int part, int whole) {
   return text;
 }
 
+std::string ParagraphField(const std::string& pageLine) {
+  const std::vector<std::string> fields = TabFields(pageLine);
+  return fields.size() > 1 ? fields[1] : "";
+}
+
 }  // namespace
 
 std::vector<std::string> TabFields(const std::string& line) {
@@ -63,8 +68,15 @@ FileAgreement Compare(std::string name, const std::vector<std::string>& wordLine
   file.wordPages = static_cast<int>(wordLines.size());
   file.ourPages = static_cast<int>(ourLines.size());
   std::set<std::string> ours;
-  for (std::size_t i = 1; i < ourLines.size(); ++i) ours.insert(StartKey(ourLines[i]));
-  for (std::size_t i = 1; i < wordLines.size(); ++i) file.matched += ours.contains(StartKey(wordLines[i]));
+  std::set<std::pair<std::string, std::string>> oursAtParagraph;
+  for (std::size_t i = 1; i < ourLines.size(); ++i) {
+    ours.insert(StartKey(ourLines[i]));
+    oursAtParagraph.insert({ParagraphField(ourLines[i]), StartKey(ourLines[i])});
+  }
+  for (std::size_t i = 1; i < wordLines.size(); ++i) {
+    file.matched += ours.contains(StartKey(wordLines[i]));
+    file.matchedAtParagraph += oursAtParagraph.contains({ParagraphField(wordLines[i]), StartKey(wordLines[i])});
+  }
   file.starts = std::max(file.wordPages - 1, 0);
   return file;
 }
@@ -80,18 +92,21 @@ void AgreementTotals::Add(const FileAgreement& file) {
   equalCounts += file.read && file.wordPages == file.ourPages;
   matched += file.matched;
   starts += file.starts;
+  matchedAtParagraph += file.matchedAtParagraph;
 }
 
 std::string Row(const FileAgreement& file) {
   if (!file.read) return file.name + "\tnot read: " + file.refusal;
   return file.name + "\tWord " + std::to_string(file.wordPages) + " pages, ours " + std::to_string(file.ourPages) +
-         "; starts matched " + std::to_string(file.matched) + "/" + std::to_string(file.starts);
+         "; starts matched " + std::to_string(file.matched) + "/" + std::to_string(file.starts) + ", at their paragraph " +
+         std::to_string(file.matchedAtParagraph);
 }
 
 std::string Summary(const AgreementTotals& totals) {
   return "Word files " + std::to_string(totals.files) + ", read " + std::to_string(totals.read) + ", page count equal " +
          std::to_string(totals.equalCounts) + " (" + Percent(totals.equalCounts, totals.files) + "), page starts matched " +
-         std::to_string(totals.matched) + "/" + std::to_string(totals.starts) + " (" + Percent(totals.matched, totals.starts) + ")";
+         std::to_string(totals.matched) + "/" + std::to_string(totals.starts) + " (" + Percent(totals.matched, totals.starts) +
+         "), at their paragraph " + std::to_string(totals.matchedAtParagraph) + " (" + Percent(totals.matchedAtParagraph, totals.starts) + ")";
 }
 
 }  // namespace tools::testing

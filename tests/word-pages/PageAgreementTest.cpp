@@ -26,13 +26,14 @@ TEST(PageAgreement, CountsWordsStartsAfterTheFirstAndRefusedFilesAsMisses) {
   const FileAgreement moved = Compare("a.docx", word, {"1\t1\t0\t甲", "2\t3\t0\t乙 乙", "3\t6\t0\t", "4\t9\t0\t丁"});
   EXPECT_EQ(moved.starts, 3);
   EXPECT_EQ(moved.matched, 2);  // 乙乙 and 丁 by their text wherever they stand; empty paragraph 5 is not 6
+  EXPECT_EQ(moved.matchedAtParagraph, 1) << "丁 starts paragraph 9 in ours, not 8";
   const FileAgreement first = Compare("b.docx", word, {"1\t1\t0\t乙乙"});
   EXPECT_EQ(first.matched, 0) << "the first page is no page start";
   AgreementTotals totals;
   totals.Add(moved);
   totals.Add(first);
   totals.Add(Refused("c.docx", word, "cannot keep a drawing"));
-  EXPECT_EQ(Summary(totals), "Word files 3, read 2, page count equal 1 (33 %), page starts matched 2/9 (22 %)");
+  EXPECT_EQ(Summary(totals), "Word files 3, read 2, page count equal 1 (33 %), page starts matched 2/9 (22 %), at their paragraph 1 (11 %)");
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ namespace {
 
 // What the layout reaches today, rounded down a little. Raise them as the layout comes closer to
 // Word's; never lower them to let a change through.
-constexpr double kFloorEqualPageCounts = 0.50;  // of the Word files
-constexpr double kFloorMatchedStarts = 0.62;    // of Word's page starts after the first
+constexpr double kFloorEqualPageCounts = 0.85;         // of the Word files
+constexpr double kFloorMatchedStarts = 0.78;           // of Word's page starts after the first
+constexpr double kFloorStartsAtTheirParagraph = 0.76;  // the same, matched at their own paragraph
 
 const std::filesystem::path kFolder = QUORIN_WORD_PAGES_DIR;
 
@@ -92,6 +93,7 @@ TEST(WordPagesAgreement, DocmodelsPagesStayAsCloseToWordsAsReached) {
             << "second half: " << Summary(halves[1]) << '\n';
   EXPECT_GE(all.EqualCountShare(), kFloorEqualPageCounts) << Summary(all);
   EXPECT_GE(all.MatchedShare(), kFloorMatchedStarts) << Summary(all);
+  EXPECT_GE(all.MatchedAtParagraphShare(), kFloorStartsAtTheirParagraph) << Summary(all);
 }
 
 }  // namespace
