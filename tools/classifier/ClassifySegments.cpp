@@ -2,7 +2,9 @@
 
 #include <string_view>
 
-#include "tools/classifier/SegmentRules.h"
+#include "tools/classifier/BestSequence.h"
+#include "tools/classifier/KindScores.h"
+#include "tools/classifier/ReadableText.h"
 #include "tools/classifier/TextShape.h"
 
 namespace tools {
@@ -14,99 +16,40 @@ constexpr std::u16string_view kBlankMark = u"s";
 constexpr std::u16string_view kKeptMark = u"t";
 constexpr char16_t kBreak = u'\f';  // a page break, or the section break that ends a paragraph
 
-struct Line {
-  std::u16string_view text;
-  bool blank = false;   // nothing but blanks: the zones pass over it
-  bool breaks = false;  // blanks and a page or section break ("\f"): kept as it stands
-  const LineRule* closing = nullptr;  // the closing-zone rule the line matches
-  bool attachment = false;            // an attachment-zone rule matches it
+// The lines a part holds, and their features: the paragraphs with text to read.
+struct Lines {
+  std::vector<std::size_t> paragraph;  // each line's paragraph
+  std::vector<FeatureSet> features;
 };
 
-// Where the closing block and the attachments begin; both are the line count when absent.
-struct Tail {
-  std::size_t closing;
-  std::size_t attachment;
-};
-
-// Each line is compacted once, for the two zones every line is tried in.
-std::vector<Line> ReadLines(const std::vector<std::u16string>& paragraphs) {
-  std::vector<Line> lines;
-  lines.reserve(paragraphs.size());
+// Blank paragraphs (spaces of any kind only) are removed; paragraphs of breaks or objects and
+// spaces only are kept as they stand; neither belongs to a part. The others are read once, for
+// their features.
+Lines ReadLines(const std::vector<std::u16string>& paragraphs, std::vector<Segment>& segments) {
+  Lines lines;
   std::u16string room;
-  for (const auto& text : paragraphs) {
-    Line line{text, TrimBlanks(text).empty()};
-    line.breaks = line.blank && text.find(kBreak) != std::u16string::npos;
-    if (!line.blank) {
-      const std::u16string_view compact = Compact(text, room);
-      line.closing = MatchCompactLine(compact, Zone::Closing);
-      line.attachment = MatchCompactLine(compact, Zone::Attachment) != nullptr;
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    const std::u16string& text = paragraphs[i];
+    Segment& segment = segments[i];
+    segment.currentText = text;
+    const std::u16string_view target = TrimBlanks(text);
+    const std::u16string_view readable = ReadableText(text, room);
+    if (target.empty() || readable.empty()) {
+      segment.kind = kBlankKind;
+      segment.variant = u"0";
+      // A picture or a break is kept; spaces of any kind (the no-break space too) are a blank line.
+      const bool kept = HoldsObjects(text) || text.find(kBreak) != std::u16string::npos;
+      segment.mark = kept ? kKeptMark : kBlankMark;
+      continue;
     }
-    lines.push_back(line);
+    segment.targetText = target;
+    lines.paragraph.push_back(i);
+    lines.features.push_back(LineFeatures(readable));
   }
   return lines;
 }
 
-// Start of the run of closing lines (blank lines inside it allowed) that ends just before `end`;
-// `end` itself when that run holds no judge, date or clerk line.
-std::size_t ClosingRunBefore(const std::vector<Line>& lines, std::size_t end) {
-  std::size_t start = end;
-  bool signed_ = false;
-  for (std::size_t i = end; i > 0; --i) {
-    const Line& line = lines[i - 1];
-    if (line.blank) continue;
-    if (!line.closing) break;
-    start = i - 1;
-    signed_ = signed_ || line.closing->kind != u"Other";
-  }
-  return signed_ ? start : end;
-}
-
-// The closing block must follow some text; the attachments must follow the closing block.
-Tail FindTail(const std::vector<Line>& lines) {
-  std::size_t first = 0;
-  while (first < lines.size() && lines[first].blank) ++first;
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    if (!lines[i].attachment) continue;
-    std::size_t closing = ClosingRunBefore(lines, i);
-    if (closing < i && closing > first) return {closing, i};
-  }
-  std::size_t closing = ClosingRunBefore(lines, lines.size());
-  if (closing < lines.size() && closing > first) return {closing, lines.size()};
-  return {lines.size(), lines.size()};
-}
-
-// Head, parties and body: the paragraphs before the closing block.
-void ClassifyOpening(const std::vector<Line>& lines, std::size_t end, std::vector<Segment>& segments) {
-  Zone zone = Zone::Head;
-  int headOrder = 0;
-  for (std::size_t i = 0; i < end; ++i) {
-    if (lines[i].blank) continue;
-    std::u16string_view kind = kBody;
-    if (zone == Zone::Head) {
-      const LineRule* rule = MatchLine(lines[i].text, Zone::Head);
-      if (rule && rule->headOrder >= headOrder) {
-        kind = rule->kind;
-        headOrder = rule->headOrder;
-      } else {
-        zone = Zone::Parties;
-      }
-    }
-    if (zone == Zone::Parties) {
-      if (MatchLine(lines[i].text, Zone::Parties))
-        kind = u"ManInfo";
-      else
-        zone = Zone::Body;
-    }
-    segments[i].kind = kind;
-  }
-}
-
-void ClassifyTail(const std::vector<Line>& lines, Tail tail, std::vector<Segment>& segments) {
-  for (std::size_t i = tail.closing; i < lines.size(); ++i) {
-    if (lines[i].blank) continue;
-    segments[i].kind = i < tail.attachment ? lines[i].closing->kind : u"Attach";
-  }
-}
+bool InClosingBlock(State state) { return state >= State::Unsigned && state <= State::SignedOther; }
 
 void AssignVariants(std::vector<Segment>& segments, bool closingFollows) {
   const Segment* previous = nullptr;
@@ -120,26 +63,33 @@ void AssignVariants(std::vector<Segment>& segments, bool closingFollows) {
   if (closingFollows && lastBody) lastBody->variant = u"2";
 }
 
+KindReason ReasonFor(Column column, const FeatureSet& features) {
+  KindReason reason{true, column, Score(column, features), {}, false};
+  const auto c = static_cast<std::size_t>(column);
+  for (std::size_t f = 0; f < features.size(); ++f) {
+    const int weight = FeatureWeightTable()[f].weights[c];
+    if (features[f] && weight != 0) reason.features.emplace_back(static_cast<Feature>(f), weight);
+  }
+  for (std::size_t other = 0; other < kColumns; ++other)
+    reason.byContext = reason.byContext || Score(static_cast<Column>(other), features) > reason.score;
+  return reason;
+}
+
 }  // namespace
 
-std::vector<Segment> ClassifySegments(const std::vector<std::u16string>& paragraphs) {
-  const std::vector<Line> lines = ReadLines(paragraphs);
+std::vector<Segment> ClassifySegments(const std::vector<std::u16string>& paragraphs, std::vector<KindReason>* reasons) {
   std::vector<Segment> segments(paragraphs.size());
-  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-    Segment& segment = segments[i];
-    segment.currentText = paragraphs[i];
-    if (lines[i].blank) {
-      segment.kind = kBlankKind;
-      segment.variant = u"0";
-      segment.mark = lines[i].breaks ? kKeptMark : kBlankMark;
-    } else {
-      segment.targetText = TrimBlanks(paragraphs[i]);
-    }
+  const Lines lines = ReadLines(paragraphs, segments);
+  const std::vector<State> states = BestStates(lines.features);
+  bool closingFollows = false;
+  if (reasons) reasons->assign(paragraphs.size(), KindReason{});
+  for (std::size_t k = 0; k < states.size(); ++k) {
+    const Column column = KindStates()[static_cast<std::size_t>(states[k])].column;
+    segments[lines.paragraph[k]].kind = KindColumns()[static_cast<std::size_t>(column)].kind;
+    closingFollows = closingFollows || InClosingBlock(states[k]);
+    if (reasons) (*reasons)[lines.paragraph[k]] = ReasonFor(column, lines.features[k]);
   }
-  const Tail tail = FindTail(lines);
-  ClassifyOpening(lines, tail.closing, segments);
-  ClassifyTail(lines, tail, segments);
-  AssignVariants(segments, tail.closing < lines.size());
+  AssignVariants(segments, closingFollows);
   return segments;
 }
 

@@ -2,10 +2,20 @@
 // Builds the segment list of a document from its paragraph texts, the way a court system does:
 // one segment per paragraph with kind, target text, variant and mark.
 //
-// Zones: a head (country, court, title, case number, in that order), the parties, the body, a
-// closing block and attachments. The closing block is the run of signature lines (judges, date,
-// seal note, clerk) directly before the attachments or the end; a line that only looks like one
-// elsewhere is body text. Whatever is ambiguous is body text ("WritContent"), never a closing kind.
+// Parts: a head (country, court, title, case number, in that order), the parties, the body, a
+// closing block and attachments, always in this order. Each line is scored for each kind from its
+// shape (SegmentRules, KindScores) and the kinds of the whole document are chosen at once, as the
+// sequence the order allows with the highest total (BestSequence), so one odd line does not end a
+// block: a line that looks like nothing keeps the kind of the block around it. The closing block
+// (judges, date, seal and copy notes, clerk) holds at least one signature line and stands directly
+// before the attachments or the end; a line that only looks like one elsewhere is body text.
+// Whatever is ambiguous is body text ("WritContent"), never a closing kind.
+//
+// Lines are read without blanks and without the characters that stand for objects (pictures,
+// anchors, fields' codes; ReadableText), so a seal or signature picture in a signature line does
+// not hide it. A paragraph that holds an object and nothing to read (a picture on a line of its
+// own) is kept as it stands, mark "t" and an empty target text, like a paragraph of breaks; one of
+// spaces of other kinds only (no-break, zero-width) is a blank one.
 //
 // Paragraph texts are given without their paragraph marks, as the host reads them from Word; a
 // page break is "\f", and so is a section break that stands in place of an empty paragraph's
@@ -39,7 +49,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "tools/classifier/KindScores.h"
 
 namespace tools {
 
@@ -53,8 +66,19 @@ struct Segment {
   std::u16string_view mark;         // "", "s" (blank paragraphs) or "t" (breaks only: kept)
 };
 
+// Why a paragraph got its kind, for a person checking the classification.
+struct KindReason {
+  bool classified = false;  // false: a blank or kept paragraph, which no part holds
+  Column column{};          // the kind as scored (the attachments' first line apart from the rest)
+  int score = 0;            // the line's score for its kind (KindScores)
+  std::vector<std::pair<Feature, int>> features;  // the features that counted for the kind, with their weights
+  bool byContext = false;   // the line alone scores higher for another kind: the block around it decided
+};
+
 // One segment per paragraph, in order; the segments view `paragraphs`, which must outlive them.
-std::vector<Segment> ClassifySegments(const std::vector<std::u16string>& paragraphs);
-std::vector<Segment> ClassifySegments(std::vector<std::u16string>&&) = delete;  // would view a temporary
+// With `reasons`, one reason per paragraph is put there too.
+std::vector<Segment> ClassifySegments(const std::vector<std::u16string>& paragraphs,
+                                      std::vector<KindReason>* reasons = nullptr);
+std::vector<Segment> ClassifySegments(std::vector<std::u16string>&&, std::vector<KindReason>* = nullptr) = delete;  // would view a temporary
 
 }  // namespace tools

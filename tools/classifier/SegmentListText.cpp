@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "params/TextConventions.h"
+#include "tools/classifier/KindScores.h"
+#include "tools/messages/Catalogue.h"
 #include "unicode/Utf.h"
 
 namespace tools {
@@ -33,10 +35,12 @@ int Columns(char16_t c) {
              : 1;
 }
 
+// Control characters (a picture's, a field's marks) shown as a box, which takes the columns it is given.
 std::u16string Shortened(std::u16string_view text, int columns) {
   std::u16string result;
   int used = 0;
   for (char16_t c : text) {
+    if (c < u' ') c = u'□';
     if (used + Columns(c) > columns - 1) return result + u"…";
     result += c;
     used += Columns(c);
@@ -47,6 +51,21 @@ std::u16string Shortened(std::u16string_view text, int columns) {
 std::u16string Padded(std::u16string_view text, std::size_t width, bool right = false) {
   std::u16string fill(width > text.size() ? width - text.size() : 0, u' ');
   return right ? fill + std::u16string(text) : std::u16string(text) + fill;
+}
+
+// Filled with spaces to `columns` terminal columns.
+std::u16string PaddedColumns(std::u16string text, int columns) {
+  int used = 0;
+  for (char16_t c : text) used += Columns(c);
+  return text.append(static_cast<std::size_t>(std::max(0, columns - used)), u' ');
+}
+
+std::u16string Signed(int value) { return (value > 0 ? u"+" : value < 0 ? u"-" : u"") + Number(static_cast<std::size_t>(value < 0 ? -value : value)); }
+
+// The text column: the target text, or what becomes of an empty one.
+std::u16string Shown(const Segment& s) {
+  const bool kept = s.mark == u"t" || s.mark == u"p";
+  return !s.targetText.empty() ? Shortened(s.targetText, 40) : kept ? u"(kept as it stands)" : u"(blank: removed)";
 }
 
 }  // namespace
@@ -73,14 +92,45 @@ std::u16string BuildSegmentList(const std::vector<Segment>& segments) {
   return list;
 }
 
-std::u16string FormatSegmentTable(const std::vector<Segment>& segments) {
-  std::u16string table = u"     #  kind         variant  mark  text\n";
+std::u16string ReasonText(const KindReason& reason, messages::Language language) {
+  using messages::Say;
+  auto words = [&](const messages::Said& said) { return messages::Text(said, language); };
+  if (!reason.classified) return unicode::FromUtf8(words(Say("why.no-part")));
+  const auto column = static_cast<std::size_t>(reason.column);
+  std::string parts;
+  auto add = [&](std::string_view label, int weight) {
+    const std::string part = words(Say("why.weight", words(Say(std::string(label))), unicode::ToUtf8(Signed(weight))));
+    parts = parts.empty() ? part : words(Say("why.and", parts, part));
+  };
+  for (const auto& [feature, weight] : reason.features) add(FeatureWeightTable()[static_cast<std::size_t>(feature)].label, weight);
+  if (const int base = BaseWeights().weights[column]; base != 0) add(BaseWeights().label, base);
+  std::string text = words(Say("why.reason", words(Say(std::string(KindColumns()[column].name))),
+                               parts.empty() ? words(Say("why.no-features")) : parts));
+  if (reason.byContext) text = words(Say("why.by-context", text));
+  return unicode::FromUtf8(text);
+}
+
+std::u16string FormatSegmentTable(const std::vector<Segment>& segments, const std::vector<KindReason>* reasons,
+                                  messages::Language language) {
+  std::u16string table = u"     #  kind         variant  mark  text";
+  if (reasons) {
+    auto heading = [&](const char* id) { return unicode::FromUtf8(messages::Text(messages::Say(id), language)); };
+    std::u16string score = heading("why.score");
+    int columns = 0;
+    for (char16_t c : score) columns += Columns(c);
+    table += std::u16string(36 + static_cast<std::size_t>(std::max(0, 6 - columns)), u' ') + score + u"  " + heading("why.why");
+  }
+  table += u'\n';
   for (std::size_t k = 0; k < segments.size(); ++k) {
     const Segment& s = segments[k];
     table += Padded(Number(k), 6, true) + u"  " + Padded(s.kind, 13) + Padded(s.variant, 9) + Padded(s.mark, 6);
-    const bool kept = s.mark == u"t" || s.mark == u"p";
-    table += !s.targetText.empty() ? Shortened(s.targetText, 40) : kept ? u"(kept as it stands)" : u"(blank: removed)";
-    table += u'\n';
+    if (!reasons) {
+      table += Shown(s) + u'\n';
+      continue;
+    }
+    const KindReason& reason = reasons->at(k);
+    table += PaddedColumns(Shown(s), 40) + Padded(reason.classified ? Signed(reason.score) : u"", 6, true) + u"  " +
+             ReasonText(reason, language) + u'\n';
   }
   return table;
 }

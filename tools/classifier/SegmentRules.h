@@ -1,59 +1,70 @@
 #pragma once
-// The rules that recognise one paragraph of a court document, as data: which kind a line is, by
-// what keywords or shape, and in which zone of the document the kind may stand. The classifier
-// (ClassifySegments) walks the zones in order and asks these rules about each line.
+// The features of one paragraph of a court document, and the rules that find them, as data: by
+// what keywords or shape a line looks like a court's name, a party's line, a judge's signature and
+// so on. A feature is evidence, not a verdict: KindScores weighs the features for each kind, and
+// the classifier (ClassifySegments) chooses the kinds of the whole document at once.
 
+#include <bitset>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace tools {
 
-// The zones of a court document (judgment, ruling, mediation document, decision, notice, payment
-// order), in the order they follow each other.
-enum class Zone {
-  Head,        // country, court, title, case number
-  Parties,     // one paragraph per party, representative or agent
-  Body,        // the text of the document: whatever no rule of the other zones claims
-  Closing,     // judges, date, seal note, clerk: the block after the body
-  Attachment,  // from the first attachment line to the end
+enum class Feature {
+  Country,               // 中华人民共和国
+  CourtName,             // a court's name: the head's second line
+  Title,                 // the document's title: 民事判决书, 裁定书 (maybe with a procedure note)
+  CaseNumber,            // （2024）京0105民初12345号
+  PartyRole,             // a listed role, then a colon or a name: a party or participant
+  SharedRepresentative,  // a representative several parties share: 二原告共同委托诉讼代理人：
+  LabelledParticulars,   // a short label, a name and a party's particulars: a role the list lacks
+  ParticularsContinued,  // opens with a particular or a house number: a wrapped party paragraph
+  RoleOpensSentence,     // a role word opening a sentence of the body: 原告张某与被告…一案
+  BodyWords,             // words only the body's sentences hold: 本院, 一案, 认为 …
+  Judge,                 // 审判长 and a name
+  Date,                  // a date in any of its written forms, nothing else
+  Clerk,                 // 书记员 and a name
+  SealOrCopyNote,        // （院印）, 本件与原本核对无异
+  CourtSignature,        // a court's name standing alone: the signature above the date
+  AttachmentCue,         // 附：, 附件, 附本判决适用的法律条文
+  Clauses,               // punctuation inside the line: a sentence, never a signature line
+  LongLine,              // more than 30 characters: no signature line is that long
+  FullStop,              // ends with a full stop and nothing else marks it as a sentence
+  Count
 };
 
-// How a rule compares its keywords with the line.
+using FeatureSet = std::bitset<static_cast<std::size_t>(Feature::Count)>;
+
+// How a rule compares its keywords with the line (the line read without blanks and objects).
 enum class Match {
-  Whole,        // the line without blanks equals a keyword
-  Suffix,       // the line without blanks ends with a keyword
-  Title,        // the line without blanks and without a bracketed note at its end (（简易程序）)
-                // ends with a keyword
-  Prefix,       // the line without blanks begins with a keyword (the longest that fits)
-  CaseNumber,   // the line without blanks is a case number (no keywords)
-  Date,         // the line without blanks is a date in Chinese or Arabic numerals (no keywords)
-  PartyLine,    // the line introduces a party or participant (IsPartyLine; no keywords)
+  Whole,   // the line equals a keyword
+  Suffix,  // the line ends with a keyword
+  Title,   // the line without a bracketed note at its end (（简易程序）) ends with a keyword
+  Prefix,  // the line begins with a keyword (the longest that fits)
+  Shape,   // the rule's shape test says so (no keywords)
 };
 
 // What must follow a Prefix keyword.
 enum class Rest {
   Any,
-  PersonName,  // a name and nothing else: a signature line
+  PersonName,  // a name and nothing else, or nothing (the name a picture): a signature line
 };
 
 struct LineRule {
-  std::u16string_view kind;                    // SegmentKind keyword
-  Zone zone;
-  int headOrder = 0;                           // Head zone: kinds appear in rising order
+  Feature feature;
   Match match = Match::Whole;
-  std::vector<std::u16string_view> keywords;
+  std::vector<std::u16string_view> keywords{};
+  bool (*shape)(std::u16string_view) = nullptr;  // Match::Shape
   Rest rest = Rest::Any;
-  std::size_t maxLength = 0;                   // of the line without blanks; 0 no limit
-  bool punctuation = true;                     // false: the line may hold no sentence punctuation
+  std::size_t maxLength = 0;  // of the line; 0 no limit
+  bool punctuation = true;    // false: the line may hold no sentence punctuation
 };
 
-// Every rule, in the order they are tried within a zone.
+// Every rule; several may find the same feature.
 const std::vector<LineRule>& SegmentRules();
 
-// The first rule of `zone` that the line matches, or null.
-const LineRule* MatchLine(std::u16string_view text, Zone zone);
-// The same for a line already without blanks (Compact).
-const LineRule* MatchCompactLine(std::u16string_view compact, Zone zone);
+// The features of a line read without blanks and objects (ReadableText); none for an empty one.
+FeatureSet LineFeatures(std::u16string_view readable);
 
 }  // namespace tools

@@ -63,6 +63,32 @@ bool TakePrefix(std::u16string_view& text, std::u16string_view prefix) {
   return true;
 }
 
+// The value of one digit as a date may be typed: ASCII, full-width, a Chinese numeral or a zero
+// look-alike (the circle, 零, the letter O); -1 for any other character.
+int AnyDigitValue(char16_t c) {
+  if (IsDigit(c)) return DigitValue(c);
+  static constexpr std::u16string_view kChinese = u"〇一二三四五六七八九";
+  if (const auto found = kChinese.find(c); found != std::u16string_view::npos) return static_cast<int>(found);
+  return IsOneOf(c, u"○零OoＯｏ◯Οο") ? 0 : -1;
+}
+
+// Reads a month or day from 1 to `limit` followed by `terminator`, advancing past both: counted in
+// Chinese numerals (十二, 二十三) or written digit by digit in any digit form (03, 一〇, ０３).
+bool ReadDatePart(std::u16string_view& text, int limit, std::u16string_view terminator) {
+  std::u16string_view counted = text;
+  if (ReadChineseNumber(counted, limit) && TakePrefix(counted, terminator)) {
+    text = counted;
+    return true;
+  }
+  int value = 0;
+  std::size_t used = 0;
+  while (used < 2 && used < text.size() && AnyDigitValue(text[used]) >= 0) value = value * 10 + AnyDigitValue(text[used++]);
+  std::u16string_view rest = text.substr(used);
+  if (used == 0 || value < 1 || value > limit || !TakePrefix(rest, terminator)) return false;
+  text = rest;
+  return true;
+}
+
 }  // namespace
 
 bool IsBlank(char16_t c) { return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x3000; }
@@ -87,7 +113,15 @@ std::u16string_view Compact(std::u16string_view text, std::u16string& room) {
 }
 
 bool HasPunctuation(std::u16string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char16_t c) { return IsOneOf(c, u"，。；：、！？,.;:!?"); });
+  return std::any_of(text.begin(), text.end(), [](char16_t c) {
+    switch (c) {
+      case u'，': case u'。': case u'；': case u'：': case u'、': case u'！': case u'？':
+      case u',': case u'.': case u';': case u':': case u'!': case u'?':
+        return true;
+      default:
+        return false;
+    }
+  });
 }
 
 bool IsChineseDate(std::u16string_view text) {
@@ -106,6 +140,32 @@ bool IsArabicDate(std::u16string_view text) {
   text.remove_prefix(4);
   return TakePrefix(text, u"年") && ReadArabicNumber(text, 12) && TakePrefix(text, u"月") &&
          ReadArabicNumber(text, 31) && TakePrefix(text, u"日") && text.empty();
+}
+
+bool IsDate(std::u16string_view text) {
+  if (text.size() < 6) return false;
+  for (int i = 0; i < 4; ++i)
+    if (AnyDigitValue(text[i]) < 0) return false;
+  text.remove_prefix(4);
+  if (TakePrefix(text, u"年")) return ReadDatePart(text, 12, u"月") && ReadDatePart(text, 31, u"日") && text.empty();
+  // Year, month and day joined by one separator, the same both times.
+  if (text.empty() || !IsOneOf(text.front(), u"-./－．／")) return false;
+  const std::u16string separator(1, text.front());
+  text.remove_prefix(1);
+  return ReadDatePart(text, 12, separator) && ReadDatePart(text, 31, u"") && text.empty();
+}
+
+bool IsCopyNote(std::u16string_view text) {
+  if (text.ends_with(u"。")) text.remove_suffix(1);
+  if (text.size() > 16 || HasPunctuation(text)) return false;
+  const bool original = text.find(u"原本") != std::u16string_view::npos || text.find(u"原件") != std::u16string_view::npos;
+  return original && (text.ends_with(u"无异") || text.ends_with(u"无误") || text.ends_with(u"相符") || text.ends_with(u"一致"));
+}
+
+bool IsSealNote(std::u16string_view text) {
+  if (text.size() >= 2 && IsOneOf(text.front(), kOpenBrackets) && IsOneOf(text.back(), kCloseBrackets))
+    text = text.substr(1, text.size() - 2);
+  return text == u"院印" || text == u"印" || text == u"公章" || text == u"院章" || text == u"法院印";
 }
 
 std::u16string_view WithoutTrailingNote(std::u16string_view text) {

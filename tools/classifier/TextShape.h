@@ -30,6 +30,22 @@ bool IsChineseDate(std::u16string_view compact);
 // with 月, day 1 to 31 with 日, nothing else ("2025年6月9日", "２０２５年０６月０９日").
 bool IsArabicDate(std::u16string_view compact);
 
+// A written date in any of the forms a court's date line takes: a year of four digits, each in
+// Chinese numerals, ASCII or full-width digits or a zero look-alike (〇 ○ 零 0 ０ O Ｏ), mixed as
+// typed ("二0二四", "2O24"); then 年, the month (1 to 12) and 月, the day (1 to 31) and 日, each
+// counted in Chinese numerals (十二, 二十三) or written digit by digit in any of those digit forms
+// (03, ０３, 一〇); or year, month and day joined by one of - . / and their full-width forms
+// ("2024.3.5", "2024-03-05"). Nothing else may stand in the text.
+bool IsDate(std::u16string_view compact);
+
+// The note that a copy was checked against the original, in any wording a court uses: a short
+// line naming 原本 or 原件 and ending in 无异, 无误, 相符 or 一致, maybe with a full stop
+// ("本件与原本核对无异", "此件与原件核对无误。").
+bool IsCopyNote(std::u16string_view compact);
+
+// The seal's place: 院印 (or 印, 公章, 院章), maybe in brackets ("（院印）", "〔院印〕").
+bool IsSealNote(std::u16string_view compact);
+
 // The text without one bracketed note at its end: "民事判决书（简易程序）" gives "民事判决书";
 // text without such a note is returned whole.
 std::u16string_view WithoutTrailingNote(std::u16string_view compact);

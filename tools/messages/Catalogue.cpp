@@ -9,7 +9,8 @@ namespace {
 
 std::vector<Message> Gathered() {
   std::vector<Message> all;
-  for (const auto area : {ToolMessages(), KindNames(), CloseDecisionMessages()}) all.insert(all.end(), area.begin(), area.end());
+  for (const auto area : {ToolMessages(), KindNames(), ClassifierMessages(), CloseDecisionMessages()})
+    all.insert(all.end(), area.begin(), area.end());
   return all;
 }
 

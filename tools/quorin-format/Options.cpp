@@ -48,7 +48,7 @@ const std::map<std::string, Setter>& ValueOptions() {
 // Switches.
 const std::map<std::string, bool Options::*>& FlagOptions() {
   static const std::map<std::string, bool Options::*> options = {
-      {"--show-segments", &Options::showSegments}, {"--dump", &Options::dump},
+      {"--show-segments", &Options::showSegments}, {"--why", &Options::why}, {"--dump", &Options::dump},
       {"--strict", &Options::strict},              {"--help", &Options::help},
       {"-h", &Options::help},                      {"--version", &Options::version},
   };
@@ -70,6 +70,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   for (const auto& [names, member] : FlagOptions()) app.add_flag(names, options.*member);
   ParseCommandLine(app, arguments, "--help");
   if (options.help || options.version) return options;
+  options.showSegments = options.showSegments || options.why;
   if (inputs.empty()) throw BadInput("no INPUT document given (see --help)");
   options.input = inputs[0];
   options.inputs = std::move(inputs);
@@ -78,7 +79,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
   return R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--host word|wps] [--show-segments] [--dump] [--preview DIR] [--strict]
+                     [--otherinfo FILE] [--host word|wps] [--show-segments [--why]] [--dump]
+                     [--preview DIR] [--strict]
        quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
        quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
        quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
@@ -110,6 +112,9 @@ converts to a Word file first.
   --show-segments       print the segment list as a table and as the seginfo string; without -o,
                         --dump or --preview nothing is formatted
                           quorin-format judgment.txt --show-segments
+  --why                 with --show-segments (which it implies): each paragraph's line also gives its
+                        kind's score and the features that decided it (a built list only)
+                          quorin-format judgment.txt --show-segments --why
   --dump                print the formatted document's dump
                           quorin-format judgment.txt --dump
   --preview DIR         write one SVG per page and DIR/index.html showing them side by side

@@ -19,6 +19,7 @@ struct Options {
   std::optional<std::string> otherinfo;
   docmodel::HostProfile host = docmodel::HostProfile::Word;
   bool showSegments = false;
+  bool why = false;     // --why: the table gives each paragraph's score and reasons (implies --show-segments)
   bool dump = false;
   bool strict = false;  // a kind without a style is bad input, not a warning
   std::optional<std::string> previewDir;

@@ -49,8 +49,13 @@ void KeepFreedMemoryForTheNextStage() {
 #endif
 }
 
-void ShowSegments(const SegmentPlan& plan) {
-  std::cout << unicode::ToUtf8(FormatSegmentTable(plan.segments)) << "\nseginfo:\n"
+// With --why, a built list's table gives each paragraph's reasons (the paragraphs are classified
+// once more for them); a given list has none.
+void ShowSegments(const SegmentPlan& plan, const std::vector<std::u16string>& paragraphs, bool why, bool given) {
+  if (why && given) std::cerr << messages::Text(messages::Say("why.given-list")) << '\n';
+  std::vector<KindReason> reasons;
+  if (why && !given) ClassifySegments(paragraphs, &reasons);
+  std::cout << unicode::ToUtf8(FormatSegmentTable(plan.segments, why && !given ? &reasons : nullptr)) << "\nseginfo:\n"
             << unicode::ToUtf8(plan.seginfo) << '\n';
 }
 
@@ -103,7 +108,7 @@ SegmentPlan SegmentList(const Options& options, docmodel::DocumentContent& conte
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
   SegmentPlan plan = PlanSegments(paragraphs.Texts(), given, parameters.otherinfo);
   CheckKinds(plan, parameters, options.strict);
-  if (options.showSegments) ShowSegments(plan);
+  if (options.showSegments) ShowSegments(plan, paragraphs.Texts(), options.why, given.has_value());
   return plan;
 }
 

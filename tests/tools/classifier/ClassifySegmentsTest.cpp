@@ -221,6 +221,12 @@ TEST(ClassifySegments, RoleWordOpeningTheBody) {
       {u"被告北京某某审理咨询有限公司。", "ManInfo/0"},
       {u"原审被告单位江川市某某审理咨询有限公司（以下简称某某公司）。", "ManInfo/0"},
       {u"被害单位江川市某某纠纷调解中心。", "ManInfo/0"},
+      {u"授权代表：约翰·史密斯，该公司董事。", "ManInfo/0"},
+      {u"下落不明人：甲某，男，1970年出生，住江川市临河区。", "ManInfo/0"},
+      {u"申请机关江川市临河区人民检察院。", "ManInfo/0"},
+      {u"执行事务合伙人：甲某，男。", "ManInfo/0"},
+      {u"有独立请求权第三人：江川某某有限公司。", "ManInfo/0"},
+      {u"被告甲某、江川某某审理咨询有限公司，住所地江川市。", "ManInfo/0"},
       {u"被告人张某，男，因本案于2024年9月1日被刑事拘留，经本院决定逮捕。", "ManInfo/0"},
       {u"被告北京某某科技有限公司辩称，货物存在质量问题。", "WritContent/1"},
       {u"原告张某诉被告江川市某某有限公司，请求判令返还货款。", "WritContent/1"},
@@ -242,6 +248,170 @@ TEST(ClassifySegments, RoleWordOpeningTheBody) {
     const auto segments = ClassifySegments(paragraphs);
     EXPECT_EQ(Label(segments[2]), c.expected) << unicode::ToUtf8(c.line);
   }
+}
+
+// A document's parts are read as a whole: a party line the rules do not know, one odd line in the
+// closing block, a date or copy note in a form the rules lack, a picture in a signature line: none
+// of them ends its block. Each case is a whole document and the label of every paragraph.
+struct WholeDocumentCase {
+  const char* name;
+  std::vector<Row> rows;
+};
+
+void ExpectEachClassified(const std::vector<WholeDocumentCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::u16string> paragraphs;
+    for (const Row& row : c.rows) paragraphs.emplace_back(row.text);
+    const auto segments = ClassifySegments(paragraphs);
+    for (std::size_t k = 0; k < c.rows.size(); ++k)
+      EXPECT_EQ(Label(segments[k]), c.rows[k].expected) << "paragraph " << k + 1 << ": " << unicode::ToUtf8(c.rows[k].text);
+  }
+}
+
+TEST(ClassifySegments, OneUnknownPartyLineKeepsThePartyBlock) {
+  ExpectEachClassified({
+      {"a common agent named by a count",
+       {{u"民事判决书", "WritName/1"},
+        {u"原告：甲某，男，1980年1月1日出生，汉族，住江川市临河区。", "ManInfo/1"},
+        {u"原告：乙某，女，1982年2月2日出生，汉族，住江川市临河区。", "ManInfo/0"},
+        {u"二原告共同委托诉讼代理人：丙某，江川某某律师事务所律师。", "ManInfo/0"},
+        {u"被告：丁某，男，1975年5月5日出生，汉族，住江川市滨江区。", "ManInfo/0"},
+        {u"原告甲某、乙某与被告丁某房屋租赁合同纠纷一案，本院受理后依法进行了审理。", "WritContent/1"}}},
+      {"a common agent after a list word, and after the parties' names",
+       {{u"民事判决书", "WritName/1"},
+        {u"上诉人（原审被告）：江川某某置业有限公司，住所地江川市临河区。", "ManInfo/1"},
+        {u"被上诉人（原审原告）：甲某，男，1960年出生，住江川市。", "ManInfo/0"},
+        {u"被上诉人（原审原告）：乙某，女，1962年出生，住江川市。", "ManInfo/0"},
+        {u"上列两被上诉人的共同委托诉讼代理人：丙某，江川某某律师事务所律师。", "ManInfo/0"},
+        {u"原审原告甲某、乙某共同委托诉讼代理人丁某，江川某某法律服务所法律工作者。", "ManInfo/0"},
+        {u"上诉人江川某某置业有限公司因与被上诉人甲某、乙某商品房买卖合同纠纷一案，不服一审判决，提起上诉。",
+         "WritContent/1"}}},
+      {"a role the list lacks, and a line that reads as nothing",
+       {{u"民事判决书", "WritName/1"},
+        {u"原告：北风贸易有限公司（Northwind Trading Limited），住所地新加坡。", "ManInfo/1"},
+        {u"特别授权代表人：玛丽·琼斯，该公司董事。", "ManInfo/0"},
+        {u"Northwind Trading Limited", "ManInfo/0"},
+        {u"被告：江川某某机械有限公司，住所地江川市临河区。", "ManInfo/0"},
+        {u"原告北风贸易有限公司与被告江川某某机械有限公司国际货物买卖合同纠纷一案，本院受理。", "WritContent/1"}}},
+      {"a party paragraph wrapped into two",
+       {{u"民事判决书", "WritName/1"},
+        {u"原告：甲某，男，", "ManInfo/1"},
+        {u"1985年3月2日出生，汉族，住江川市临河区。", "ManInfo/0"},
+        {u"被告：江川某某物流有限公司，住所地江川市临河区滨江路", "ManInfo/0"},
+        {u"18号。", "ManInfo/0"},
+        {u"法定代表人：乙某，该公司经理。", "ManInfo/0"},
+        {u"原告甲某与被告江川某某物流有限公司运输合同纠纷一案，本院受理。", "WritContent/1"}}},
+      {"a defendant's record and custody on lines of their own",
+       {{u"刑事判决书", "WritName/1"},
+        {u"公诉机关江川市临河区人民检察院。", "ManInfo/1"},
+        {u"被告人甲某，男，1995年2月8日出生，汉族，初中文化，住江川市东城区。", "ManInfo/0"},
+        {u"2017年3月因犯盗窃罪被判处有期徒刑一年，2018年2月刑满释放。", "ManInfo/0"},
+        {u"因涉嫌犯故意伤害罪于2024年10月3日被刑事拘留，同年11月1日经本院决定逮捕。", "ManInfo/0"},
+        {u"现羁押于江川市看守所。", "ManInfo/0"},
+        {u"指定辩护人乙某，江川某某律师事务所律师。", "ManInfo/0"},
+        {u"江川市临河区人民检察院以临检刑诉〔2025〕21号起诉书指控被告人甲某犯故意伤害罪。", "WritContent/1"}}},
+      {"a sanction decision signed by the court's president",
+       {{u"决定书", "WritName/1"},
+        {u"被拘留人：甲某，男，1970年出生，住江川市东城区。", "ManInfo/1"},
+        {u"本院在审理原告乙某与被告甲某民间借贷纠纷一案中，查明甲某伪造证据。", "WritContent/1"},
+        {u"对甲某拘留十五日。", "WritContent/2"},
+        {u"院长　丙某", "Judge/1"},
+        {u"二〇二五年七月一日", "Date/1"},
+        {u"（院印）", "Other/1"}}},
+      {"a title wrapped in two and a stamp above the head",
+       {{u"正本", "CourtName/1"},
+        {u"江川省临河市中级人民法院", "CourtName/0"},
+        {u"刑事附带民事", "WritName/1"},
+        {u"判决书", "WritName/0"},
+        {u"（2025）江01刑初5号", "CaseNum/1"},
+        {u"公诉机关江川省临河市人民检察院。", "ManInfo/1"},
+        {u"江川省临河市人民检察院以临检刑诉〔2025〕3号起诉书指控被告人甲某犯盗窃罪。", "WritContent/1"}}},
+      {"no party block without a listed role to start it",
+       {{u"会议纪要", "WritContent/1"},
+        {u"联系人：甲某，该公司经理。", "WritContent/0"},
+        {u"住江川市临河区滨江路18号。", "WritContent/0"},
+        {u"会议认为，方案可行。", "WritContent/0"}}},
+      {"several parties joined by 、 in the first body sentence",
+       {{u"民事判决书", "WritName/1"},
+        {u"原告甲某、乙某，均住江川市临河区。", "ManInfo/1"},
+        {u"被告丙某，男，1970年出生。", "ManInfo/0"},
+        {u"原告甲某、乙某、丁某与被告丙某合伙协议纠纷一案，本院于2024年3月1日立案。", "WritContent/1"},
+        {u"本院认为，合伙协议合法有效。", "WritContent/2"},
+        {u"审判员　戊某", "Judge/1"},
+        {u"二〇二四年六月一日", "Date/1"},
+        {u"书记员　己某", "Clerk/1"}}},
+  });
+}
+
+// Any one line of a party block replaced by one under a role the list lacks: the block stays whole.
+TEST(ClassifySegments, AnyOnePartyLineUnknown) {
+  const std::vector<std::u16string> block = {
+      u"原告：甲某，男，1980年出生，住江川市。",   u"委托诉讼代理人：乙某，江川某某律师事务所律师。",
+      u"被告：江川某某有限公司，住所地江川市。", u"法定代表人：丙某，该公司经理。",
+      u"第三人：丁某，女，1985年出生，住江川市。",
+  };
+  for (std::size_t unknown = 0; unknown < block.size(); ++unknown) {
+    SCOPED_TRACE(unknown + 1);
+    std::vector<std::u16string> paragraphs = {u"民事判决书", u"（2025）江0102民初9号"};
+    for (std::size_t k = 0; k < block.size(); ++k) paragraphs.push_back(k == unknown ? u"首席代表：约翰·史密斯，该公司董事。" : block[k]);
+    paragraphs.insert(paragraphs.end(), {u"原告甲某与被告江川某某有限公司买卖合同纠纷一案，本院受理。", u"审判员　戊某",
+                                         u"二〇二五年三月五日", u"书记员　己某"});
+    const auto segments = ClassifySegments(paragraphs);
+    for (std::size_t k = 0; k < block.size(); ++k) EXPECT_EQ(Label(segments[2 + k]), k == 0 ? "ManInfo/1" : "ManInfo/0") << k + 1;
+    EXPECT_EQ(Label(segments[2 + block.size()]), "WritContent/2");
+  }
+}
+
+TEST(ClassifySegments, OneOddClosingLineKeepsTheJudgesAndTheDate) {
+  auto closing = [](std::u16string_view date, const char* dateLabel, std::u16string_view note, const char* noteLabel) {
+    return std::vector<Row>{{u"民事判决书", "WritName/1"},
+                            {u"本院认为，原告的请求成立。", "WritContent/2"},
+                            {u"审判长　甲某", "Judge/1"},
+                            {u"审判员　乙某", "Judge/0"},
+                            {date, dateLabel},
+                            {note, noteLabel},
+                            {u"书记员　丙某", "Clerk/1"}};
+  };
+  const char* date = "Date/1";
+  const char* copyNote = "Other/1";
+  ExpectEachClassified({
+      {"an ASCII zero in a Chinese year", closing(u"二0二四年三月五日", date, u"本件与原本核对无异", copyNote)},
+      {"a letter O in a Chinese year", closing(u"二O二四年三月五日", date, u"本件与原本核对无异", copyNote)},
+      {"full-width digits", closing(u"２０２４年３月５日", date, u"本件与原本核对无异", copyNote)},
+      {"a month written digit by digit", closing(u"二〇二四年一〇月五日", date, u"本件与原本核对无异", copyNote)},
+      {"a Chinese year with Arabic month and day", closing(u"二〇二四年3月5日", date, u"本件与原本核对无异", copyNote)},
+      {"dots between the parts", closing(u"2024.3.5", date, u"本件与原本核对无异", copyNote)},
+      {"the seal's place beside the date", closing(u"二〇二四年三月五日（院印）", date, u"本件与原本核对无异", copyNote)},
+      {"another copy-note wording", closing(u"二〇二四年三月五日", date, u"此件与原件核对无误", copyNote)},
+      {"a copy note with a full stop", closing(u"二〇二四年三月五日", date, u"本件与原本核对无异。", copyNote)},
+      {"a line that reads as nothing", closing(u"二〇二四年三月五日", date, u"第三审判庭", "Other/1")},
+      {"a date that is no date", closing(u"二〇二四年十三月五日", "Other/1", u"本件与原本核对无异", "Other/0")},
+  });
+}
+
+// A picture (U+0001) or a field (U+0013 code U+0014 result U+0015) is read as what it shows: a
+// seal or signature picture leaves its line the signature line it is; a picture on a line of its
+// own is kept as it stands and belongs to no part. Target texts keep the pictures.
+TEST(ClassifySegments, PicturesAndFieldsInSignatureLines) {
+  ExpectEachClassified({
+      {"pictures in and next to the signature lines",
+       {{u"民事判决书", "WritName/1"},
+        {u"本院认为，原告的请求成立。", "WritContent/2"},
+        {u"审判员　甲某\u0001", "Judge/1"},
+        {u"审判员　\u0001", "Judge/0"},  // the name a signature image
+        {u"\u0001", "Other/0/t"},
+        {u"\u0001二〇二四年三月五日", "Date/1"},
+        {u" \u0001\u3000", "Other/0/t"},
+        {u"\u00A0\u200B", "Other/0/s"},  // no-break and zero-width spaces: a blank line
+        {u"书记员　\u0013 AUTHOR \u0014乙某\u0015", "Clerk/1"},
+        {u"附件：\u0001证据清单", "Attach/1"}}},
+  });
+  const std::vector<std::u16string> paragraphs = {u"本院认为，请求成立。", u"\u3000审判员　甲某\u0001", u" \u0001 ",
+                                                  u"二〇二四年三月五日"};
+  const auto segments = ClassifySegments(paragraphs);
+  EXPECT_EQ(segments[1].targetText, u"审判员　甲某\u0001");
+  EXPECT_EQ(segments[2].targetText, u"");  // kept as it stands: the run does not rewrite or remove it
 }
 
 TEST(ClassifySegments, BlankParagraphsAreRemovedAndDoNotBreakRuns) {

@@ -49,5 +49,25 @@ TEST(SegmentListText, TableShortensLongTextsAndShowsRemovals) {
   EXPECT_EQ(table.find(std::u16string(20, u'字')), std::u16string::npos);
 }
 
+// The reasons of a line name its kind, each feature that counted with its weight and the weight
+// every line gets; a line its block decided says so.
+TEST(SegmentListText, ReasonsNameTheKindAndTheFeaturesThatCounted) {
+  const std::vector<std::u16string> paragraphs = {u"民事判决书", u"原告：甲某，男。", u"Acme Ltd", u"被告：乙某，女。",
+                                                  u"本院认为，请求成立。", u""};
+  std::vector<KindReason> reasons;
+  const auto segments = ClassifySegments(paragraphs, &reasons);
+  constexpr auto Chinese = messages::Language::Chinese;
+  ASSERT_EQ(reasons.size(), paragraphs.size());
+  EXPECT_EQ(ReasonText(reasons[0], Chinese), u"文书名称：文书名称 +12，每行 -2");
+  EXPECT_EQ(reasons[1].score, 10);
+  EXPECT_EQ(ReasonText(reasons[1], Chinese), u"当事人信息：诉讼地位开头 +11，每行 -1");
+  EXPECT_EQ(ReasonText(reasons[2], Chinese), u"当事人信息：每行 -1；随所在部分");
+  EXPECT_EQ(ReasonText(reasons[4], Chinese), u"正文：正文用语 +1");
+  EXPECT_EQ(ReasonText(reasons[5], Chinese), u"不属任何部分");
+  const std::u16string table = FormatSegmentTable(segments, &reasons, Chinese);
+  EXPECT_NE(table.find(u"    -1  当事人信息：每行 -1；随所在部分\n"), std::u16string::npos);
+  EXPECT_EQ(ReasonText(reasons[2], messages::Language::English), u"Parties: every line -1; decided by its block");
+}
+
 }  // namespace
 }  // namespace tools

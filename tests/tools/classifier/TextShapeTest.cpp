@@ -30,6 +30,31 @@ TEST(TextShape, ArabicDates) {
   for (const auto& c : cases) EXPECT_EQ(IsArabicDate(c.text), c.expected) << testing::PrintToString(std::u16string(c.text));
 }
 
+// Every form a court's date line is typed in: digits of every kind, zero look-alikes, counted or
+// digit-by-digit months and days, separators.
+TEST(TextShape, DatesInEveryForm) {
+  const ShapeCase cases[] = {
+      {u"二〇二四年三月五日", true},   {u"二0二四年三月五日", true},    {u"二O二四年十二月三十一日", true},
+      {u"二Ｏ二四年三月五日", true},   {u"二○二四年一〇月五日", true},  {u"二〇二四年3月5日", true},
+      {u"2024年03月05日", true},       {u"２０２４年３月５日", true},   {u"2O24年3月5日", true},
+      {u"2024.3.5", true},             {u"2024-03-05", true},           {u"２０２４．３．５", true},
+      {u"二〇二四年三月〇日", false},  {u"二〇二四年十三月五日", false}, {u"2024年3月32日", false},
+      {u"2024.3-5", false},            {u"2024年3月", false},           {u"二〇二四年三月五日上午", false},
+      {u"24年3月5日", false},          {u"2024年3月5日，", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsDate(c.text), c.expected) << testing::PrintToString(std::u16string(c.text));
+}
+
+TEST(TextShape, CopyAndSealNotes) {
+  const ShapeCase copies[] = {
+      {u"本件与原本核对无异", true}, {u"此件与原件核对无误", true}, {u"本件与原本核对无异。", true},
+      {u"本复印件与原件相符", true}, {u"本件与原本核对无异，特此证明", false}, {u"原本已送达", false},
+  };
+  for (const auto& c : copies) EXPECT_EQ(IsCopyNote(c.text), c.expected) << testing::PrintToString(std::u16string(c.text));
+  const ShapeCase seals[] = {{u"（院印）", true}, {u"〔院印〕", true}, {u"院印", true}, {u"（印）", true}, {u"（院印）本院", false}};
+  for (const auto& c : seals) EXPECT_EQ(IsSealNote(c.text), c.expected) << testing::PrintToString(std::u16string(c.text));
+}
+
 TEST(TextShape, CaseNumbers) {
   const ShapeCase cases[] = {
       {u"（2024）京0105民初12345号", true}, {u"(2024)京0105民初12345号", true}, {u"〔2023〕沪01民终678号", true},

@@ -216,7 +216,7 @@ TEST_F(ExitStatus, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   // Every option is explained and used in an example line of its own.
   for (const char* option : {"-o", "--seginfo", "--styleinfo", "--pageinfo", "--otherinfo", "--host",
-                             "--show-segments", "--dump", "--preview", "--strict", "--jobs", "--report", "--version",
+                             "--show-segments", "--why", "--dump", "--preview", "--strict", "--jobs", "--report", "--version",
                              "--help"}) {
     EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n  (-[a-z], )?") + option + "[ ,]"))) << option;
     EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n +quorin-format [^\\n]*") + option + "( |\\n)")))

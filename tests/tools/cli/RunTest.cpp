@@ -157,6 +157,23 @@ TEST(Run, ShownSegmentListPassedBackGivesTheSameDocument) {
   EXPECT_EQ(ReadFile(scratch / "given.txt"), ReadFile(scratch / "automatic.txt"));
 }
 
+// --why: one table line a paragraph goes on with the kind's score and the features that decided it;
+// the seginfo string stays what --show-segments prints.
+TEST(Run, WhyGivesEachParagraphsScoreAndReasons) {
+  ScratchFolder scratch;
+  const std::string input = Example("ruling.txt");
+  const ToolResult plain = scratch.Run({input, "--show-segments"});
+  const ToolResult why = scratch.RunWithLang("zh_CN.UTF-8", {input, "--why"});
+  ASSERT_EQ(why.status, 0) << why.err;
+  const auto table = why.out.substr(0, why.out.find("\nseginfo:\n"));
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'),
+            std::count(plain.out.begin(), plain.out.begin() + plain.out.find("\nseginfo:\n"), '\n'));
+  EXPECT_NE(table.find("+10  当事人信息：诉讼地位开头 +11，每行 -1\n"), std::string::npos) << table;
+  EXPECT_EQ(why.out.substr(why.out.find("\nseginfo:\n")), plain.out.substr(plain.out.find("\nseginfo:\n")));
+  const ToolResult english = scratch.Run({input, "--why"});
+  EXPECT_NE(english.out.find("+10  Parties: opens with a party's role +11, every line -1\n"), std::string::npos) << english.out;
+}
+
 TEST(Run, PrintedBuiltInParametersReadBackAsTheDefaults) {
   ScratchFolder scratch;
   for (const char* kind : {"styleinfo", "pageinfo", "otherinfo"}) {
