@@ -10,6 +10,7 @@
 #include "unicode/Utf.h"
 #include "unicode/Utf8Check.h"
 #include "xml/ElementWalk.h"
+#include "xml/MarkupCount.h"
 #include "xml/PrefixRenamer.h"
 #include "xml/References.h"
 #include "xml/RepeatedAttribute.h"
@@ -69,6 +70,12 @@ void RefuseControlCharacters(std::string_view text) {
   }
 }
 
+void RequireWithin(std::string_view text, MarkupLimits limits) {
+  const MarkupCount count = CountMarkup(text, limits.elements, limits.attributes);
+  if (count.elements > limits.elements) throw TooMuchMarkup("more than " + std::to_string(limits.elements) + " elements");
+  if (count.attributes > limits.attributes) throw TooMuchMarkup("more than " + std::to_string(limits.attributes) + " attributes");
+}
+
 void RequireOneRootAndNoDocumentType(const pugi::xml_document& document, std::string_view text) {
   pugi::xml_node root;
   for (const pugi::xml_node node : document.children()) {
@@ -126,9 +133,10 @@ void CheckTree(pugi::xml_document& document, bool references, std::span<const Na
 
 }  // namespace
 
-pugi::xml_document ParseXml(std::string_view bytes, std::span<const Namespace> conventions) {
+pugi::xml_document ParseXml(std::string_view bytes, std::span<const Namespace> conventions, MarkupLimits limits) {
   std::string converted;
   const std::string_view text = Utf8Of(bytes, converted);
+  RequireWithin(text, limits);
   RefuseControlCharacters(text);
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);

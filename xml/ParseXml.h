@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -23,9 +25,11 @@ namespace xml {
 // under xmlns="...main", `<p>` become `<w:p>`; `ns0:val` becomes `w:val`; unprefixed attributes are
 // in no namespace and stay). The document's own declarations stay; a conventional prefix that a
 // renamed name takes and the root does not declare is declared there, after the root's
-// attributes, so that a renamed element copied out of its context still resolves in a part with
-// the root's declarations. A document that already uses the conventional prefixes comes out as
-// it went in. Without conventions, names stay as written and prefixes are not looked up (kept
+// attributes, and so is a prefix declared below the root (on a paragraph, a run) that the root
+// lacks, unless two elements bind it to different namespaces, so that an element copied out of
+// its context still resolves in a part with the root's declarations. A document that already
+// uses the conventional prefixes and declares them all at its root comes out as it went in.
+// Without conventions, names stay as written and prefixes are not looked up (kept
 // fragments whose prefixes the part they go back into binds).
 //
 // Throws XmlError naming the fault and its byte (of the UTF-8 form, for UTF-16) for bytes that are
@@ -36,6 +40,13 @@ namespace xml {
 // a second root element; and with conventions, for a prefix that is not declared and for a
 // conventional prefix bound to another namespace where a name uses it or where a renamed name
 // would take it (or at the root, when any name takes it).
-pugi::xml_document ParseXml(std::string_view bytes, std::span<const Namespace> conventions = {});
+//
+// `limits` bound the elements and attributes, counted on the bytes before the parse
+// (xml/MarkupCount.h): beyond them, XmlError "more than N elements" before any node is made.
+struct MarkupLimits {
+  std::size_t elements = std::numeric_limits<std::size_t>::max();
+  std::size_t attributes = std::numeric_limits<std::size_t>::max();
+};
+pugi::xml_document ParseXml(std::string_view bytes, std::span<const Namespace> conventions = {}, MarkupLimits limits = {});
 
 }  // namespace xml

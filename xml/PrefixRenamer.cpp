@@ -35,7 +35,10 @@ void PrefixRenamer::Enter(pugi::xml_node element) {
   marks_.push_back(declared_.size());
   const pugi::xml_attribute first = element.first_attribute();
   for (pugi::xml_attribute a = first; a; a = a.next_attribute())
-    if (const char* prefix = DeclaredPrefix(a.name())) Bind(prefix, a.value());
+    if (const char* prefix = DeclaredPrefix(a.name())) {
+      Bind(prefix, a.value());
+      if (*prefix) NoteDeclaration(prefix, a.value(), marks_.size() == 1);
+    }
   if (marks_.size() == 1) NoteRootBindings();
   if (Conventional(element, {}, element.name())) {
     renamedAt_ = StartOfEntered(element);
@@ -55,11 +58,25 @@ void PrefixRenamer::Leave() {
   marks_.pop_back();
 }
 
+void PrefixRenamer::NoteDeclaration(const char* prefix, const char* uri, bool atRoot) {
+  if (atRoot) {
+    rootPrefixes_[prefix] = uri;
+    return;
+  }
+  if (rootPrefixes_.count(prefix)) return;
+  const auto [at, added] = innerPrefixes_.emplace(prefix, uri);
+  if (!added && at->second != uri) at->second.clear();
+}
+
 void PrefixRenamer::DeclareAtRoot(pugi::xml_node root) const {
   for (std::size_t i = 0; i < conventions_.size(); ++i)
     if (rootDeclares_[i])
       root.append_attribute(("xmlns:" + std::string(conventions_[i].prefix)).c_str())
           .set_value(conventions_[i].uri.data(), conventions_[i].uri.size());
+  for (const auto& [prefix, uri] : innerPrefixes_) {
+    const std::string name = "xmlns:" + prefix;
+    if (!uri.empty() && !root.attribute(name.c_str())) root.append_attribute(name.c_str()).set_value(uri.c_str());
+  }
 }
 
 int PrefixRenamer::ConventionOf(std::string_view uri) const {

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <cstddef>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,7 +30,10 @@ class PrefixRenamer {
   std::ptrdiff_t StartOfEntered(pugi::xml_node element) const;
   // Takes the declarations of the element last entered out of scope.
   void Leave();
-  // Declares at `root` the conventional prefixes that renamed names took and the root lacks.
+  // Declares at `root` the conventional prefixes that renamed names took and the root lacks, and
+  // every prefix an element below it declares that the root lacks, unless two elements bind it to
+  // different namespaces: so that an element copied out of its context (kept markup written back
+  // under another parent) still resolves in a part with the root's declarations.
   void DeclareAtRoot(pugi::xml_node root) const;
 
  private:
@@ -48,6 +52,8 @@ class PrefixRenamer {
   // Lookup(prefix) and the convention `prefix` names, the last prefix's kept while no binding changes.
   std::pair<const Binding*, int> Resolve(std::string_view prefix) const;
   void NoteRootBindings();
+  // A declaration of `prefix` (not the default namespace) on the root or below it.
+  void NoteDeclaration(const char* prefix, const char* uri, bool atRoot);
   // Whether `name`, the name of `attribute` (of `element`, for an empty attribute), is renamed, to
   // renamed_: false when it stays, conventional already or in no namespace of the conventions.
   bool Conventional(pugi::xml_node element, pugi::xml_attribute attribute, std::string_view name);
@@ -59,6 +65,8 @@ class PrefixRenamer {
   std::vector<std::size_t> marks_;          // declared_'s size as each element entered was entered
   std::vector<AtRoot> atRoot_;              // by convention
   std::vector<bool> rootDeclares_;          // by convention: a renamed name takes its prefix, which the root lacks
+  std::unordered_map<std::string, std::string> rootPrefixes_;  // the root's own declarations: prefix -> namespace
+  std::map<std::string, std::string> innerPrefixes_;  // declared below the root, not by it: prefix -> namespace, "" when bound to two
   std::string renamed_;                     // the name Conventional gave last
   std::ptrdiff_t renamedAt_ = -1;           // the byte of the element entered last, once it is renamed
   // The last prefix resolved (names of a part mostly share one), until a binding changes.

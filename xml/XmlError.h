@@ -11,4 +11,10 @@ class XmlError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Markup beyond the parse's limits (ParseXml's MarkupLimits): "more than N elements".
+class TooMuchMarkup : public XmlError {
+ public:
+  using XmlError::XmlError;
+};
+
 }  // namespace xml

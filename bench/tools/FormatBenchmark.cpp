@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "docmodel/docx/PackageCheck.h"
 #include "docmodel/docx/WordFile.h"
 #include "docmodel/objects/PageCounting.h"
 #include "tools/quorin-format/DocumentFiles.h"
@@ -164,6 +165,26 @@ void BM_ReadWriteFormattedDocx(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(fs::file_size(formattedPath));
 }
 BENCHMARK(BM_ReadWriteFormattedDocx)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The check every Word file written passes before it goes out (its share of the write above): the
+// formatted judgment's parts scanned once as a stream, its relationships and content types.
+void BM_CheckWrittenPackage(benchmark::State& state) {
+  const std::string formattedPath = Scratch().File("formatted-" + std::to_string(state.range(0)) + ".docx");
+  if (!fs::exists(formattedPath)) {
+    state.SkipWithError("run BM_ReadWriteFormattedDocx first: it writes the formatted file");
+    return;
+  }
+  const docmodel::docx::Parts parts = docmodel::docx::ReadPackage(formattedPath);
+  docmodel::docx::PartsToWrite toWrite;
+  std::size_t bytes = 0;
+  for (const auto& [name, part] : parts) {
+    toWrite.emplace(name, docmodel::docx::PartToWrite{part});
+    bytes += part.size();
+  }
+  for (auto _ : state) docmodel::docx::CheckPackage(toWrite);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_CheckWrittenPackage)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The paragraphs opened in docmodel and the control's run on them (SetWordStyle through its
 // dispatch entry): the real mix of automation calls, as the Word path makes them.

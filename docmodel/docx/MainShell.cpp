@@ -4,7 +4,7 @@
 
 namespace docmodel::docx {
 
-pugi::xml_document MainShellOf(const pugi::xml_document& main) {
+pugi::xml_document MainShellOf(const pugi::xml_document& main, const std::vector<pugi::xml_node>& sectionBreaks) {
   pugi::xml_document shell;
   const pugi::xml_node root = main.document_element();
   if (!root) return shell;
@@ -16,16 +16,8 @@ pugi::xml_document MainShellOf(const pugi::xml_document& main) {
       continue;
     }
     pugi::xml_node body = copy.append_child("w:body");
-    for (pugi::xml_node block : child.children()) {
-      const std::string_view name = block.name();
-      if (name == "w:sectPr") body.append_copy(block);
-      if (name != "w:p") continue;
-      for (pugi::xml_node pPr : block.children("w:pPr")) {
-        if (!pPr.child("w:sectPr")) continue;
-        pugi::xml_node stub = body.append_child("w:p").append_child("w:pPr");
-        for (pugi::xml_node sectPr : pPr.children("w:sectPr")) stub.append_copy(sectPr);
-      }
-    }
+    for (pugi::xml_node sectPr : sectionBreaks) body.append_child("w:p").append_child("w:pPr").append_copy(sectPr);
+    if (pugi::xml_node last = child.child("w:sectPr")) body.append_copy(last);
   }
   return shell;
 }

@@ -2,9 +2,11 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/KeptStory.h"
 #include "docmodel/docx/MainShell.h"
 #include "docmodel/docx/NumberingXml.h"
 #include "docmodel/docx/ParagraphFormatXml.h"
@@ -63,7 +65,6 @@ class FileReader {
     const pugi::xml_document document = ParsePart(main, StoryBytes(parts_, main), "w:document");
     const pugi::xml_node body = document.document_element().child("w:body");
     if (!body) throw DocxError(main + ": the document has no body");
-    file_.mainShell = PrintPart(MainShellOf(document));
     pugi::xml_document styles;
     if (const Relationship* r = Find(relationships_, "styles")) styles = ParsePart(r->target, PartBytes(parts_, r->target), "w:styles");
     pugi::xml_document theme;
@@ -74,15 +75,16 @@ class FileReader {
     content.styles = sheet.paragraphStyles;
     file_.styleIds = sheet.ids;
     StoryContent story = ReadStory(body, StoryKind::Main, sheet, "the main text", file_.notes);
+    file_.mainShell = PrintPart(MainShellOf(document, story.sectionBreaks));
     content.paragraphs = std::move(story.paragraphs);
     content.bookmarks = std::move(story.bookmarks);
     content.kept = std::move(story.kept);
     footnotes_ = std::move(story.footnotes);
     CollectCharacterStyles(body, characterStyles_);
-    // docmodel's section is the first: it ends at the first paragraph holding a section, else
-    // with the body. The other sections are kept with the paragraphs that end them.
-    const pugi::xml_node first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
-    Section(first ? first : body.child("w:sectPr"), sheet);
+    // docmodel's section is the first: it ends at the first paragraph holding a section (in a
+    // content control too), else with the body. The other sections are kept with the paragraphs
+    // that end them.
+    Section(story.sectionBreaks.empty() ? body.child("w:sectPr") : story.sectionBreaks.front(), sheet);
     OtherSections(body, story.sectionBreaks, sheet);
     Lists();
     SizeFootnotes(sheet);
@@ -124,9 +126,11 @@ class FileReader {
       const std::string_view name = reference.name();
       try {
         if (name == "w:headerReference") {
-          if (const int slot = Story(reference, "w:hdr", "header", sheet, stories.headers, unused); slot >= 0) header[static_cast<std::size_t>(slot)] = true;
+          if (const StoryRead read = Story(reference, "w:hdr", "header", sheet, stories.headers, unused); read.slot >= 0 && !read.unreadable)
+            header[static_cast<std::size_t>(read.slot)] = true;
         } else if (name == "w:footerReference") {
-          if (const int slot = Story(reference, "w:ftr", "footer", sheet, stories.footers, unused); slot >= 0) footer[static_cast<std::size_t>(slot)] = true;
+          if (const StoryRead read = Story(reference, "w:ftr", "footer", sheet, stories.footers, unused); read.slot >= 0 && !read.unreadable)
+            footer[static_cast<std::size_t>(read.slot)] = true;
         }
       } catch (const DocxError&) {
       }
@@ -180,10 +184,11 @@ class FileReader {
     const Relationship* r = Find(relationships_, "footnotes");
     if (!r || !parts_.count(r->target)) return;
     const pugi::xml_document notes = ParsePart(r->target, PartBytes(parts_, r->target), "w:footnotes");
-    for (const auto& [kept, id] : footnotes_) {
-      const pugi::xml_node note = notes.document_element().find_child_by_attribute("w:footnote", "w:id", id.c_str());
-      if (note) file_.content.kept[kept].height = NoteHeight(note, sheet);
-    }
+    std::map<std::string_view, pugi::xml_node> byId;  // found once: a file of many notes stays linear
+    for (pugi::xml_node note = notes.document_element().child("w:footnote"); note; note = note.next_sibling("w:footnote"))
+      byId.emplace(note.attribute("w:id").value(), note);
+    for (const auto& [kept, id] : footnotes_)
+      if (const auto note = byId.find(id); note != byId.end()) file_.content.kept[kept].height = NoteHeight(note->second, sheet);
   }
 
   // 0 for a note that cannot be laid out (its text then takes no room at the page's foot).
@@ -212,15 +217,40 @@ class FileReader {
     }
     PageNumberValues numbering;
     ReadSection(sectPr, NormalFontSize(sheet.paragraphStyles), content.pageSetup, numbering);
+    std::vector<std::pair<std::shared_ptr<KeptStoryPart>, ContentHeaderFooter*>> kept;
     for (pugi::xml_node reference : sectPr.children()) {
       const std::string_view name = reference.name();
-      if (name == "w:headerReference") Story(reference, "w:hdr", "header", sheet, content.headers, file_.notes);
-      else if (name == "w:footerReference") Story(reference, "w:ftr", "footer", sheet, content.footers, file_.notes);
+      if (name == "w:headerReference") FirstSectionStory(reference, "w:hdr", "header", sheet, content.headers, kept);
+      else if (name == "w:footerReference") FirstSectionStory(reference, "w:ftr", "footer", sheet, content.footers, kept);
     }
     for (auto* stories : {&content.headers, &content.footers}) {
       Numbering(*stories, numbering);
       if (content.pageSetup.oddAndEvenPagesHeaderFooter != 0) MirroredSides(*stories);
     }
+    for (auto& [part, story] : kept) {
+      part->asRead = *story;
+      story->verbatim = std::move(part);
+    }
+  }
+
+  // A header or footer of docmodel's section; one docmodel cannot read whole is kept as the file
+  // holds it, with a stand-in of its text (KeptStory.h), into `kept`.
+  void FirstSectionStory(pugi::xml_node reference, const char* root, const std::string& kind, const StyleSheet& sheet,
+                         std::array<ContentHeaderFooter, 3>& stories, std::vector<std::pair<std::shared_ptr<KeptStoryPart>, ContentHeaderFooter*>>& kept) {
+    Notes notes;
+    const StoryRead read = Story(reference, root, kind, sheet, stories, notes);
+    if (read.slot < 0) return;
+    if (!read.unreadable) {
+      file_.notes.insert(notes.begin(), notes.end());
+      CollectCharacterStyles(read.part.document_element(), characterStyles_);
+      return;
+    }
+    ContentHeaderFooter& story = stories[static_cast<std::size_t>(read.slot)];
+    story = {StandInParagraphs(read.part.document_element(), sheet), {}, nullptr};
+    auto part = std::make_shared<KeptStoryPart>();
+    part->relationshipId = reference.attribute("r:id").value();
+    part->part = read.name;
+    kept.emplace_back(std::move(part), &story);
   }
 
   // Numbers on the left of odd pages and the right of even ones are inside the binding, the
@@ -237,25 +267,38 @@ class FileReader {
     if (stories[1].pageNumbers.present && stories[1].pageNumbers.alignment == (side == 3 ? 0 : 2)) stories[1].pageNumbers.alignment = side;
   }
 
-  // Reads the story `reference` names into its slot of `stories` and returns the slot (-1 for a
-  // type docmodel does not know). `notes` receives what it holds that docmodel does not keep.
-  int Story(pugi::xml_node reference, const char* root, const std::string& kind, const StyleSheet& sheet,
-            std::array<ContentHeaderFooter, 3>& stories, Notes& notes) {
+  struct StoryRead {
+    int slot = -1;            // -1 for a type docmodel does not know
+    pugi::xml_document part;  // the part parsed
+    std::string name;         // its name in the package
+    bool unreadable = false;  // it holds what docmodel cannot keep: the slot is left as it was
+  };
+
+  // Reads the story `reference` names into its slot of `stories`. `notes` receives what it holds
+  // that docmodel does not keep. Throws DocxError for a part that is missing or not well-formed.
+  StoryRead Story(pugi::xml_node reference, const char* root, const std::string& kind, const StyleSheet& sheet,
+                  std::array<ContentHeaderFooter, 3>& stories, Notes& notes) {
+    StoryRead read;
     const std::string type = reference.attribute("w:type").value();
     const auto slot = std::find(kSlots.begin(), kSlots.end(), type.empty() ? "default" : type);
-    if (slot == kSlots.end()) return -1;
+    if (slot == kSlots.end()) return read;
     const std::string id = reference.attribute("r:id").value();
     const auto target = std::find_if(relationships_.begin(), relationships_.end(), [&](const auto& r) { return r.id == id; });
     if (target == relationships_.end()) throw DocxError("the " + kind + " " + id + " has no part");
-    const pugi::xml_document part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
+    read.name = target->target;
+    read.part = ParsePart(target->target, StoryBytes(parts_, target->target), root);
     const auto index = static_cast<std::size_t>(slot - kSlots.begin());
+    read.slot = static_cast<int>(index);
     const std::string where = "the " + std::string(kSlotNames[index]) + " " + kind;
-    StoryContent story = ReadStory(part.document_element(), StoryKind::HeaderFooter, sheet, where, notes);
-    if (&notes == &file_.notes) CollectCharacterStyles(part.document_element(), characterStyles_);
-    stories[index].paragraphs = std::move(story.paragraphs);
-    stories[index].pageNumbers.present = story.pageNumber;
-    stories[index].pageNumbers.alignment = story.pageNumberAlignment;
-    return static_cast<int>(index);
+    try {
+      StoryContent story = ReadStory(read.part.document_element(), StoryKind::HeaderFooter, sheet, where, notes);
+      stories[index].paragraphs = std::move(story.paragraphs);
+      stories[index].pageNumbers.present = story.pageNumber;
+      stories[index].pageNumbers.alignment = story.pageNumberAlignment;
+    } catch (const DocxError&) {
+      read.unreadable = true;
+    }
+    return read;
   }
 
   // The section numbers its pages; docmodel keeps the numbering with each header and footer. A

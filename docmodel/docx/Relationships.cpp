@@ -1,6 +1,7 @@
 #include "docmodel/docx/Relationships.h"
 
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/text/DocumentLimits.h"
 #include "xml/ParseXml.h"
 #include "xml/XmlError.h"
 
@@ -34,8 +35,13 @@ pugi::xml_document IndexPart(const Parts& parts, const std::string& name, const 
     document.append_child(root).append_attribute("xmlns").set_value(ns);
     return document;
   }
+  // One element an entry (and the root); three attributes an entry, a fourth for an external target.
+  constexpr xml::MarkupLimits kLimits{kMostIndexEntries + 1, 4 * kMostIndexEntries + 8};
   try {
-    document = xml::ParseXml(found->second);
+    document = xml::ParseXml(found->second, {}, kLimits);
+  } catch (const xml::TooMuchMarkup&) {
+    throw DocxError(name + ": more than " + std::to_string(kMostIndexEntries) + " entries; docmodel reads at most " +
+                    std::to_string(kMostIndexEntries));
   } catch (const xml::XmlError& error) {
     throw DocxError(name + ": malformed part of the package index: " + error.what());
   }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "docmodel/docx/DocxError.h"
@@ -103,6 +104,16 @@ bool Inline(pugi::xml_node object) {
   }
   if (name == "w:pict") return XmlOf(object).find("position:absolute") == std::string::npos;
   return false;
+}
+
+// The text of a w:t or w:delText as Word shows it: a line feed or carriage return written in it
+// (raw or as &#10;, &#13;) is a space, as in the text of any XML element, not a break or a
+// paragraph's end (reported of Word: a "\n" put into w:t shows as a space; Word writes breaks as
+// w:br and w:cr). A tab stays a tab.
+std::u16string TextOfRun(pugi::xml_node text) {
+  std::u16string out = unicode::FromUtf8(xml::TextOf(text));
+  std::replace_if(out.begin(), out.end(), [](char16_t c) { return c == u'\n' || c == u'\r'; }, u' ');
+  return out;
 }
 
 // The story character a kept run child stands for, or 0 for a piece of zero width.
@@ -208,13 +219,22 @@ class Reader {
       if (name == "w:p") Paragraph(child, depth);
       else if (name == "w:tbl" && Main()) Table(child, depth + 1);
       else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") Bookmark(child, 0);
-      else if (name == "w:sdt") {
+      else if ((name == "w:sdt" || name == "w:customXml") && Main() && depth == 0) {
+        // In the body, kept around the paragraphs and tables it holds (a table of contents).
+        const Level level(*this, kWrappers);
+        KeepBlock(KeptKind::Open, name == "w:sdt" ? SdtShell(child) : WrapperShell(child));
+        Blocks(name == "w:sdt" ? child.child("w:sdtContent") : child, depth);
+        KeepBlock(KeptKind::Close, "");
+      } else if (name == "w:altChunk" && Main() && depth == 0) {
+        KeepBlock(KeptKind::Point, XmlOf(child));  // an embedded document, which Word imports where it stands
+      } else if (name == "w:sdt") {
         const Level level(*this, kWrappers);
         Blocks(Unwrapped(child), depth);
       } else if (name == "w:customXml") {
         const Level level(*this, kWrappers);
         notes_.insert("tags on text (the text is kept)");
         Blocks(child, depth);
+      } else if (name == "w:customXmlPr" || name == "w:sdtPr" || name == "w:sdtEndPr") {
       } else if (Main() && RangeMarkup(name)) {
         Keep(KeptKind::Point, XmlOf(child));  // stands where the next paragraph starts
       } else if (!Ignored(name)) Refuse(name, Where());
@@ -338,6 +358,11 @@ class Reader {
     story_.kept.push_back({Here(), kind, std::move(xml), revision});
   }
 
+  // Between paragraphs: where the next paragraph starts.
+  void KeepBlock(KeptKind kind, std::string xml) {
+    story_.kept.push_back({.offset = offset_, .kind = kind, .xml = std::move(xml), .block = true});
+  }
+
   void InlineContent(pugi::xml_node child) {
     const std::string_view name = child.name();
     if (name != "w:r" && name != "w:bookmarkStart" && name != "w:bookmarkEnd") {
@@ -424,7 +449,7 @@ class Reader {
   void RunChild(pugi::xml_node child, pugi::xml_node rPr, const FontOverride& font) {
     const std::string_view name = child.name();
     if (!Main()) return HeaderFooterRunChild(child, font);
-    if (name == "w:t" || name == "w:delText") Append(unicode::FromUtf8(xml::TextOf(child)), font);
+    if (name == "w:t" || name == "w:delText") Append(TextOfRun(child), font);
     else if (name == "w:tab") Append(u"\t", font);
     else if (name == "w:br" && std::string_view(child.attribute("w:type").value()) != "column")
       Append(std::string_view(child.attribute("w:type").value()) == "page" ? u"\f" : u"\v", font);
@@ -442,6 +467,7 @@ class Reader {
     } else {
       Keep(KeptKind::Point, RunOf(rPr, child));
       story_.kept.back().height = PushedDown(child);
+      story_.kept.back().anchored = name == "w:drawing" || name == "w:pict" || name == "w:object" || name == "mc:AlternateContent";
     }
   }
 
@@ -454,7 +480,7 @@ class Reader {
     }
     if (field_.depth > 0) return;  // a field's instruction or shown result: the field stands for it
     if (name == "w:pgNum") return fields_.push_back("PAGE");  // the older form of a page number
-    if (name == "w:t") Append(unicode::FromUtf8(xml::TextOf(child)), font);
+    if (name == "w:t") Append(TextOfRun(child), font);
     else if (name == "w:tab") Append(u"\t", font);
     else if (name == "w:br") {
       const std::string type = child.attribute("w:type").value();
@@ -520,15 +546,22 @@ class Reader {
     const int at = offset_ + inParagraph;
     if (std::string_view(node.name()) == "w:bookmarkStart") {
       const std::string name = node.attribute("w:name").value();
-      if (name.empty() || name[0] == '_') {
-        notes_.insert("hidden bookmarks such as " + unicode::Quoted(name));
-        return;
-      }
       if (!Main()) {
         notes_.insert("bookmarks in headers and footers");
         return;
       }
+      if (name.empty() || name[0] == '_') {
+        // Word's hidden bookmarks (the targets of cross-references and of a table of contents'
+        // links), which no bookmark of docmodel may be named like: kept where they stand.
+        hidden_.insert(id);
+        story_.kept.push_back({.offset = at, .kind = KeptKind::Point, .xml = XmlOf(node)});
+        return;
+      }
       open_[id] = {unicode::FromUtf8(name), at};
+      return;
+    }
+    if (hidden_.erase(id)) {
+      story_.kept.push_back({.offset = at, .kind = KeptKind::Point, .xml = XmlOf(node)});
       return;
     }
     const auto start = open_.find(id);
@@ -550,6 +583,7 @@ class Reader {
   int nesting_ = 0;  // content controls, tags, wrappers and tables entered
   std::size_t characters_ = 0;
   std::map<std::string, std::pair<std::u16string, int>> open_;
+  std::set<std::string> hidden_;  // ids of the hidden bookmarks started and not yet ended
 };
 
 }  // namespace

@@ -2,9 +2,11 @@
 // Reading one story of a Word file (the body, a header or a footer) into docmodel's paragraphs.
 // In the body, tables give their cells' paragraphs with the marks that end cells and rows, and
 // what docmodel does not format (pictures, fields' codes, hyperlinks, comments, notes' references,
-// content controls, tracked changes, list numbering) is kept verbatim where it stands. Headers and
-// footers keep text and a page number only: other content refuses the file with a DocxError
-// naming it and where it stands. Formatting docmodel does not keep goes to the notes.
+// content controls, tracked changes, list numbering, hidden bookmarks; between the body's
+// paragraphs content controls, custom XML and embedded documents) is kept verbatim where it
+// stands. Headers and footers keep text and a page number only: other content refuses the story
+// with a DocxError naming it and where it stands (the file's reader then keeps the part whole).
+// Formatting docmodel does not keep goes to the notes.
 
 #include <string>
 #include <vector>

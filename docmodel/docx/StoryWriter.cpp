@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -27,17 +28,32 @@ struct BookmarkEvent {
   const KeptSnapshot* kept = nullptr;  // kept markup rather than a bookmark
 };
 
+// The first bookmark id above those of the bookmarks kept as markup (Word's hidden ones), so that
+// docmodel's own take ids of their own.
+int FirstFreeBookmarkId(const std::vector<KeptSnapshot>& kept) {
+  int free = 0;
+  for (const auto& k : kept) {
+    if (!k.xml.starts_with("<w:bookmark")) continue;
+    const auto at = k.xml.find("w:id=\"");
+    if (at != std::string::npos) free = std::max(free, std::atoi(k.xml.c_str() + at + 6) + 1);
+  }
+  return free;
+}
+
 // Starts and ends in document order; at one offset, ends before starts so that touching
 // bookmarks do not overlap, except the end of an empty bookmark, which follows its start. Kept
-// markup goes in its own order, after the bookmarks that start where it stands.
+// markup goes in its own order, after the bookmarks that start where it stands; kept markup
+// between paragraphs (block-level) before anything else there.
 std::vector<BookmarkEvent> EventsOf(const std::vector<BookmarkSnapshot>& bookmarks, const std::vector<KeptSnapshot>& kept) {
   std::vector<BookmarkEvent> events;
+  const int firstId = FirstFreeBookmarkId(kept);
   for (std::size_t i = 0; i < bookmarks.size(); ++i) {
     const auto& b = bookmarks[i];
-    events.push_back({b.start, true, static_cast<int>(i), unicode::ToUtf8(b.name), 1});
-    events.push_back({b.end, false, static_cast<int>(i), "", b.start == b.end ? 2 : 0});
+    const int id = firstId + static_cast<int>(i);
+    events.push_back({b.start, true, id, unicode::ToUtf8(b.name), 1});
+    events.push_back({b.end, false, id, "", b.start == b.end ? 2 : 0});
   }
-  for (const auto& k : kept) events.push_back({k.offset, true, 0, "", 1, &k});
+  for (const auto& k : kept) events.push_back({k.offset, true, 0, "", k.block ? -1 : 1, &k});
   std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) {
     return a.offset != b.offset ? a.offset < b.offset : a.rank < b.rank;
   });
@@ -63,6 +79,8 @@ void CheckText(const std::u16string& text, int start, const std::set<int>& keptC
     }
   }
 }
+
+bool Block(const BookmarkEvent& event) { return event.kept && event.kept->block; }
 
 void Emit(std::vector<pugi::xml_node>& open, const BookmarkEvent& event) {
   if (!event.kept) return AddEvent(open.back(), event);
@@ -96,7 +114,8 @@ class Writer {
 
   using Events = std::vector<BookmarkEvent>::const_iterator;
 
-  void Paragraph(pugi::xml_node parent, const ContentParagraph& p, int start, Events& event, Events end) {
+  // Block-level markup that an edit left inside the paragraph goes to `after`, to stand after it.
+  void Paragraph(pugi::xml_node parent, const ContentParagraph& p, int start, Events& event, Events end, std::vector<const BookmarkEvent*>& after) {
     pugi::xml_node node = parent.append_child("w:p");
     pugi::xml_node pPr = Properties(node, p);
     const std::optional<FitText> fit = p.fitTextWidth > 0 ? std::optional<FitText>({Twips(p.fitTextWidth), ++fitId_}) : std::nullopt;
@@ -105,6 +124,10 @@ class Writer {
     int at = 0;
     while (true) {
       for (; event != end && event->offset <= start + at; ++event) {
+        if (Block(*event)) {
+          after.push_back(&*event);  // inside the paragraph since an edit joined two: after it
+          continue;
+        }
         if (!event->kept || event->kept->kind != KeptKind::Character) Emit(open, *event);
         else if (event->offset == start + at && at < length) {
           AppendXml(open.back(), event->kept->xml);
@@ -233,21 +256,22 @@ class Writer {
   int& fitId_;
 };
 
-// The tables open while the story is written, outermost first.
+// The tables open while the story is written, outermost first, in the block-level wrappers open
+// (the body's content controls; `blocks` ends with the innermost, the story's container first).
 class Tables {
  public:
-  explicit Tables(pugi::xml_node container) : container_(container) {}
+  explicit Tables(const std::vector<pugi::xml_node>& blocks) : blocks_(blocks) {}
 
   // Where a paragraph at `depth` goes: the body, or a cell of the table open at that depth.
   pugi::xml_node ParentAt(int depth) {
     while (static_cast<int>(levels_.size()) > depth) levels_.pop_back();
     while (static_cast<int>(levels_.size()) < depth) {
-      pugi::xml_node parent = levels_.empty() ? container_ : Cell(levels_.back());
+      pugi::xml_node parent = levels_.empty() ? blocks_.back() : Cell(levels_.back());
       Level level;
       level.table = parent.append_child("w:tbl");
       levels_.push_back(level);
     }
-    return levels_.empty() ? container_ : Cell(levels_.back());
+    return levels_.empty() ? blocks_.back() : Cell(levels_.back());
   }
 
   // The paragraph just written into the cell ends it.
@@ -299,7 +323,7 @@ class Tables {
     TakeShell(level.row, mark.xml);
   }
 
-  pugi::xml_node container_;
+  const std::vector<pugi::xml_node>& blocks_;
   std::vector<Level> levels_;
 };
 
@@ -322,17 +346,21 @@ void WriteStory(pugi::xml_node container, const std::vector<ContentParagraph>& p
   if (numbered && story.size() == 1 && story.front().text.empty()) return;
   const std::vector<BookmarkEvent> events = EventsOf(bookmarks, kept);
   auto event = events.cbegin();
-  Tables tables(container);
+  std::vector<pugi::xml_node> blocks = {container};
+  Tables tables(blocks);
   int start = 0;
   for (const auto& p : story) {
+    for (; event != events.cend() && Block(*event) && event->offset <= start; ++event) Emit(blocks, *event);
+    std::vector<const BookmarkEvent*> after;
     if (p.mark == MarkKind::RowEnd && p.tableDepth > 0) tables.EndRow(p.tableDepth, p.tableMark.get());
-    else writer.Paragraph(tables.ParentAt(p.tableDepth), p, start, event, events.cend());
+    else writer.Paragraph(tables.ParentAt(p.tableDepth), p, start, event, events.cend(), after);
+    for (const BookmarkEvent* block : after) Emit(blocks, *block);
     if (p.mark == MarkKind::CellEnd && p.tableDepth > 0) tables.EndCell(p.tableMark.get());
     start += static_cast<int>(p.text.size()) + 1;
   }
-  // Offsets behind the story's final mark belong to the body, after the last paragraph.
-  std::vector<pugi::xml_node> body = {container};
-  for (; event != events.cend(); ++event) Emit(body, *event);
+  // Offsets behind the story's final mark belong to the body, after the last paragraph (and the
+  // wrappers still open there).
+  for (; event != events.cend(); ++event) Emit(blocks, *event);
 }
 
 }  // namespace docmodel::docx

@@ -10,6 +10,7 @@
 #include "docmodel/docx/ParagraphFormatXml.h"
 #include "docmodel/docx/RunFormatXml.h"
 #include "docmodel/store/BuiltInStyles.h"
+#include "docmodel/text/DocumentLimits.h"
 #include "docmodel/text/Properties.h"
 #include "unicode/AsciiCase.h"
 #include "unicode/Quoted.h"
@@ -43,66 +44,110 @@ void WordBase(FontValues& font, ParagraphFormatValues& format) {
   format.widowControl = 0;
 }
 
+// Word opens no file whose based-on chain comes back to a style ([MS-OI29500] 2.1.231) and lets a
+// style be based on styles up to nine levels deep (reported): longer chains are refused.
+constexpr std::size_t kMostBaseStyles = 9;
+
+// What a style's chain gives, from its root style down to it.
+struct Layers {
+  FontOverride font;
+  FormatOverride format;
+  ListReference list;
+  Notes notes;  // what the chain holds that docmodel does not keep
+  std::size_t styles = 0;  // in the chain
+};
+
+// Resolves each style's chain once: a style's layers are its base's with its own read over them,
+// so a sheet of n styles costs n readings however they are based on one another.
 class Resolver {
  public:
   // What the defaults hold that docmodel does not keep goes to `notes`: it applies everywhere.
   Resolver(const pugi::xml_document& styles, const ThemeFonts& theme, Notes& notes) : theme_(theme) {
     for (pugi::xml_node style : styles.document_element().children("w:style")) byId_[style.attribute("w:styleId").value()] = style;
     const pugi::xml_node defaults = styles.document_element().child("w:docDefaults");
-    WordBase(baseFont_, baseFormat_);
-    FontOverride font{0, baseFont_};
+    FontValues baseFont;
+    ParagraphFormatValues baseFormat;
+    WordBase(baseFont, baseFormat);
+    FontOverride font{0, baseFont};
     ReadRunProperties(defaults.child("w:rPrDefault").child("w:rPr"), font, notes, theme_);
-    baseFont_ = font.values;
-    FormatOverride format{0, baseFormat_};
+    FormatOverride format{0, baseFormat};
     ReadParagraphProperties(defaults.child("w:pPrDefault").child("w:pPr"), format, notes);
-    baseFormat_ = format.values;
-  }
-
-  // The chain from the root style down to `id`.
-  std::vector<pugi::xml_node> Chain(const std::string& id) const {
-    std::vector<pugi::xml_node> chain;
-    std::set<std::string> seen;
-    for (std::string at = id; !at.empty() && seen.insert(at).second;) {
-      const auto found = byId_.find(at);
-      if (found == byId_.end()) break;
-      chain.push_back(found->second);
-      at = found->second.child("w:basedOn").attribute("w:val").value();
-    }
-    std::reverse(chain.begin(), chain.end());
-    return chain;
+    paragraphRoot_ = Layers{FontOverride{0, font.values}, FormatOverride{0, format.values}, {}, {}};
   }
 
   // `notes` receives what the style's chain holds that docmodel does not keep.
-  StyleSnapshot Paragraph(pugi::xml_node style, Notes& notes) const {
+  StyleSnapshot Paragraph(pugi::xml_node style, Notes& notes) {
+    const Layers& layers = Resolved(style.attribute("w:styleId").value(), Kind::Paragraph);
+    notes.insert(layers.notes.begin(), layers.notes.end());
     StyleSnapshot snapshot;
     snapshot.name = NameOf(style);
-    FontOverride font{0, baseFont_};
-    FormatOverride format{0, baseFormat_};
-    for (pugi::xml_node layer : Chain(style.attribute("w:styleId").value())) {
-      ReadRunProperties(layer.child("w:rPr"), font, notes, theme_);
-      ReadParagraphProperties(layer.child("w:pPr"), format, notes);
-      const ListReference list = ReadListReference(layer.child("w:pPr").child("w:numPr"));
-      if (list.list >= 0) snapshot.list.list = list.list;
-      if (list.level >= 0) snapshot.list.level = list.level;
-    }
-    snapshot.font = font.values;
-    snapshot.format = format.values;
+    snapshot.font = layers.font.values;
+    snapshot.format = layers.format.values;
+    snapshot.list = layers.list;
     for (const auto& builtIn : kBuiltIns) snapshot.builtIn = snapshot.builtIn || snapshot.name == builtIn.name;
     return snapshot;
   }
 
-  FontOverride Character(const std::string& id, Notes& notes) const {
-    FontOverride font;
-    for (pugi::xml_node layer : Chain(id)) ReadRunProperties(layer.child("w:rPr"), font, notes, theme_);
-    return font;
+  FontOverride Character(const std::string& id, Notes& notes) {
+    const Layers& layers = Resolved(id, Kind::Character);
+    notes.insert(layers.notes.begin(), layers.notes.end());
+    return layers.font;
   }
 
  private:
+  // A paragraph style's chain starts from the document defaults, a character style's from nothing
+  // (its values lie over the paragraph's).
+  enum class Kind { Paragraph, Character };
+
+  const Layers& Resolved(const std::string& id, Kind kind) {
+    std::vector<std::string> below;
+    return Resolve(id, kind, below);
+  }
+
+  // `below`: the styles whose chain asked for this one, nearest last.
+  const Layers& Resolve(const std::string& id, Kind kind, std::vector<std::string>& below) {
+    auto& done = resolved_[static_cast<std::size_t>(kind)];
+    if (const auto found = done.find(id); found != done.end()) return found->second;
+    const Layers& root = kind == Kind::Paragraph ? paragraphRoot_ : characterRoot_;
+    const auto style = byId_.find(id);
+    if (id.empty() || style == byId_.end()) return root;
+    if (std::find(below.begin(), below.end(), id) != below.end())
+      throw DocxError("the style " + unicode::Quoted(id) + " is based on itself" +
+                      (below.back() == id ? "" : " (through " + unicode::Quoted(below.back()) + ")") + ", which Word does not open");
+    if (below.size() > kMostBaseStyles) TooDeep(below.front());  // before the walk down goes deeper
+    below.push_back(id);
+    Layers layers = Resolve(style->second.child("w:basedOn").attribute("w:val").value(), kind, below);
+    below.pop_back();
+    if (++layers.styles > kMostBaseStyles + 1) TooDeep(id);  // on a base resolved before
+    const pugi::xml_node layer = style->second;
+    ReadRunProperties(layer.child("w:rPr"), layers.font, layers.notes, theme_);
+    if (kind == Kind::Paragraph) {
+      ReadParagraphProperties(layer.child("w:pPr"), layers.format, layers.notes);
+      const ListReference list = ReadListReference(layer.child("w:pPr").child("w:numPr"));
+      if (list.list >= 0) layers.list.list = list.list;
+      if (list.level >= 0) layers.list.level = list.level;
+    }
+    return done.emplace(id, std::move(layers)).first->second;
+  }
+
+  [[noreturn]] static void TooDeep(const std::string& id) {
+    throw DocxError("the style " + unicode::Quoted(id) + " is based on a chain of more than " + std::to_string(kMostBaseStyles) +
+                    " styles, more than Word allows");
+  }
+
   const ThemeFonts& theme_;
   std::map<std::string, pugi::xml_node> byId_;
-  FontValues baseFont_;
-  ParagraphFormatValues baseFormat_;
+  Layers paragraphRoot_, characterRoot_;
+  std::array<std::map<std::string, Layers>, 2> resolved_;  // by Kind, then style id
 };
+
+void RequireFewStyles(pugi::xml_node sheet) {
+  std::size_t count = 0;
+  for (pugi::xml_node style = sheet.child("w:style"); style; style = style.next_sibling("w:style"))
+    if (++count > kMostStyles)
+      throw DocxError("the style sheet holds more than " + std::to_string(kMostStyles) + " styles; docmodel opens at most " +
+                      std::to_string(kMostStyles));
+}
 
 void AddBuiltInsMissing(StyleSheet& sheet) {
   for (const auto& builtIn : kBuiltIns) {
@@ -183,7 +228,8 @@ StyleSheet ReadStyles(const pugi::xml_document* styles, const ThemeFonts& theme,
     sheet.paragraphStyles = DefaultStyles();
     return sheet;
   }
-  const Resolver resolver(*styles, sheet.theme, notes);
+  RequireFewStyles(styles->document_element());
+  Resolver resolver(*styles, sheet.theme, notes);
   std::set<std::u16string> names;
   for (pugi::xml_node style : styles->document_element().children("w:style")) {
     const std::string type = style.attribute("w:type").value();

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/text/DocumentLimits.h"
 #include "xml/ParseXml.h"
 #include "xml/PrintXml.h"
 #include "xml/XmlError.h"
@@ -29,7 +30,9 @@ std::string InNamespace(std::string_view uri) { return uri.empty() ? "in no name
 pugi::xml_document ParsePart(const std::string& name, const std::string& bytes, std::string_view rootName) {
   pugi::xml_document document;
   try {
-    document = xml::ParseXml(bytes, kWordNamespaces);
+    document = xml::ParseXml(bytes, kWordNamespaces, {kMostElements, kMostAttributes});
+  } catch (const xml::TooMuchMarkup& error) {
+    throw DocxError(name + ": " + error.what() + ", more than any document holds");
   } catch (const xml::XmlError& error) {
     throw DocxError(name + ": " + error.what());
   }

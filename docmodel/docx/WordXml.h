@@ -35,7 +35,8 @@ inline constexpr xml::Namespace kWordNamespaces[] = {
 using Notes = std::set<std::string>;
 
 // Parses a part (xml/ParseXml.h), its names of kWordNamespaces under their prefixes; throws
-// DocxError "PART: reason" for malformed XML, a namespace binding that cannot be read so, or a root
+// DocxError "PART: reason" for malformed XML, more elements or attributes than docmodel reads in a part
+// (docmodel/text/DocumentLimits.h), a namespace binding that cannot be read so, or a root
 // other than `rootName` ("w:document").
 pugi::xml_document ParsePart(const std::string& name, const std::string& bytes, std::string_view rootName);
 // The part's bytes, with the XML declaration Word writes.

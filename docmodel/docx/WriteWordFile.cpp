@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "docmodel/docx/DocxError.h"
+#include "docmodel/docx/KeptStory.h"
+#include "docmodel/docx/PackageCheck.h"
 #include "docmodel/docx/Relationships.h"
 #include "docmodel/docx/SectionXml.h"
 #include "docmodel/docx/StoryWriter.h"
@@ -53,6 +55,20 @@ PageNumberValues SectionNumbering(const DocumentContent& content) {
   return content.footers[0].pageNumbers;
 }
 
+// The first <w:sectPr> of a paragraph, in the body or in its block-level content controls and
+// custom XML; empty when there is none.
+pugi::xml_node FirstSectionBreak(pugi::xml_node container) {
+  for (pugi::xml_node child : container.children()) {
+    const std::string_view name = child.name();
+    if (name == "w:p") {
+      if (pugi::xml_node sectPr = child.child("w:pPr").child("w:sectPr")) return sectPr;
+    } else if (name == "w:sdt" || name == "w:customXml") {
+      if (pugi::xml_node sectPr = FirstSectionBreak(name == "w:sdt" ? child.child("w:sdtContent") : child)) return sectPr;
+    }
+  }
+  return {};
+}
+
 // Content names its styles; docmodel's built-in styles it leaves out keep their defaults, as
 // OpenContent keeps them.
 std::vector<StyleSnapshot> WithBuiltIns(std::vector<StyleSnapshot> styles) {
@@ -78,6 +94,7 @@ class FileWriter {
     types_ = IndexPart(original_, kContentTypesPart, "Types", kContentTypes);
     // The reader's shell of the main part holds all that is kept of it; a file not read has none.
     const pugi::xml_document originalMain = PartOrNothing(mainShell_ && !mainShell_->empty() ? mainShell_ : Current(main_), main_, "w:document");
+    KeptStories();
     DropStoryParts(originalMain);
     theme_ = Theme();
     const auto ids = Styles();
@@ -160,11 +177,23 @@ class FileWriter {
     return ids;
   }
 
+  // The headers and footers of docmodel's section that still stand for the file's own parts,
+  // which go back as they were (KeptStory.h).
+  void KeptStories() {
+    for (const StoryPart* kind : {&kHeader, &kFooter})
+      for (std::size_t slot = 0; slot < 3; ++slot) {
+        const ContentHeaderFooter& story = (kind->root == kHeader.root ? content_.headers : content_.footers)[slot];
+        const auto* part = dynamic_cast<const KeptStoryPart*>(story.verbatim.get());
+        if (part && original_.count(part->part) && StillAsRead(story, part->asRead, kind->style)) keptStories_[{kind, slot}] = part;
+      }
+  }
+
   // The file's headers and footers of docmodel's section are rewritten from docmodel's; the old
-  // parts go, but for those the other sections name.
+  // parts go, but for those the other sections name and those kept as they were.
   void DropStoryParts(const pugi::xml_document& originalMain) {
     pugi::xml_node root = relationships_.document_element();
-    const std::set<std::string> kept = OtherSectionsStories(originalMain);
+    std::set<std::string> kept = OtherSectionsStories(originalMain);
+    for (const auto& [where, part] : keptStories_) kept.insert(part->relationshipId);
     for (pugi::xml_node r = root.child("Relationship"); r;) {
       pugi::xml_node next = r.next_sibling("Relationship");
       const std::string type = r.attribute("Type").value();
@@ -251,6 +280,7 @@ class FileWriter {
   }
 
   StoryReference StoryPartOf(const StoryPart& kind, std::size_t slot, const std::map<std::u16string, std::string>& ids) {
+    if (const auto kept = keptStories_.find({&kind, slot}); kept != keptStories_.end()) return {kind.element, kSlots[slot], kept->second->relationshipId};
     // A name that no part kept for the other sections has.
     std::string file = std::string(kind.kind) + std::to_string(slot + 1) + ".xml";
     for (int n = 1; Current(ResolveTarget(main_, file)); ++n) file = std::string(kind.kind) + "Qf" + std::to_string(n) + ".xml";
@@ -295,7 +325,7 @@ class FileWriter {
     // and the last one, the body's, goes back as it was.
     const pugi::xml_node originalBody = original.document_element().child("w:body");
     const pugi::xml_node originalFirst = FirstAtPath(originalBody, {"w:p", "w:pPr", "w:sectPr"});
-    pugi::xml_node first = FirstAtPath(body, {"w:p", "w:pPr", "w:sectPr"});
+    pugi::xml_node first = FirstSectionBreak(body);
     if (first && originalFirst) {
       pugi::xml_node pPr = first.parent();
       first = pPr.insert_child_after("w:sectPr", first);
@@ -317,6 +347,7 @@ class FileWriter {
   std::map<std::u16string, std::string> styleIds_;
   ThemeFonts theme_;
   std::vector<StyleSnapshot> styles_;
+  std::map<std::pair<const StoryPart*, std::size_t>, const KeptStoryPart*> keptStories_;  // (kind, slot) -> the part kept
   std::string main_;
   pugi::xml_document relationships_, types_;
   int fitId_ = 0;
@@ -332,7 +363,14 @@ void WriteWordFile(const std::string& path, const DocumentContent& content, cons
     throw DocxError(path + ": " + error.what());
   }
   const SourceArchive& source = original ? original->source : kNoSource;
-  WritePackage(path, writer.Package(source), &source);
+  const PartsToWrite parts = writer.Package(source);
+  // A package a reader of Word files could not open is never written as if it were a result.
+  try {
+    CheckPackage(parts);
+  } catch (const DocxError& error) {
+    throw DocxError(path + ": the file written would be broken, so it is not written: " + error.what());
+  }
+  WritePackage(path, parts, &source);
 }
 
 }  // namespace docmodel::docx

@@ -1,5 +1,5 @@
 #pragma once
-// What all objects of one word processor share: its profile, journal, fault plan, documents and
+// What all objects of one word processor share: its profile, journal, fault plan, deadline, documents and
 // application-wide state.
 
 #include <map>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "docmodel/objects/CallDeadline.h"
 #include "docmodel/objects/CallJournal.h"
 #include "docmodel/objects/FaultPlan.h"
 #include "docmodel/objects/WordProcessor.h"
@@ -20,6 +21,7 @@ struct Host {
   HostProfile profile;
   CallJournal journal;
   FaultPlan faults;
+  CallDeadline deadline;
   std::map<std::u16string, std::vector<std::u16string>> paths;
   std::shared_ptr<DocumentFiles> files = TextFiles();
   std::vector<std::shared_ptr<DocumentStore>> documents;

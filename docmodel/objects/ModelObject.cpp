@@ -115,6 +115,9 @@ Variant ModelObject::CheckedCall(const Member* member, std::size_t index, std::u
     throw automation::AutomationError(
         FaultPlan::kInjectedCode, u"docmodel",
         unicode::FromUtf8("docmodel: injected failure of " + where() + " (call " + std::to_string(host_->faults.CallsSeen()) + ")"));
+  if (host_->deadline.Passed())
+    throw automation::AutomationError(CallDeadline::kPassedCode, u"docmodel",
+                                      unicode::FromUtf8("docmodel: the run passed its time limit (" + where() + " refused)"));
   if (!member) Refuse(automation::status::kMemberNotFound, unicode::ToUtf8(type_) + " has no member with DISPID " + IdText(id));
   if (!Allows(*member, kind))
     Refuse(automation::status::kMemberNotFound,

@@ -53,6 +53,8 @@ CallJournal& WordProcessor::Journal() { return impl_->host->journal; }
 
 FaultPlan& WordProcessor::Faults() { return impl_->host->faults; }
 
+void WordProcessor::SetDeadline(std::chrono::steady_clock::time_point at) { impl_->host->deadline.Set(at); }
+
 std::string WordProcessor::Dump(const automation::AutomationObject& document) const {
   std::string dump;
   Dump(document, [&dump](std::string_view piece) { dump += piece; });

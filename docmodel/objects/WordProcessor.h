@@ -4,6 +4,7 @@
 // test server create a WordProcessor, open documents in it and hand the document object to the
 // control; afterwards they inspect the outcome through DocumentView, the journal and the dump.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,8 @@ class WordProcessor {
 
   CallJournal& Journal();
   FaultPlan& Faults();
+  // Every call from `at` on fails with CallDeadline::kPassedCode (CallDeadline.h).
+  void SetDeadline(std::chrono::steady_clock::time_point at);
 
   struct Impl;
 

@@ -82,6 +82,7 @@ void SetHeaderFooter(DocumentStore& store, StoryId id, const ContentHeaderFooter
                      const std::string& where) {
   HeaderFooterRecord& record = store.HeaderFooter(id);
   record.pageNumbers = content.pageNumbers;
+  record.verbatim = content.verbatim;
   if (content.paragraphs.empty()) return;
   ParagraphProperties props;
   props.style = style;
@@ -168,8 +169,10 @@ DocumentContent ContentOfStore(const DocumentStore& store) {
   content.origin = store.origin;
   for (int i = 0; i < 3; ++i) {
     const auto slot = static_cast<std::size_t>(i);
-    content.headers[slot] = {ParagraphsOf(store.StoryOf(HeaderId(i + 1))), store.HeaderFooter(HeaderId(i + 1)).pageNumbers};
-    content.footers[slot] = {ParagraphsOf(store.StoryOf(FooterId(i + 1))), store.HeaderFooter(FooterId(i + 1)).pageNumbers};
+    for (const StoryId id : {HeaderId(i + 1), FooterId(i + 1)}) {
+      const HeaderFooterRecord& record = store.HeaderFooter(id);
+      (id.kind == StoryId::Kind::Header ? content.headers : content.footers)[slot] = {ParagraphsOf(*record.story), record.pageNumbers, record.verbatim};
+    }
   }
   return content;
 }

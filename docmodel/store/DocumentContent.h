@@ -35,15 +35,19 @@ struct ContentParagraph {
   std::shared_ptr<const SectionBreak> sectionEnd{};  // the section its mark ends (not the last section)
 };
 
-struct ContentHeaderFooter {
-  std::vector<ContentParagraph> paragraphs;  // empty: one empty paragraph
-  PageNumberValues pageNumbers;
-};
-
 // What a file held beyond its content (a Word file's other parts), for writing the document back
 // into a file of the same kind; the file format's reader makes it and its writer reads it.
 struct ContentOrigin {
   virtual ~ContentOrigin() = default;
+};
+
+struct ContentHeaderFooter {
+  std::vector<ContentParagraph> paragraphs;  // empty: one empty paragraph
+  PageNumberValues pageNumbers;
+  // The file's own header or footer where the paragraphs only stand in for it (what docmodel can
+  // lay out of a picture, a table or fields it does not model): written back as the file held it
+  // while its text is not edited. An edit of the story's text drops it; null: none.
+  std::shared_ptr<const ContentOrigin> verbatim{};
 };
 
 struct DocumentContent {

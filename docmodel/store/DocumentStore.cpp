@@ -106,8 +106,12 @@ void DocumentStore::Replace(StoryId id, int start, int end, std::u16string_view 
   end = std::clamp(end, 0, story.Length() - 1);
   start = std::clamp(start, 0, end);
   story.Replace(start, end, text);
-  // The page-number frame sits in the story; emptying the whole story removes it.
-  if (id.kind != StoryId::Kind::Main && start == 0 && story.Length() == 1) HeaderFooter(id).pageNumbers.present = false;
+  // The page-number frame sits in the story; emptying the whole story removes it. Whatever the
+  // file's own story held goes with any edit of its text, as Word deletes it with the text.
+  if (id.kind != StoryId::Kind::Main) {
+    if (start == 0 && story.Length() == 1) HeaderFooter(id).pageNumbers.present = false;
+    HeaderFooter(id).verbatim.reset();
+  }
   Edited();
 }
 
@@ -120,6 +124,7 @@ bool DocumentStore::Delete(StoryId id, int start, int end) {
     --end;
     if (start > 0 && start == story.ParagraphStart(story.ParagraphIndexAt(start))) --start;
   }
+  if (id.kind != StoryId::Kind::Main) HeaderFooter(id).verbatim.reset();
   if (start >= end) {
     if (id.kind != StoryId::Kind::Main && start == 0 && length == 1 && HeaderFooter(id).pageNumbers.present) {
       HeaderFooter(id).pageNumbers.present = false;
@@ -172,11 +177,19 @@ std::pair<int, int> DocumentStore::ParagraphsOf(const Story& story, int start, i
   return {first, std::max(first, last)};
 }
 
+bool DocumentStore::Numbered(const ListReference& own, const std::u16string& style) {
+  const StyleRecord* record = FindStyle(style);
+  const auto list = EffectiveList(own, record ? record->list : ListReference{});
+  return list && lists && lists->lists.count(list->list);
+}
+
 void DocumentStore::ApplyStyle(const Span& span, const std::u16string& style) {
   Story& story = span.story();
   const auto [first, last] = story.ParagraphsOf(span);
   for (int i = first; i <= last; ++i) {
     auto& p = story.Paragraph(i);
+    if (&story == &main_ && lists && p.props.style != style && Numbered(p.props.list, p.props.style) && !Numbered(p.props.list, style))
+      ++editNotes.numbersDropped;
     p.props.style = style;
     p.props.format = 0;
     p.runs.assign(1, FontRun{p.Length(), 0});
@@ -298,7 +311,7 @@ std::vector<KeptSnapshot> DocumentStore::Kept() const {
     if (k->span.dropped) continue;
     const int offset = k->kind == KeptKind::Character ? k->span.End() - 1 : k->span.Start();
     if (k->kind == KeptKind::Character && (offset < 0 || main_.CharAt(offset) == u'\r')) continue;
-    kept.push_back({offset, k->kind, k->xml, k->revision, k->width, k->height});
+    kept.push_back({offset, k->kind, k->xml, k->revision, k->width, k->height, k->block, k->span.anchor});
   }
   std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
   return kept;
@@ -310,11 +323,17 @@ void DocumentStore::AcceptAllRevisions() {
   std::vector<int> open;
   const std::vector<KeptSnapshot> kept = Kept();
   for (const auto& k : kept) {
+    if (k.block) continue;  // wraps whole paragraphs, never a revision
     if (k.kind == KeptKind::Open) open.push_back(k.revision == Revision::Deletion ? k.offset : -1);
     if (k.kind != KeptKind::Close || open.empty()) continue;
     if (open.back() >= 0 && k.offset > open.back()) deleted.emplace_back(open.back(), k.offset);
     open.pop_back();
   }
+  for (const auto& k : kept)
+    if (!k.block && k.kind == KeptKind::Open) {
+      if (k.revision == Revision::Insertion) ++editNotes.insertionsAccepted;
+      if (k.revision == Revision::Deletion) ++editNotes.deletionsAccepted;
+    }
   std::erase_if(kept_, [](const auto& k) { return k->revision != Revision::None; });
   for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) DeleteAroundTableMarks({}, it->first, it->second);
   revisions = 0;

@@ -49,18 +49,22 @@ struct BookmarkRecord {
 // markup), a point's span is empty.
 struct KeptRecord {
   KeptRecord(Story& story, KeptSnapshot s)
-      : kind(s.kind), xml(std::move(s.xml)), revision(s.revision), width(s.width), height(s.height),
-        span(story, s.offset, s.offset + (s.kind == KeptKind::Character ? 1 : 0), s.kind == KeptKind::Character) {}
+      : kind(s.kind), xml(std::move(s.xml)), revision(s.revision), width(s.width), height(s.height), block(s.block),
+        span(story, s.offset, s.offset + (s.kind == KeptKind::Character ? 1 : 0), s.kind == KeptKind::Character) {
+    span.anchor = s.anchored;
+  }
   KeptKind kind;
   std::string xml;
   Revision revision;
   float width, height;
+  bool block;
   Span span;
 };
 
 struct HeaderFooterRecord {
   std::unique_ptr<Story> story;
   PageNumberValues pageNumbers;
+  std::shared_ptr<const ContentOrigin> verbatim;  // ContentHeaderFooter::verbatim, until the text is edited
 };
 
 // Application-wide state that every document of one word processor shows.
@@ -154,6 +158,7 @@ class DocumentStore {
   std::shared_ptr<const ContentOrigin> origin;  // the file it was opened from, for saving into its kind
   int undoEntries = 0;
   int revisions = 0;
+  EditNotes editNotes;
 
   // --- the file it is kept in ---
   std::u16string fullName;  // the path it was opened from or last saved as; empty: never saved
@@ -175,6 +180,8 @@ class DocumentStore {
  private:
   void Edited();
   void PruneBookmarks();
+  // Whether a paragraph of list `own` shows a number in style `style`.
+  bool Numbered(const ListReference& own, const std::u16string& style);
   bool DeleteAroundTableMarks(StoryId story, int start, int end);
 
   int changes_ = 0;

@@ -143,5 +143,6 @@ DisplayState DocumentView::Display() const {
 int DocumentView::UndoEntries() const { return store_->undoEntries; }
 
 int DocumentView::RevisionCount() const { return store_->revisions; }
+EditNotes DocumentView::Notes() const { return store_->editNotes; }
 
 }  // namespace docmodel

@@ -40,6 +40,7 @@ class DocumentView {
   DisplayState Display() const;
   int UndoEntries() const;     // entries in the undo list
   int RevisionCount() const;   // revisions not yet accepted
+  EditNotes Notes() const;     // what edits did that the user should hear of
 
  private:
   friend class PageCounting;

@@ -30,6 +30,12 @@ struct KeptSnapshot {
   // picture that text wraps above and below, its height, which it pushes its paragraph's text down;
   // for a footnote's reference (no width), the height of the note at the foot of its page.
   float width = 0, height = 0;
+  // Stands between paragraphs of the body, not in one: a block-level content control or custom
+  // XML (Open and Close around the paragraphs and tables they hold), an embedded document (Point).
+  bool block = false;
+  // A floating object's anchor (a Point): it stays with its paragraph, text inserted at the
+  // paragraph's start going before it (Span::anchor).
+  bool anchored = false;
   friend bool operator==(const KeptSnapshot&, const KeptSnapshot&) = default;
 };
 

@@ -28,7 +28,7 @@ Span Span::OverParagraph(Story& story, int index) {
 }
 
 Span::Span(Span&& other) noexcept
-    : dropWhenCovered(other.dropWhenCovered), dropped(other.dropped), story_(std::exchange(other.story_, nullptr)),
+    : dropWhenCovered(other.dropWhenCovered), anchor(other.anchor), dropped(other.dropped), story_(std::exchange(other.story_, nullptr)),
       start_(other.start_), end_(other.end_), slot_(other.slot_) {
   if (story_) story_->TakeOver(other, *this);
 }
@@ -333,7 +333,8 @@ void Story::Replace(int start, int end, std::u16string_view text) {
   length_ += newLength - (end - start);
 
   const int delta = newLength - (end - start);
-  auto move = [&](int x) {
+  auto move = [&](int x, bool anchor) {
+    if (anchor && x == start && start == end && start == base) return x + newLength;
     if (x <= start) return x;
     if (x >= end) return x + delta;
     return start + newLength;
@@ -343,7 +344,7 @@ void Story::Replace(int start, int end, std::u16string_view text) {
       m.span->dropped = true;
       ++drops_;
     }
-    Attach(*m.span, move(m.start), move(m.end));
+    Attach(*m.span, move(m.start, m.span->anchor), move(m.end, m.span->anchor));
   }
 }
 

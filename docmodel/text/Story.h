@@ -125,6 +125,10 @@ class Span {
 
   // Bookmarks: an edit that replaces all of a non-empty span's text drops it.
   bool dropWhenCovered = false;
+  // A floating object's anchor, which belongs to its paragraph (Word anchors a shape to the start
+  // of the paragraph that holds it): text inserted at the paragraph's start, where it stands, goes
+  // before it, so that new paragraphs there do not take it along.
+  bool anchor = false;
   bool dropped = false;
   Story& story() const { return *story_; }
 

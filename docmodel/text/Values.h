@@ -107,6 +107,17 @@ struct PageNumberValues {
   bool restartNumberingAtSection = false;
   int startingNumber = 1;
   int numberStyle = 0;
+  friend bool operator==(const PageNumberValues&, const PageNumberValues&) = default;
+};
+
+// What edits did that the user should hear of, counted since the document was opened: tracked
+// changes accepted (each insertion and deletion once), and paragraphs of the main text whose list
+// number went when a new style that numbers nothing replaced the style that numbered them.
+struct EditNotes {
+  int insertionsAccepted = 0;
+  int deletionsAccepted = 0;
+  int numbersDropped = 0;
+  friend bool operator==(const EditNotes&, const EditNotes&) = default;
 };
 
 struct HeaderFooterSnapshot {

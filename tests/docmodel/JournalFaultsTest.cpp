@@ -4,6 +4,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/WordDispIds.h"
+#include "docmodel/objects/CallDeadline.h"
 #include "docmodel/objects/FaultPlan.h"
 #include "tests/support/DocFixture.h"
 
@@ -85,6 +86,28 @@ TEST(Faults, EveryCallOfAMemberFailsAndNothingChanges) {
   EXPECT_EQ(doc.View().Text(), u"ab\r");
   doc.word.Faults().Clear();
   EXPECT_EQ(range.Get<std::u16string>(disp::range::Text), u"a");
+}
+
+}  // namespace
+
+namespace {
+
+// A deadline is not a fault of the plan: calls before it are answered, every call from it on fails
+// with its own code, whatever the object.
+TEST(CallDeadline, EveryCallFromTheDeadlineOnFails) {
+  Doc doc("ab");
+  doc.word.SetDeadline(docmodel::CallDeadline::Clock::now() + std::chrono::hours(1));
+  EXPECT_EQ(doc.document.Get<AutomationObject>(disp::document::Paragraphs).Get<int>(disp::paragraphs::Count), 1);
+  doc.word.SetDeadline(docmodel::CallDeadline::Clock::now());
+  for (int call = 0; call < 2; ++call) {
+    try {
+      doc.document.Get<AutomationObject>(disp::document::Paragraphs);
+      ADD_FAILURE() << "a call after the deadline was answered";
+    } catch (const AutomationError& error) {
+      EXPECT_EQ(error.Code(), docmodel::CallDeadline::kPassedCode);
+      EXPECT_EQ(error.Description(), u"docmodel: the run passed its time limit (Document.Paragraphs refused)");
+    }
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "WordFiles.h"
 #include "docmodel/docx/DocxError.h"
@@ -73,6 +75,11 @@ TEST(HostileWordFile, IsRefusedWithAMessageNamingTheFault) {
        "<w:p><w:r><w:t>" + std::string(docmodel::kMostCharacters / 2, 'a') + "</w:t><w:t>" +
            std::string(docmodel::kMostCharacters / 2 + 1, 'b') + "</w:t></w:r></w:p>",
        "more than 20000000 characters; docmodel opens at most 20000000"},
+      // 2 M empty runs: 12 MB of markup, a pugixml tree of some 130 MB and docmodel's runs besides.
+      {"more elements than any document", "<w:p>" + Repeated("<w:r/>", docmodel::kMostElements) + "</w:p>",
+       "word/document.xml: more than 2000000 elements"},
+      {"more attributes than any document", "<w:p><w:r>" + Repeated("<w:t a=\"\" b=\"\" c=\"\" d=\"\"/>", docmodel::kMostAttributes / 4 + 1) + "</w:r></w:p>",
+       "word/document.xml: more than 4000000 attributes"},
       {"bytes that are no UTF-8", "<w:p><w:r><w:t>甲\xC3(</w:t></w:r></w:p>", "word/document.xml: not UTF-8 at byte "},
       {"an element name of a megabyte", "<w:" + std::string(1 << 20, 'x') + "/>",
        "cannot keep the element <w:xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026> in the main text, paragraph 1"},
@@ -84,6 +91,107 @@ TEST(HostileWordFile, IsRefusedWithAMessageNamingTheFault) {
     EXPECT_NE(message.find(c.message), std::string::npos) << message.substr(0, 300);
     EXPECT_LT(message.size(), 400u);
   }
+}
+
+// 50,001 relationships: 4 MB of markup, which unbounded took some 300 MB.
+TEST(HostileWordFile, MoreRelationshipsThanAnyDocumentAreRefused) {
+  auto parts = docxtest::Package(kPlain);
+  std::string& relationships = parts["word/_rels/document.xml.rels"];
+  const std::string many =
+      Repeated("<Relationship Id=\"x\" Type=\"http://example.com/x\" Target=\"x.xml\"/>", docmodel::kMostIndexEntries);
+  relationships.insert(relationships.rfind("</Relationships>"), many);
+  ScratchFolder folder;
+  EXPECT_NE(ReadError(docxtest::Save(folder, "in.docx", parts)).find("word/_rels/document.xml.rels: more than 50000 entries"), std::string::npos);
+}
+
+std::string BasedStyle(const std::string& id, const std::string& base, const std::string& properties = "") {
+  return "<w:style w:type=\"paragraph\" w:styleId=\"" + id + "\"><w:name w:val=\"" + id + "\"/>" +
+         (base.empty() ? "" : "<w:basedOn w:val=\"" + base + "\"/>") + properties + "</w:style>";
+}
+
+// `count` styles s0 ... each based on the one before, listed root first or leaf first; the root
+// sets the size.
+std::string StyleChain(int count, bool leafFirst) {
+  std::vector<std::string> chain;
+  for (int i = 0; i < count; ++i)
+    chain.push_back(BasedStyle("s" + std::to_string(i), i == 0 ? "" : "s" + std::to_string(i - 1), i == 0 ? "<w:rPr><w:sz w:val=\"44\"/></w:rPr>" : ""));
+  if (leafFirst) std::reverse(chain.begin(), chain.end());
+  std::string styles;
+  for (const auto& style : chain) styles += style;
+  return styles;
+}
+
+// Word opens no style sheet whose based-on chain loops, and bases styles at most nine deep.
+TEST(HostileWordFile, StyleChainsThatLoopOrRunDeeperThanWordsAreRefused) {
+  const struct {
+    const char* name;
+    std::string styles;
+    std::string message;
+  } cases[] = {
+      {"a style based on itself", BasedStyle("a", "a"), "the style \"a\" is based on itself, which Word does not open"},
+      {"a loop of three", BasedStyle("a", "b") + BasedStyle("b", "c") + BasedStyle("c", "a"), "is based on itself (through \""},
+      {"11 styles in a chain, root first", StyleChain(11, false), "the style \"s10\" is based on a chain of more than 9 styles"},
+      {"11 styles in a chain, leaf first", StyleChain(11, true), "the style \"s10\" is based on a chain of more than 9 styles"},
+      {"9,000 styles in a chain, leaf first", StyleChain(9'000, true), "is based on a chain of more than 9 styles"},
+      {"more styles than any sheet", Repeated(BasedStyle("a", ""), docmodel::kMostStyles + 1),
+       "the style sheet holds more than 10000 styles; docmodel opens at most 10000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::string message = ReadError(docxtest::Save(folder, "in.docx", docxtest::Package(kPlain, c.styles)));
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+}
+
+// 10,000 styles in chains of ten, Word's deepest: each style's chain is read once.
+TEST(HostileWordFile, ManyStylesInChainsAsDeepAsWordsAreRead) {
+  std::string styles;
+  for (int chain = 0; chain < 1000; ++chain)
+    for (int i = 0; i < 10; ++i) {
+      const std::string id = "c" + std::to_string(chain) + "s" + std::to_string(i);
+      styles += BasedStyle(id, i == 0 ? "" : "c" + std::to_string(chain) + "s" + std::to_string(i - 1),
+                           i == 0 ? "<w:rPr><w:sz w:val=\"44\"/></w:rPr>" : "");
+    }
+  ScratchFolder folder;
+  const auto file = docmodel::docx::ReadWordFile(docxtest::Save(folder, "in.docx", docxtest::Package(kPlain, styles)));
+  const auto leaf = std::find_if(file.content.styles.begin(), file.content.styles.end(), [](const auto& s) { return s.name == u"c999s9"; });
+  ASSERT_NE(leaf, file.content.styles.end());
+  EXPECT_EQ(leaf->font.size, 22);
+}
+
+// Line ends inside w:t are spaces, as Word shows them, so that what is read can be written back
+// (a Word file holds no line feed in its text); a raw control byte is no XML and is refused where
+// it stands.
+TEST(HostileWordFile, LineEndsInTextReadAsSpacesAndControlBytesAreRefusedWhereTheyStand) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::u16string read;
+  } cases[] = {
+      {"a line feed", "甲\n乙", u"甲 乙"},
+      {"a carriage return and line feed", "甲\r\n乙", u"甲 乙"},
+      {"a carriage return referenced", "甲&#13;乙", u"甲 乙"},
+      {"a line feed referenced", "甲&#xA;乙", u"甲 乙"},
+      {"a tab", "甲\t乙", u"甲\t乙"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const auto file = docmodel::docx::ReadWordFile(
+        docxtest::Save(folder, "in.docx", docxtest::Package("<w:p><w:r><w:t xml:space=\"preserve\">" + c.text + "</w:t></w:r></w:p>")));
+    ASSERT_EQ(file.content.paragraphs.size(), 1u);
+    EXPECT_EQ(file.content.paragraphs[0].text, c.read);
+    EXPECT_NO_THROW(docmodel::docx::WriteWordFile(folder.Path() / "out.docx", file.content, &file));
+  }
+  ScratchFolder folder;
+  const std::string body = "<w:p><w:r><w:t>甲\x01</w:t></w:r></w:p>";
+  const std::string main = docxtest::Package(body)["word/document.xml"];
+  const std::string message = ReadError(docxtest::Save(folder, "in.docx", docxtest::Package(body)));
+  EXPECT_NE(message.find("word/document.xml: malformed XML at byte " + std::to_string(main.find('\x01')) +
+                         " (the control character U+0001, which XML does not allow)"),
+            std::string::npos)
+      << message;
 }
 
 // The paragraphs are counted before the part is parsed, under whatever prefix the part gives the

@@ -1,6 +1,6 @@
-// A Word file with content docmodel cannot keep (in a header or footer, which keep text and a
-// page number only) is refused with a message naming it and where it stands; formatting it does not keep is named in the notes; the file's other parts survive a
-// save; a file that is no Word file, or a save that cannot be done, fails without a trace.
+// Formatting a Word file holds that docmodel does not keep is named in the notes; the file's other
+// parts survive a save; a file that is no Word file, or a save that cannot be done, fails without a
+// trace.
 
 #include <gtest/gtest.h>
 
@@ -36,35 +36,6 @@ std::string ReadError(const docmodel::docx::Parts& parts) {
     return message;
   }
   return "";
-}
-
-TEST(WordFileRefusal, ContentDocmodelCannotKeepIsNamed) {
-  struct Case {
-    const char* what;
-    std::string body;
-    std::string footer;  // footer1.xml's paragraphs, when the case needs one
-    const char* message;
-  };
-  const Case cases[] = {
-      {"table in a footer", kPlainBody + kWithFooter, "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>", "cannot keep a table in the primary footer"},
-      {"picture in a footer", kPlainBody + kWithFooter, "<w:p><w:r><w:drawing/></w:r></w:p>", "cannot keep a picture in the primary footer"},
-      {"list numbering in a footer", kPlainBody + kWithFooter, "<w:p><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr></w:pPr></w:p>",
-       "cannot keep list numbering in the primary footer"},
-      {"date field in a footer", kPlainBody + kWithFooter, "<w:p><w:fldSimple w:instr=\" DATE \\@ yyyy\"><w:r><w:t>2024</w:t></w:r></w:fldSimple></w:p>",
-       "cannot keep the field DATE in the primary footer; docmodel keeps page numbers only"},
-      {"unknown element in a footer", kPlainBody + kWithFooter, "<w:p><w:r><w:fancy/></w:r></w:p>", "cannot keep the element <w:fancy> in the primary footer"},
-      {"section break in a footer", kPlainBody + kWithFooter, "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>", "cannot keep a section break in the primary footer"},
-      {"page number beside text", kPlainBody + kWithFooter, "<w:p><w:r><w:t>第</w:t></w:r>" + kPageField + "</w:p>",
-       "cannot keep the page number beside the text \"第\" in the primary footer"},
-      {"text frame", kPlainBody + kWithFooter, "<w:p><w:pPr><w:framePr w:xAlign=\"center\"/></w:pPr><w:r><w:t>甲</w:t></w:r></w:p>",
-       "cannot keep a text frame in the primary footer"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    docmodel::docx::Parts extra;
-    if (!c.footer.empty()) extra[kFooterPart] = Footer(c.footer);
-    EXPECT_NE(ReadError(docxtest::Package(c.body, "", extra)).find(c.message), std::string::npos) << ReadError(docxtest::Package(c.body, "", extra));
-  }
 }
 
 TEST(WordFileRefusal, PackagesThatAreNoWordFiles) {
@@ -148,9 +119,8 @@ TEST(WordFileRefusal, UnkeptFormattingIsNotedAndTheTextKept) {
                         "<w:bookmarkStart w:id=\"0\" w:name=\"_GoBack\"/><w:bookmarkEnd w:id=\"0\"/></w:p>")));
   ASSERT_EQ(file.content.paragraphs.size(), 1u);
   EXPECT_EQ(file.content.paragraphs[0].text, u"甲");
-  EXPECT_TRUE(file.content.bookmarks.empty());
-  const docmodel::docx::Notes expected = {"character formatting <w:highlight>", "paragraph formatting <w:tabs>",
-                                          "hidden bookmarks such as \"_GoBack\""};
+  EXPECT_TRUE(file.content.bookmarks.empty());  // a hidden bookmark is kept as markup (KeptMarkupTest)
+  const docmodel::docx::Notes expected = {"character formatting <w:highlight>", "paragraph formatting <w:tabs>"};
   EXPECT_EQ(file.notes, expected);
 }
 

@@ -22,8 +22,8 @@ namespace {
 // What the layout reaches today, rounded down a little. Raise them as the layout comes closer to
 // Word's; never lower them to let a change through.
 constexpr double kFloorEqualPageCounts = 0.85;         // of the Word files
-constexpr double kFloorMatchedStarts = 0.78;           // of Word's page starts after the first
-constexpr double kFloorStartsAtTheirParagraph = 0.76;  // the same, matched at their own paragraph
+constexpr double kFloorMatchedStarts = 0.83;           // of Word's page starts after the first
+constexpr double kFloorStartsAtTheirParagraph = 0.80;  // the same, matched at their own paragraph
 
 const std::filesystem::path kFolder = QUORIN_WORD_PAGES_DIR;
 

@@ -11,6 +11,7 @@ namespace messages {
 std::span<const Message> ToolMessages();     // the command line: options, files, formats
 std::span<const Message> KindNames();        // the kinds of paragraph by their Chinese names
 std::span<const Message> ClassifierMessages();  // why the classifier gave a paragraph its kind
+std::span<const Message> RunNoteMessages();  // what a run did that the clerk should hear of
 std::span<const Message> CloseDecisionMessages();  // page decisions within one line: the page to check
 
 }  // namespace messages

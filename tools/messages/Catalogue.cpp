@@ -9,7 +9,7 @@ namespace {
 
 std::vector<Message> Gathered() {
   std::vector<Message> all;
-  for (const auto area : {ToolMessages(), KindNames(), ClassifierMessages(), CloseDecisionMessages()})
+  for (const auto area : {ToolMessages(), KindNames(), ClassifierMessages(), RunNoteMessages(), CloseDecisionMessages()})
     all.insert(all.end(), area.begin(), area.end());
   return all;
 }

@@ -70,6 +70,25 @@ void CheckOutputs(const std::vector<BatchItem>& items) {
   }
 }
 
+// The same file, existing or not: one path's normal form, or one file under two names.
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  return fs::absolute(a).lexically_normal() == fs::absolute(b).lexically_normal() || fs::equivalent(a, b, error);
+}
+
+// The report is checked as the outputs are: it replaces no input, parameter file or formatted file.
+void CheckReport(const Options& options, const std::vector<BatchItem>& items) {
+  if (!options.report) return;
+  const fs::path report(*options.report);
+  if (fs::is_directory(report)) throw BadInput(messages::Say("report.is-folder", *options.report));
+  for (const auto& item : items) {
+    if (SameFile(report, item.input)) throw BadInput(messages::Say("report.is-input", *options.report, item.input));
+    if (SameFile(report, item.output)) throw BadInput(messages::Say("report.is-output", *options.report, item.input));
+  }
+  for (const auto* parameters : {&options.styleinfo, &options.pageinfo, &options.otherinfo})
+    if (*parameters && SameFile(report, **parameters)) throw BadInput(messages::Say("report.is-parameters", *options.report, **parameters));
+}
+
 }  // namespace
 
 bool IsBatch(const Options& options) {
@@ -98,6 +117,7 @@ std::vector<BatchItem> PlanBatch(const Options& options) {
       items.push_back({(fs::path(input) / relative).string(), (folder / OutputNameOf(relative)).string()});
   }
   CheckOutputs(items);
+  CheckReport(options, items);
   return items;
 }
 

@@ -36,13 +36,15 @@ std::optional<int> DecidingSegment(const std::u16string& seginfo, const std::u16
 // when that run fails.
 std::optional<PageDecisions> DecisionsWithRoom(const docmodel::DocumentContent& content, const SegmentPlan& plan,
                                                const RunParameters& parameters, docmodel::HostProfile host, int anchor,
-                                               int lines) {
+                                               int lines, std::optional<Deadline> deadline) {
   try {
     const FormattedDocument formatted =
-        FormatDocument(content, plan.seginfo, parameters, host, docmodel::RoomAdjustment{lines, anchor});
+        FormatDocument(content, plan.seginfo, parameters, host, deadline, docmodel::RoomAdjustment{lines, anchor});
     return PageDecisionsOf(formatted.wordProcessor->View(formatted.document), parameters, plan);
   } catch (const RunFailed&) {
-    return std::nullopt;  // bad input would have failed the run itself
+    // Bad input would have failed the run itself; a run stopped at the deadline says nothing of the pages.
+    if (deadline && std::chrono::steady_clock::now() >= *deadline) throw;
+    return std::nullopt;
   }
 }
 
@@ -70,9 +72,9 @@ std::optional<int> DecidingAnchor(const docmodel::DocumentContent& content, cons
 
 std::vector<CloseDecision> FindCloseDecisions(const docmodel::DocumentContent& content, const SegmentPlan& plan,
                                               const RunParameters& parameters, docmodel::HostProfile host, int anchor,
-                                              const PageDecisions& taken, int page) {
-  const std::optional<PageDecisions> more = DecisionsWithRoom(content, plan, parameters, host, anchor, 1);
-  const std::optional<PageDecisions> less = DecisionsWithRoom(content, plan, parameters, host, anchor, -1);
+                                              const PageDecisions& taken, int page, std::optional<Deadline> deadline) {
+  const std::optional<PageDecisions> more = DecisionsWithRoom(content, plan, parameters, host, anchor, 1, deadline);
+  const std::optional<PageDecisions> less = DecisionsWithRoom(content, plan, parameters, host, anchor, -1, deadline);
   // A run that fails took a fitting stage the run did not (a pair it never read); its note says nothing.
   const auto noteTurns = [&](const auto& run) { return run && run->notePage != taken.notePage; };
   const auto fittingTurns = [&](const auto& run) { return !run || run->tightening != taken.tightening; };

@@ -7,6 +7,7 @@
 // (WordProcessor::AdjustRoom), and the decisions are compared. The control's run itself is the one
 // the specification gives: only the word processor's pages change.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,11 +43,15 @@ std::string KindName(CloseDecision::Kind kind);
 std::optional<int> DecidingAnchor(const docmodel::DocumentContent& content, const std::u16string& seginfo,
                                   const std::u16string& otherinfo);
 
+using Deadline = std::chrono::steady_clock::time_point;
+
 // Formats `content` twice more as the run that took `taken` did, with one line more and one line
 // less of room on the page that holds `anchor`, and names the decisions that turn; `page` is the
-// deciding page of the run. A run that fails counts as a different fitting. Costs two runs.
+// deciding page of the run. A run that fails counts as a different fitting, unless it failed
+// because `deadline` passed: that RunFailed is thrown (FormatDocument). Costs two runs.
 std::vector<CloseDecision> FindCloseDecisions(const docmodel::DocumentContent& content, const SegmentPlan& plan,
                                               const RunParameters& parameters, docmodel::HostProfile host, int anchor,
-                                              const PageDecisions& taken, int page);
+                                              const PageDecisions& taken, int page,
+                                              std::optional<Deadline> deadline = std::nullopt);
 
 }  // namespace tools

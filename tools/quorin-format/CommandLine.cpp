@@ -1,5 +1,8 @@
 #include "tools/quorin-format/CommandLine.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "tools/quorin-format/ToolError.h"
 #include "unicode/NearestName.h"
 
@@ -37,8 +40,9 @@ BadInput UnknownOption(const CLI::App& app, const std::string& word, const std::
 
 }  // namespace
 
-void ParseCommandLine(CLI::App& app, const std::vector<std::string>& arguments, const std::string& help) {
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());  // CLI11 takes them last first
+std::vector<std::string> ParseCommandLine(CLI::App& app, const std::vector<std::string>& arguments, const std::string& help) {
+  const auto end = std::find(arguments.begin(), arguments.end(), "--");
+  std::vector<std::string> reversed(std::make_reverse_iterator(end), arguments.rend());  // CLI11 takes them last first
   try {
     app.parse(reversed);
   } catch (const CLI::ArgumentMismatch& error) {
@@ -52,6 +56,7 @@ void ParseCommandLine(CLI::App& app, const std::vector<std::string>& arguments, 
   }
   for (const auto& word : app.remaining())
     if (word.size() >= 2 && word[0] == '-') throw UnknownOption(app, word, help);
+  return end == arguments.end() ? std::vector<std::string>() : std::vector<std::string>(end + 1, arguments.end());
 }
 
 }  // namespace tools

@@ -23,9 +23,11 @@ std::string DescriptionOf(const std::exception& error) {
 
 FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host,
+                                 std::optional<std::chrono::steady_clock::time_point> deadline,
                                  std::optional<docmodel::RoomAdjustment> room) {
   FormattedDocument result;
   result.wordProcessor = std::make_unique<docmodel::WordProcessor>(host);
+  if (deadline) result.wordProcessor->SetDeadline(*deadline);
   // Nobody reads the journal of calls here; recording it would hold every call of the run.
   result.wordProcessor->Journal().SetRecording(false);
   ControlHost control(*result.wordProcessor);

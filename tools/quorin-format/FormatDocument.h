@@ -2,6 +2,7 @@
 // One formatting run: the paragraphs opened in an embedded word processor and formatted by the
 // control, called through its dispatch entry as a host calls it.
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,11 +26,13 @@ struct FormattedDocument {
 // before the document is touched (BadInput with the control's message); then SetWordStyle
 // with `seginfo` (RunFailed with the control's message when the run fails). Content docmodel
 // refuses to open is BadInput too. The content and the segment list are taken over and let go as
-// soon as the document holds them: a long document's run then holds its text fewer times. With
-// `room`, the document is laid out with that room adjustment (WordProcessor::AdjustRoom) from the
-// start; its anchor is an offset of `content`.
+// soon as the document holds them: a long document's run then holds its text fewer times. With a
+// `deadline`, every call of the word processor after it fails, so a run past it stops (RunFailed).
+// With `room`, the document is laid out with that room adjustment (WordProcessor::AdjustRoom) from
+// the start; its anchor is an offset of `content`.
 FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host,
+                                 std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt,
                                  std::optional<docmodel::RoomAdjustment> room = std::nullopt);
 // The same for a document of these paragraphs, in docmodel's default styles.
 FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, std::u16string seginfo,

@@ -3,6 +3,7 @@
 // classified), the control's run through FormatDocument, and what came of it. The command line's
 // single run takes the same steps.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +41,9 @@ std::vector<std::string> KindWarnings(const SegmentPlan& plan, const RunParamete
 // Plans the segments of `source` (`seginfo` when given), checks their kinds (KindWarnings; the
 // warnings go into the summary), formats it and finds its close decisions (two more runs when
 // the note or the fitting is configured). Throws BadInput and RunFailed as PlanSegments,
-// KindWarnings and FormatDocument do.
+// KindWarnings and FormatDocument do; past `deadline` the runs stop (FormatDocument).
 FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
-                       const RunParameters& parameters, docmodel::HostProfile host, bool strict = false);
+                       const RunParameters& parameters, docmodel::HostProfile host, bool strict = false,
+                       std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
 }  // namespace tools

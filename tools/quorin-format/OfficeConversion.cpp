@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "tools/quorin-format/OfficeLinks.h"
+#include "tools/quorin-format/OfficeSandbox.h"
 #include "tools/quorin-format/ToolError.h"
 
 extern char** environ;
@@ -120,9 +122,11 @@ fs::path ConvertWithOffice(const fs::path& input, const std::string& extension, 
   const fs::path profile = folder / "profile";
   const fs::path converted = folder / "converted";
   fs::create_directories(converted);
-  const std::vector<std::string> arguments = {program.string(), "-env:UserInstallation=" + FileUrl(profile), "--headless",
-                                              "--norestore", "--nolockcheck", "--convert-to", extension, "--outdir",
-                                              converted.string(), fs::absolute(input).string()};
+  const fs::path unlinked = WithoutOutsideLinks(input, folder / "unlinked");
+  WriteOfficeSettings(profile);
+  const std::vector<std::string> arguments =
+      WithoutNetwork({program.string(), "-env:UserInstallation=" + FileUrl(profile), "--headless", "--norestore", "--nolockcheck",
+                      "--convert-to", extension, "--outdir", converted.string(), fs::absolute(unlinked).string()});
   const fs::path log = folder / "soffice.log";
   const int status = RunBounded(arguments, log, limit);
   if (status < 0) throw BadInput("LibreOffice did not convert " + input.string() + " within " + std::to_string(limit.count()) + " s");

@@ -2,7 +2,8 @@
 // Files of other office formats, through LibreOffice when it is installed: .doc, .rtf, .odt and
 // .wps documents are converted to a Word file before formatting, and a formatted Word file to PDF.
 // LibreOffice runs headless, with a profile of its own (so a user's running LibreOffice neither
-// blocks nor receives the conversion), without a shell, and under a time limit.
+// blocks nor receives the conversion), without a shell, under a time limit, and kept from
+// fetching anything the document links to (OfficeLinks.h, OfficeSandbox.h).
 
 #include <chrono>
 #include <filesystem>

@@ -68,7 +68,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     app.add_option_function<std::string>(names, [&options, set = setter](const std::string& value) { set(options, value); })
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   for (const auto& [names, member] : FlagOptions()) app.add_flag(names, options.*member);
-  ParseCommandLine(app, arguments, "--help");
+  for (auto& word : ParseCommandLine(app, arguments, "--help")) inputs.push_back(std::move(word));
   if (options.help || options.version) return options;
   options.showSegments = options.showSegments || options.why;
   if (inputs.empty()) throw BadInput("no INPUT document given (see --help)");
@@ -135,6 +135,8 @@ converts to a Word file first.
                           quorin-format --version
   -h, --help            print this text
                           quorin-format --help
+  --                    ends the options: every word after it is an INPUT
+                          quorin-format --dump -- -x.odt
 
 pages FILE prints where docmodel's pages of FILE start, as read and not formatted: one line a page,
 page number, paragraph (body order, table cells' paragraphs in document order), character offset in

@@ -13,6 +13,7 @@
 #include "tools/quorin-format/BatchPlan.h"
 #include "tools/quorin-format/CloseDecisions.h"
 #include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/EditNotes.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/FormatJob.h"
 #include "tools/quorin-format/Options.h"
@@ -74,6 +75,7 @@ void Deliver(const Options& options, const FormattedDocument& formatted, const R
              const docmodel::docx::WordFile& source) {
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
+  for (const auto& said : EditNotesOf(view)) Note(messages::Text(said));
   if (options.dump) formatted.wordProcessor->Dump(formatted.document, [](std::string_view piece) { std::cout << piece; });
   std::optional<docmodel::PageCounting> counting;
   if (CountsPagesAside(options)) counting.emplace(view);
@@ -129,7 +131,7 @@ void FormatAndDeliver(const Options& options, docmodel::docx::WordFile& source, 
   int page = 0;
   {
     const FormattedDocument formatted =
-        FormatDocument(source.content, plan.seginfo, parameters, options.host, docmodel::RoomAdjustment{0, *anchor});
+        FormatDocument(source.content, plan.seginfo, parameters, options.host, std::nullopt, docmodel::RoomAdjustment{0, *anchor});
     Deliver(options, formatted, parameters, source);
     const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
     taken = PageDecisionsOf(view, parameters, plan);

@@ -4,12 +4,11 @@
 
 #include "unicode/Utf8Check.h"
 #include "tools/service/ServiceError.h"
+#include "unicode/Quoted.h"
 #include "unicode/Utf.h"
 
 namespace service {
 namespace {
-
-ServiceError BadRequest(const std::string& message) { return ServiceError(400, "bad request", message); }
 
 std::optional<std::u16string> TextField(const std::map<std::string, std::string>& fields, const std::string& name) {
   const auto at = fields.find(name);
@@ -37,10 +36,14 @@ OutputKind OutputOf(const std::string& name) {
 
 }  // namespace
 
-FormatRequest ReadFormatRequest(const std::map<std::string, std::string>& fields) {
+bool IsFormField(const std::string& name) {
   static const std::set<std::string> kKnown = {"file", "seginfo", "styleinfo", "pageinfo", "otherinfo", "host", "output"};
+  return kKnown.contains(name);
+}
+
+FormatRequest ReadFormatRequest(const std::map<std::string, std::string>& fields) {
   for (const auto& [name, value] : fields)
-    if (!kKnown.count(name)) throw BadRequest("unknown field \"" + name + "\"");
+    if (!IsFormField(name)) throw BadRequest("unknown field " + unicode::Quoted(name));
   const auto file = fields.find("file");
   if (file == fields.end() || file->second.empty()) throw BadRequest("the form has no file (the field \"file\")");
   FormatRequest request;

@@ -23,6 +23,9 @@ struct FormatRequest {
   messages::Language language = messages::Language::Chinese;  // of the summary's words (Accept-Language)
 };
 
+// Whether the form of a POST has a field of this name.
+bool IsFormField(const std::string& name);
+
 // Form field name to its value. Throws ServiceError 400 "bad request" for a missing or empty
 // file, an unknown field, a host or output value not listed, or a parameter that is not UTF-8.
 FormatRequest ReadFormatRequest(const std::map<std::string, std::string>& fields);

@@ -1,5 +1,7 @@
 #include "tools/service/FormatService.h"
 
+#include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "docmodel/docx/DocxError.h"
@@ -15,6 +17,7 @@
 #include "tools/quorin-format/ScratchFolder.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
+#include "tools/service/PrivateFolder.h"
 #include "tools/service/ServiceError.h"
 #include "tools/service/UploadedDocument.h"
 #include "unicode/Utf.h"
@@ -37,9 +40,20 @@ tools::RunParameters ParametersOf(const FormatRequest& request) {
   return parameters;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The whole seconds LibreOffice may take: what is left of the run's time, at most its own limit.
+// Throws ServiceError 503 "time limit" when nothing is left.
+std::chrono::seconds OfficeTime(Clock::time_point deadline, const ServiceLimits& limits) {
+  const auto left = std::chrono::ceil<std::chrono::seconds>(deadline - Clock::now());
+  if (left.count() <= 0)
+    throw ServiceError(503, "time limit", "the run took longer than the limit of " + std::to_string(limits.timeLimit.count()) + " ms");
+  return std::min(left, limits.pdfTimeLimit);
+}
+
 docmodel::docx::WordFile ReadWithinLimits(const FormatRequest& request, const tools::ScratchFolder& folder,
-                                          const ServiceLimits& limits) {
-  docmodel::docx::WordFile source = ReadUploadedDocument(request.file, folder);
+                                          const ServiceLimits& limits, Clock::time_point deadline) {
+  docmodel::docx::WordFile source = ReadUploadedDocument(request.file, folder, OfficeTime(deadline, limits));
   if (source.content.paragraphs.size() > limits.maxParagraphs)
     throw ServiceError(422, "paragraph limit",
                        "the document has " + std::to_string(source.content.paragraphs.size()) +
@@ -53,19 +67,27 @@ docmodel::docx::WordFile ReadWithinLimits(const FormatRequest& request, const to
   throw ServiceError(503, "libreoffice", std::string("this service cannot do it now: ") + error.what());
 }
 
-// The tool's two failures as answers; anything else is the service's own fault.
+// The tool's two failures as answers; anything else is the service's own fault. `work` is given
+// the request's private folder, which no answer names.
 template <typename Work>
 auto Answering(Work work) {
+  std::filesystem::path folder;
   try {
-    return work();
+    const tools::ScratchFolder scratch;
+    folder = scratch.Path();
+    return work(scratch);
+  } catch (const ServiceError& error) {
+    throw ServiceError(error.Status(), error.Cause(), WithoutPrivateFolder(error.what(), folder));
   } catch (const tools::OfficeMissing& error) {
     Lacking(error);
   } catch (const tools::BadInput& error) {
-    throw ServiceError(422, "bad input", error.what());
+    throw ServiceError(422, "bad input", WithoutPrivateFolder(error.what(), folder));
   } catch (const files::FileError& error) {
-    throw ServiceError(422, "bad input", error.what());
+    throw ServiceError(422, "bad input", WithoutPrivateFolder(error.what(), folder));
   } catch (const tools::RunFailed& error) {
-    throw ServiceError(422, "run failed", error.what());
+    throw ServiceError(422, "run failed", WithoutPrivateFolder(error.what(), folder));
+  } catch (const std::exception& error) {
+    throw ServiceError(500, "internal", "internal error: " + WithoutPrivateFolder(error.what(), folder));
   }
 }
 
@@ -116,9 +138,10 @@ std::string WordFileOf(const tools::FormatJob& job, const docmodel::docx::WordFi
 
 // LibreOffice missing or failing is the service's fault, not the document's.
 std::filesystem::path PdfOf(const std::filesystem::path& docx, const tools::ScratchFolder& folder,
-                            const ServiceLimits& limits) {
+                            const ServiceLimits& limits, Clock::time_point deadline) {
+  const std::chrono::seconds limit = OfficeTime(deadline, limits);
   try {
-    return tools::ConvertWithOffice(docx, "pdf", folder.Path(), limits.pdfTimeLimit);
+    return tools::ConvertWithOffice(docx, "pdf", folder.Path(), limit);
   } catch (const tools::OfficeMissing& error) {
     Lacking(error);
   } catch (const tools::BadInput& error) {
@@ -128,7 +151,7 @@ std::filesystem::path PdfOf(const std::filesystem::path& docx, const tools::Scra
 
 ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job, const docmodel::docx::WordFile& source,
                       const tools::RunParameters& parameters, const tools::ScratchFolder& folder,
-                      const ServiceLimits& limits) {
+                      const ServiceLimits& limits, Clock::time_point deadline) {
   const std::string summary = Dumped(tools::SummaryJson(job.summary, request.language), true);
   switch (request.output) {
     case OutputKind::Dump:
@@ -138,7 +161,7 @@ ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job,
     case OutputKind::Pdf: {
       const auto docx = folder.Path() / "formatted.docx";
       WordFileOf(job, source, docx);
-      return {"application/pdf", tools::ReadTextFile(PdfOf(docx, folder, limits).string()), "formatted.pdf", summary};
+      return {"application/pdf", tools::ReadTextFile(PdfOf(docx, folder, limits, deadline).string()), "formatted.pdf", summary};
     }
     case OutputKind::Docx: break;
   }
@@ -149,19 +172,19 @@ ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job,
 }  // namespace
 
 ServiceAnswer FormatUpload(const FormatRequest& request, const ServiceLimits& limits) {
-  return Answering([&] {
-    const tools::ScratchFolder folder;
-    const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits);
+  const Clock::time_point deadline = Clock::now() + limits.timeLimit;
+  return Answering([&](const tools::ScratchFolder& folder) {
+    const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits, deadline);
     const tools::RunParameters parameters = ParametersOf(request);
-    const tools::FormatJob job = tools::RunFormatJob(source, request.seginfo, parameters, request.host);
-    return Deliver(request, job, source, parameters, folder, limits);
+    const tools::FormatJob job = tools::RunFormatJob(source, request.seginfo, parameters, request.host, false, deadline);
+    return Deliver(request, job, source, parameters, folder, limits, deadline);
   });
 }
 
 ServiceAnswer SegmentUpload(const FormatRequest& request, const ServiceLimits& limits) {
-  return Answering([&] {
-    const tools::ScratchFolder folder;
-    const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits);
+  const Clock::time_point deadline = Clock::now() + limits.timeLimit;
+  return Answering([&](const tools::ScratchFolder& folder) {
+    const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits, deadline);
     const tools::RunParameters parameters = ParametersOf(request);
     const tools::SegmentPlan plan = tools::PlanSegments(tools::ParagraphTexts(source.content), request.seginfo, parameters.otherinfo);
     const Json answer = {{"seginfo", unicode::ToUtf8(plan.seginfo)},

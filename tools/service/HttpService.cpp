@@ -16,7 +16,10 @@
 #include "tools/messages/Language.h"
 #include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/VersionText.h"
+#include "tools/service/ConnectionGuard.h"
+#include "tools/service/FormFields.h"
 #include "tools/service/FormatService.h"
+#include "tools/service/RequestOrigin.h"
 #include "tools/service/RequestId.h"
 #include "tools/service/RequestLog.h"
 #include "tools/service/RunGate.h"
@@ -61,15 +64,6 @@ std::string CauseOf(const httplib::Response& response) {
   return body.is_object() && body.contains("cause") && body["cause"].is_string() ? body["cause"].get<std::string>() : "";
 }
 
-std::map<std::string, std::string> FieldsOf(const httplib::Request& request) {
-  if (!request.is_multipart_form_data())
-    throw ServiceError(400, "bad request", "send the document as a multipart form (multipart/form-data)");
-  std::map<std::string, std::string> fields;
-  for (const auto& [name, field] : request.files)
-    if (!fields.emplace(name, field.content).second) throw ServiceError(400, "bad request", "the field " + name + " is given twice");
-  return fields;
-}
-
 void Answer(httplib::Response& response, const ServiceAnswer& answer) {
   response.status = 200;
   if (!answer.fileName.empty())
@@ -77,6 +71,37 @@ void Answer(httplib::Response& response, const ServiceAnswer& answer) {
   if (!answer.summary.empty()) response.set_header("X-Quorin-Summary", answer.summary);
   response.set_content(answer.body, answer.contentType);
 }
+
+// A request may send its headers and a body of the limit, with the form's framing besides; an
+// address holds by default twice the connections served at once.
+ConnectionLimits ResolvedConnectionLimits(const ServiceLimits& service) {
+  ConnectionLimits limits = service.connections;
+  if (limits.perAddress <= 0) limits.perAddress = 2 * service.maxConnections;
+  limits.requestBytes = limits.headerBytes + service.maxBodyBytes + 64 * 1024;
+  return limits;
+}
+
+// The server's queue of accepted connections: each is admitted by the guard before a worker takes
+// it, and released when the worker is done with it.
+class GuardedQueue : public httplib::TaskQueue {
+ public:
+  GuardedQueue(ConnectionGuard& guard, const std::atomic<int>& listening, std::size_t workers)
+      : guard_(guard), listening_(listening), pool_(workers) {}
+
+  void enqueue(std::function<void()> connection) override {
+    std::vector<std::string> keys = guard_.AdmitAccepted(listening_);
+    pool_.enqueue([this, connection = std::move(connection), keys = std::move(keys)] {
+      connection();
+      for (const auto& key : keys) guard_.Release(key);
+    });
+  }
+  void shutdown() override { pool_.shutdown(); }
+
+ private:
+  ConnectionGuard& guard_;
+  const std::atomic<int>& listening_;
+  httplib::ThreadPool pool_;
+};
 
 std::string VersionLine() {
   const std::string text = tools::VersionText();
@@ -86,22 +111,31 @@ std::string VersionLine() {
 }  // namespace
 
 struct HttpService::Parts {
+  // A run past its limit stops at its next call of the word processor, and LibreOffice within
+  // what is left of it: stopping waits for runs that long and a little more.
   Parts(ServiceLimits given, std::function<void(const std::string&)> logLine)
-      : limits(given), log(std::move(logLine)), gate(given.maxRunning > 0 ? given.maxRunning
-                                                 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
+      : limits(given),
+        log(std::move(logLine)),
+        guard(ResolvedConnectionLimits(given)),
+        gate(given.maxRunning > 0 ? given.maxRunning : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
+             given.timeLimit + std::chrono::seconds(5)) {}
 
   using Handling = ServiceAnswer (*)(const FormatRequest&, const ServiceLimits&);
 
   void Post(const std::string& path, Handling handling) {
-    server.Post(path, [this, handling](const httplib::Request& request, httplib::Response& response) {
+    server.Post(path, [this, handling](const httplib::Request& request, httplib::Response& response,
+                                       const httplib::ContentReader& content) {
       try {
-        FormatRequest read = ReadFormatRequest(FieldsOf(request));
+        const auto fields = ReadFormFields(request, content, limits.maxBodyBytes);
+        guard.RequestRead(request.remote_addr, request.remote_port);
+        FormatRequest read = ReadFormatRequest(fields);
         read.language = messages::LanguageOfAcceptLanguage(request.get_header_value("Accept-Language"));
         const ServiceLimits& bounds = limits;
         Answer(response, gate.Run([read = std::move(read), handling, bounds] { return handling(read, bounds); },
                                   limits.timeLimit));
       } catch (const ServiceError& error) {
         if (error.Status() == 503) response.set_header("Retry-After", "5");
+        if (error.Status() == 413 || error.Status() == 400) response.set_header("Connection", "close");  // the rest of the body is not read
         if (error.Cause() == "libreoffice" || error.Cause() == "pdf") CheckOffice();
         AnswerError(request, response, error.Status(), error.Cause(), error.what());
       }
@@ -173,10 +207,23 @@ struct HttpService::Parts {
   }
 
   void Routes() {
-    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    // Who asks is checked before a body is read.
+    server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
       requestBegan = std::chrono::steady_clock::now();
       RequestIdFor(request, response);
-      return httplib::Server::HandlerResponse::Unhandled;
+      guard.HeadersRead(request.remote_addr, request.remote_port);
+      if (request.method != "POST") guard.RequestRead(request.remote_addr, request.remote_port);
+      if (const auto refusal = RefusalOf(request, limits.access)) {
+        AnswerError(request, response, refusal->status, refusal->cause, refusal->message);
+        return httplib::Server::HandlerResponse::Handled;
+      }
+      if (request.method != "OPTIONS") return httplib::Server::HandlerResponse::Unhandled;
+      response.status = 204;  // an allowed origin's preflight
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    server.set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+      AddCorsHeaders(request, limits.access, response);
+      guard.Answered(request.remote_addr, request.remote_port, response.body.size());
     });
     server.set_logger([this](const httplib::Request& request, const httplib::Response& response) { Logged(request, response); });
     Post("/format", &FormatUpload);
@@ -199,8 +246,7 @@ struct HttpService::Parts {
     server.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
       if (!response.body.empty()) return;
       if (response.status == 413)
-        return AnswerError(request, response, 413, "body size",
-                           "the request is larger than the limit of " + std::to_string(limits.maxBodyBytes) + " bytes");
+        return AnswerError(request, response, 413, "body size", BodySizeMessage(limits.maxBodyBytes));
       if (response.status == 404) return AnswerError(request, response, 404, "not found", "no such address: " + request.path);
       AnswerError(request, response, response.status, "bad request", "the request could not be served");
     });
@@ -225,7 +271,7 @@ struct HttpService::Parts {
     // is as large as the connections served at once, and an idle connection is closed after two
     // seconds, so that clients keeping their connections open do not starve new ones. The
     // library takes ownership of the queue it is given.
-    server.new_task_queue = [count = limits.maxConnections] { return new httplib::ThreadPool(static_cast<std::size_t>(count)); };
+    server.new_task_queue = [this] { return new GuardedQueue(guard, listening, static_cast<std::size_t>(limits.maxConnections)); };
     server.set_keep_alive_timeout(2);
     server.set_socket_options([this](socket_t socket) {
       httplib::default_socket_options(socket);
@@ -240,6 +286,7 @@ struct HttpService::Parts {
   // Stop() may come before Serve() has begun to listen, when the server's own stop does nothing.
   std::atomic<bool> serveCalled{false}, serveReturned{false}, stopRequested{false};
   std::atomic<int> listening{-1};
+  ConnectionGuard guard;  // before the server, which uses it until it is gone
   RunGate gate;  // before the server: the server's handlers are gone before the gate waits
   httplib::Server server;
 };

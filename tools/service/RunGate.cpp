@@ -7,11 +7,12 @@
 
 namespace service {
 
-RunGate::RunGate(int maxRunning) : state_(std::make_shared<State>()), maxRunning_(maxRunning) {}
+RunGate::RunGate(int maxRunning, std::chrono::milliseconds stopLimit)
+    : state_(std::make_shared<State>()), maxRunning_(maxRunning), stopLimit_(stopLimit) {}
 
 RunGate::~RunGate() {
   std::unique_lock lock(state_->mutex);
-  state_->idle.wait(lock, [&] { return state_->running == 0; });
+  state_->idle.wait_for(lock, stopLimit_, [&] { return state_->running == 0; });
 }
 
 int RunGate::Running() const {

@@ -14,8 +14,10 @@ namespace service {
 
 class RunGate {
  public:
-  explicit RunGate(int maxRunning);
-  // Waits until no run is left (a run past its time limit still finishes before the gate goes).
+  // `stopLimit`: how long the gate, when it goes, waits for runs still under way.
+  RunGate(int maxRunning, std::chrono::milliseconds stopLimit);
+  // Waits until no run is left, at most `stopLimit` (a run past its time limit stops at its next
+  // call of the word processor; one that does not is left to the end of the process).
   ~RunGate();
   RunGate(const RunGate&) = delete;
   RunGate& operator=(const RunGate&) = delete;
@@ -37,6 +39,7 @@ class RunGate {
   };
   std::shared_ptr<State> state_;
   int maxRunning_;
+  std::chrono::milliseconds stopLimit_;
 };
 
 }  // namespace service

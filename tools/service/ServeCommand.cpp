@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "tools/quorin-format/CommandLine.h"
@@ -63,10 +64,21 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
   number("--time-limit", 1, [&](long n) { options.limits.timeLimit = std::chrono::seconds(n); });
   number("--max-running", 1, [&](long n) { options.limits.maxRunning = static_cast<int>(n); });
   number("--max-connections", 1, [&](long n) { options.limits.maxConnections = static_cast<int>(n); });
+  number("--header-time", 1, [&](long n) { options.limits.connections.headerTime = std::chrono::seconds(n); });
+  number("--request-time", 1, [&](long n) { options.limits.connections.requestTime = std::chrono::seconds(n); });
+  number("--max-connections-per-address", 1, [&](long n) { options.limits.connections.perAddress = static_cast<int>(n); });
+  const auto names = [&](const char* name, std::set<std::string>& into) {
+    app.add_option_function<std::vector<std::string>>(name, [&into](const std::vector<std::string>& given) { into.insert(given.begin(), given.end()); })
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->expected(1);
+  };
+  names("--proxy", options.limits.connections.proxies);
+  names("--allowed-host", options.limits.access.hosts);
+  names("--allowed-origin", options.limits.access.origins);
   app.add_flag("-h,--help", options.help);
   std::vector<std::string> positionals;
   app.add_option("WORDS", positionals);
-  tools::ParseCommandLine(app, arguments, "serve --help");
+  for (auto& word : tools::ParseCommandLine(app, arguments, "serve --help")) positionals.push_back(std::move(word));
   if (!positionals.empty()) throw tools::BadInput("serve takes no INPUT, got \"" + positionals[0] + "\" (see serve --help)");
   return options;
 }
@@ -74,6 +86,9 @@ ServeOptions ParseServeOptions(const std::vector<std::string>& arguments) {
 std::string ServeHelpText() {
   return R"(usage: quorin-format serve [--listen HOST:PORT] [--max-body BYTES] [--max-paragraphs N]
                            [--time-limit SECONDS] [--max-running N] [--max-connections N]
+                           [--header-time SECONDS] [--request-time SECONDS]
+                           [--max-connections-per-address N] [--proxy ADDRESS]...
+                           [--allowed-host NAME]... [--allowed-origin ORIGIN]...
 
 Runs the formatting service: POST /format and /segments take a multipart form with the field
 file (a .docx or UTF-8 text judgment) and optionally seginfo, styleinfo, pageinfo, otherinfo,
@@ -95,6 +110,26 @@ way.
   --max-connections N   connections served at once, each kept open by its client at most two
                         seconds between requests; more wait for one to close (default 64)
                           quorin-format serve --max-connections 128
+  --header-time SECONDS
+                        a connection whose request headers take longer is cut (default 10)
+                          quorin-format serve --header-time 5
+  --request-time SECONDS
+                        so is one whose whole request takes longer (default 120)
+                          quorin-format serve --request-time 60
+  --max-connections-per-address N
+                        more connections from one address are answered 503 (default: twice
+                        --max-connections)
+                          quorin-format serve --max-connections-per-address 8
+  --proxy ADDRESS       a proxy in front of the service (every client comes from it): its
+                        connections are not bounded; repeatable
+                          quorin-format serve --proxy 127.0.0.1
+  --allowed-host NAME   a name the service is reached by; a request whose Host names another is
+                        answered 421 (default: localhost, 127.0.0.1 and ::1); repeatable
+                          quorin-format serve --allowed-host format.court.example
+  --allowed-origin ORIGIN
+                        a site whose pages may post to the service (answered with CORS headers);
+                        posts from other sites' pages are answered 403 (default: none); repeatable
+                          quorin-format serve --allowed-origin https://cases.court.example
   -h, --help            print this text
                           quorin-format serve --help
 )";

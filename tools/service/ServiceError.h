@@ -20,4 +20,7 @@ class ServiceError : public std::runtime_error {
   std::string cause_;
 };
 
+// The form's faults: 400 "bad request".
+inline ServiceError BadRequest(const std::string& message) { return ServiceError(400, "bad request", message); }
+
 }  // namespace service

@@ -1,8 +1,11 @@
 #pragma once
-// What one request may ask of the service.
+// What one request may ask of the service, and who may ask it.
 
 #include <chrono>
 #include <cstddef>
+
+#include "tools/service/ConnectionGuard.h"
+#include "tools/service/RequestOrigin.h"
 
 namespace service {
 
@@ -13,6 +16,8 @@ struct ServiceLimits {
   int maxRunning = 0;                           // runs at once (503 "busy" beyond it); 0: one per core
   std::chrono::seconds pdfTimeLimit{60};        // for LibreOffice's conversion
   int maxConnections = 64;                      // connections served at once, one worker thread each
+  ConnectionLimits connections;                 // perAddress 0: twice maxConnections
+  AccessRules access;                           // the names and origins it answers
 };
 
 }  // namespace service

@@ -6,6 +6,7 @@
 #include "files/FileError.h"
 #include "files/TextFile.h"
 #include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/TextFiles.h"
 #include "tools/quorin-format/ToolError.h"
 
@@ -31,15 +32,20 @@ std::string OfficeNameOf(const std::string& bytes) {
   return "";
 }
 
-// Read as the command line reads a file of that name: a Word file directly, the others through
-// LibreOffice.
-docmodel::docx::WordFile ReadOffice(const std::string& bytes, const std::string& name, const tools::ScratchFolder& folder) {
+// Read as the command line reads a file of that name: a Word file directly, the others converted
+// by LibreOffice within `officeLimit` first.
+docmodel::docx::WordFile ReadOffice(const std::string& bytes, const std::string& name, const tools::ScratchFolder& folder,
+                                    std::chrono::seconds officeLimit) {
   const std::string path = (folder.Path() / name).string();
   tools::WriteFileAtomically(path, bytes);
+  std::string read = path;
   try {
-    return tools::ReadDocument(path);
+    if (!name.ends_with(".docx")) read = tools::ConvertWithOffice(path, "docx", folder.Path() / "office", officeLimit).string();
+    return tools::ReadDocument(read);
   } catch (const tools::BadInput& error) {
-    throw tools::BadInput(Replaced(error.what(), path, kUpload));  // the private folder is no one's business
+    // The private folder is no one's business.
+    const std::string message = read == path ? error.what() : Replaced(error.what(), read, std::string(kUpload) + " (converted by LibreOffice)");
+    throw tools::BadInput(Replaced(message, path, kUpload));
   }
 }
 
@@ -58,9 +64,10 @@ docmodel::docx::WordFile ReadText(const std::string& bytes) {
 
 }  // namespace
 
-docmodel::docx::WordFile ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder) {
+docmodel::docx::WordFile ReadUploadedDocument(const std::string& bytes, const tools::ScratchFolder& folder,
+                                              std::chrono::seconds officeLimit) {
   const std::string name = OfficeNameOf(bytes);
-  return name.empty() ? ReadText(bytes) : ReadOffice(bytes, name, folder);
+  return name.empty() ? ReadText(bytes) : ReadOffice(bytes, name, folder, officeLimit);
 }
 
 }  // namespace service

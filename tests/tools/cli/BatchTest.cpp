@@ -113,6 +113,32 @@ TEST(Batch, FolderInputKeepsItsLayout) {
   }
 }
 
+// The report replaces no file the batch reads or writes: refused before any work, the file as it was.
+TEST(Batch, AReportOverAFileItReadsOrWritesIsRefused) {
+  ScratchFolder scratch;
+  const std::string judgment = ReadFile(Example("ruling.txt"));
+  scratch.Write("a.txt", judgment);
+  scratch.Write("court.styleinfo", "");
+  const struct {
+    const char* name;
+    std::string report;
+    std::string message;
+  } cases[] = {
+      {"an INPUT", "a.txt", "--report a.txt is the INPUT a.txt; the report would replace it"},
+      {"an INPUT by another name", "./out/../a.txt", "is the INPUT a.txt"},
+      {"an output", "out/a.txt", "--report out/a.txt is where a.txt is written"},
+      {"a parameter file", "court.styleinfo", "--report court.styleinfo is the parameter file court.styleinfo"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolResult result = scratch.Run({"a.txt", "-o", "out/", "--styleinfo", "court.styleinfo", "--report", c.report});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFile(scratch / "a.txt"), judgment);
+    EXPECT_EQ(ReadFile(scratch / "court.styleinfo"), "");
+  }
+}
+
 TEST(Batch, RefusesWhatItCannotServe) {
   ScratchFolder scratch;
   std::filesystem::create_directories(scratch.Path() / "x");

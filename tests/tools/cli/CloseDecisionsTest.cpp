@@ -9,6 +9,7 @@
 
 #include "ToolRunner.h"
 #include "tests/tools/support/RulingLines.h"
+#include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/ToolError.h"
 
 namespace tools::testing {
@@ -83,6 +84,19 @@ TEST(CloseDecisions, ARunWithLessRoomThatFailsIsAnotherFitting) {
   ASSERT_GT(failing, 1) << "a document whose fitting reaches the margins";
   const Judged before = JudgeRuling(failing - 1, parameters);
   EXPECT_EQ(before.close, (std::vector<CloseDecision>{{Kind::Tightening, before.decidingPage, false, true}}));
+}
+
+// Runs stopped by the deadline (the service's time limit) say nothing of the pages: the check
+// fails as the run would, rather than reporting another fitting.
+TEST(CloseDecisions, RunsPastTheDeadlineFailTheCheck) {
+  const RunParameters parameters = WithOtherinfo("otherinfo-fit.txt");
+  const auto file = RulingFileWithLines(10);
+  const SegmentPlan plan = PlanSegments(ParagraphTexts(file.content), std::nullopt, parameters.otherinfo);
+  const auto anchor = DecidingAnchor(file.content, plan.seginfo, parameters.otherinfo);
+  ASSERT_TRUE(anchor);
+  const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  EXPECT_THROW(FindCloseDecisions(file.content, plan, parameters, docmodel::HostProfile::Word, *anchor, {}, 2, past),
+               RunFailed);
 }
 
 TEST(CloseDecisions, WithoutNoteOrFittingNothingIsChecked) {

@@ -23,6 +23,14 @@ TEST(Options, ReadsValuesFlagsAndInputs) {
   EXPECT_FALSE(options.previewDir);
 }
 
+// "--" ends the options: a file whose name begins with "-" is an INPUT after it.
+TEST(Options, WordsAfterTheEndOfOptionsAreInputs) {
+  const Options options = ParseOptions({"a.txt", "--dump", "--", "-x.odt", "--host", "-"});
+  EXPECT_EQ(options.inputs, (std::vector<std::string>{"a.txt", "-x.odt", "--host", "-"}));
+  EXPECT_TRUE(options.dump);
+  EXPECT_EQ(options.host, docmodel::HostProfile::Word);
+}
+
 TEST(Options, NamesWhatIsWrong) {
   const struct {
     std::vector<std::string> arguments;

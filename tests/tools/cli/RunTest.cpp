@@ -10,6 +10,7 @@
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/SegmentPlan.h"
+#include "tools/quorin-format/ToolError.h"
 #include "unicode/Utf.h"
 
 namespace tools::testing {
@@ -194,6 +195,28 @@ TEST(Run, PrintedBuiltInParametersReadBackAsTheDefaults) {
     const ToolResult refused = scratch.Run(wrong);
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(refused.err.starts_with("quorin-format: params takes")) << refused.err;
+  }
+}
+
+}  // namespace
+}  // namespace tools::testing
+
+namespace tools::testing {
+namespace {
+
+// A run whose deadline has passed stops through the control's own failure path: its calls are
+// refused, the run fails naming the time limit, and nothing is formatted.
+TEST(Run, ARunPastItsDeadlineStops) {
+  const auto paragraphs = LoadDocument(Example("civil-judgment.txt"));
+  const auto parameters = ReadRunParameters({}, {}, {});
+  docmodel::DocumentContent content;
+  for (const auto& text : paragraphs) content.paragraphs.push_back({.text = text});
+  try {
+    FormatDocument(std::move(content), PlanSegments(paragraphs, std::nullopt, parameters.otherinfo).seginfo, parameters,
+                   docmodel::HostProfile::Word, std::chrono::steady_clock::now());
+    ADD_FAILURE() << "a run past its deadline was formatted";
+  } catch (const RunFailed& error) {
+    EXPECT_NE(std::string(error.what()).find("the run passed its time limit"), std::string::npos) << error.what();
   }
 }
 

@@ -80,6 +80,12 @@ TEST(ServeCommand, ReadsAndRefusesOptions) {
   EXPECT_EQ(options.port, 9000);
   EXPECT_EQ(options.limits.maxBodyBytes, 1000u);
   EXPECT_EQ(options.limits.timeLimit, std::chrono::seconds(5));
+  const ServeOptions access = ParseServeOptions({"--allowed-host", "format.court.example", "--allowed-host=localhost", "--allowed-origin",
+                                                 "https://cases.court.example", "--proxy", "10.0.0.1", "--header-time", "3"});
+  EXPECT_EQ(access.limits.access.hosts, (std::set<std::string>{"format.court.example", "localhost"}));
+  EXPECT_EQ(access.limits.access.origins, (std::set<std::string>{"https://cases.court.example"}));
+  EXPECT_EQ(access.limits.connections.proxies, (std::set<std::string>{"10.0.0.1"}));
+  EXPECT_EQ(access.limits.connections.headerTime, std::chrono::seconds(3));
   const struct {
     std::vector<std::string> arguments;
     std::string message;

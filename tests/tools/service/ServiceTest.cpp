@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <future>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "RunningService.h"
@@ -160,20 +165,66 @@ TEST(Service, RefusesWithTheCauseNamed) {
   EXPECT_EQ(nlohmann::json::parse(health->body)["status"], "ok");
 }
 
-TEST(Service, LongRunsAndTooManyRunsAreAnswered503) {
+// Forms the HTTP library reads in its own way: a chunked body (whose length nobody gave) beyond the
+// limit, a field name holding a NUL byte, more parts than the library keeps.
+TEST(Service, BodiesAndFormsBeyondWhatItTakesAreRefusedByName) {
+  ServiceLimits limits;
+  limits.maxBodyBytes = 200 * 1024;
+  const RunningService running(limits);
+  const auto part = [](const std::string& name, const std::string& value) {
+    return "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+  };
+  std::string manyParts;
+  for (int i = 0; i < 1100; ++i) manyParts += part("output", "dump");
+  const std::string upload = part("file", std::string(300 * 1024, 'a'));
+  const struct {
+    const char* name;
+    std::string body;
+    bool chunked;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"a chunked body beyond the limit", upload + "--b--\r\n", true, 413, "larger than the limit of 204800 bytes"},
+      {"a body beyond the limit", upload + "--b--\r\n", false, 413, "larger than the limit of 204800 bytes"},
+      {"a NUL in a field name", part(std::string("fi\0le", 5), "x") + "--b--\r\n", false, 400, "a field's name holds a NUL byte"},
+      {"1,100 parts", manyParts + "--b--\r\n", false, 400, "the field output is given twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    httplib::Client client("127.0.0.1", running.Port());
+    const std::string type = "multipart/form-data; boundary=b";
+    const auto answer = c.chunked ? client.Post("/format",
+                                                [&](std::size_t offset, httplib::DataSink& sink) {
+                                                  if (offset < c.body.size()) sink.write(c.body.data() + offset, std::min<std::size_t>(4096, c.body.size() - offset));
+                                                  else sink.done();
+                                                  return true;
+                                                },
+                                                type)
+                                  : client.Post("/format", c.body, type);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, c.status) << answer->body;
+    EXPECT_NE(answer->body.find(c.message), std::string::npos) << answer->body;
+  }
+}
+
+// Busy and time-limit answers in detail: RunGateTest.
+TEST(Service, ALongRunIsAnswered503AndStops) {
   ServiceLimits limits;
   limits.timeLimit = std::chrono::milliseconds(1);
   limits.maxRunning = 1;
   const RunningService running(limits);
-  const Fields slow = Upload(LongJudgment(5000));
-  const auto late = Post(running, "/format", slow);
+  const auto late = Post(running, "/format", Upload(LongJudgment(5000)));
   EXPECT_EQ(late->status, 503);
   EXPECT_EQ(nlohmann::json::parse(late->body)["cause"], "time limit") << late->body;
   EXPECT_EQ(late->get_header_value("Retry-After"), "5");
-  // The late run still holds the only place until it ends.
-  const auto busy = Post(running, "/format", Upload(ExampleText("ruling.txt")));
-  EXPECT_EQ(busy->status, 503);
-  EXPECT_EQ(nlohmann::json::parse(busy->body)["cause"], "busy") << busy->body;
+  // The late run stops at its next call of the word processor and gives its place back.
+  httplib::Client client("127.0.0.1", running.Port());
+  int runs = 1;
+  for (int poll = 0; poll < 1000 && runs > 0; ++poll) {
+    runs = nlohmann::json::parse(client.Get("/health")->body)["running"];
+    if (runs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(runs, 0);
 }
 
 TEST(Service, ConcurrentRequestsEachFormatTheirOwnDocument) {
@@ -195,6 +246,26 @@ TEST(Service, ConcurrentRequestsEachFormatTheirOwnDocument) {
     }));
   for (auto& client : clients)
     for (const auto& [expected, got] : client.get()) EXPECT_EQ(got, expected);
+}
+
+// Files larger than 4 KB refused by the system while the service writes the Word file (the
+// process's file size limit): the answer says what went wrong, not where the service works.
+TEST(Service, AWriteErrorSaysWhatIsWrongNotWhere) {
+  const RunningService running;
+  rlimit given{};
+  ::getrlimit(RLIMIT_FSIZE, &given);
+  const rlimit small{4096, given.rlim_max};
+  const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const auto answer = Post(running, "/format", {{"file", ExampleText("civil-judgment.txt"), "j.txt", ""}});
+  ::setrlimit(RLIMIT_FSIZE, &given);
+  std::signal(SIGXFSZ, ignored);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 422) << answer->body;
+  const std::string message = nlohmann::json::parse(answer->body)["error"];
+  EXPECT_TRUE(message.starts_with("cannot write the Word file: ")) << message;
+  EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+  EXPECT_EQ(message.find(std::filesystem::temp_directory_path().string()), std::string::npos) << message;
 }
 
 TEST(Service, MakesThePdfThroughLibreOffice) {
