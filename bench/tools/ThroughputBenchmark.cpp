@@ -54,9 +54,10 @@ const Corpus& Documents() {
 void Batch(benchmark::State& state) {
   const Corpus& corpus = Documents();
   std::vector<tools::BatchItem> items;
-  for (std::size_t i = 0; i < corpus.paths.size(); ++i) items.push_back({corpus.paths[i], corpus.Output(i)});
-  const tools::BatchSettings settings{tools::ReadRunParameters({}, {}, {}), docmodel::HostProfile::Word,
-                                      static_cast<int>(state.range(0))};
+  for (std::size_t i = 0; i < corpus.paths.size(); ++i) items.push_back({corpus.paths[i], corpus.Output(i), tools::OutputFormatOf(corpus.Output(i)), false});
+  tools::BatchSettings settings;
+  settings.parameters = tools::ReadRunParameters({}, {}, {});
+  settings.jobs = static_cast<int>(state.range(0));
   for (auto _ : state) {
     const auto records = tools::RunBatch(items, settings);
     if (tools::ExitStatusOf(records) != 0) state.SkipWithError("a file failed");

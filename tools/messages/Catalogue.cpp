@@ -9,7 +9,8 @@ namespace {
 
 std::vector<Message> Gathered() {
   std::vector<Message> all;
-  for (const auto area : {ToolMessages(), KindNames(), ClassifierMessages(), RunNoteMessages(), CloseDecisionMessages()})
+  for (const auto area : {ToolMessages(), KindNames(), ClassifierMessages(), RunNoteMessages(), RecognitionMessages(),
+                          BatchAccountMessages(), CloseDecisionMessages()})
     all.insert(all.end(), area.begin(), area.end());
   return all;
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <map>
 
-#include "tools/quorin-format/DocumentFiles.h"
+#include "tools/quorin-format/DocumentKind.h"
 #include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ToolError.h"
 
@@ -20,22 +20,32 @@ std::string LowerExtension(const fs::path& path) {
   return extension;
 }
 
-bool IsDocumentName(const fs::path& path) {
-  const auto format = FormatOfPath(path.string());
-  return format == DocumentFormat::Docx || format == DocumentFormat::Office || LowerExtension(path) == ".txt";
-}
+// A folder's files are judgments by their names; a file without an extension may be one.
+bool IsDocumentName(const fs::path& path) { return !path.has_extension() || KindNamed(path.string()).has_value(); }
 
-// The result keeps the input's format, except that LibreOffice writes no .wps: a Word file then.
-fs::path OutputNameOf(fs::path relative) {
-  if (LowerExtension(relative) == ".wps") relative.replace_extension(".docx");
-  return relative;
+// The result takes --to's format, else keeps the input's, except that LibreOffice writes no .wps:
+// a Word file then.
+BatchItem ItemOf(std::string input, const fs::path& folder, fs::path relative, const Options& options) {
+  BatchItem item{std::move(input), "", options.to, false};
+  if (options.to) {
+    relative.replace_extension(ExtensionOf(*options.to));
+  } else if (LowerExtension(relative) == ".wps") {
+    relative.replace_extension(".docx");
+  }
+  try {
+    if (!item.format && relative.has_extension()) item.format = OutputFormatOf(relative.string());
+  } catch (const BadInput&) {
+    // an extension the tool does not write: the input's kind decides
+  }
+  item.output = (folder / relative).string();
+  return item;
 }
 
 bool IsHidden(const fs::path& relative) {
   return std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part.string().starts_with("."); });
 }
 
-// The document files below `folder`, relative to it, sorted by name; none from `outputFolder`,
+// The files below `folder`, relative to it, sorted by name; none from `outputFolder`,
 // which may lie inside it and hold an earlier batch's results.
 std::vector<fs::path> DocumentsIn(const fs::path& folder, const fs::path& outputFolder) {
   std::vector<fs::path> found;
@@ -46,7 +56,7 @@ std::vector<fs::path> DocumentsIn(const fs::path& folder, const fs::path& output
       continue;
     }
     const fs::path relative = fs::relative(it->path(), folder);
-    if (it->is_regular_file() && IsDocumentName(relative) && !IsHidden(relative)) found.push_back(relative);
+    if (it->is_regular_file() && !IsHidden(relative)) found.push_back(relative);
   }
   if (error) throw BadInput("cannot read the folder " + folder.string() + ": " + error.message());
   std::sort(found.begin(), found.end());
@@ -62,11 +72,12 @@ void RefuseSingleRunOptions(const Options& options) {
 void CheckOutputs(const std::vector<BatchItem>& items) {
   std::map<fs::path, const BatchItem*> seen;
   for (const auto& item : items) {
+    if (item.skippedByName) continue;
     const fs::path output = fs::path(item.output).lexically_normal();
     if (auto [at, fresh] = seen.emplace(output, &item); !fresh)
       throw BadInput(at->second->input + " and " + item.input + " would both be written to " + item.output +
                      "; give them folders of their own");
-    CheckOutputKeepsInput(item.input, item.output);
+    CheckOutputKeepsInput(item.input, item.output, item.format.value_or(OutputFormat::Dump));
   }
 }
 
@@ -93,7 +104,7 @@ void CheckReport(const Options& options, const std::vector<BatchItem>& items) {
 
 bool IsBatch(const Options& options) {
   return options.inputs.size() > 1 || (options.output && options.output->ends_with('/')) || options.jobs ||
-         options.report || std::any_of(options.inputs.begin(), options.inputs.end(), [](const std::string& input) {
+         options.report || options.skipExisting || std::any_of(options.inputs.begin(), options.inputs.end(), [](const std::string& input) {
            return fs::is_directory(input);
          });
 }
@@ -110,11 +121,13 @@ std::vector<BatchItem> PlanBatch(const Options& options) {
   std::vector<BatchItem> items;
   for (const auto& input : options.inputs) {
     if (!fs::is_directory(input)) {
-      items.push_back({input, (folder / OutputNameOf(fs::path(input).filename())).string()});
+      items.push_back(ItemOf(input, folder, fs::path(input).filename(), options));
       continue;
     }
-    for (const auto& relative : DocumentsIn(input, folder))
-      items.push_back({(fs::path(input) / relative).string(), (folder / OutputNameOf(relative)).string()});
+    for (const auto& relative : DocumentsIn(input, folder)) {
+      items.push_back(ItemOf((fs::path(input) / relative).string(), folder, relative, options));
+      items.back().skippedByName = !IsDocumentName(relative);
+    }
   }
   CheckOutputs(items);
   CheckReport(options, items);

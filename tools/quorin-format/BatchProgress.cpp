@@ -35,8 +35,9 @@ void BatchProgressLine::ClearLine() {
 void BatchProgressLine::Finished(const BatchRecord& record) {
   ++done_;
   ClearLine();
-  if (record.status != BatchStatus::Formatted) {
-    ++failed_;
+  const bool failed = record.status == BatchStatus::BadInput || record.status == BatchStatus::RunFailed;
+  if (failed) ++failed_;
+  if (failed || record.status == BatchStatus::Skipped) {
     const bool named = record.error.starts_with(record.input);
     out_ << "quorin-format: " << (named ? "" : record.input + ": ") << OneLine(record.error) << '\n';
   }
@@ -50,11 +51,18 @@ void BatchProgressLine::Finished(const BatchRecord& record) {
 
 void BatchProgressLine::Summary(const std::vector<BatchRecord>& records) {
   ClearLine();
-  const auto failed = std::count_if(records.begin(), records.end(),
-                                    [](const BatchRecord& r) { return r.status != BatchStatus::Formatted; });
+  const auto count = [&records](auto... statuses) {
+    return std::count_if(records.begin(), records.end(), [&](const BatchRecord& r) { return ((r.status == statuses) || ...); });
+  };
   const double seconds = Seconds();
-  out_ << "quorin-format: formatted " << records.size() - failed << " of " << records.size() << " files";
-  if (failed) out_ << " (" << failed << " failed)";
+  out_ << "quorin-format: formatted " << count(BatchStatus::Formatted) << " of " << records.size() << " files";
+  std::string others;
+  for (const auto& [number, what] : {std::pair{count(BatchStatus::BadInput, BatchStatus::RunFailed), "failed"},
+                                     std::pair{count(BatchStatus::Skipped), "skipped"},
+                                     std::pair{count(BatchStatus::Kept), "kept"},
+                                     std::pair{count(BatchStatus::NotDone), "not done"}})
+    if (number) others += (others.empty() ? "" : ", ") + std::to_string(number) + " " + what;
+  if (!others.empty()) out_ << " (" << others << ")";
   out_ << " in " << OneDecimal(seconds) << " s (" << OneDecimal(records.size() / std::max(seconds, 1e-3))
        << " files/s)\n";
   const auto close = std::count_if(records.begin(), records.end(),

@@ -23,6 +23,9 @@ std::string StatusName(BatchStatus status) {
     case BatchStatus::Formatted: return "formatted";
     case BatchStatus::BadInput: return "bad input";
     case BatchStatus::RunFailed: return "run failed";
+    case BatchStatus::Skipped: return "skipped";
+    case BatchStatus::Kept: return "kept";
+    case BatchStatus::NotDone: return "not done";
   }
   return "run failed";
 }
@@ -34,6 +37,7 @@ std::string BatchReportJson(const std::vector<BatchRecord>& records) {
     nlohmann::ordered_json entry = {{"input", record.input}, {"output", record.output}, {"status", StatusName(record.status)}};
     const nlohmann::ordered_json summary = SummaryJson(record.summary);
     for (auto it = summary.begin(); it != summary.end(); ++it) entry[it.key()] = formatted ? *it : nullptr;
+    entry["notes"] = record.notes;
     entry["error"] = formatted ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(record.error);
     report.push_back(std::move(entry));
   }

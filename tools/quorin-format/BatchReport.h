@@ -17,11 +17,12 @@ namespace tools {
 nlohmann::ordered_json SummaryJson(const RunSummary& summary, messages::Language language = messages::ProcessLanguage());
 
 // A JSON array, one object per record in their order: "input", "output", "status" ("formatted",
-// "bad input" or "run failed"), the summary's members (null for a failed file) and "error"
-// (null for a formatted one).
+// "bad input", "run failed", "skipped", "kept" or "not done"), the summary's members (null for a
+// file not formatted), "notes" (how it was read) and "error" (why it was not formatted; null for a
+// formatted one).
 std::string BatchReportJson(const std::vector<BatchRecord>& records);
 
-// "formatted", "bad input" or "run failed".
+// "formatted", "bad input", "run failed", "skipped", "kept" or "not done".
 std::string StatusName(BatchStatus status);
 
 }  // namespace tools

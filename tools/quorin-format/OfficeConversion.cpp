@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/quorin-format/Interruption.h"
 #include "tools/quorin-format/OfficeLinks.h"
 #include "tools/quorin-format/OfficeSandbox.h"
 #include "tools/quorin-format/ToolError.h"
@@ -54,7 +55,7 @@ std::string LastLines(const fs::path& log) {
 
 // Spawns `arguments` in a process group of its own, its output into `log`, and waits at most
 // `limit`; a process still running then is killed with its children. Returns the exit status,
-// or -1 after a time-out.
+// or -1 after a time-out; throws Stopped, the process killed, when a stop is requested.
 int RunBounded(const std::vector<std::string>& arguments, const fs::path& log, std::chrono::seconds limit) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -81,6 +82,11 @@ int RunBounded(const std::vector<std::string>& arguments, const fs::path& log, s
     const pid_t done = ::waitpid(child, &status, WNOHANG);
     if (done == child) break;
     if (done < 0 && errno != EINTR) return -1;
+    if (StopRequested()) {
+      ::kill(-child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      throw Stopped();
+    }
     if (std::chrono::steady_clock::now() >= deadline) {
       ::kill(-child, SIGKILL);
       ::waitpid(child, &status, 0);
@@ -115,28 +121,88 @@ fs::path OfficeProgram(const std::string& why) {
   throw OfficeMissing(why + " needs LibreOffice, which is not installed (Debian: apt-get install libreoffice-writer-nogui)");
 }
 
-fs::path ConvertWithOffice(const fs::path& input, const std::string& extension, const fs::path& folder,
-                           std::chrono::seconds limit) {
-  const std::string why = (extension == "pdf" ? "writing PDF from " : "reading ") + input.filename().string();
-  const fs::path program = OfficeProgram(why);
-  const fs::path profile = folder / "profile";
+namespace {
+
+// The one LibreOffice command line: headless, with the profile of `folder`, no restore or lock
+// check, converting `inputs` to `extension` into `outdir`.
+std::vector<std::string> OfficeArguments(const fs::path& program, const fs::path& folder, const std::string& extension,
+                                         const fs::path& outdir, const std::vector<fs::path>& inputs) {
+  std::vector<std::string> arguments = {program.string(), "-env:UserInstallation=" + FileUrl(folder / "profile"),
+                                        "--headless", "--norestore", "--nolockcheck", "--convert-to", extension,
+                                        "--outdir", outdir.string()};
+  for (const auto& input : inputs) arguments.push_back(fs::absolute(input).string());
+  return arguments;
+}
+
+std::string WhyOf(const fs::path& input, const std::string& extension) {
+  return (extension == "pdf" ? "writing PDF from " : "reading ") + input.filename().string();
+}
+
+fs::path ResultOf(const fs::path& outdir, const fs::path& input, const std::string& extension) {
+  return outdir / (input.stem().string() + "." + extension);
+}
+
+// One start of LibreOffice converting `unlinked` (copies made by WithoutOutsideLinks in
+// folder/unlinked) into folder/converted, with the profile and the log of `folder`, kept from the
+// network: every conversion, of one file or a group, goes through here. Returns RunBounded's
+// status.
+int RunOffice(const fs::path& program, const std::vector<fs::path>& unlinked, const std::string& extension,
+              const fs::path& folder, std::chrono::seconds limit) {
   const fs::path converted = folder / "converted";
   fs::create_directories(converted);
-  const fs::path unlinked = WithoutOutsideLinks(input, folder / "unlinked");
-  WriteOfficeSettings(profile);
-  const std::vector<std::string> arguments =
-      WithoutNetwork({program.string(), "-env:UserInstallation=" + FileUrl(profile), "--headless", "--norestore", "--nolockcheck",
-                      "--convert-to", extension, "--outdir", converted.string(), fs::absolute(unlinked).string()});
-  const fs::path log = folder / "soffice.log";
-  const int status = RunBounded(arguments, log, limit);
-  if (status < 0) throw BadInput("LibreOffice did not convert " + input.string() + " within " + std::to_string(limit.count()) + " s");
-  const fs::path result = converted / (input.stem().string() + "." + extension);
+  WriteOfficeSettings(folder / "profile");
+  return RunBounded(WithoutNetwork(OfficeArguments(program, folder, extension, converted, unlinked)), folder / "soffice.log",
+                    limit);
+}
+
+}  // namespace
+
+fs::path ConvertWithOffice(const fs::path& input, const std::string& extension, const fs::path& folder,
+                           std::chrono::seconds limit, std::string shown) {
+  if (shown.empty()) shown = input.string();
+  const fs::path program = OfficeProgram(WhyOf(shown, extension));
+  const int status = RunOffice(program, {WithoutOutsideLinks(input, folder / "unlinked")}, extension, folder, limit);
+  if (status < 0) throw BadInput("LibreOffice did not convert " + shown + " within " + std::to_string(limit.count()) + " s");
+  const fs::path result = ResultOf(folder / "converted", input, extension);
   if (status != 0 || !fs::is_regular_file(result)) {
-    const std::string said = LastLines(log);
-    throw BadInput("LibreOffice could not convert " + input.string() + " to " + extension +
+    const std::string said = LastLines(folder / "soffice.log");
+    throw BadInput("LibreOffice could not convert " + shown + " to " + extension +
                    (said.empty() ? "" : " (it said: " + said + ")"));
   }
   return result;
+}
+
+GroupConversion ConvertGroupWithOffice(const std::vector<fs::path>& inputs, const std::string& extension,
+                                       const fs::path& folder, std::chrono::seconds limit) {
+  GroupConversion group{std::vector<std::optional<fs::path>>(inputs.size()), std::vector<std::string>(inputs.size())};
+  if (inputs.empty()) return group;
+  const fs::path program = OfficeProgram(WhyOf(inputs.front(), extension));
+  // A file whose links cannot be taken out stays out of the call, with its reason.
+  std::vector<fs::path> unlinked;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    try {
+      unlinked.push_back(WithoutOutsideLinks(inputs[i], folder / "unlinked"));
+    } catch (const BadInput& error) {
+      group.errors[i] = error.what();
+    }
+  }
+  const int status = unlinked.empty() ? 0 : RunOffice(program, unlinked, extension, folder, limit);
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (!group.errors[i].empty()) continue;
+    const fs::path result = ResultOf(folder / "converted", inputs[i], extension);
+    if (status == 0 && fs::is_regular_file(result)) {
+      group.converted[i] = result;
+      continue;
+    }
+    try {
+      const fs::path alone = folder / ("alone-" + inputs[i].stem().string() + "-" + extension);
+      fs::create_directories(alone);
+      group.converted[i] = ConvertWithOffice(inputs[i], extension, alone, limit);
+    } catch (const BadInput& error) {
+      group.errors[i] = error.what();
+    }
+  }
+  return group;
 }
 
 }  // namespace tools

@@ -17,6 +17,11 @@ docmodel::HostProfile HostOf(const std::string& name) {
   throw BadInput("--host takes word or wps, not \"" + name + "\"");
 }
 
+TextEncoding EncodingOf(const std::string& name) {
+  if (const auto encoding = TextEncodingNamed(name)) return *encoding;
+  throw BadInput(messages::Say("option.encoding-unknown", name));
+}
+
 int JobsOf(const std::string& count) {
   std::size_t used = 0;
   int jobs = 0;
@@ -41,6 +46,8 @@ const std::map<std::string, Setter>& ValueOptions() {
       {"--preview", [](Options& o, const std::string& v) { o.previewDir = v; }},
       {"--jobs", [](Options& o, const std::string& v) { o.jobs = JobsOf(v); }},
       {"--report", [](Options& o, const std::string& v) { o.report = v; }},
+      {"--to", [](Options& o, const std::string& v) { o.to = OutputFormatNamed(v); }},
+      {"--encoding", [](Options& o, const std::string& v) { o.encoding = EncodingOf(v); }},
   };
   return options;
 }
@@ -51,6 +58,7 @@ const std::map<std::string, bool Options::*>& FlagOptions() {
       {"--show-segments", &Options::showSegments}, {"--why", &Options::why}, {"--dump", &Options::dump},
       {"--strict", &Options::strict},              {"--help", &Options::help},
       {"-h", &Options::help},                      {"--version", &Options::version},
+      {"--skip-existing", &Options::skipExisting},
   };
   return options;
 }
@@ -78,25 +86,35 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string HelpText() {
-  return R"(usage: quorin-format INPUT [-o OUTPUT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
-                     [--otherinfo FILE] [--host word|wps] [--show-segments [--why]] [--dump]
+  return R"(usage: quorin-format INPUT [-o OUTPUT] [--to FORMAT] [--seginfo FILE] [--styleinfo FILE] [--pageinfo FILE]
+                     [--otherinfo FILE] [--host word|wps] [--encoding NAME] [--show-segments [--why]] [--dump]
                      [--preview DIR] [--strict]
-       quorin-format INPUT... -o FOLDER/ [--jobs N] [--report FILE.json] [--styleinfo FILE] ...
+       quorin-format INPUT... -o FOLDER/ [--to FORMAT] [--jobs N] [--report FILE.json] [--skip-existing] ...
        quorin-format params styleinfo|pageinfo|otherinfo   (a built-in parameter string to start from)
        quorin-format serve [--listen 127.0.0.1:8080]       (the formatting service; serve --help)
        quorin-format pages FILE [--json]                   (docmodel's pages of FILE as read, unformatted)
 
 Formats a court document with the QuorinFormat control, in an embedded word processor.
-INPUT is a Word file (.docx), a text file (one paragraph per line; UTF-8, or UTF-16 with its byte
-order mark as Notepad saves "Unicode"), or a .doc, .rtf, .odt or .wps file, which LibreOffice
-converts to a Word file first.
+INPUT is known by its content, whatever its name: a Word file (.docx), a .doc, .wps, .rtf or .odt
+file (which LibreOffice converts to a Word file first), or text, one paragraph per line (UTF-8;
+UTF-16 with its byte order mark, as Notepad saves "Unicode"; GB18030/GBK, as Notepad saves "ANSI"
+on Chinese Windows, said in a note showing the first line). A name that says another kind is
+noted; a PDF or a Word file with macros (.docm) is refused. "-" (or /dev/stdin) is standard input.
 
-  -o, --output OUTPUT   write the formatted document to OUTPUT: a Word file when it ends in .docx;
-                        PDF, .doc, .rtf or .odt through LibreOffice; else the document's dump
-                        ("-": the dump on standard output); a device or FIFO is written into
+  -o, --output OUTPUT   write the formatted document to OUTPUT, in the format its extension names:
+                        .docx a Word file; .pdf, .doc, .rtf or .odt through LibreOffice; .txt (or no
+                        extension) the document's dump; another extension is refused. "-" is
+                        standard output (the dump, or what --to names; a Word file or PDF is not
+                        written to a terminal); a device or FIFO is written into
                           quorin-format judgment.docx -o formatted.docx
                           quorin-format judgment.doc -o formatted.pdf
                           quorin-format examples/civil-judgment.txt -o out/civil-judgment.txt
+  --to FORMAT           write FORMAT whatever OUTPUT's name: docx, doc, rtf, odt, pdf or txt (the
+                        dump); in a batch every output takes it, with its extension
+                          quorin-format judgment.txt -o - --to docx > formatted.docx
+                          quorin-format archive/ -o formatted/ --to docx
+  --encoding NAME       read text INPUTs as utf-8, utf-16 or gb18030 (gbk) instead of by their bytes
+                          quorin-format export.txt --encoding gb18030 -o judgment.docx
   --seginfo FILE        the segment list, exactly as a host passes it; without it the tool builds one
                         from the paragraph texts
                           quorin-format judgment.txt --seginfo judgment.seginfo -o out.txt
@@ -125,11 +143,14 @@ converts to a Word file first.
   --jobs N              with several INPUTs or a folder: format N files at once (default: one per
                         core); each formatted file goes to FOLDER/ under its own name
                           quorin-format examples/*-judgment.txt examples/ruling.txt -o out/ --jobs 4
-  --report FILE.json    with several INPUTs: write one JSON record per INPUT (status, pages,
-                        paragraphs, blank-page note, fitting stages, warnings, pages to check
-                        in Word because one line of room would decide the note or the fitting
-                        otherwise, error)
+  --report FILE.json    with several INPUTs: write one JSON record per INPUT (status: formatted, bad
+                        input, run failed, skipped, kept or not done; pages, paragraphs, blank-page
+                        note, fitting stages, warnings, notes, pages to check in Word because one
+                        line of room would decide the note or the fitting otherwise, error);
+                        written after Ctrl-C too
                           quorin-format archive/ -o formatted/ --report formatted/report.json
+  --skip-existing       in a batch, keep each output that is newer than its input (to resume)
+                          quorin-format archive/ -o formatted/ --skip-existing
   --version             print the tool's and the control's version texts and the default
                         placement rules
                           quorin-format --version
@@ -145,9 +166,11 @@ it and the page's first 20 characters, tab-separated; --json prints the same as 
 A parameter file holds the string as UTF-8; one trailing line break is dropped. Start from the
 built-in one: quorin-format params styleinfo > court.styleinfo
 LibreOffice is found as $QUORIN_SOFFICE, else soffice or libreoffice on the PATH; each conversion
-runs headless, with a profile of its own, for at most two minutes.
+runs headless, with a profile of its own, for at most two minutes (a batch converts a group of
+files per start of LibreOffice).
 Exit status: 0 done, 1 the formatting run failed, 2 bad input (files, options, parameters);
-for several INPUTs: 2 when any input was bad, else 1 when any run failed.
+for several INPUTs: 2 when any input was bad, else 1 when any run failed; 130 (SIGINT) or 143
+(SIGTERM) for a batch stopped by that signal, after its report and summary.
 )";
 }
 

@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "docmodel/objects/WordProcessor.h"
+#include "tools/quorin-format/OutputFormat.h"
+#include "tools/quorin-format/TextDecoding.h"
 
 namespace tools {
 
 struct Options {
   std::string input;                     // the first INPUT
   std::vector<std::string> inputs;       // every INPUT (files or folders), in order
-  std::optional<std::string> output;     // -o
+  std::optional<std::string> output;     // -o ("-": standard output)
+  std::optional<OutputFormat> to;        // --to: the format written, whatever the name
+  TextEncoding encoding = TextEncoding::Detected;  // --encoding: of text inputs
   std::optional<std::string> seginfo;    // parameter files; absent: built-in or classified
   std::optional<std::string> styleinfo;
   std::optional<std::string> pageinfo;
@@ -25,6 +29,7 @@ struct Options {
   std::optional<std::string> previewDir;
   int jobs = 0;                          // --jobs: documents formatted at once; 0: one per core
   std::optional<std::string> report;     // --report FILE.json
+  bool skipExisting = false;             // --skip-existing: a batch keeps outputs newer than their inputs
   bool help = false;
   bool version = false;
 

@@ -6,6 +6,7 @@
 
 #include "files/FileError.h"
 #include "tools/messages/Catalogue.h"
+#include "tools/quorin-format/Interruption.h"
 #include "tools/quorin-format/ToolError.h"
 
 namespace tools {
@@ -24,6 +25,11 @@ void Fail(const std::exception& error) {
 int ExitStatusOf(const std::function<int()>& program) {
   try {
     return program();
+  } catch (const Stopped&) {
+    const int signal = StopSignal();
+    std::cerr << messages::Text(messages::Say("tool.failed", messages::Text(messages::Say("run.stopped", SignalName(signal)))))
+              << '\n';
+    return 128 + signal;  // as the shell reports a process the signal ended
   } catch (const BadInput& error) {
     Fail(error);
     return kExitBadInput;

@@ -6,8 +6,8 @@
 
 namespace tools {
 
-// Runs `program` and returns its exit status; BadInput gives kExitBadInput, any other exception
-// kExitRunFailed.
+// Runs `program` and returns its exit status; BadInput gives kExitBadInput, Stopped 128 + the
+// signal (nothing was written), any other exception kExitRunFailed.
 int ExitStatusOf(const std::function<int()>& program);
 
 }  // namespace tools

@@ -29,7 +29,8 @@ SegmentPlan CheckedPlan(const std::vector<std::u16string>& paragraphs, const std
     throw BadInput(error.what());
   }
   if (plan.table.size() != paragraphs.size())
-    throw BadInput("seginfo: the segment list has " + std::to_string(plan.table.size()) + " records for " +
+    throw BadInput("seginfo: the segment list has " + std::to_string(plan.table.size()) +
+                   (plan.table.size() == 1 ? " record for " : " records for ") +
                    std::to_string(paragraphs.size()) + " paragraphs; it needs one record per paragraph");
   plan.segments = SegmentsOf(plan.table);
   return plan;

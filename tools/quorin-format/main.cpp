@@ -16,6 +16,8 @@
 #include "tools/quorin-format/EditNotes.h"
 #include "tools/quorin-format/FormatDocument.h"
 #include "tools/quorin-format/FormatJob.h"
+#include "tools/quorin-format/InputDocument.h"
+#include "tools/quorin-format/Interruption.h"
 #include "tools/quorin-format/Options.h"
 #include "tools/quorin-format/OutputPath.h"
 #include "tools/quorin-format/ParagraphTexts.h"
@@ -67,27 +69,28 @@ void NoteUnkept(const std::string& path, const docmodel::docx::Notes& notes) {
 
 // The closing line's page count is laid out while a Word file is written (or the one LibreOffice
 // converts); a text output (the dump) and the preview lay the document out themselves.
-bool CountsPagesAside(const Options& options) {
-  return options.output && FormatOfPath(*options.output) != DocumentFormat::Text && !options.previewDir;
+bool CountsPagesAside(const Options& options, OutputFormat format) {
+  return options.output && format != OutputFormat::Dump && !options.previewDir;
 }
 
-void Deliver(const Options& options, const FormattedDocument& formatted, const RunParameters& parameters,
-             const docmodel::docx::WordFile& source) {
+void Deliver(const Options& options, OutputFormat format, const FormattedDocument& formatted,
+             const RunParameters& parameters, const docmodel::docx::WordFile& source) {
   const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
   for (const auto& message : formatted.messages) Note("the control showed the message \"" + unicode::ToUtf8(message) + "\"");
   for (const auto& said : EditNotesOf(view)) Note(messages::Text(said));
   if (options.dump) formatted.wordProcessor->Dump(formatted.document, [](std::string_view piece) { std::cout << piece; });
   std::optional<docmodel::PageCounting> counting;
-  if (CountsPagesAside(options)) counting.emplace(view);
+  if (CountsPagesAside(options, format)) counting.emplace(view);
   // Everything is written to temporary files first: a failure (a full disk) leaves no file in place.
   // The preview's pages are written on threads of their own while the Word file is.
   std::optional<PreviewWriting> previewWriting;
   if (options.previewDir) previewWriting.emplace(*options.previewDir, view, NoteTextOf(parameters.otherinfo));
   std::optional<OutputFile> output;
-  if (options.output) output.emplace(StageDocument(*options.output, *formatted.wordProcessor, formatted.document, &source));
+  if (options.output) output.emplace(StageDocument(*options.output, format, *formatted.wordProcessor, formatted.document, &source));
   std::optional<StagedPreview> preview;
   if (previewWriting) preview = previewWriting->Finish();
   const int pages = counting ? counting->Pages() : view.PageCount();
+  if (StopRequested()) throw Stopped();  // Ctrl-C while the run went on: nothing is put in place
   if (preview) preview->Commit();
   if (output) {
     output->Commit();
@@ -116,15 +119,16 @@ SegmentPlan SegmentList(const Options& options, docmodel::DocumentContent& conte
 
 // Formats and delivers; where the note or the fitting decides on the pages, the content stays for
 // two more runs and each decision that one line of room would turn is said, with its page.
-void FormatAndDeliver(const Options& options, docmodel::docx::WordFile& source, SegmentPlan plan,
-                      const RunParameters& parameters) {
+void FormatAndDeliver(const Options& options, OutputFormat format, docmodel::docx::WordFile& source,
+                      SegmentPlan plan, const RunParameters& parameters) {
   const std::optional<int> anchor = DecidingAnchor(source.content, plan.seginfo, parameters.otherinfo);
   if (!anchor) {
     // The content goes into the run (docmodel holds the document then), the segment table is let
     // go before it; saving takes only the file's other parts.
     plan.segments = {};
-    Deliver(options, FormatDocument(std::move(source.content), std::move(plan.seginfo), parameters, options.host),
-            parameters, source);
+    Deliver(options, format,
+            FormatDocument(std::move(source.content), std::move(plan.seginfo), parameters, options.host), parameters,
+            source);
     return;
   }
   PageDecisions taken;
@@ -132,7 +136,7 @@ void FormatAndDeliver(const Options& options, docmodel::docx::WordFile& source, 
   {
     const FormattedDocument formatted =
         FormatDocument(source.content, plan.seginfo, parameters, options.host, std::nullopt, docmodel::RoomAdjustment{0, *anchor});
-    Deliver(options, formatted, parameters, source);
+    Deliver(options, format, formatted, parameters, source);
     const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
     taken = PageDecisionsOf(view, parameters, plan);
     page = view.RoomAnchorPage().value_or(0);
@@ -151,16 +155,23 @@ int Run(const Options& options) {
     return 0;
   }
   if (IsBatch(options)) return RunBatchCommand(options);
+  // A stop stops LibreOffice, takes the scratch folders away and writes nothing.
+  const StopOnSignals stopping;
+  if (options.to && !options.output) throw BadInput(messages::Say("output.to-without-output"));
+  // "-o -" writes what --to names, the dump without it.
+  const OutputFormat format = OutputFormatOf(options.output.value_or(""), options.to);
   if (options.output) {
-    CheckOutputKeepsInput(options.input, *options.output);
-    CheckOutputFormat(*options.output);
+    CheckOutputKeepsInput(options.input, *options.output, format);
+    CheckOutputFormat(*options.output, format);
   }
-  docmodel::docx::WordFile source = ReadDocument(options.input);
+  InputDocument input = OpenInput(options.input, {options.encoding});
+  for (const auto& note : input.notes) Note(messages::Text(note));
+  docmodel::docx::WordFile& source = input.file;
   const RunParameters parameters = ReadRunParameters(options.styleinfo, options.pageinfo, options.otherinfo);
   SegmentPlan plan = SegmentList(options, source.content, parameters);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes);
-  FormatAndDeliver(options, source, std::move(plan), parameters);
+  FormatAndDeliver(options, format, source, std::move(plan), parameters);
   return 0;
 }
 

@@ -51,14 +51,15 @@ std::chrono::seconds OfficeTime(Clock::time_point deadline, const ServiceLimits&
   return std::min(left, limits.pdfTimeLimit);
 }
 
-docmodel::docx::WordFile ReadWithinLimits(const FormatRequest& request, const tools::ScratchFolder& folder,
-                                          const ServiceLimits& limits, Clock::time_point deadline) {
-  docmodel::docx::WordFile source = ReadUploadedDocument(request.file, folder, OfficeTime(deadline, limits));
+tools::InputDocument ReadWithinLimits(const FormatRequest& request, const tools::ScratchFolder& folder,
+                                      const ServiceLimits& limits, Clock::time_point deadline) {
+  tools::InputDocument input = ReadUploadedDocument(request.file, folder, OfficeTime(deadline, limits));
+  const docmodel::docx::WordFile& source = input.file;
   if (source.content.paragraphs.size() > limits.maxParagraphs)
     throw ServiceError(422, "paragraph limit",
                        "the document has " + std::to_string(source.content.paragraphs.size()) +
                            " paragraphs; this service formats at most " + std::to_string(limits.maxParagraphs));
-  return source;
+  return input;
 }
 
 // A part the server lacks (LibreOffice for an old format or PDF): 503 naming it, not the
@@ -174,9 +175,13 @@ ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job,
 ServiceAnswer FormatUpload(const FormatRequest& request, const ServiceLimits& limits) {
   const Clock::time_point deadline = Clock::now() + limits.timeLimit;
   return Answering([&](const tools::ScratchFolder& folder) {
-    const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits, deadline);
+    const tools::InputDocument input = ReadWithinLimits(request, folder, limits, deadline);
+    const docmodel::docx::WordFile& source = input.file;
     const tools::RunParameters parameters = ParametersOf(request);
-    const tools::FormatJob job = tools::RunFormatJob(source, request.seginfo, parameters, request.host, false, deadline);
+    tools::FormatJob job = tools::RunFormatJob(source, request.seginfo, parameters, request.host, false, deadline);
+    // How the upload was read (text read as GB18030, with its first line) is the clerk's to check.
+    for (const auto& note : input.notes)
+      job.summary.warnings.push_back(messages::Text(note, messages::Language::English));
     return Deliver(request, job, source, parameters, folder, limits, deadline);
   });
 }
@@ -184,7 +189,7 @@ ServiceAnswer FormatUpload(const FormatRequest& request, const ServiceLimits& li
 ServiceAnswer SegmentUpload(const FormatRequest& request, const ServiceLimits& limits) {
   const Clock::time_point deadline = Clock::now() + limits.timeLimit;
   return Answering([&](const tools::ScratchFolder& folder) {
-    const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits, deadline);
+    const docmodel::docx::WordFile source = ReadWithinLimits(request, folder, limits, deadline).file;
     const tools::RunParameters parameters = ParametersOf(request);
     const tools::SegmentPlan plan = tools::PlanSegments(tools::ParagraphTexts(source.content), request.seginfo, parameters.otherinfo);
     const Json answer = {{"seginfo", unicode::ToUtf8(plan.seginfo)},

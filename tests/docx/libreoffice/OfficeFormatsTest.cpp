@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "OfficeCommands.h"
 #include "ToolRunner.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/OfficeConversion.h"
@@ -19,6 +20,8 @@ namespace {
 using tools::testing::Example;
 using tools::testing::ReadFile;
 using tools::testing::ScratchFolder;
+using docxtest::FakeOffice;
+using docxtest::ScopedEnvironment;
 
 bool HaveOffice() { return std::system("command -v soffice >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1") == 0; }
 
@@ -26,25 +29,6 @@ std::vector<std::u16string> ParagraphsOf(const std::string& path) {
   std::vector<std::u16string> texts;
   for (const auto& paragraph : tools::ReadDocument(path).content.paragraphs) texts.push_back(paragraph.text);
   return texts;
-}
-
-// Sets an environment variable for the tool runs of one test.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const std::string& value) : name_(name) { ::setenv(name, value.c_str(), 1); }
-  ~ScopedEnvironment() { ::unsetenv(name_); }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  const char* name_;
-};
-
-// A stand-in for LibreOffice: a shell script with `body`.
-std::string FakeOffice(const ScratchFolder& folder, const std::string& body) {
-  const std::string path = folder.Write("fake-soffice", "#!/bin/sh\n" + body + "\n");
-  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-  return path;
 }
 
 TEST(OfficeFormats, DocRtfAndOdtFormatLikeTheWordFileTheyWereSavedFrom) {
@@ -84,7 +68,8 @@ TEST(OfficeFormats, PdfOutputHasDocmodelsPages) {
 // Every failure exits 2 with a line naming the cause, and leaves no output behind.
 TEST(OfficeFormats, FailuresNameTheCauseAndWriteNothing) {
   ScratchFolder folder;
-  folder.Write("judgment.doc", "not really a document");
+  folder.Write("judgment.doc", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + "not really a document");
+  folder.Write("judgment.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
   const std::string missing = (folder / "none");
   const std::string silent = FakeOffice(folder, "exit 0");
   const std::string failing = FakeOffice(folder, "echo 'Error: source file could not be loaded' >&2; exit 1");
@@ -98,8 +83,8 @@ TEST(OfficeFormats, FailuresNameTheCauseAndWriteNothing) {
       {"no LibreOffice for PDF", missing, {Example("ruling.txt"), "-o", "out.pdf"}, "writing out.pdf needs LibreOffice"},
       {"LibreOffice writes nothing", silent, {"judgment.doc", "-o", "out.docx"}, "LibreOffice could not convert"},
       {"LibreOffice fails", failing, {"judgment.doc", "-o", "out.docx"}, "(it said: Error: source file could not be loaded)"},
-      {"WPS output", silent, {Example("ruling.txt"), "-o", "out.wps"}, "LibreOffice does not write .wps"},
-      {"PDF input", silent, {"out.pdf", "-o", "out.docx"}, "a PDF is output only"},
+      {"WPS output", silent, {Example("ruling.txt"), "-o", "out.wps"}, "the tool does not write .wps files"},
+      {"PDF input", silent, {"judgment.pdf", "-o", "out.docx"}, "a PDF is output only"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

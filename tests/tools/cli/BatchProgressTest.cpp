@@ -13,6 +13,7 @@ namespace {
 std::vector<BatchRecord> Records() {
   BatchRecord good, bad;
   good.input = "a.txt";
+  good.status = BatchStatus::Formatted;
   bad.input = "b.docx";
   bad.status = BatchStatus::BadInput;
   bad.error = "not a Word document\n(zip)";

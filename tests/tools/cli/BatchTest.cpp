@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ToolRunner.h"
+#include "WordSamples.h"
 
 namespace tools::testing {
 namespace {
@@ -109,8 +110,74 @@ TEST(Batch, FolderInputKeepsItsLayout) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(scratch.Files("cases/out"), (std::vector<std::string>{"2024", "a.txt"}));
     EXPECT_EQ(scratch.Files("cases/out/2024"), (std::vector<std::string>{"b.TXT"}));
-    EXPECT_EQ(nlohmann::json::parse(ReadFile(scratch / "report.json")).size(), 2u);
+    const auto report = nlohmann::json::parse(ReadFile(scratch / "report.json"));
+    ASSERT_EQ(report.size(), 3u) << "every file of the folder is listed";
+    EXPECT_EQ(report[2]["input"], "cases/notes.md");
+    EXPECT_EQ(report[2]["status"], "skipped");
   }
+}
+
+// Every file of a folder is in the report with what became of it; what is no judgment is skipped,
+// not "formatted", and a file whose bytes belie its name is refused or read as what it is.
+TEST(Batch, EveryInputIsAccountedFor) {
+  ScratchFolder scratch;
+  const WordSamples samples(scratch);
+  std::filesystem::create_directories(scratch.Path() / "in");
+  scratch.Write("in/a.txt", ReadFile(Example("ruling.txt")));
+  scratch.Write("in/b.docm", samples.macros);
+  scratch.Write("in/c.doc", "not a doc");
+  scratch.Write("in/d.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+  scratch.Write("in/e.txt", samples.word);  // a Word file under a text file's name
+  const ToolResult result = scratch.Run({"in", "-o", "out/", "--report", "report.json"});
+  EXPECT_EQ(result.status, 2) << result.err;
+  EXPECT_NE(result.err.find("formatted 2 of 5 files (1 failed, 2 skipped)"), std::string::npos) << result.err;
+  const auto report = nlohmann::json::parse(ReadFile(scratch / "report.json"));
+  const struct {
+    const char* status;
+    const char* told;  // in "error", or in "notes" for a formatted file
+  } expected[] = {{"formatted", ""},
+                  {"skipped", "a Word file with macros (.docm) is not a judgment file"},
+                  {"bad input", "it is named as a Word 97-2003/WPS (.doc, .wps) file, but its bytes are not one"},
+                  {"skipped", "a PDF is output only"},
+                  {"formatted", "is named as a .txt file but is a Word (.docx) file"}};
+  ASSERT_EQ(report.size(), std::size(expected));
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    SCOPED_TRACE(report[i].dump());
+    EXPECT_EQ(report[i]["status"], expected[i].status);
+    const bool formatted = report[i]["status"] == "formatted";
+    const std::string told = formatted ? report[i]["notes"].dump() : report[i]["error"].get<std::string>();
+    EXPECT_NE(told.find(expected[i].told), std::string::npos);
+    EXPECT_EQ(std::filesystem::exists(scratch / report[i]["output"].get<std::string>()), formatted);
+  }
+  EXPECT_EQ(scratch.Files("out"), (std::vector<std::string>{"a.txt", "e.txt"}));
+}
+
+// --to gives every output its format and extension; --skip-existing keeps an output newer than
+// its input and formats the rest.
+TEST(Batch, ToFormatAndSkipExisting) {
+  ScratchFolder scratch;
+  std::filesystem::create_directories(scratch.Path() / "in");
+  scratch.Write("in/a.txt", ReadFile(Example("ruling.txt")));
+  scratch.Write("in/b.txt", ReadFile(Example("mediation.txt")));
+  const ToolResult first = scratch.Run({"in", "-o", "out/", "--to", "docx"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(scratch.Files("out"), (std::vector<std::string>{"a.docx", "b.docx"}));
+  EXPECT_TRUE(ReadFile(scratch / "out/a.docx").starts_with("PK\x03\x04"));
+
+  // b.txt changed after its output was written; a.txt did not.
+  const auto outputTime = std::filesystem::last_write_time(scratch / "out/b.docx");
+  std::filesystem::last_write_time(scratch / "in/b.txt", outputTime + std::chrono::seconds(5));
+  std::filesystem::last_write_time(scratch / "in/a.txt", outputTime - std::chrono::seconds(5));
+  std::filesystem::last_write_time(scratch / "out/a.docx", outputTime);
+  const ToolResult again = scratch.Run({"in", "-o", "out/", "--to", "docx", "--skip-existing", "--report", "report.json"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(again.err.find("formatted 1 of 2 files (1 kept)"), std::string::npos) << again.err;
+  const auto report = nlohmann::json::parse(ReadFile(scratch / "report.json"));
+  EXPECT_EQ(report[0]["status"], "kept");
+  EXPECT_EQ(report[0]["error"], "out/a.docx is newer than its input; kept");
+  EXPECT_EQ(report[1]["status"], "formatted");
+  EXPECT_NE(std::filesystem::last_write_time(scratch / "out/b.docx"), outputTime) << "written again";
+  EXPECT_EQ(std::filesystem::last_write_time(scratch / "out/a.docx"), outputTime);
 }
 
 // The report replaces no file the batch reads or writes: refused before any work, the file as it was.

@@ -42,6 +42,12 @@ class ExitStatus : public ::testing::Test {
                                         "2▼审判员　赵某▼judge▼审判员　赵某▼1▼");
     // 民事判决书 saved as GB18030.
     scratch.Write("gb18030.txt", "ok\n\xC3\xF1\xCA\xC2\xC5\xD0\xBE\xF6\xCA\xE9\n");
+    scratch.Write("latin1.txt", "ok\ncaf\xE9\n");  // neither UTF-8 nor GB18030
+    scratch.Write("garbage.doc", "not a doc");  // nine bytes of text under the name of a Word 97 file
+    scratch.Write("scan.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    scratch.Write("picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+    // Larger than any text docmodel opens, and sparse: reading it would take its size in memory.
+    std::filesystem::resize_file(scratch.Write("huge.txt", std::string(8192, 'x')), 90'000'000);
     std::filesystem::create_directory(scratch / "folder.docx");
     std::string lines;
     for (int i = 0; i <= 100'000; ++i) lines += "甲\n";
@@ -79,8 +85,23 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
       {"empty document", {"@blank.txt", "-o", "@out.txt"}, 2, "the document holds no text"},
       {"more paragraphs than any document", {"@long.txt", "-o", "@out.txt"}, 2,
        scratch / "long.txt" + ": more than 100000 paragraphs; docmodel opens at most 100000"},
-      {"input not UTF-8", {"@gb18030.txt", "-o", "@out.txt"}, 2,
-       scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3); save it as UTF-8"},
+      {"text too large, refused before it is read", {"@huge.txt", "-o", "@out.txt"}, 2,
+       "cannot read " + scratch / "huge.txt" + ": 90000000 bytes, more than the 80200004 bytes of text docmodel opens"},
+      {"text under the name of a Word 97 file", {"@garbage.doc", "-o", "@out.txt"}, 2,
+       "cannot read " + scratch / "garbage.doc" + ": it is named as a Word 97-2003/WPS (.doc, .wps) file, but its bytes are not one"},
+      {"PDF input", {"@scan.pdf", "-o", "@out.txt"}, 2, "cannot read " + scratch / "scan.pdf" + ": a PDF is output only"},
+      {"a picture", {"@picture", "-o", "@out.txt"}, 2,
+       "cannot read " + scratch / "picture" + ": it is not text, a Word file, .doc, .wps, .rtf or .odt"},
+      {"output in a format the tool does not write", {"@doc.txt", "-o", "@out.png"}, 2,
+       "cannot write " + scratch / "out.png" + ": the tool does not write .png files; it writes .docx, .doc, .rtf, .odt, .pdf, .txt"},
+      {"HTML output", {"@doc.txt", "-o", "@out.html"}, 2, "cannot write " + scratch / "out.html" + ": the tool does not write .html files"},
+      {"mistyped --to", {"@doc.txt", "--to", "dcox", "-o", "@out.txt"}, 2,
+       "--to takes one of docx, doc, rtf, odt, pdf, txt, not \"dcox\": did you mean docx?"},
+      {"--to without an output", {"@doc.txt", "--to", "docx"}, 2, "--to names the format -o writes; give -o OUTPUT too"},
+      {"unknown encoding", {"@doc.txt", "--encoding", "big5", "-o", "@out.txt"}, 2,
+       "--encoding takes utf-8, utf-16 or gb18030, not \"big5\""},
+      {"input not UTF-8", {"@latin1.txt", "-o", "@out.txt"}, 2,
+       scratch / "latin1.txt" + " is not UTF-8 text (line 2, byte 0xE9); save it as UTF-8"},
       {"parameter file not UTF-8", {"@doc.txt", "--styleinfo", "@gb18030.txt", "-o", "@out.txt"}, 2,
        scratch / "gb18030.txt" + " is not UTF-8 text (line 2, byte 0xC3)"},
       {"output in a file as folder", {"@doc.txt", "-o", "@doc.txt/out.txt"}, 2,
@@ -100,7 +121,7 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
       {"missing parameter file", {"@doc.txt", "--pageinfo", "@absent.pageinfo", "-o", "@out.txt"}, 2,
        "cannot read " + scratch / "absent.pageinfo" + ": no such file"},
       {"segment list shorter than the document", {"@doc.txt", "--seginfo", "@short.seginfo", "-o", "@out.txt"}, 2,
-       "seginfo: the segment list has 1 records for 3 paragraphs; it needs one record per paragraph"},
+       "seginfo: the segment list has 1 record for 3 paragraphs; it needs one record per paragraph"},
       {"malformed segment list", {"@doc.txt", "--seginfo", "@five-fields.seginfo", "-o", "@out.txt"}, 2,
        "seginfo: record 0"},
       {"malformed style list", {"@doc.txt", "--styleinfo", "@bad.styleinfo", "-o", "@out.txt"}, 2,
@@ -120,6 +141,7 @@ TEST_F(ExitStatus, BadInputAndFailedRuns) {
     EXPECT_EQ(result.out, "") << c.name;
     EXPECT_FALSE(std::filesystem::exists(scratch / "out.txt")) << c.name;
     EXPECT_FALSE(std::filesystem::exists(scratch / "out.docx")) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out.png") || std::filesystem::exists(scratch / "out.html")) << c.name;
   }
   EXPECT_FALSE(std::filesystem::exists(scratch / "missing"));
   // Nothing half-written is left beside the output either.

@@ -120,7 +120,7 @@ TEST(Run, TextInEveryByteOrderMarkedEncodingFormatsAlike) {
     return bytes;
   };
   scratch.Write("plain.txt", text);
-  ASSERT_EQ(scratch.Run({"plain.txt", "-o", "plain.out"}).status, 0);
+  ASSERT_EQ(scratch.Run({"plain.txt", "-o", "plain-out.txt"}).status, 0);
   const struct {
     const char* name;
     std::string bytes;
@@ -128,8 +128,8 @@ TEST(Run, TextInEveryByteOrderMarkedEncodingFormatsAlike) {
   for (const auto& encoding : encodings) {
     SCOPED_TRACE(encoding.name);
     scratch.Write(encoding.name, encoding.bytes);
-    ASSERT_EQ(scratch.Run({encoding.name, "-o", "encoded.out"}).status, 0);
-    EXPECT_EQ(ReadFile(scratch / "encoded.out"), ReadFile(scratch / "plain.out"));
+    ASSERT_EQ(scratch.Run({encoding.name, "-o", "encoded-out.txt"}).status, 0);
+    EXPECT_EQ(ReadFile(scratch / "encoded-out.txt"), ReadFile(scratch / "plain-out.txt"));
   }
 }
 

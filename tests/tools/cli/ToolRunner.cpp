@@ -35,10 +35,23 @@ ToolResult ScratchFolder::Run(const std::vector<std::string>& arguments) const {
   return RunWithLang("en_US.UTF-8", arguments);
 }
 
-ToolResult ScratchFolder::RunWithLang(const std::string& lang, const std::vector<std::string>& arguments) const {
+std::string ScratchFolder::Command(const std::vector<std::string>& arguments, const std::string& lang) const {
   std::string command = "cd " + Quoted(Path().string()) + " && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=" +
                         Quoted(lang) + " " + Quoted(QUORIN_FORMAT_BINARY);
   for (const auto& argument : arguments) command += " " + Quoted(argument);
+  return command;
+}
+
+ToolResult ScratchFolder::RunPiped(const std::string& input, const std::vector<std::string>& arguments) const {
+  const std::string piped = Write(".stdin", input);
+  return RunCommand("cat " + Quoted(piped) + " | { " + Command(arguments) + "; }");
+}
+
+ToolResult ScratchFolder::RunWithLang(const std::string& lang, const std::vector<std::string>& arguments) const {
+  return RunCommand(Command(arguments, lang));
+}
+
+ToolResult ScratchFolder::RunCommand(std::string command) const {
   const std::string out = (Path() / ".stdout").string(), err = (Path() / ".stderr").string();
   command += " >" + Quoted(out) + " 2>" + Quoted(err);
   const int raw = std::system(command.c_str());

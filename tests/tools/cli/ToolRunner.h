@@ -30,8 +30,13 @@ class ScratchFolder {
   ToolResult Run(const std::vector<std::string>& arguments) const;
   // The same with LANG set to `lang` ("zh_CN.UTF-8") and no other language variable.
   ToolResult RunWithLang(const std::string& lang, const std::vector<std::string>& arguments) const;
+  // The same with `input` on standard input, through a pipe.
+  ToolResult RunPiped(const std::string& input, const std::vector<std::string>& arguments) const;
+  // The shell command Run runs, without its redirections: for tests that start it their own way.
+  std::string Command(const std::vector<std::string>& arguments, const std::string& lang = "en_US.UTF-8") const;
 
  private:
+  ToolResult RunCommand(std::string command) const;
   tools::ScratchFolder folder_;
 };
 

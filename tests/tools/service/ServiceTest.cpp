@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "tools/quorin-format/ParameterFiles.h"
 #include "unicode/Utf.h"
 #include "tools/quorin-format/FormatJob.h"
+#include "tools/quorin-format/ScratchFolder.h"
 #include "tools/quorin-format/TextFiles.h"
 
 namespace service::testing {
@@ -74,6 +76,24 @@ TEST(Service, FormatsASampleAsTheCommandLineDoes) {
   const auto pages = nlohmann::json::parse(preview->body)["pages"];
   ASSERT_EQ(pages.size(), 8u);
   EXPECT_TRUE(pages[0].get<std::string>().starts_with("<svg")) << pages[0];
+}
+
+// The service reads an upload as the command line reads a file: GB18030 text (made by iconv here)
+// formats as its UTF-8 does, and the summary says how it was read.
+TEST(Service, ReadsGb18030TextAndSaysSo) {
+  const RunningService running;
+  const std::string judgment = ExampleText("ruling.txt");
+  const tools::ScratchFolder folder;
+  const std::string utf8 = (folder.Path() / "utf8.txt").string(), ansi = (folder.Path() / "ansi.txt").string();
+  tools::WriteFileAtomically(utf8, judgment);
+  ASSERT_EQ(std::system(("iconv -f UTF-8 -t GB18030 '" + utf8 + "' > '" + ansi + "'").c_str()), 0);
+  const auto dump = Post(running, "/format", Upload(tools::ReadTextFile(ansi)));
+  ASSERT_TRUE(dump);
+  ASSERT_EQ(dump->status, 200) << dump->body;
+  EXPECT_EQ(dump->body, DumpOf(judgment));
+  const auto warnings = nlohmann::json::parse(dump->get_header_value("X-Quorin-Summary"))["warnings"];
+  ASSERT_EQ(warnings.size(), 1u) << warnings;
+  EXPECT_TRUE(warnings[0].get<std::string>().starts_with("the uploaded file is not UTF-8 text; read as GB18030")) << warnings;
 }
 
 TEST(Service, AnswersTheSegmentListAndTakesItBack) {
@@ -141,7 +161,9 @@ TEST(Service, RefusesWithTheCauseNamed) {
   } cases[] = {
       {"body too large", "/format", Upload(std::string(100 * 1024, 'a')), 413, "body size", "larger than the limit of 65536"},
       {"too many paragraphs", "/format", Upload(LongJudgment(150)), 422, "paragraph limit", "the document has 152 paragraphs"},
-      {"not UTF-8", "/format", Upload("ok\n\xC3\xF1\xCA\xC2\n"), 422, "bad input", "the uploaded file is not UTF-8 text (line 2"},
+      {"not text", "/format", Upload("ok\ncaf\xE9\n"), 422, "bad input", "the uploaded file is not UTF-8 text (line 2"},
+      {"a PDF, known by its bytes", "/format", Upload("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"), 422, "bad input",
+       "cannot read the uploaded file: a PDF is output only"},
       {"no Word file", "/segments", Upload("PK\x03\x04 broken"), 422, "bad input", "the uploaded file: not a Word document"},
       {"no text", "/format", Upload("\n \n"), 422, "bad input", "the document holds no text"},
       {"malformed style list", "/format", {{"file", ruling, "", ""}, {"styleinfo", "Judge▼仿宋|16▼0▼0▼", "", ""}}, 422,
