@@ -21,6 +21,8 @@
 #include "docmodel/objects/PageCounting.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/FormatJob.h"
+#include "tools/quorin-format/ParagraphTexts.h"
 #include "tools/quorin-format/Preview.h"
 #include "tools/quorin-format/SegmentPlan.h"
 
@@ -211,5 +213,40 @@ void BM_ClassifyGenerated(benchmark::State& state) {
   state.counters["paragraphs"] = static_cast<double>(paragraphs.size());
 }
 BENCHMARK(BM_ClassifyGenerated)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+
+// What checking the close page decisions costs: the whole job (plan, run, decisions) with the
+// blank-page note and the fitting configured, with the check (two more runs, the deciding page
+// given one line more and one line less of room) and without it (the run alone, its decisions
+// read). Sizes of a judgment (the sample, 56 paragraphs) and beyond.
+void FormatJobWithFitting(benchmark::State& state, bool check) {
+  docmodel::docx::WordFile source;
+  for (auto& text : GeneratedJudgment(static_cast<std::size_t>(state.range(0)))) source.content.paragraphs.push_back({.text = std::move(text)});
+  const tools::RunParameters parameters =
+      tools::ReadRunParameters({}, {}, std::string(QUORIN_EXAMPLES_DIR) + "/otherinfo-fit.txt");
+  std::size_t close = 0;
+  for (auto _ : state) {
+    if (check) {
+      std::optional<tools::FormatJob> job = tools::RunFormatJob(source, std::nullopt, parameters, docmodel::HostProfile::Word);
+      close = job->summary.closeDecisions.size();
+      state.PauseTiming();
+      job.reset();
+      state.ResumeTiming();
+      continue;
+    }
+    const auto plan = tools::PlanSegments(tools::ParagraphTexts(source.content), std::nullopt, parameters.otherinfo);
+    std::optional<tools::FormattedDocument> formatted =
+        tools::FormatDocument(source.content, plan.seginfo, parameters, docmodel::HostProfile::Word);
+    benchmark::DoNotOptimize(tools::PageDecisionsOf(formatted->wordProcessor->View(formatted->document), parameters, plan));
+    state.PauseTiming();
+    formatted.reset();  // the document before its word processor
+    state.ResumeTiming();
+  }
+  state.counters["close_decisions"] = static_cast<double>(close);
+}
+void BM_FormatJobWithFitting(benchmark::State& state) { FormatJobWithFitting(state, false); }
+void BM_FormatJobWithFittingChecked(benchmark::State& state) { FormatJobWithFitting(state, true); }
+BENCHMARK(BM_FormatJobWithFitting)->Arg(56)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatJobWithFittingChecked)->Arg(56)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -354,6 +354,7 @@ class PageFiller {
       const double pitch = sections.BoxOf(p).gridPitch;
       spacing_.push_back({SpaceBefore(input.paragraphs[p].format, pitch), SpaceAfter(input.paragraphs[p].format, pitch)});
     }
+    if (input.room.lines != 0 && !flow.empty()) FindRoomLine(input.room);
   }
 
   int Run() {
@@ -367,6 +368,7 @@ class PageFiller {
         continue;
       }
       if (flow_[i].row >= 0) {
+        AdjustRoom(rows_[flow_[i].row].first, rows_[flow_[i].row].end);
         i = PlaceRow(rows_[flow_[i].row]);
         continue;
       }
@@ -375,6 +377,7 @@ class PageFiller {
         else StartPage(i);
         continue;
       }
+      AdjustRoom(i, i + 1);
       const double before = SpaceAbove(i);
       const double height = flow_[i].box.height + NotesOf(i);
       if (i > pageFirst_ && !OnlyABreak(flow_[i]) && used_ + notes_ + before + height > height_ + kFitTolerance) {
@@ -564,6 +567,28 @@ class PageFiller {
     return i;
   }
 
+  // The room adjustment's line: the flow line holding its anchor (the last line for an anchor
+  // past the story), and how much room it gives or takes.
+  void FindRoomLine(const RoomAdjustment& room) {
+    roomLine_ = static_cast<int>(flow_.size()) - 1;
+    for (std::size_t i = 0; i < flow_.size(); ++i) {
+      const int start = input_.paragraphs[flow_[i].paragraph].start;
+      if (room.anchor < start + flow_[i].box.end) {
+        roomLine_ = static_cast<int>(i);
+        break;
+      }
+    }
+    roomHeight_ = room.lines * flow_[roomLine_].box.height;
+  }
+
+  // The page that holds the room line changes its room when that line (or its row, lines
+  // [first, end)) comes to be placed on it; a page started later sees its own room again.
+  void AdjustRoom(int first, int end) {
+    if (roomAdjusted_ || roomLine_ < first || roomLine_ >= end) return;
+    height_ += roomHeight_;
+    roomAdjusted_ = true;
+  }
+
   double BodyHeight(int number) const {
     const PageSnapshot& frame = frames_.On(pages_.back().section, number, pages_.back().first);
     return static_cast<double>(frame.bodyBottom) - frame.bodyTop;
@@ -576,6 +601,7 @@ class PageFiller {
     const int section = first < static_cast<int>(flow_.size()) ? sections_.Of(static_cast<std::size_t>(flow_[first].paragraph)) : pages_.back().section;
     pages_.push_back({section, section != pages_.back().section});
     height_ = BodyHeight(page_ + 1);
+    roomAdjusted_ = false;
     pageFirst_ = first;
     used_ = 0;
     notes_ = 0;
@@ -696,6 +722,9 @@ class PageFiller {
   double used_ = 0;
   double notes_ = 0;           // the room the current page's footnotes take
   int lastFree_ = -1, lastKept_ = -1;
+  int roomLine_ = -1;          // the room adjustment's line; -1 without one
+  double roomHeight_ = 0;
+  bool roomAdjusted_ = false;  // the current page's room is changed
 };
 
 PageSnapshot EmptyPage(const PageFrames& frames, const PageOfSection& of, int number) {

@@ -68,6 +68,15 @@ struct LayoutSection {
 // The paragraphs of one header or footer story.
 using LayoutStory = std::vector<LayoutParagraph>;
 
+// A test of how close a page decision is: the page that holds offset `anchor` of the main story
+// is laid out with `lines` more lines of room in its body (fewer when negative), each as high as
+// the line holding the anchor; from that line on, so the lines above it stay where they were.
+// Zero lines: every page as it is. A table row split across pages takes it on its first page only.
+struct RoomAdjustment {
+  int lines = 0;
+  int anchor = 0;
+};
+
 struct LayoutInput {
   PageSetupValues page;
   std::vector<LayoutParagraph> paragraphs;
@@ -82,6 +91,7 @@ struct LayoutInput {
   // The sections after the first (whose setup is `page`, and whose headers and footers are those
   // above), in story order.
   std::vector<LayoutSection> sections;
+  RoomAdjustment room;
 };
 
 struct PageLayout {

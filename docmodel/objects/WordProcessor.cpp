@@ -44,6 +44,11 @@ DocumentView WordProcessor::View(const automation::AutomationObject& document) c
   throw std::invalid_argument("not a document of this word processor");
 }
 
+void WordProcessor::AdjustRoom(const automation::AutomationObject& document, int lines, int anchor) {
+  View(document);  // throws for a foreign object
+  StoreOfDocument(document.Get())->AdjustRoom(lines, anchor);
+}
+
 CallJournal& WordProcessor::Journal() { return impl_->host->journal; }
 
 FaultPlan& WordProcessor::Faults() { return impl_->host->faults; }

@@ -55,6 +55,12 @@ class WordProcessor {
   // The state behind a document object of this word processor; throws std::invalid_argument for
   // an object that is not one of its documents.
   DocumentView View(const automation::AutomationObject& document) const;
+  // Lays the page that holds main-story offset `anchor` of `document` out with `lines` more lines
+  // of body room (fewer when negative), each as high as the line holding the anchor, from that
+  // line on; the anchor moves with the document's edits. A test of how close a decision taken on
+  // the pages is, never saved; zero lines change nothing and keep the anchor tracked
+  // (DocumentView::RoomAnchorPage). Throws std::invalid_argument as View does.
+  void AdjustRoom(const automation::AutomationObject& document, int lines, int anchor);
   // Readable dump: paragraphs with text, style, direct format, font sizes and start page; page
   // setup; headers and footers; bookmarks; styles.
   std::string Dump(const automation::AutomationObject& document) const;

@@ -360,4 +360,17 @@ const PageLayout& DocumentStore::Layout() const {
   return *layout_;
 }
 
+void DocumentStore::AdjustRoom(int lines, int anchor) {
+  anchor = std::clamp(anchor, 0, main_.Length());
+  if (roomAnchor_) roomAnchor_->Set(anchor, anchor);
+  else roomAnchor_ = std::make_unique<Span>(main_, anchor, anchor);
+  roomLines_ = lines;
+  layout_.reset();
+}
+
+std::optional<RoomAdjustment> DocumentStore::Room() const {
+  if (!roomAnchor_) return std::nullopt;
+  return RoomAdjustment{roomLines_, roomAnchor_->Start()};
+}
+
 }  // namespace docmodel

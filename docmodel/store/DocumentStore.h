@@ -170,6 +170,12 @@ class DocumentStore {
   // --- layout, computed once per change ---
   const PageLayout& Layout() const;  // of LayoutInputOf (LayoutInputOf.h)
   bool LaidOut() const { return layout_.has_value(); }  // since the last change
+  // A test of the layout, not the document's (no file holds it, no undo entry): the page holding
+  // main-story offset `anchor` gets `lines` more lines of room (RoomAdjustment, Pagination.h). The
+  // anchor moves with edits as a bookmark's start does; zero lines only keep it tracked.
+  void AdjustRoom(int lines, int anchor);
+  // The adjustment with its anchor where it stands now; none when never set.
+  std::optional<RoomAdjustment> Room() const;
 
  private:
   void Edited();
@@ -193,6 +199,8 @@ class DocumentStore {
   int headerFooterCount_ = 3;
   int seenDrops_ = 0;
   int bookmarkRemovals_ = 0;
+  int roomLines_ = 0;
+  std::unique_ptr<Span> roomAnchor_;
   mutable std::optional<PageLayout> layout_;
 };
 

@@ -107,6 +107,12 @@ HeaderFooterSnapshot DocumentView::Footer(int index, int section) const {
 
 int DocumentView::PageCount() const { return static_cast<int>(store_->Layout().pages.size()); }
 
+std::optional<int> DocumentView::RoomAnchorPage() const {
+  const auto room = store_->Room();
+  if (!room) return std::nullopt;
+  return store_->Layout().PageOf(room->anchor);
+}
+
 std::vector<PageSnapshot> DocumentView::Pages() const {
   std::vector<PageSnapshot> pages = store_->Layout().pages;
   const Story& main = store_->Main();

@@ -33,6 +33,9 @@ class DocumentView {
   HeaderFooterSnapshot Footer(int index, int section = 1) const;
   int PageCount() const;
   std::vector<PageSnapshot> Pages() const;  // laid-out lines per page (preview, tests)
+  // The page (1-based) that holds the anchor of the room adjustment (WordProcessor::AdjustRoom);
+  // none without one.
+  std::optional<int> RoomAnchorPage() const;
   SelectionSnapshot Selection() const;
   DisplayState Display() const;
   int UndoEntries() const;     // entries in the undo list

@@ -209,6 +209,7 @@ LayoutInput LayoutInputOf(const DocumentStore& store) {
   if (const StyleRecord* normal = store.FindStyle(kNormalStyle)) input.normalFontSize = normal->font.size;
   input.lineTexts = false;  // DocumentView::Pages reads them from the story
   input.sections = SectionsOf(store, input.paragraphs);
+  if (const auto room = store.Room()) input.room = *room;
   return input;
 }
 

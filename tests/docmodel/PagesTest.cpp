@@ -114,6 +114,29 @@ TEST(Pages, LayoutFollowsEveryChange) {
   EXPECT_EQ(PageCount(doc), 3) << "a smaller page";
 }
 
+// The room adjustment of the page holding an anchor: its page count and its page both follow
+// the anchor as edits move it; setting it is no edit of the document.
+TEST(Pages, TheRoomAdjustmentFollowsItsAnchor) {
+  Doc doc(Lines(11));
+  TenLinesAPage(doc);
+  const int undo = doc.View().UndoEntries();
+  const int end = doc.ParagraphRange(11).Get<int>(disp::range::End) - 1;  // behind the last line's text
+  EXPECT_FALSE(doc.View().RoomAnchorPage());
+  doc.word.AdjustRoom(doc.document, 0, end);
+  EXPECT_EQ(PageCount(doc), 2) << "zero lines change nothing";
+  EXPECT_EQ(doc.View().RoomAnchorPage(), 2);
+  doc.word.AdjustRoom(doc.document, 1, end);
+  EXPECT_EQ(PageCount(doc), 1) << "the last line finds one line more on page 1";
+  EXPECT_EQ(doc.View().RoomAnchorPage(), 1);
+  EXPECT_EQ(doc.View().UndoEntries(), undo);
+  // Two paragraphs typed in front: the anchor is behind paragraph 13 now, on page 2, and page 1
+  // has its own room again.
+  doc.Range(0, 0).Call(disp::range::InsertBefore, {Variant::Text(u"甲\r乙\r")});
+  EXPECT_EQ(PageCount(doc), 2);
+  EXPECT_EQ(doc.View().Paragraph(11).page, 2);
+  EXPECT_EQ(doc.View().RoomAnchorPage(), 2);
+}
+
 TEST(Pages, GoToByPageSelectsThePageStart) {
   Doc doc(Lines(25));
   TenLinesAPage(doc);

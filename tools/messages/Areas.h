@@ -22,5 +22,6 @@ std::span<const Message> ServiceMessages();  // the service's refusals and serve
 std::span<const Message> PageMessages();     // the clerk's web page
 std::span<const Message> ProfileMessages();  // court profiles: their keys and values
 std::span<const Message> HelpMessages();     // the tool's and serve's --help
+std::span<const Message> CloseDecisionMessages();  // page decisions within one line: the page to check
 
 }  // namespace messages

@@ -10,8 +10,8 @@ namespace {
 std::vector<Message> Gathered() {
   std::vector<Message> all;
   for (const auto area : {ToolMessages(), KindNames(), ClassifierMessages(), RunNoteMessages(), RecognitionMessages(),
-                          BatchAccountMessages(), InputMessages(), RunMessages(), NoteMessages(), BatchMessages(),
-                          ServiceMessages(), PageMessages(), ProfileMessages(), HelpMessages()})
+                          BatchAccountMessages(), CloseDecisionMessages(), InputMessages(), RunMessages(), NoteMessages(),
+                          BatchMessages(), ServiceMessages(), PageMessages(), ProfileMessages(), HelpMessages()})
     all.insert(all.end(), area.begin(), area.end());
   return all;
 }

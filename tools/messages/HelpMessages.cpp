@@ -69,7 +69,8 @@ Word 文件（.docm）会被拒绝。“-”（或 /dev/stdin）表示标准输�
                           quorin-format examples/*-judgment.txt examples/ruling.txt -o out/ --jobs 4
   --report FILE.json    有多个输入时：每个输入写一条 JSON 记录（状态：formatted、bad input、run
                         failed、skipped、kept 或 not done；页数、段落数、空白页说明、压缩步骤、警告、
-                        提示、错误）；按 Ctrl-C 后也会写出
+                        提示、因差一行即会改变空白页说明或压缩而需在 Word 中核对的页、错误）；按 Ctrl-C
+                        后也会写出
                           quorin-format archive/ -o formatted/ --report formatted/report.json
   --skip-existing       批量排版时，保留比输入更新的输出（用于接着排版）
                           quorin-format archive/ -o formatted/ --skip-existing
@@ -158,7 +159,9 @@ noted; a PDF or a Word file with macros (.docm) is refused. "-" (or /dev/stdin) 
                           quorin-format examples/*-judgment.txt examples/ruling.txt -o out/ --jobs 4
   --report FILE.json    with several INPUTs: write one JSON record per INPUT (status: formatted, bad
                         input, run failed, skipped, kept or not done; pages, paragraphs, blank-page
-                        note, fitting stages, warnings, notes, error); written after Ctrl-C too
+                        note, fitting stages, warnings, notes, pages to check in Word because one
+                        line of room would decide the note or the fitting otherwise, error);
+                        written after Ctrl-C too
                           quorin-format archive/ -o formatted/ --report formatted/report.json
   --skip-existing       in a batch, keep each output that is newer than its input (to resume)
                           quorin-format archive/ -o formatted/ --skip-existing

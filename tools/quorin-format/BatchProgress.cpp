@@ -69,6 +69,9 @@ void BatchProgressLine::Summary(const std::vector<BatchRecord>& records) {
   out_ << ToolLine(messages::Say("batch.done", std::to_string(records.size()), std::to_string(count(BatchStatus::Formatted)),
                                  OneDecimal(seconds), OneDecimal(records.size() / std::max(seconds, 1e-3)), others))
        << '\n';
+  const auto close = std::count_if(records.begin(), records.end(),
+                                   [](const BatchRecord& r) { return !r.summary.closeDecisions.empty(); });
+  if (close) out_ << ToolLine(messages::Say("close.batch", std::to_string(close))) << '\n';
   out_.flush();
 }
 

@@ -17,7 +17,8 @@ class BatchProgressLine {
 
   // After each file: a failure gets a line of its own; the progress line is redrawn.
   void Finished(const BatchRecord& record);
-  // The closing summary: files formatted, failed, time and rate; the progress line goes.
+  // The closing summary: files formatted, failed, time and rate, and how many have close page
+  // decisions to check; the progress line goes.
   void Summary(const std::vector<BatchRecord>& records);
 
  private:

@@ -2,12 +2,20 @@
 
 namespace tools {
 
-nlohmann::ordered_json SummaryJson(const RunSummary& summary) {
+nlohmann::ordered_json SummaryJson(const RunSummary& summary, messages::Language language) {
+  nlohmann::ordered_json close = nlohmann::ordered_json::array();
+  for (const CloseDecision& decision : summary.closeDecisions)
+    close.push_back({{"decision", KindName(decision.kind)},
+                     {"page", decision.page},
+                     {"moreRoom", decision.more},
+                     {"lessRoom", decision.less},
+                     {"message", messages::Text(SayCloseDecision(decision), language)}});
   return {{"pages", summary.pages},
           {"paragraphs", summary.paragraphs},
           {"blankPageNote", summary.blankPageNote},
           {"tightening", summary.tightening},
-          {"warnings", summary.warnings}};
+          {"warnings", summary.warnings},
+          {"closeDecisions", close}};
 }
 
 std::string StatusName(BatchStatus status) {

@@ -6,12 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/messages/Language.h"
 #include "tools/quorin-format/Batch.h"
 
 namespace tools {
 
-// {"pages", "paragraphs", "blankPageNote", "tightening": [...], "warnings": [...]}
-nlohmann::ordered_json SummaryJson(const RunSummary& summary);
+// {"pages", "paragraphs", "blankPageNote", "tightening": [...], "warnings": [...],
+// "closeDecisions": [{"decision": "blank-page note" | "tightening", "page", "moreRoom", "lessRoom",
+// "message": the clerk's words in `language`}]}
+nlohmann::ordered_json SummaryJson(const RunSummary& summary, messages::Language language = messages::ProcessLanguage());
 
 // A JSON array, one object per record in their order: "input", "output", "status" ("formatted",
 // "bad input", "run failed", "skipped", "kept" or "not done"), the summary's members (null for a

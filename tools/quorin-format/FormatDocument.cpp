@@ -23,7 +23,8 @@ std::string DescriptionOf(const std::exception& error) {
 
 FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host,
-                                 std::optional<std::chrono::steady_clock::time_point> deadline) {
+                                 std::optional<std::chrono::steady_clock::time_point> deadline,
+                                 std::optional<docmodel::RoomAdjustment> room) {
   FormattedDocument result;
   result.wordProcessor = std::make_unique<docmodel::WordProcessor>(host);
   if (deadline) result.wordProcessor->SetDeadline(*deadline);
@@ -43,6 +44,7 @@ FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16stri
     throw BadInput(messages::Say("document.unusable", error.what()));
   }
   content = {};
+  if (room) result.wordProcessor->AdjustRoom(result.document, room->lines, room->anchor);
   // The segment list is the largest string of a run: it moves into the call, never copied (a
   // braced list would copy it).
   std::vector<Variant> arguments;

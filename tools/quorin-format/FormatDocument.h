@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "automation/AutomationObject.h"
+#include "docmodel/layout/Pagination.h"
 #include "docmodel/objects/DocumentImport.h"
 #include "docmodel/objects/WordProcessor.h"
 #include "tools/quorin-format/ParameterFiles.h"
@@ -27,9 +28,12 @@ struct FormattedDocument {
 // refuses to open is BadInput too. The content and the segment list are taken over and let go as
 // soon as the document holds them: a long document's run then holds its text fewer times. With a
 // `deadline`, every call of the word processor after it fails, so a run past it stops (RunFailed).
+// With `room`, the document is laid out with that room adjustment (WordProcessor::AdjustRoom) from
+// the start; its anchor is an offset of `content`.
 FormattedDocument FormatDocument(docmodel::DocumentContent content, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host,
-                                 std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
+                                 std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt,
+                                 std::optional<docmodel::RoomAdjustment> room = std::nullopt);
 // The same for a document of these paragraphs, in docmodel's default styles.
 FormattedDocument FormatDocument(const std::vector<std::u16string>& paragraphs, std::u16string seginfo,
                                  const RunParameters& parameters, docmodel::HostProfile host);

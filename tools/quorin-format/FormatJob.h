@@ -10,7 +10,9 @@
 
 #include "docmodel/docx/WordFile.h"
 #include "tools/messages/Catalogue.h"
+#include "tools/quorin-format/CloseDecisions.h"
 #include "tools/quorin-format/FormatDocument.h"
+#include "tools/quorin-format/PageDecisions.h"
 #include "tools/quorin-format/ParameterFiles.h"
 #include "tools/quorin-format/SegmentPlan.h"
 
@@ -25,6 +27,7 @@ struct RunSummary {
   std::vector<std::string> warnings;      // kinds without a style, content not kept, message boxes:
                                           // the technical form, in English, as a report states it
   std::vector<messages::Said> notes;      // the same in a clerk's words, said where they are shown
+  std::vector<CloseDecision> closeDecisions;  // decisions one line of room would turn (CloseDecisions.h)
 };
 
 // The run's notes in `language`, one line each.
@@ -36,17 +39,15 @@ struct FormatJob {
   RunSummary summary;
 };
 
-// The blank-page note's text that `otherinfo` configures; empty when it configures none.
-std::u16string NoteTextOf(const std::u16string& otherinfo);
-
 // One warning per segment whose kind the style parameters do not define (UndefinedKindWarnings);
 // with `strict` none is returned and BadInput "--strict: <each warning, joined by "; ">" is thrown
 // instead when there is any, the warnings said in the process's language.
 std::vector<messages::Said> KindWarnings(const SegmentPlan& plan, const RunParameters& parameters, bool strict);
 
 // Plans the segments of `source` (`seginfo` when given), checks their kinds (KindWarnings; the
-// warnings go into the summary) and formats it. Throws BadInput and RunFailed as PlanSegments,
-// KindWarnings and FormatDocument do; past `deadline` the run stops (FormatDocument).
+// warnings go into the summary), formats it and finds its close decisions (two more runs when
+// the note or the fitting is configured). Throws BadInput and RunFailed as PlanSegments,
+// KindWarnings and FormatDocument do; past `deadline` the runs stop (FormatDocument).
 FormatJob RunFormatJob(const docmodel::docx::WordFile& source, const std::optional<std::u16string>& seginfo,
                        const RunParameters& parameters, docmodel::HostProfile host, bool strict = false,
                        std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);

@@ -8,9 +8,11 @@
 
 #include "docmodel/objects/PageCounting.h"
 #include "tools/classifier/SegmentListText.h"
+#include "tools/messages/Catalogue.h"
 #include "tools/quorin-format/BatchCommand.h"
 #include "tools/quorin-format/BatchPlan.h"
 #include "tools/quorin-format/ClerkNote.h"
+#include "tools/quorin-format/CloseDecisions.h"
 #include "tools/quorin-format/DocumentFiles.h"
 #include "tools/quorin-format/EditNotes.h"
 #include "tools/quorin-format/FormatDocument.h"
@@ -30,7 +32,6 @@
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/ToolLine.h"
 #include "tools/quorin-format/VersionText.h"
-#include "tools/messages/Catalogue.h"
 #include "unicode/Utf.h"
 
 #if defined(__GLIBC__)
@@ -110,16 +111,43 @@ void CheckKinds(const SegmentPlan& plan, const RunParameters& parameters, bool s
   for (const auto& said : KindWarnings(plan, parameters, strict)) Note(messages::Say("run.warning", messages::Text(said)));
 }
 
-// The run's segment list, checked and shown when asked for; the paragraph texts and the table
-// are let go.
-std::u16string SegmentList(const Options& options, docmodel::DocumentContent& content, const RunParameters& parameters) {
+// The run's segment plan, checked and shown when asked for; the paragraph texts are let go.
+SegmentPlan SegmentList(const Options& options, docmodel::DocumentContent& content, const RunParameters& parameters) {
   const LentParagraphTexts paragraphs(content);
   std::optional<std::u16string> given;
   if (options.seginfo) given = ReadParameterFile(*options.seginfo);
   SegmentPlan plan = PlanSegments(paragraphs.Texts(), given, parameters.otherinfo);
   CheckKinds(plan, parameters, options.strict);
   if (options.showSegments) ShowSegments(plan, paragraphs.Texts(), options.why, given.has_value());
-  return std::move(plan.seginfo);
+  return plan;
+}
+
+// Formats and delivers; where the note or the fitting decides on the pages, the content stays for
+// two more runs and each decision that one line of room would turn is said, with its page.
+void FormatAndDeliver(const Options& options, OutputFormat format, docmodel::docx::WordFile& source,
+                      SegmentPlan plan, const RunParameters& parameters) {
+  const std::optional<int> anchor = DecidingAnchor(source.content, plan.seginfo, parameters.otherinfo);
+  if (!anchor) {
+    // The content goes into the run (docmodel holds the document then), the segment table is let
+    // go before it; saving takes only the file's other parts.
+    plan.segments = {};
+    Deliver(options, format,
+            FormatDocument(std::move(source.content), std::move(plan.seginfo), parameters, options.host), parameters,
+            source);
+    return;
+  }
+  PageDecisions taken;
+  int page = 0;
+  {
+    const FormattedDocument formatted =
+        FormatDocument(source.content, plan.seginfo, parameters, options.host, std::nullopt, docmodel::RoomAdjustment{0, *anchor});
+    Deliver(options, format, formatted, parameters, source);
+    const docmodel::DocumentView view = formatted.wordProcessor->View(formatted.document);
+    taken = PageDecisionsOf(view, parameters, plan);
+    page = view.RoomAnchorPage().value_or(0);
+  }
+  for (const auto& decision : FindCloseDecisions(source.content, plan, parameters, options.host, *anchor, taken, page))
+    Note(SayCloseDecision(decision));
 }
 
 int Run(const Options& options) {
@@ -145,13 +173,10 @@ int Run(const Options& options) {
   for (const auto& note : input.notes) Note(note);
   docmodel::docx::WordFile& source = input.file;
   const RunParameters parameters = ReadRunParameters(options.profile, options.styleinfo, options.pageinfo, options.otherinfo);
-  std::u16string seginfo = SegmentList(options, source.content, parameters);
+  SegmentPlan plan = SegmentList(options, source.content, parameters);
   if (!options.WantsRun()) return 0;
   NoteUnkept(options.input, source.notes, options.verbose);
-  // The content goes into the run (docmodel holds the document then); saving takes only the
-  // file's other parts.
-  Deliver(options, format, FormatDocument(std::move(source.content), std::move(seginfo), parameters, options.host), parameters,
-          source);
+  FormatAndDeliver(options, format, source, std::move(plan), parameters);
   return 0;
 }
 

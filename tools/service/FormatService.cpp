@@ -123,7 +123,7 @@ Json PreviewJson(const tools::FormatJob& job, const tools::RunParameters& parame
   tools::PreviewDocument document(view, tools::NoteTextOf(parameters.otherinfo));
   Json pages = Json::array();
   for (const auto& page : view.Pages()) pages.push_back(tools::RenderPageSvg(page, document));
-  return {{"summary", tools::SummaryJson(job.summary)},
+  return {{"summary", tools::SummaryJson(job.summary, language)},
           {"notes", tools::NoteLines(job.summary, language)},
           {"segments", SegmentsJson(job.plan.segments)},
           {"pages", pages}};
@@ -156,7 +156,7 @@ std::filesystem::path PdfOf(const std::filesystem::path& docx, const tools::Scra
 ServiceAnswer Deliver(const FormatRequest& request, const tools::FormatJob& job, const docmodel::docx::WordFile& source,
                       const tools::RunParameters& parameters, const tools::ScratchFolder& folder,
                       const ServiceLimits& limits, Clock::time_point deadline) {
-  const std::string summary = Dumped(tools::SummaryJson(job.summary), true);
+  const std::string summary = Dumped(tools::SummaryJson(job.summary, request.language), true);
   switch (request.output) {
     case OutputKind::Dump:
       return {"text/plain; charset=utf-8", job.formatted.wordProcessor->Dump(job.formatted.document), "", summary};

@@ -18,7 +18,8 @@ struct ServiceAnswer {
 };
 
 // POST /format: the formatted document as `request.output` asks: the Word file, the PDF (through
-// LibreOffice), docmodel's dump, or for "preview" JSON {"summary", "segments", "pages": [SVG...]}.
+// LibreOffice), docmodel's dump, or for "preview" JSON {"summary", "segments", "pages": [SVG...]};
+// the summary (SummaryJson) in the request's language, its close decisions the pages to check.
 // Throws ServiceError: 422 "paragraph limit" beyond `limits.maxParagraphs`, 422 "bad input" for a
 // document or parameters the run refuses, 422 "run failed" when the control's run fails, 500 "pdf"
 // when LibreOffice cannot make the PDF.

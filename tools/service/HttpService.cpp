@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 
+#include "tools/messages/Language.h"
 #include "tools/quorin-format/OfficeConversion.h"
 #include "tools/quorin-format/ToolError.h"
 #include "tools/quorin-format/VersionText.h"

@@ -15,6 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "RunningService.h"
+#include "tests/tools/support/RulingLines.h"
+#include "tools/quorin-format/ParameterFiles.h"
+#include "unicode/Utf.h"
 #include "tools/quorin-format/FormatJob.h"
 #include "tools/quorin-format/ScratchFolder.h"
 #include "tools/quorin-format/TextFiles.h"
@@ -124,6 +127,36 @@ TEST(Service, AnswersTheSegmentListAndTakesItBack) {
   EXPECT_EQ(chinese["notes"][0], "seginfo 第 1 条记录：类别“Title”在样式参数中没有样式，该段落不设样式");
   EXPECT_EQ(chinese["summary"]["warnings"][0],
             "seginfo record 1: kind \"Title\" has no style in the style parameters; its paragraph stays unstyled");
+}
+
+// A decision one line from turning: the summary names the page to check, in the language the
+// request accepts (Chinese without a preference); a document far from any names none.
+TEST(Service, TheSummaryNamesThePageToCheck) {
+  const RunningService running;
+  const std::string otherinfo = unicode::ToUtf8(tools::ReadParameterFile(std::string(QUORIN_EXAMPLES_DIR) + "/otherinfo-note.txt"));
+  const tools::RunParameters parameters = tools::ReadRunParameters({}, {}, std::string(QUORIN_EXAMPLES_DIR) + "/otherinfo-note.txt");
+  const int change = tools::testing::FirstChangeOfDecision(
+      parameters, [](const tools::RunSummary& summary) { return summary.blankPageNote ? "note" : "none"; });
+  ASSERT_GT(change, 0);
+  const auto summaryOf = [&](int extra, const std::string& output, const httplib::Headers& headers) {
+    Fields fields = Upload(tools::testing::RulingTextWithLines(extra), output);
+    fields.push_back({"otherinfo", otherinfo, "", ""});
+    httplib::Client client("127.0.0.1", running.Port());
+    const auto answer = client.Post("/format", headers, fields);
+    EXPECT_EQ(answer->status, 200) << answer->body;
+    return nlohmann::json::parse(answer->get_header_value("X-Quorin-Summary"));
+  };
+  const auto chinese = summaryOf(change - 1, "dump", {});
+  ASSERT_EQ(chinese["closeDecisions"].size(), 1u) << chinese;
+  const auto& decision = chinese["closeDecisions"][0];
+  const std::string page = std::to_string(decision["page"].get<int>());
+  EXPECT_EQ(decision["decision"], "blank-page note");
+  EXPECT_EQ(decision["lessRoom"], true);
+  EXPECT_EQ(decision["message"], "第 " + page + " 页：若 Word 在该页少排一行，“此页无正文”的判断就会不同，请在 Word 中核对该页。");
+  const auto english = summaryOf(change - 1, "preview", {{"Accept-Language", "en-US,en;q=0.9"}});
+  EXPECT_TRUE(english["closeDecisions"][0]["message"].get<std::string>().starts_with("page " + page + ": if Word fits one line less"))
+      << english;
+  EXPECT_EQ(summaryOf(change - 5, "dump", {})["closeDecisions"], nlohmann::json::array());
 }
 
 TEST(Service, RefusesWithTheCauseNamed) {

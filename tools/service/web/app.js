@@ -139,6 +139,18 @@ function showPages(svgs) {
   });
 }
 
+// The pages whose note or fitting one line of room would decide otherwise, to check in Word.
+function showChecks(decisions) {
+  const list = $("checks");
+  list.replaceChildren();
+  for (const decision of decisions) {
+    const item = document.createElement("li");
+    item.textContent = decision.message;
+    list.append(item);
+  }
+  list.hidden = decisions.length === 0;
+}
+
 async function preview() {
   say(words("page.formatting"));
   try {
@@ -146,6 +158,7 @@ async function preview() {
     showPages(answer.pages);
     const s = answer.summary;
     $("summary").textContent = words(s.blankPageNote ? "page.summary-note" : "page.summary", s.paragraphs, s.pages);
+    showChecks(s.closeDecisions);
     document.body.dataset.previews = Number(document.body.dataset.previews) + 1;
     say(words("page.formatted", page.file.name, s.pages), false, answer.notes);
   } catch (error) {
