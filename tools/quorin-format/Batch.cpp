@@ -93,20 +93,29 @@ class GroupRun {
     } catch (const Stopped&) {
       throw;
     } catch (const BadInput& error) {
-      Finish(item, BatchStatus::BadInput, error.what());
+      Finish(item, BatchStatus::BadInput, error);
     } catch (const files::FileError& error) {
-      Finish(item, BatchStatus::BadInput, error.what());
+      Finish(item, BatchStatus::BadInput, error);
     } catch (const std::exception& error) {
-      Finish(item, BatchStatus::RunFailed, error.what());  // RunFailed, or anything else one document brings about
+      Finish(item, BatchStatus::RunFailed, error);  // RunFailed, or anything else one document brings about
     }
     return false;
   }
 
-  void Finish(GroupItem& item, BatchStatus status, std::string why = "") {
+  // The record's error in English (the report's technical form) and in the reader's language
+  // (the progress line's).
+  void Finish(GroupItem& item, BatchStatus status, std::string why = "", std::string said = "") {
     item.record->status = status;
     item.record->output = item.output;
     item.record->error = std::move(why);
+    item.record->said = std::move(said);
     finished_(*item.record);
+  }
+  void Finish(GroupItem& item, BatchStatus status, const std::exception& error) {
+    Finish(item, status, error.what(), messages::TextOf(error));
+  }
+  void Finish(GroupItem& item, BatchStatus status, const messages::Said& why) {
+    Finish(item, status, English(why), messages::Text(why));
   }
 
   // False when the item ends here: kept, skipped, or (thrown) refused by its bytes.
@@ -114,7 +123,7 @@ class GroupRun {
     const BatchItem& planned = *item.item;
     item.output = planned.output;
     if (planned.skippedByName) {
-      Finish(item, BatchStatus::Skipped, English(messages::Say("batch.skipped-name", planned.input)));
+      Finish(item, BatchStatus::Skipped, messages::Say("batch.skipped-name", planned.input));
       return false;
     }
     if (planned.format && Kept(item, planned.output)) return false;
@@ -122,7 +131,7 @@ class GroupRun {
     RequireRegularFile(planned.input);
     item.kind = KindToRead(planned.input, planned.input, settings_.input.encoding);
     if (IsNotAJudgment(item.kind)) {
-      Finish(item, BatchStatus::Skipped, English(NotAJudgment(item.kind, planned.input)));
+      Finish(item, BatchStatus::Skipped, NotAJudgment(item.kind, planned.input));
       return false;
     }
     if (planned.format) return true;  // its output was looked at above
@@ -133,7 +142,7 @@ class GroupRun {
   bool Kept(GroupItem& item, const std::string& output) {
     item.output = output;
     if (!settings_.skipExisting || !OutputIsNewer(item.item->input, output)) return false;
-    Finish(item, BatchStatus::Kept, English(messages::Say("batch.kept", output)));
+    Finish(item, BatchStatus::Kept, messages::Say("batch.kept", output));
     return true;
   }
 
@@ -145,7 +154,7 @@ class GroupRun {
     try {
       converted = ConvertGroupWithOffice(links, "docx", folder_.Path());
     } catch (const BadInput& error) {  // no LibreOffice
-      for (GroupItem* item : reading) Finish(*item, BatchStatus::BadInput, error.what());
+      for (GroupItem* item : reading) Finish(*item, BatchStatus::BadInput, error);
       return;
     }
     for (std::size_t i = 0; i < reading.size(); ++i) {
@@ -203,7 +212,7 @@ class GroupRun {
       try {
         converted = ConvertGroupWithOffice(words, extension, folder_.Path());
       } catch (const BadInput& error) {
-        for (GroupItem* item : writing) Finish(*item, BatchStatus::BadInput, error.what());
+        for (GroupItem* item : writing) Finish(*item, BatchStatus::BadInput, error);
         continue;
       }
       for (std::size_t i = 0; i < writing.size(); ++i) {
@@ -256,6 +265,7 @@ std::vector<BatchRecord> RunBatch(const std::vector<BatchItem>& items, const Bat
           if (records[i].status == BatchStatus::NotDone) {
             records[i].status = BatchStatus::BadInput;
             records[i].error = error.what();
+            records[i].said = messages::TextOf(error);
             finished(records[i]);
           }
       }
@@ -267,8 +277,11 @@ std::vector<BatchRecord> RunBatch(const std::vector<BatchItem>& items, const Bat
   work();
   threads.clear();  // joins: every record is written before it leaves
   for (auto& record : records)
-    if (record.status == BatchStatus::NotDone)
-      record.error = English(messages::Say("batch.not-done", SignalName(StopSignal())));
+    if (record.status == BatchStatus::NotDone) {
+      const auto why = messages::Say("batch.not-done", SignalName(StopSignal()));
+      record.error = English(why);
+      record.said = messages::Text(why);
+    }
   return records;
 }
 

@@ -25,6 +25,7 @@ struct BatchRecord {
   RunSummary summary;               // of a formatted file
   std::vector<std::string> notes;   // how it was read (a name that lies, text read as GB18030)
   std::string error;                // why a file was not formatted: its failure, or why it was skipped or kept
+  std::string said;                 // the same in the reader's language, for the progress lines
 };
 
 struct BatchSettings {

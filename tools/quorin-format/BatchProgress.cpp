@@ -39,8 +39,9 @@ void BatchProgressLine::Finished(const BatchRecord& record) {
   const bool failed = record.status == BatchStatus::BadInput || record.status == BatchStatus::RunFailed;
   if (failed) ++failed_;
   if (failed || record.status == BatchStatus::Skipped) {
-    const bool named = record.error.starts_with(record.input);
-    const std::string line = named ? record.error : messages::Text(messages::Say("batch.failed-file", record.input, record.error));
+    const std::string& why = record.said.empty() ? record.error : record.said;
+    const bool named = why.starts_with(record.input);
+    const std::string line = named ? why : messages::Text(messages::Say("batch.failed-file", record.input, why));
     out_ << messages::Text(messages::Say("tool.line", OneLine(line))) << '\n';
   }
   if (terminal_) {

@@ -53,6 +53,19 @@ TEST(Batch, FormatsEverySampleAndReportsTheBrokenOne) {
   EXPECT_TRUE(civil["error"].is_null());
 }
 
+// A clerk reads why a file was not formatted in the environment's language; the report keeps the
+// technical English form.
+TEST(Batch, SaysWhyAFileFailedInTheReadersLanguage) {
+  ScratchFolder scratch;
+  scratch.Write("broken.docx", "PK\x03\x04 no zip behind this");
+  const ToolResult chinese =
+      scratch.RunWithLang("zh_CN.UTF-8", {Example("ruling.txt"), "broken.docx", "-o", "out/", "--report", "out/report.json"});
+  EXPECT_EQ(chinese.status, 2);
+  EXPECT_NE(chinese.err.find("quorin-format：broken.docx：这份 Word 文件无法使用"), std::string::npos) << chinese.err;
+  const auto report = nlohmann::json::parse(ReadFile(scratch / "out/report.json"));
+  EXPECT_NE(report[1]["error"].get<std::string>().find("not a zip package"), std::string::npos) << report[1];
+}
+
 TEST(Batch, ReportsTheNoteAndTheFitting) {
   ScratchFolder scratch;
   const struct {
