@@ -61,10 +61,14 @@ std::u16string PaddedColumns(std::u16string text, int columns) {
 
 std::u16string Signed(int value) { return (value > 0 ? u"+" : value < 0 ? u"-" : u"") + Number(static_cast<std::size_t>(value < 0 ? -value : value)); }
 
+std::u16string Heading(const char* id, messages::Language language) {
+  return unicode::FromUtf8(messages::Text(messages::Say(id), language));
+}
+
 // The text column: the target text, or what becomes of an empty one.
-std::u16string Shown(const Segment& s) {
+std::u16string Shown(const Segment& s, messages::Language language) {
   const bool kept = s.mark == u"t" || s.mark == u"p";
-  return !s.targetText.empty() ? Shortened(s.targetText, 40) : kept ? u"(kept as it stands)" : u"(blank: removed)";
+  return !s.targetText.empty() ? Shortened(s.targetText, 40) : Heading(kept ? "segments.kept" : "segments.blank", language);
 }
 
 }  // namespace
@@ -117,24 +121,27 @@ std::u16string ReasonText(const KindReason& reason, messages::Language language)
 
 std::u16string FormatSegmentTable(const std::vector<Segment>& segments, const std::vector<KindReason>* reasons,
                                   messages::Language language) {
-  std::u16string table = u"     #  kind         variant  mark  text";
+  std::u16string table = u"     #  " + PaddedColumns(Heading("segments.kind", language), 13) +
+                         PaddedColumns(Heading("segments.variant", language), 9) + PaddedColumns(Heading("segments.mark", language), 6);
   if (reasons) {
-    auto heading = [&](const char* id) { return unicode::FromUtf8(messages::Text(messages::Say(id), language)); };
-    std::u16string score = heading("why.score");
+    const std::u16string score = Heading("why.score", language);
     int columns = 0;
     for (char16_t c : score) columns += Columns(c);
-    table += std::u16string(36 + static_cast<std::size_t>(std::max(0, 6 - columns)), u' ') + score + u"  " + heading("why.why");
+    table += PaddedColumns(Heading("segments.text", language), 40) + std::u16string(static_cast<std::size_t>(std::max(0, 6 - columns)), u' ') +
+             score + u"  " + Heading("why.why", language);
+  } else {
+    table += Heading("segments.text", language);
   }
   table += u'\n';
   for (std::size_t k = 0; k < segments.size(); ++k) {
     const Segment& s = segments[k];
     table += Padded(Number(k), 6, true) + u"  " + Padded(s.kind, 13) + Padded(s.variant, 9) + Padded(s.mark, 6);
     if (!reasons) {
-      table += Shown(s) + u'\n';
+      table += Shown(s, language) + u'\n';
       continue;
     }
     const KindReason& reason = reasons->at(k);
-    table += PaddedColumns(Shown(s), 40) + Padded(reason.classified ? Signed(reason.score) : u"", 6, true) + u"  " +
+    table += PaddedColumns(Shown(s, language), 40) + Padded(reason.classified ? Signed(reason.score) : u"", 6, true) + u"  " +
              ReasonText(reason, language) + u'\n';
   }
   return table;
