@@ -8,6 +8,7 @@ std::span<const Message> RunMessages() {
   static constexpr Message kMessages[] = {
       {"run.failed", "排版未能完成：{1}", "the formatting run failed: {1}"},
       {"run.wrote", "已写入 {1}", "wrote {1}"},
+      {"run.wrote-stdout", "已写到标准输出", "wrote to standard output"},
       {"run.wrote-preview", "已写出 {1} 页的预览：{2}", "wrote the preview of {1} pages: {2}"},
       {"run.formatted", "已排版：{1} 个段落，共 {2} 页", "formatted {1} paragraphs on {2} pages"},
       {"run.note", "注意：{1}", "note: {1}"},

@@ -99,7 +99,7 @@ void Deliver(const Options& options, OutputFormat format, const FormattedDocumen
   if (preview) preview->Commit();
   if (output) {
     output->Commit();
-    Note(messages::Say("run.wrote", *options.output));
+    Note(*options.output == "/dev/stdout" ? messages::Say("run.wrote-stdout") : messages::Say("run.wrote", *options.output));
   }
   if (preview) Note(messages::Say("run.wrote-preview", std::to_string(preview->pages), *options.previewDir + "/index.html"));
   Note(messages::Say("run.formatted", std::to_string(view.ParagraphCount()), std::to_string(pages)));
