@@ -6,6 +6,8 @@
 #include <httplib.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -102,18 +104,26 @@ TEST(Operations, ReadyNamesWhatTheServerLacks) {
   ::unsetenv("QUORIN_SOFFICE");
 }
 
+// A request is counted once its answer has gone out, so a scrape right after it may come before
+// its count: the test reads the metrics until they hold it.
 TEST(Operations, MetricsCountRequestsAndRuns) {
   RunningService running;
   httplib::Client client("127.0.0.1", running.Port());
   ASSERT_EQ(client.Post("/format", Judgment())->status, 200);
   ASSERT_EQ(client.Get("/health")->status, 200);
-  const auto metrics = client.Get("/metrics");
-  ASSERT_EQ(metrics->status, 200);
-  EXPECT_NE(metrics->body.find("quorin_requests_total{route=\"/format\",status=\"200\"} 1\n"), std::string::npos) << metrics->body;
-  EXPECT_NE(metrics->body.find("quorin_requests_total{route=\"/health\",status=\"200\"} 1\n"), std::string::npos);
-  EXPECT_NE(metrics->body.find("quorin_run_seconds_count 1\n"), std::string::npos);
-  EXPECT_NE(metrics->body.find("quorin_run_seconds_bucket{le=\"+Inf\"} 1\n"), std::string::npos);
-  EXPECT_NE(metrics->body.find("quorin_runs_running 0\n"), std::string::npos);
+  const std::string expected[] = {"quorin_requests_total{route=\"/format\",status=\"200\"} 1\n",
+                                  "quorin_requests_total{route=\"/health\",status=\"200\"} 1\n", "quorin_run_seconds_count 1\n",
+                                  "quorin_run_seconds_bucket{le=\"+Inf\"} 1\n", "quorin_runs_running 0\n"};
+  std::string body;
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    const auto metrics = client.Get("/metrics");
+    ASSERT_EQ(metrics->status, 200);
+    body = metrics->body;
+    if (std::all_of(std::begin(expected), std::end(expected), [&](const std::string& line) { return body.find(line) != std::string::npos; }))
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  for (const auto& line : expected) EXPECT_NE(body.find(line), std::string::npos) << line << body;
 }
 
 TEST(Operations, AMethodARouteDoesNotTakeIs405NamingTheOnesItTakes) {
