@@ -4,8 +4,8 @@
 // blank-page note is written, or which stages of the last-page fitting are taken, would decide it
 // otherwise, a clerk should check that page in Word. The same formatting runs on two more copies
 // of the document, the deciding page laid out with one line more and with one line less
-// (WordProcessor::AdjustRoom), and the decisions are compared. The control's run itself is the one
-// the specification gives: only the word processor's pages change.
+// (WordProcessor::AdjustRoom), and the decisions are compared. The control's run itself is
+// unchanged: only the word processor's pages differ.
 
 #include <chrono>
 #include <optional>
